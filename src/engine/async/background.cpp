@@ -1,0 +1,79 @@
+#include "engine/async/background.h"
+
+#include <condition_variable>
+#include <deque>
+#include <thread>
+
+#include "engine/core/console.h"
+
+namespace brim::engine::thread_pool {
+namespace {
+
+constexpr std::size_t kMaxWorkers = 32;
+
+std::mutex poolMutex;
+std::condition_variable changed;
+std::deque<std::function<void()>> jobs;
+std::vector<std::thread> workers;
+std::size_t running = 0;
+std::stop_source shutdown;
+
+void Work() {
+    std::unique_lock lock(poolMutex);
+    while (true) {
+        changed.wait(lock, [] { return !jobs.empty() || shutdown.stop_requested(); });
+        if (shutdown.stop_requested()) {
+            return;
+        }
+        auto job = std::move(jobs.front());
+        jobs.pop_front();
+        ++running;
+        lock.unlock();
+        console::Guarded(std::exchange(job, nullptr));
+        lock.lock();
+        --running;
+        changed.notify_all();
+    }
+}
+
+}  // namespace
+
+void Post(std::function<void()> job) {
+    const std::scoped_lock lock(poolMutex);
+    if (shutdown.stop_requested()) {
+        return;
+    }
+    jobs.push_back(std::move(job));
+    if (running + jobs.size() > workers.size() && workers.size() < kMaxWorkers) {
+        workers.emplace_back(Work);
+    }
+    changed.notify_all();
+}
+
+std::stop_token ShutdownToken() {
+    const std::scoped_lock lock(poolMutex);
+    return shutdown.get_token();
+}
+
+bool WaitUntilIdle(int timeoutMilliseconds) {
+    std::unique_lock lock(poolMutex);
+    return changed.wait_for(lock, std::chrono::milliseconds(timeoutMilliseconds),
+                            [] { return jobs.empty() && running == 0; });
+}
+
+void Shutdown() {
+    shutdown.request_stop();
+    std::unique_lock lock(poolMutex);
+    auto leaving = std::exchange(workers, {});
+    const auto dropped = std::exchange(jobs, {});
+    changed.notify_all();
+    lock.unlock();
+    for (auto& worker : leaving) {
+        worker.join();
+    }
+    lock.lock();
+    shutdown = {};
+    lock.unlock();
+}
+
+}  // namespace brim::engine::thread_pool

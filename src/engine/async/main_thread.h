@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/core.h"
+
+// The queue through which other threads, and code that must not re-enter its caller, reach the game.
+namespace brim::engine::main_thread {
+
+bool IsCurrent();
+
+// Any thread may post. The action runs on the main thread, in order of posting, within the next frame.
+void Post(std::function<void()> action);
+
+// Runs what has been posted, and what that posts in turn. Answers whether there was anything.
+bool Pump();
+
+// For the runtime: makes the calling thread the main one; drops what is still queued.
+void Adopt();
+bool DiscardPosted();
+
+}  // namespace brim::engine::main_thread

@@ -1,0 +1,37 @@
+#include "engine/data/shape.h"
+
+#include <algorithm>
+
+namespace brim::engine {
+
+Field& FieldList::Add(std::string_view name, ValueRef value) {
+    const auto keyed = std::find_if(_fields.rbegin(), _fields.rend(), [](const Field& field) { return field.Key; });
+    const int key = keyed == _fields.rend() ? 0 : *keyed->Key + 1;
+    _fields.push_back({name, value, key});
+    return _fields.back();
+}
+
+void ListFields(Vec2& value, FieldList& fields) {
+    fields("x", value.x);
+    fields("y", value.y);
+}
+
+void ListFields(Vec2i& value, FieldList& fields) {
+    fields("x", value.x);
+    fields("y", value.y);
+}
+
+void ListFields(Vec3& value, FieldList& fields) {
+    fields("x", value.x);
+    fields("y", value.y);
+    fields("z", value.z);
+}
+
+void ListFields(Color& value, FieldList& fields) {
+    fields("r", value.R);
+    fields("g", value.G);
+    fields("b", value.B);
+    fields("a", value.A);
+}
+
+}  // namespace brim::engine

@@ -1,0 +1,241 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/enum_names.h"
+#include "engine/core/math.h"
+#include "engine/time/date_time.h"
+
+// How a value is put together, so that each stored format is one walker compiled once. A record lists its fields:
+//
+//     struct WorldState {
+//         std::string MapId;
+//         int RequiredStars = 0;
+//
+//         void Fields(FieldList& fields) {
+//             fields("MapId", MapId);
+//             fields("RequiredStars", RequiredStars);
+//         }
+//     };
+namespace brim::engine {
+
+using Json = nlohmann::ordered_json;
+
+class Shape;
+class FieldList;
+
+template <class T>
+const Shape& ShapeOf();
+
+// A value of any shape. Writers take constant values through it too, and leave them alone.
+struct ValueRef {
+    template <class T>
+    static ValueRef To(const T& value) {
+        return {const_cast<T*>(&value), &ShapeOf<T>()};
+    }
+
+    template <class T>
+    T& As() const {
+        return *static_cast<T*>(Address);
+    }
+
+    void* Address = nullptr;
+    const Shape* Type = nullptr;
+};
+
+struct Field {
+    // Its position in formats that go by position. Unless told otherwise a field follows the one before it.
+    Field& At(int key) { return Key = key, *this; }
+    Field& Unkeyed() { return Key = std::nullopt, *this; }
+    Field& OmitNull() { return OmitsNull = true, *this; }
+    Field& ByName() { return EnumByName = true, *this; }
+
+    std::string_view Name;
+    ValueRef Value;
+    std::optional<int> Key;
+    bool OmitsNull = false;
+    bool EnumByName = false;
+};
+
+class FieldList {
+public:
+    template <class T>
+    Field& operator()(std::string_view name, T& member) {
+        return Add(name, ValueRef::To(member));
+    }
+
+    Field& Add(std::string_view name, ValueRef value);
+    auto begin() const { return _fields.begin(); }
+    auto end() const { return _fields.end(); }
+
+private:
+    std::vector<Field> _fields;
+};
+
+// An enumeration is 32 bits wide. A nullable is an optional or a shared_ptr. RawJson is a Json member.
+enum class ShapeKind {
+    Bool,
+    Int32,
+    UInt32,
+    Int64,
+    Float,
+    Double,
+    String,
+    Date,
+    Span,
+    Enum,
+    Nullable,
+    List,
+    Map,
+    Record,
+    RawJson
+};
+
+class Shape {
+public:
+    using Visitor = std::function<void(ValueRef)>;
+    using EntryVisitor = std::function<void(ValueRef key, ValueRef value)>;
+
+    constexpr explicit Shape(ShapeKind kind) : Kind(kind) {}
+
+    // Gives the value what a new one holds.
+    virtual void Reset(void* value) const = 0;
+
+    // Nullable and List: visit what is held; add a new item to be filled.
+    virtual void ForEach(void*, const Visitor&) const {}
+    virtual void Add(void*, const Visitor& /*fill*/) const {}
+
+    // Map.
+    virtual void ForEachEntry(void*, const EntryVisitor&) const {}
+    virtual void AddEntry(void*, const EntryVisitor& /*fill*/) const {}
+
+    // Record.
+    virtual FieldList FieldsOf(void*) const { return {}; }
+
+    // Enum: empty when it has no names.
+    virtual std::span<const EnumEntry> Names() const { return {}; }
+
+    const ShapeKind Kind;
+
+protected:
+    ~Shape() = default;
+};
+
+// The engine's own small values are records too.
+void ListFields(Vec2& value, FieldList& fields);
+void ListFields(Vec2i& value, FieldList& fields);
+void ListFields(Vec3& value, FieldList& fields);
+void ListFields(Color& value, FieldList& fields);
+
+template <class T>
+auto ListFields(T& record, FieldList& fields) -> decltype(record.Fields(fields)) {
+    record.Fields(fields);
+}
+
+// Specialise it for a type that is none of the kinds below.
+template <class T>
+class ShapeFor final : public Shape {
+    static constexpr bool kIsOptional = requires(T value) { value.has_value(); };
+    static constexpr bool kIsPointer = requires(T value) { value.use_count(); };
+
+    static consteval ShapeKind KindOf() {
+        using enum ShapeKind;
+        // clang-format off
+        if constexpr (std::is_same_v<T, bool>) return Bool;
+        else if constexpr (std::is_same_v<T, std::int32_t>) return Int32;
+        else if constexpr (std::is_same_v<T, std::uint32_t>) return UInt32;
+        else if constexpr (std::is_same_v<T, std::int64_t>) return Int64;
+        else if constexpr (std::is_same_v<T, float>) return Float;
+        else if constexpr (std::is_same_v<T, double>) return Double;
+        else if constexpr (std::is_same_v<T, std::string>) return String;
+        else if constexpr (std::is_same_v<T, DateTime>) return Date;
+        else if constexpr (std::is_same_v<T, TimeSpan>) return Span;
+        else if constexpr (std::is_same_v<T, Json>) return RawJson;
+        else if constexpr (std::is_enum_v<T> && sizeof(T) == 4) return Enum;
+        else if constexpr (kIsOptional || kIsPointer) return Nullable;
+        else if constexpr (requires { typename T::mapped_type; }) return Map;
+        else if constexpr (requires(T list) { list.emplace_back(); }) return List;
+        else return Record;
+        // clang-format on
+    }
+    static constexpr ShapeKind kKind = KindOf();
+
+    static T& Of(void* value) { return *static_cast<T*>(value); }
+
+public:
+    constexpr ShapeFor() : Shape(kKind) {}
+
+    void Reset(void* value) const override { Of(value) = T(); }
+
+    void ForEach(void* value, const Visitor& visit) const override {
+        if constexpr (kKind == ShapeKind::Nullable) {
+            if (Of(value)) {
+                visit(ValueRef::To(*Of(value)));
+            }
+        } else if constexpr (kKind == ShapeKind::List) {
+            for (const auto& item : Of(value)) {
+                visit(ValueRef::To(item));
+            }
+        }
+    }
+
+    void Add(void* value, const Visitor& fill) const override {
+        if constexpr (kKind == ShapeKind::List) {
+            fill(ValueRef::To(Of(value).emplace_back()));
+        } else if constexpr (kIsOptional) {
+            fill(ValueRef::To(Of(value).emplace()));
+        } else if constexpr (kIsPointer) {
+            Of(value) = std::make_shared<std::remove_const_t<typename T::element_type>>();
+            fill(ValueRef::To(*Of(value)));
+        }
+    }
+
+    void ForEachEntry(void* value, const EntryVisitor& visit) const override {
+        if constexpr (kKind == ShapeKind::Map) {
+            for (const auto& [key, item] : Of(value)) {
+                visit(ValueRef::To(key), ValueRef::To(item));
+            }
+        }
+    }
+
+    void AddEntry(void* value, const EntryVisitor& fill) const override {
+        if constexpr (kKind == ShapeKind::Map) {
+            typename T::key_type key{};
+            typename T::mapped_type item{};
+            fill(ValueRef::To(key), ValueRef::To(item));
+            Of(value)[key] = std::move(item);
+        }
+    }
+
+    FieldList FieldsOf(void* value) const override {
+        FieldList fields;
+        if constexpr (kKind == ShapeKind::Record) {
+            ListFields(Of(value), fields);
+        }
+        return fields;
+    }
+
+    std::span<const EnumEntry> Names() const override {
+        if constexpr (NamedEnum<T>) {
+            return EntriesOf<T>();
+        }
+        return {};
+    }
+};
+
+template <class T>
+const Shape& ShapeOf() {
+    static constexpr ShapeFor<T> kShape;
+    return kShape;
+}
+
+}  // namespace brim::engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/gfx/bitmap.h"
+
+namespace brim::engine {
+
+class Painter;
+struct Surface;
+
+// Something that can be drawn into a rectangle.
+class Texture {
+public:
+    virtual ~Texture() = default;
+
+    virtual Vec2i Size() const = 0;
+    virtual const Bitmap& Pixels() = 0;
+
+    // The version that looks best at that size on the target.
+    virtual std::shared_ptr<Surface> SurfaceFor(Vec2 targetPixels, bool grey) = 0;
+
+    // `uv` runs from the bottom left corner (0, 0) to the top right (1, 1).
+    float AlphaAt(Vec2 uv);
+};
+
+using Sprite = std::shared_ptr<Texture>;
+
+// A picture of fixed size. Smaller and grey versions are made when they are first drawn.
+class BitmapTexture : public Texture {
+public:
+    explicit BitmapTexture(Bitmap bitmap) : _full(std::make_shared<Bitmap>(std::move(bitmap))) {}
+
+    Vec2i Size() const override { return _full->Size(); }
+    const Bitmap& Pixels() override { return *_full; }
+    std::shared_ptr<Surface> SurfaceFor(Vec2 targetPixels, bool grey) override;
+
+private:
+    std::shared_ptr<Surface> Level(int halvings, bool grey);
+
+    std::shared_ptr<const Bitmap> _full;
+    std::map<std::pair<int, bool>, std::shared_ptr<Surface>> _levels;
+};
+
+// An SVG picture, rasterised near each size at which it is drawn.
+class VectorTexture : public Texture {
+public:
+    explicit VectorTexture(std::string svg) : _svg(std::move(svg)), _natural(Bitmap::Decode(_svg)) {}
+
+    Vec2i Size() const override { return _natural.Size(); }
+    const Bitmap& Pixels() override { return _natural; }
+    std::shared_ptr<Surface> SurfaceFor(Vec2 targetPixels, bool grey) override;
+
+private:
+    std::string _svg;
+    Bitmap _natural;
+    std::map<std::pair<int, bool>, std::shared_ptr<Surface>> _steps;
+};
+
+// An off-screen picture. Painting only records; the graphics card does the work when the picture is first shown.
+class RenderTexture : public Texture {
+public:
+    explicit RenderTexture(Vec2i size);
+
+    // Replaces the picture. The painter's units are this texture's pixels, from its bottom left corner, y up.
+    void Paint(const std::function<void(Painter&)>& paint);
+
+    Vec2i Size() const override { return _size; }
+    const Bitmap& Pixels() override;
+    std::shared_ptr<Surface> SurfaceFor(Vec2 targetPixels, bool grey) override;
+
+private:
+    BitmapTexture& ReadBack();
+
+    Vec2i _size;
+    std::shared_ptr<Surface> _surface;
+    std::shared_ptr<Surface> _halved;
+    std::unique_ptr<BitmapTexture> _readBack;
+};
+
+}  // namespace brim::engine

@@ -1,0 +1,130 @@
+#include "engine/async/background.h"
+#include "engine/async/cancellation.h"
+#include "engine/core/scope_guard.h"
+#include "engine/time/timer.h"
+#include "support/engine_test.h"
+
+namespace brim::engine {
+namespace {
+
+using namespace testing;
+using LifetimeTest = test::EngineTest;
+using Trail = std::vector<std::string>;
+
+struct Worker : Object {
+    explicit Worker(Trail& trail) : Steps(trail) {}
+
+    Task<int> AddOne(Task<int> input) {
+        const ScopeGuard leave([this] { Steps.push_back("inner left"); });
+        co_return co_await input + 1;
+    }
+    Task<> Report(Task<int> input) {
+        const ScopeGuard leave([this] { Steps.push_back("outer left"); });
+        Steps.push_back(std::to_string(co_await AddOne(input)));
+    }
+    void Note(const std::string& text) { Steps.push_back(text); }
+
+    Trail& Steps;
+};
+
+TEST_F(LifetimeTest, OwnerDroppedMidWaitLivesUntilItsCoroutineEnds) {
+    Trail trail;
+    const TaskCompletionSource<int> input;
+    auto worker = std::make_shared<Worker>(trail);
+    const std::weak_ptr watch = worker;
+    std::exchange(worker, nullptr)->Report(input.GetTask());
+    EXPECT_FALSE(watch.expired());
+
+    input.TrySetResult(41);
+
+    EXPECT_THAT(trail, ElementsAre("inner left", "42", "outer left"));
+    EXPECT_TRUE(watch.expired());
+}
+
+TEST_F(LifetimeTest, HopelessWaitIsAbandonedBetweenFrames) {
+    Trail trail;
+    const auto report = std::make_shared<Worker>(trail)->Report(TaskCompletionSource<int>().GetTask());
+    EXPECT_THAT(trail, IsEmpty());
+
+    Step();
+
+    EXPECT_THAT(trail, ElementsAre("inner left", "outer left"));
+    EXPECT_TRUE(report.IsAbandoned());
+}
+
+TEST_F(LifetimeTest, ErrorsReachEveryWaiterOrElseTheConsole) {
+    Trail trail;
+    const auto worker = std::make_shared<Worker>(trail);
+    const TaskCompletionSource<int> input;
+    const auto watched = worker->AddOne(input.GetTask());
+    worker->AddOne(input.GetTask());
+
+    input.TrySetException(std::make_exception_ptr(FormatException("torn")));
+
+    EXPECT_THROW(watched.Result(), FormatException);
+    EXPECT_THAT(TakeConsoleErrors(), ElementsAre("Unhandled FormatException: torn"));
+}
+
+TEST_F(LifetimeTest, DelaysEndOnTimeOrAtOnceWhenStopped) {
+    std::stop_source stop;
+    const LinkedStopSource linked{stop.get_token(), {}};
+    const auto first = Delay(TimeSpan::FromSeconds(1)), second = Delay(TimeSpan::FromDays(7), linked.Token());
+    const auto any = WhenAny({second, first});
+    const auto all = WhenAll({second, first});
+    RunFor(0.98);
+    EXPECT_TRUE(any.IsPending());
+    Step();
+    EXPECT_EQ(any.Result(), 1u);
+    EXPECT_TRUE(all.IsPending());
+
+    stop.request_stop();
+
+    EXPECT_TRUE(second.IsCanceled());
+    EXPECT_TRUE(all.IsCanceled());
+}
+
+TEST_F(LifetimeTest, BackgroundWorkComesBackOnALaterTurn) {
+    const auto onMain = RunInBackground([] { return main_thread::IsCurrent(); });
+    thread_pool::WaitUntilIdle(5000);
+    EXPECT_TRUE(onMain.IsPending());
+    EXPECT_FALSE(Await(onMain));
+    EXPECT_THROW(Await(RunInBackground([] { throw IOException(); })), IOException);
+}
+
+TEST_F(LifetimeTest, HandlersMayUnsubscribeDropOwnersAndDestroyTheSender) {
+    Trail trail;
+    auto event = std::make_unique<Event<const std::string&>>();
+    auto doomed = std::make_shared<Worker>(trail);
+    Worker stays(trail), removed(trail);
+    event->Add(this, [&](const std::string&) {
+        event->RemoveAll(this);
+        doomed.reset();
+        event.reset();
+    });
+    event->Add(doomed.get(), &Worker::Note);
+    event->Add(&removed, &Worker::Note);
+    event->Add(&stays, &Worker::Note);
+    event->Remove(&removed, &Worker::Note);
+    event->Remove(&removed, &Worker::Note);
+
+    (*event)("heard");
+
+    EXPECT_THAT(trail, ElementsAre("heard"));
+}
+
+TEST_F(LifetimeTest, WaitForAnEventEndsWithTheEventTheTokenOrTheSender) {
+    std::stop_source stop;
+    auto event = std::make_unique<Event<int>>();
+    const auto raised = Next(*event), stopped = Next(*event, stop.get_token());
+    stop.request_stop();
+    (*event)(1);
+    const auto orphaned = Next(*event);
+    event.reset();
+
+    EXPECT_TRUE(raised.IsSucceeded());
+    EXPECT_TRUE(stopped.IsCanceled());
+    EXPECT_TRUE(orphaned.IsAbandoned());
+}
+
+}  // namespace
+}  // namespace brim::engine
