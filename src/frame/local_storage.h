@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/data/shape.h"
+
+namespace brim::frame {
+
+enum class LocalDataStorageFormat { Json, MessagePack };
+
+// The device's store of typed values by key. The keyless forms take the key from the record's `kTypeName`.
+class ILocalStorage {
+public:
+    virtual ~ILocalStorage() = default;
+
+    // Never fails: what is missing or unreadable gives T(). Ask for an optional or a shared_ptr to tell.
+    template <class T>
+    T GetData(const std::string& key) {
+        T value{};
+        return Read(key, ValueRef::To(value)) ? value : T{};
+    }
+
+    template <class T>
+    std::optional<T> GetData() {
+        return GetData<std::optional<T>>(std::string(T::kTypeName));
+    }
+
+    template <class T>
+    void SetData(const std::string& key, const T& value, LocalDataStorageFormat format = LocalDataStorageFormat::Json) {
+        Write(key, ValueRef::To(value), format);
+    }
+
+    template <class T>
+    void SetData(const T& value, LocalDataStorageFormat format = LocalDataStorageFormat::Json) {
+        SetData(std::string(T::kTypeName), value, format);
+    }
+
+    virtual bool Read(const std::string& key, ValueRef target) = 0;
+    virtual void Write(const std::string& key, ValueRef value, LocalDataStorageFormat format) = 0;
+};
+
+}  // namespace brim::frame

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/di/container.h"
+#include "frame/controllers/popup_controller.h"
+
+namespace brim::lobby {
+class IPopupManager;
+}
+
+namespace brim::hud {
+
+class ICollectItemsFromRVPopup : public virtual IPopup, public virtual IBesierPointable {
+public:
+    virtual void SetAmount(const std::string& amount) = 0;
+};
+
+// Shows what a watched video has paid, and ends with the point from which that reward flies to its counter.
+// It makes no sound, and reports to analytics by itself.
+class CollectItemsFromRVPopupController
+    : public frame::PopupController<ICollectItemsFromRVPopup, RVPopupControllerResult> {
+protected:
+    CollectItemsFromRVPopupController(std::shared_ptr<IAudioManager> audioManager,
+                                      std::shared_ptr<services::IPopupAnalytics> analyticsService,
+                                      std::shared_ptr<ICollectItemsFromRVPopup> popup);
+
+    void OnStart() override;
+    void OnStop() override;
+    void FillAdditionalFields(RVPopupControllerResult& result) override;
+
+    std::string _amountTextArg;
+    std::string _triggeredBy;
+
+private:
+    const std::shared_ptr<services::IPopupAnalytics> _analyticsService;
+};
+
+// Takes the number of packs.
+class CollectEnergyFromRVPopupController final : public CollectItemsFromRVPopupController,
+                                                 public frame::IControllerArgsProvider<int> {
+public:
+    CollectEnergyFromRVPopupController(std::shared_ptr<IAudioManager> audioManager,
+                                       std::shared_ptr<services::IPopupAnalytics> analyticsService,
+                                       Identified<ICollectItemsFromRVPopup, "Energy"> popup,
+                                       std::shared_ptr<lobby::IPopupManager> popupManager);
+
+    void SetArg(int packs) override;
+
+protected:
+    void OnStart() override;
+    void OnStop() override;
+
+private:
+    const std::shared_ptr<lobby::IPopupManager> _popupManager;
+};
+
+}  // namespace brim::hud
