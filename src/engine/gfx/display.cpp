@@ -1,5 +1,7 @@
 #include "engine/gfx/display.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include "engine/core/errors.h"
@@ -19,6 +21,12 @@ SDL_BlendMode Premultiplied() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+Vec2i ComfortableSize() {
+    SDL_Rect desktop{0, 0, 0, 1080};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    return Vec2i(9, 16) * std::clamp(desktop.h * 9 / 10 / 16, 20, 80);
+}
+
 void SetClip(SDL_Renderer* renderer, const std::optional<Rect>& clip) {
     const Vec2i min = glm::round(clip.value_or(Rect{}).Min), max = glm::round(clip.value_or(Rect{}).Max);
     const SDL_Rect pixels{min.x, min.y, std::max(max.x - min.x, 1), std::max(max.y - min.y, 1)};
@@ -31,20 +39,21 @@ Display& Display::Current() {
     return PerRun<Display>();
 }
 
-void Display::OpenWindow(const std::string& title, Vec2i size) {
+void Display::OpenWindow(const std::string& title, std::optional<Vec2i> size) {
     // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
     Open(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(_window.get(), 180, 320);
 }
 
-void Display::Open(const std::string& title, Vec2i size, std::uint32_t flags) {
+void Display::Open(const std::string& title, std::optional<Vec2i> size, std::uint32_t flags) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail("No display to open a window on");
     }
-    _window = {SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags),
+    size = size.value_or(ComfortableSize());
+    _window = {SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size->x, size->y, flags),
                [](SDL_Window* window) {
                    SDL_DestroyWindow(window);
                    SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -85,7 +94,7 @@ bool Display::Present(DrawList frame) {
 Bitmap Display::Rasterize(const DrawList& drawing) {
     if (!_renderer) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        Open({}, {16, 16}, SDL_WINDOW_HIDDEN);
+        Open({}, Vec2i(16), SDL_WINDOW_HIDDEN);
     }
     const auto target = NewTexture(drawing.Size, SDL_TEXTUREACCESS_TARGET);
     Draw(drawing, target.get());

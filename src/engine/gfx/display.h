@@ -16,7 +16,7 @@ public:
     static Display& Current();
 
     // Throws IOException with a line fit for the player.
-    void OpenWindow(const std::string& title, Vec2i size);
+    void OpenWindow(const std::string& title, std::optional<Vec2i> size);
 
     Vec2i PixelSize() const;
     float PixelsPerPoint() const;
@@ -28,7 +28,7 @@ public:
     Bitmap Rasterize(const DrawList& drawing);
 
 private:
-    void Open(const std::string& title, Vec2i size, std::uint32_t flags);
+    void Open(const std::string& title, std::optional<Vec2i> size, std::uint32_t flags);
     std::shared_ptr<SDL_Texture> NewTexture(Vec2i size, int access);
     void Upload(Surface& surface);
     void Draw(const DrawList& drawing, SDL_Texture* target);

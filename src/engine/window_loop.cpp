@@ -1,0 +1,130 @@
+#include "engine/window_loop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/core/console.h"
+#include "engine/gfx/display.h"
+#include "engine/gfx/scene_renderer.h"
+#include "engine/gfx/screen.h"
+#include "engine/input/input.h"
+
+namespace brim::engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::int64_t kNoFinger = -1;
+
+Vec2 FromWindowPoint(int x, int y) {
+    const Vec2 pixels = Vec2(x, y) * Display::Current().PixelsPerPoint();
+    return {pixels.x, screen::Size().y - pixels.y};
+}
+
+}  // namespace
+
+WindowLoop::WindowLoop(Runtime& runtime, const std::string& title, std::optional<Vec2i> size) : _runtime(runtime) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    Display::Current().OpenWindow(title, size);
+    screen::SetSize(Display::Current().PixelSize());
+}
+
+void WindowLoop::Run() {
+    for (auto last = Clock::now(); !_runtime.IsQuitting();) {
+        const auto start = Clock::now();
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            Handle(event);
+        }
+        if (_runtime.IsQuitting()) {
+            break;
+        }
+        const std::chrono::duration<double> elapsed = start - std::exchange(last, start);
+        _runtime.Step(TimeSpan::FromSeconds(elapsed.count()), [this] {
+            if (!_minimized) {
+                console::Guarded([] { Display::Current().Present(DrawScreen()); });
+            }
+        });
+        const int rate = _runtime.TargetFrameRate > 0 ? _runtime.TargetFrameRate : 60;
+        std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / rate));
+    }
+}
+
+void WindowLoop::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: _runtime.Quit(); break;
+        case SDL_WINDOWEVENT: HandleWindow(event); break;
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL: HandleMouse(event); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: HandleFinger(event); break;
+        case SDL_TEXTINPUT: input::Type(event.text.text); break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_BACKSPACE || event.key.keysym.sym == SDLK_RETURN) {
+                input::Type(event.key.keysym.sym == SDLK_RETURN ? "\n" : "\b");
+            }
+            break;
+        case SDL_KEYUP:
+            if (event.key.keysym.sym == SDLK_ESCAPE) {
+                input::ReleaseBackKey();
+            }
+            break;
+        default: break;
+    }
+}
+
+void WindowLoop::HandleWindow(const SDL_Event& event) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: _runtime.SetFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: _runtime.SetFocus(false); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            _minimized = event.window.event == SDL_WINDOWEVENT_MINIMIZED;
+            _runtime.SetPaused(_minimized);
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            screen::SetSize(Display::Current().PixelSize());
+            Display::Current().Invalidate();
+            break;
+        default: break;
+    }
+}
+
+void WindowLoop::HandleMouse(const SDL_Event& event) {
+    if (event.type == SDL_MOUSEWHEEL) {
+        input::Wheel(_mouse, event.wheel.preciseY);
+    } else if (event.type == SDL_MOUSEMOTION) {
+        input::Move(0, _mouse = FromWindowPoint(event.motion.x, event.motion.y));
+    } else if (event.button.button == SDL_BUTTON_LEFT) {
+        _mouse = FromWindowPoint(event.button.x, event.button.y);
+        event.type == SDL_MOUSEBUTTONDOWN ? input::Press(0, _mouse) : input::Release(0, _mouse);
+    }
+}
+
+void WindowLoop::HandleFinger(const SDL_Event& event) {
+    auto slot = std::ranges::find(_fingers, event.type == SDL_FINGERDOWN ? kNoFinger : event.tfinger.fingerId);
+    if (slot == _fingers.end()) {
+        slot = _fingers.insert(slot, kNoFinger);
+    }
+    const int id = static_cast<int>(slot - _fingers.begin());
+    const Vec2 position = Vec2(event.tfinger.x, 1 - event.tfinger.y) * Vec2(screen::Size());
+    if (event.type == SDL_FINGERDOWN) {
+        *slot = event.tfinger.fingerId;
+        input::Press(id, position);
+    } else if (event.type == SDL_FINGERUP) {
+        *slot = kNoFinger;
+        input::Release(id, position);
+    } else {
+        input::Move(id, position);
+    }
+}
+
+}  // namespace brim::engine
