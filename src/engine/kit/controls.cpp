@@ -35,7 +35,8 @@ std::shared_ptr<ui::Toggle> CheckBox(ui::Node& parent, std::string caption) {
     auto& row = Row(parent);
     row.SetName(caption);
     auto& box = Panel(row, Vec2(80), ui::BoxStyle::Flat(theme::Sand, 20));
-    Text(row, std::move(caption))->StopsPointer = true;
+    Text(row, std::move(caption));
+    row.Add<ui::Box>()->StopsPointer = true;
     return row.Add<ui::Toggle>(Panel(box, Vec2(52), ui::BoxStyle::Flat(theme::Green, 14)));
 }
 

@@ -18,14 +18,14 @@ void TextField::Awake() {
 }
 
 void TextField::Update() {
-    for (const auto& touch : input::Touches()) {
-        if (touch.Phase == input::TouchPhase::Began && !Owner().WorldRect().Contains(screen::ToWorld(touch.Position))) {
-            SetFocused(false);
-        }
-    }
     for (const char key : input::TypedText()) {
         if (_focused) {
             key == '\n' ? SetFocused(false) : Type(key);
+        }
+    }
+    for (const auto& touch : input::Touches()) {
+        if (touch.Phase == input::TouchPhase::Began && !Owner().WorldRect().Contains(screen::ToWorld(touch.Position))) {
+            SetFocused(false);
         }
     }
 }

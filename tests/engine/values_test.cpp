@@ -1,0 +1,100 @@
+#include <ctime>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/ordered_map.h"
+#include "engine/core/scope_guard.h"
+#include "engine/data/codec.h"
+#include "engine/data/json.h"
+#include "engine/text/number_format.h"
+
+namespace brim::engine {
+namespace {
+
+using namespace testing;
+
+TEST(NumberFormatTest, RoundsAsADecimalAwayFromZero) {
+    const std::tuple<double, const char*, const char*> cases[] = {{1234567.5, "#,0", "1,234,568"},
+                                                                  {2.5, "0", "3"},
+                                                                  {-2.5, "0", "-3"},
+                                                                  {1.005, "0.00", "1.01"},
+                                                                  {999.95, "#,0.#", "1,000"},
+                                                                  {0.5, "#.0#", ".5"},
+                                                                  {-0.004, "0.#", "0"},
+                                                                  {7, "00", "07"},
+                                                                  {0, "#,0", "0"},
+                                                                  {1e-30, "0.0", "0.0"},
+                                                                  {12.25, "0.#", "12.3"}};
+    for (const auto& [value, picture, text] : cases) {
+        EXPECT_EQ(FormatNumber(value, picture), text);
+    }
+    EXPECT_EQ(FormatNumber(INT64_MIN, "#,0"), "-9,223,372,036,854,775,808");
+    EXPECT_EQ(ParseInt(" +12 "), 12);
+    EXPECT_EQ(ParseInt("12x"), std::nullopt);
+    EXPECT_EQ(TruncateToInt(1e30), INT_MAX);
+}
+
+TEST(DateTimeTest, KeepsItsKindThroughTextAndKnowsSummerTime) {
+    const auto setZone = [](const char* zone) { setenv("TZ", zone, 1), tzset(); };
+    setZone("CET-1CEST,M3.5.0,M10.5.0/3");
+    const ScopeGuard restore([&] { setZone("UTC"); });
+
+    for (const auto* text : {"0001-01-01T00:00:00", "2024-02-29T23:59:59.12Z", "2026-07-01T08:00:00+02:00"}) {
+        EXPECT_EQ(DateTime::Parse(text)->ToIsoString(), text);
+    }
+    for (const auto* text : {"2026-02-29", "2026-01-01T24:00", "2026-01-01 x", ""}) {
+        EXPECT_FALSE(DateTime::Parse(text)) << text;
+    }
+    EXPECT_EQ(DateTime(2026, 7, 1, 8).ToUniversalTime().ToString("ddd d MMMM, h:mm tt"), "Wed 1 July, 6:00 AM");
+    EXPECT_EQ(BaseUtcOffset(), TimeSpan::FromHours(1));
+    EXPECT_TRUE(DateTime().AddDays(-1).IsUnset());
+}
+
+struct Barn {
+    float Height = 0;
+    std::optional<int> Cows;
+    OrderedMap<std::string, std::vector<Vec2i>> Stalls;
+    TimeSpan Age;
+
+    void Fields(FieldList& fields) {
+        fields("Height", Height);
+        fields("Cows", Cows);
+        fields("Stalls", Stalls);
+        fields("Age", Age);
+    }
+};
+
+TEST(JsonTest, RecordsRoundTripInOrderAndErrorsNameThePlace) {
+    constexpr auto kText = R"({"Height":0.1,"Cows":null,"Stalls":{"z":[{"x":1,"y":2}],"a":[]},"Age":"2.03:00:00"})";
+    EXPECT_EQ(ToJsonText(FromJsonText<Barn>(kText)), kText);
+    EXPECT_EQ(FromJsonText<Barn>(R"({"cows":"7","hay":1})").Cows, 7);
+
+    const std::pair<std::string, const char*> broken[] = {
+        {R"({"Stalls":{"z":[{"x":3000000000}]}})", "expected a smaller number at 'Stalls.z.0.x'"},
+        {R"({"Height":1,"Stalls":{}})", "the field \"Age\""},
+        {R"({"Hight":1})", "no field \"Hight\""},
+        {R"({"secret)", "malformed JSON at byte 9"},
+        {std::string(10000, '['), "nested too deeply"}};
+    for (const auto& [text, message] : broken) {
+        EXPECT_THAT([&] { FromJsonText<Barn>(text, {.Strict = true}); },
+                    ThrowsMessage<JsonException>(HasSubstr(message)));
+    }
+}
+
+TEST(CodecTest, MatchesKnownValuesAndRefusesBrokenInput) {
+    EXPECT_EQ(codec::ToBase64("any carnal pleas"), "YW55IGNhcm5hbCBwbGVhcw==");
+    EXPECT_EQ(codec::FromBase64Url("-_8"), "\xFB\xFF");
+    EXPECT_THROW(codec::FromBase64("a=bc"), FormatException);
+    EXPECT_EQ(codec::ToHex(codec::Md5("abc")), "900150983cd24fb0d6963f7d28e17f72");
+
+    const std::string plain(100'000, 'x');
+    for (const auto format : {codec::Compression::Gzip, codec::Compression::RawDeflate}) {
+        const auto packed = codec::Compress(plain, format);
+        EXPECT_EQ(codec::Decompress(packed, format), plain);
+        EXPECT_THROW(codec::Decompress(packed, format, 1000), FormatException);
+        EXPECT_THROW(codec::Decompress(packed.substr(0, 20), format), FormatException);
+    }
+}
+
+}  // namespace
+}  // namespace brim::engine

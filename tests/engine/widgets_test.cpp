@@ -1,0 +1,157 @@
+#include "engine/anim/tween.h"
+#include "engine/gfx/display.h"
+#include "engine/gfx/scene_renderer.h"
+#include "engine/gfx/screen.h"
+#include "engine/input/input.h"
+#include "engine/kit/controls.h"
+#include "engine/ui/canvas.h"
+#include "support/engine_test.h"
+
+namespace brim::engine {
+namespace {
+
+using namespace testing;
+
+class WidgetsTest : public test::EngineTest {
+protected:
+    static Pixel PixelAt(Vec2 screenPoint) {
+        return CaptureScreen().At(static_cast<int>(screenPoint.x),
+                                  screen::Size().y - 1 - static_cast<int>(screenPoint.y));
+    }
+
+    static Vec2 PointOn(const ui::Node& node, Vec2 share) {
+        Scenes::World().LayOut();
+        return screen::FromWorld(glm::mix(node.WorldRect().Min, node.WorldRect().Max, share));
+    }
+
+    void Note(Event<>& event, const std::string& name) {
+        event.Add(this, [this, name] { _heard.push_back(name); });
+    }
+
+    ui::Node& _canvas = ui::AddCanvas(Scenes::Persistent(), "Canvas", 0);
+    std::vector<std::string> _heard;
+};
+
+TEST_F(WidgetsTest, PopupOfKitWidgetsDrawsAndAnswersThePointer) {
+    Note(kit::PrimaryButton(_canvas, "Behind")->Clicked, "behind");
+    auto& panel = kit::PopupPanel(_canvas.AddChild("Popup").Stretch(), "Everything");
+    kit::Paragraph(panel,
+                   "A text that is long enough to wrap, with <color=#ff0000>colour</color> and <link>a link</link>.");
+    const auto bar = kit::Bar(panel);
+    const auto slider = kit::Slider(panel);
+    const auto box = kit::CheckBox(panel, "Tick");
+    const auto field = kit::TextField(panel, "Name");
+    const auto go = kit::PrimaryButton(panel, "Go", "coin");
+    Note(go->Clicked, "go");
+    RunFor(0.5);
+
+    bar->SetFillAmount(0.5f);
+    Drag(PointOn(slider->Owner(), anchor::Center), PointOn(slider->Owner(), {1.2f, 0.5f}));
+    Tap("Tick");
+    Tap("Name");
+    input::Type("Zoë\be\n");
+    Tap("Go");
+    Tap("Behind");
+    Drag(ScreenPointOf(go->Owner()), {1, 1});
+    go->SetInteractable(false);
+    Tap("Go");
+    Screenshot("kit");
+
+    EXPECT_THAT(_heard, ElementsAre("go"));
+    EXPECT_EQ(slider->Value(), 1);
+    EXPECT_TRUE(box->IsOn());
+    EXPECT_EQ(field->Text(), "Zoe");
+    const auto filled = PixelAt(PointOn(bar->Owner(), {0.25f, 0.5f})),
+               empty = PixelAt(PointOn(bar->Owner(), {0.75f, 0.5f}));
+    EXPECT_GT(filled.G, filled.B + 60);
+    EXPECT_GT(empty.B, empty.G);
+    EXPECT_GT(PixelAt(PointOn(panel, {0.03f, 0.5f})).R, 245);
+}
+
+TEST_F(WidgetsTest, ScrollViewClipsCoastsAndTakesDragsFromItsButtons) {
+    auto& window = kit::Panel(_canvas, {600, 600}, {});
+    const auto scroll = kit::ScrollColumn(window);
+    for (int row = 0; row < 30; ++row) {
+        Note(kit::PrimaryButton(scroll->Content(), std::to_string(row))->Clicked, std::to_string(row));
+    }
+    Tap("1");
+    Tap("4");
+    EXPECT_EQ(PixelAt(ScreenPointOf(GetShowing("4"))), (Pixel{0, 0, 0, 255}));
+
+    Drag(PointOn(window, {0.5f, 0.2f}), PointOn(window, {0.5f, 0.6f}));
+    const float released = scroll->Offset();
+    RunFor(3);
+    EXPECT_GT(scroll->Offset(), released + 100);
+
+    scroll->CenterOn(GetShowing("20"));
+    Tap(ScreenPointOf(window));
+    scroll->SetNormalizedPosition(1);
+    Drag(PointOn(window, {0.5f, 0.8f}), PointOn(window, {0.5f, 0.1f}));
+    RunFor(1);
+    EXPECT_EQ(scroll->Offset(), 0);
+    EXPECT_THAT(_heard, ElementsAre("1", "20"));
+}
+
+TEST_F(WidgetsTest, PressEntersAndAFastSlideMissesNothing) {
+    auto& row = kit::Row(_canvas, 0);
+    for (const std::string name : {"a", "b", "c", "d"}) {
+        kit::Panel(row, {40, 40}).Add<PointerListener>()->Entered.Add(this, [this, name](const Pointer&) {
+            _heard.push_back(name);
+        });
+    }
+    Drag(PointOn(row, {0.05f, 0.5f}), PointOn(row, {3, 0.5f}), 1);
+    EXPECT_THAT(_heard, ElementsAre("a", "b", "c", "d"));
+}
+
+TEST_F(WidgetsTest, PressAndReleaseWithinOneFrameShowInTwo) {
+    input::Press(0, {5, 5});
+    input::Release(0, {5, 5});
+    for (const auto phase : {input::TouchPhase::Began, input::TouchPhase::Ended}) {
+        Step();
+        EXPECT_THAT(input::Touches(), ElementsAre(testing::Field(&input::Touch::Phase, phase)));
+    }
+}
+
+TEST_F(WidgetsTest, TextFindsItsLinksAndShrinksRatherThanSpills) {
+    const auto links = kit::Text(_canvas, "<link>terms</link> and <link>privacy</link>");
+    EXPECT_EQ(links->LinkAt(screen::ToWorld(PointOn(links->Owner(), {0.1f, 0.5f}))), 0);
+    EXPECT_EQ(links->LinkAt(screen::ToWorld(PointOn(links->Owner(), {0.43f, 0.5f}))), -1);
+    EXPECT_EQ(links->LinkAt(screen::ToWorld(PointOn(links->Owner(), {0.9f, 0.5f}))), 1);
+    links->Owner().SetActive(false);
+
+    const auto tight = kit::TextIn(_canvas, {300, 60}, "Far too much for so small a box");
+    const auto frame = DrawScreen();
+    ASSERT_FALSE(frame.Vertices.empty());
+    for (const auto& vertex : frame.Vertices) {
+        EXPECT_NEAR(vertex.Position.x, 270, 77);
+    }
+}
+
+TEST_F(WidgetsTest, OffScreenPictureShowsUprightAndHitsByAlpha) {
+    const auto picture = std::make_shared<RenderTexture>(Vec2i(8));
+    picture->Paint([](Painter& painter) { painter.Fill({{0, 4}, {8, 8}}, {1, 0, 0, 1}); });
+    const auto image = _canvas.AddChild("Picture").SetSize({400, 400}).Add<ui::Image>(picture);
+    image->StopsPointer = true;
+    image->AlphaHitThreshold = 0.5f;
+
+    EXPECT_EQ(PixelAt(PointOn(image->Owner(), {0.5f, 0.8f})), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(input::HitTest(PointOn(image->Owner(), {0.5f, 0.8f})), &image->Owner());
+    EXPECT_EQ(input::HitTest(PointOn(image->Owner(), {0.5f, 0.2f})), nullptr);
+}
+
+TEST_F(WidgetsTest, StillFrameIsNotDrawnAgainAndAResizeKeepsTheCanvasWhole) {
+    auto& corner = kit::RoundButton(_canvas, "close")->Owner().Place(anchor::TopRight);
+    kit::Text(_canvas, "Still");
+    CaptureScreen();
+    EXPECT_TRUE(Display::Current().Present(DrawScreen()));
+    Step();
+    EXPECT_FALSE(Display::Current().Present(DrawScreen()));
+
+    screen::SetSize({1600, 900});
+    Step();
+    EXPECT_TRUE(Display::Current().Present(DrawScreen()));
+    EXPECT_LT(glm::distance(PointOn(corner, anchor::TopRight), Vec2(1600, 900)), 0.01f);
+}
+
+}  // namespace
+}  // namespace brim::engine
