@@ -6,6 +6,7 @@
 
 #include "engine/core/console.h"
 #include "engine/core/per_run.h"
+#include "engine/scene/scene_list.h"
 
 namespace brim::engine {
 namespace {
@@ -29,6 +30,7 @@ struct Stage {
     std::vector<PendingLoad> Loads;
     std::vector<std::function<void()>> EndOfFrame;
     int Active = Scenes::kNone;
+    Event<> ActiveChanged;
 };
 
 Stage& TheStage() {
@@ -36,6 +38,24 @@ Stage& TheStage() {
 }
 
 }  // namespace
+
+int scene_list::Count() {
+    return TheStage().Known.empty() ? 0 : TheStage().Known.rbegin()->first + 1;
+}
+
+std::vector<int> scene_list::Loaded() {
+    std::vector<int> loaded;
+    for (const auto& [index, scene] : TheStage().Known) {
+        if (scene.Root) {
+            loaded.push_back(index);
+        }
+    }
+    return loaded;
+}
+
+Event<>& scene_list::ActiveSceneChanged() {
+    return TheStage().ActiveChanged;
+}
 
 void Scenes::Register(int index, std::string name, Builder build) {
     TheStage().Known[index] = {std::move(name), std::move(build)};
@@ -80,8 +100,8 @@ int Scenes::ActiveIndex() {
 }
 
 bool Scenes::SetActive(int index) {
-    if (IsLoaded(index)) {
-        TheStage().Active = index;
+    if (IsLoaded(index) && std::exchange(TheStage().Active, index) != index) {
+        TheStage().ActiveChanged.InvokeEach(console::Unhandled);
     }
     return IsLoaded(index);
 }

@@ -1,0 +1,55 @@
+#include "frame/scene/murra_behaviour.h"
+
+namespace brim::frame {
+
+using libs::YieldStateType;
+
+std::shared_ptr<libs::MurraRoutine> MuRoutineYielder::StartRoutine(Routine routine) {
+    const auto instruction = std::make_shared<libs::MurraRoutine>(std::move(routine));
+    Start(*instruction);
+    return instruction;
+}
+
+void MuRoutineYielder::Start(libs::MuYieldInstruction& instruction) {
+    instruction.StateChanged.Add(this, &MuRoutineYielder::RoutineOnStateChanged);
+    instruction.Start();
+}
+
+void MuRoutineYielder::ProcessRoutines() {
+    for (_next = 0; _next < _running.size();) {
+        const auto instruction = _running[_next++];
+        instruction->Advance();
+    }
+}
+
+void MuRoutineYielder::RoutineOnStateChanged(libs::MuYieldInstruction& instruction, YieldStateType newState) {
+    if (newState == YieldStateType::NotRunning) {
+        throw ArgumentOutOfRangeException("newState");
+    }
+    if (newState == YieldStateType::Running) {
+        _running.push_back(Shared(&instruction));
+        return;
+    }
+    if (newState != YieldStateType::Paused) {
+        instruction.StateChanged.Remove(this, &MuRoutineYielder::RoutineOnStateChanged);
+    }
+    if (const auto found = std::ranges::find(_running, Shared(&instruction)); found != _running.end()) {
+        // Whichever leaves during the walk, none of the others misses its step.
+        if (std::cmp_less(found - _running.begin(), _next)) {
+            --_next;
+        }
+        _running.erase(found);
+    }
+}
+
+void MurraBehaviour::Update() {
+    MurraUpdate();
+    _yielder.ProcessRoutines();
+}
+
+void MurraBehaviour::OnDestroy() {
+    _yielder.Clear();
+    MurraDestroy();
+}
+
+}  // namespace brim::frame
