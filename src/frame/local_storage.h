@@ -13,6 +13,8 @@ class ILocalStorage {
 public:
     virtual ~ILocalStorage() = default;
 
+    virtual void ClearData(const std::string& key) = 0;
+
     // Never fails: what is missing or unreadable gives T(). Ask for an optional or a shared_ptr to tell.
     template <class T>
     T GetData(const std::string& key) {
@@ -34,6 +36,9 @@ public:
     void SetData(const T& value, LocalDataStorageFormat format = LocalDataStorageFormat::Json) {
         SetData(std::string(T::kTypeName), value, format);
     }
+
+    // Keeps a copy of whatever is stored under the key where no later write reaches it.
+    virtual void SetAside(const std::string& key) = 0;
 
     virtual bool Read(const std::string& key, ValueRef target) = 0;
     virtual void Write(const std::string& key, ValueRef value, LocalDataStorageFormat format) = 0;

@@ -22,6 +22,12 @@ struct JsonOptions {
 
     // For files that we write by hand: every field that is not nullable must be there, and no other.
     bool Strict = false;
+
+    // The record in a union carries its class in "$type". Otherwise it is written bare and read as plain JSON.
+    bool TypeNames = false;
+
+    // Reading adds to the lists and maps that a record starts with, in place of replacing them.
+    bool KeepsItems = false;
 };
 
 Json ParseJson(std::string_view text);

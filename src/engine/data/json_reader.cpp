@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data/json.h"
+#include "engine/data/union_shape.h"
 
 namespace brim::engine {
 namespace {
@@ -45,13 +46,14 @@ public:
             case ShapeKind::List: ReadList(json, target); break;
             case ShapeKind::Map: ReadMap(json, target); break;
             case ShapeKind::Record: ReadRecord(json, target); break;
+            case ShapeKind::Union: ReadUnion(json, target); break;
         }
     }
 
 private:
     bool MayBeNull(ShapeKind kind) const {
         using enum ShapeKind;
-        return kind == Nullable ||
+        return kind == Nullable || kind == Union ||
                (!_options.Strict && (kind == String || kind == List || kind == Map || kind == Record));
     }
 
@@ -132,9 +134,15 @@ private:
         std::memcpy(target.Address, &number, sizeof number);
     }
 
+    void StartCollection(ValueRef collection) const {
+        if (!_options.KeepsItems) {
+            collection.Type->Reset(collection.Address);
+        }
+    }
+
     void ReadList(const Json& json, ValueRef list) {
         Expect(json.is_array(), "a list");
-        list.Type->Reset(list.Address);
+        StartCollection(list);
         for (std::size_t index = 0; index < json.size(); ++index) {
             list.Type->Add(list.Address, [&](ValueRef item) { ReadAt(std::to_string(index), json[index], item); });
         }
@@ -142,9 +150,9 @@ private:
 
     void ReadMap(const Json& json, ValueRef map) {
         Expect(json.is_object(), "an object");
-        map.Type->Reset(map.Address);
+        StartCollection(map);
         for (auto member = json.begin(); member != json.end(); ++member) {
-            if (member.key() == "$type") {
+            if (member.key() == kTypeMember) {
                 continue;
             }
             map.Type->AddEntry(map.Address, [&](ValueRef key, ValueRef item) {
@@ -154,8 +162,24 @@ private:
         }
     }
 
+    // The text may choose among the union's own classes, and nothing else.
+    void ReadUnion(const Json& json, ValueRef target) {
+        Expect(json.is_object(), "an object");
+        const UnionCase* chosen = nullptr;
+        if (_options.TypeNames && json.contains(kTypeMember)) {
+            const auto cases = target.Type->Cases();
+            const auto found = std::ranges::find(cases, Text(json[kTypeMember]), &UnionCase::TypeName);
+            Expect(found != cases.end(), "a known \"$type\"");
+            chosen = &*found;
+        }
+        auto members = json;
+        members.erase(kTypeMember);
+        target.Type->Hold(target.Address, chosen, [&](ValueRef held) { Read(members, held); });
+    }
+
     void ReadRecord(const Json& json, ValueRef record) {
         Expect(json.is_object(), "an object");
+        Expect(!_options.TypeNames || !json.contains(kTypeMember), "no \"$type\"");
         const auto fields = record.Type->FieldsOf(record.Address);
         for (auto member = json.begin(); member != json.end(); ++member) {
             auto field = std::ranges::find(fields, member.key(), &Field::Name);
@@ -164,7 +188,9 @@ private:
                                              [&](const Field& each) { return SameLetters(each.Name, member.key()); });
             }
             if (field != fields.end()) {
-                ReadAt(member.key(), member.value(), field->Value);
+                if (!field->ComputedValue) {
+                    ReadAt(member.key(), member.value(), field->Value);
+                }
             } else if (_options.Strict) {
                 Expect(false, fmt::format("no field \"{}\"", member.key()));
             }

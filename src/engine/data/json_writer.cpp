@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data/json.h"
+#include "engine/data/union_shape.h"
 
 namespace brim::engine {
 namespace {
@@ -62,6 +63,17 @@ Json WriteRecord(ValueRef record, const JsonOptions& options) {
     return json;
 }
 
+Json WriteUnion(ValueRef value, const JsonOptions& options) {
+    Json json;
+    value.Type->ForHeld(value.Address, [&](const UnionCase* held, ValueRef record) {
+        if (held && options.TypeNames) {
+            json[kTypeMember] = held->TypeName;
+        }
+        json.update(Write(record, options, false));
+    });
+    return json;
+}
+
 Json Write(ValueRef value, const JsonOptions& options, bool enumByName) {
     Json json;
     switch (value.Type->Kind) {
@@ -77,6 +89,7 @@ Json Write(ValueRef value, const JsonOptions& options, bool enumByName) {
         case ShapeKind::RawJson: return value.As<Json>();
         case ShapeKind::Map: return WriteMap(value, options, enumByName);
         case ShapeKind::Record: return WriteRecord(value, options);
+        case ShapeKind::Union: return WriteUnion(value, options);
         case ShapeKind::Date:
             return options.DateFormat.empty() ? value.As<DateTime>().ToIsoString()
                                               : value.As<DateTime>().ToString(options.DateFormat);

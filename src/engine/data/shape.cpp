@@ -4,6 +4,15 @@
 
 namespace brim::engine {
 
+bool ValueRef::IsNull() const {
+    bool holds = false;
+    if (Type->Kind == ShapeKind::Nullable) {
+        Type->ForEach(Address, [&](ValueRef) { holds = true; });
+        return !holds;
+    }
+    return false;
+}
+
 Field& FieldList::Add(std::string_view name, ValueRef value) {
     const auto keyed = std::find_if(_fields.rbegin(), _fields.rend(), [](const Field& field) { return field.Key; });
     const int key = keyed == _fields.rend() ? 0 : *keyed->Key + 1;

@@ -48,6 +48,8 @@ struct ValueRef {
         return *static_cast<T*>(Address);
     }
 
+    bool IsNull() const;
+
     void* Address = nullptr;
     const Shape* Type = nullptr;
 };
@@ -56,6 +58,7 @@ struct Field {
     // Its position in formats that go by position. Unless told otherwise a field follows the one before it.
     Field& At(int key) { return Key = key, *this; }
     Field& Unkeyed() { return Key = std::nullopt, *this; }
+    Field& OnlyReadAt(int key) { return KeyIsWritten = false, At(key); }
     Field& OmitNull() { return OmitsNull = true, *this; }
     Field& ByName() { return EnumByName = true, *this; }
 
@@ -64,6 +67,8 @@ struct Field {
     std::optional<int> Key;
     bool OmitsNull = false;
     bool EnumByName = false;
+    bool KeyIsWritten = true;
+    std::shared_ptr<void> ComputedValue;
 };
 
 class FieldList {
@@ -71,6 +76,13 @@ public:
     template <class T>
     Field& operator()(std::string_view name, T& member) {
         return Add(name, ValueRef::To(member));
+    }
+
+    // A value that follows from the others: formats that go by name write it, and nothing reads it back.
+    template <class T>
+    void Computed(std::string_view name, T value) {
+        const auto held = std::make_shared<T>(std::move(value));
+        Add(name, ValueRef::To(*held)).Unkeyed().ComputedValue = held;
     }
 
     Field& Add(std::string_view name, ValueRef value);
@@ -82,6 +94,7 @@ private:
 };
 
 // An enumeration is 32 bits wide. A nullable is an optional or a shared_ptr. RawJson is a Json member.
+// A union is a pointer to one of several record classes: see union_shape.h.
 enum class ShapeKind {
     Bool,
     Int32,
@@ -97,8 +110,11 @@ enum class ShapeKind {
     List,
     Map,
     Record,
-    RawJson
+    RawJson,
+    Union
 };
+
+struct UnionCase;
 
 class Shape {
 public:
@@ -123,6 +139,12 @@ public:
 
     // Enum: empty when it has no names.
     virtual std::span<const EnumEntry> Names() const { return {}; }
+
+    // Union: its classes; visit what is held; hold a new record to be filled. Without a case the record is RawJson.
+    virtual std::span<const UnionCase> Cases() const { return {}; }
+    virtual void ForHeld(void*, const std::function<void(const UnionCase*, ValueRef)>&) const {}
+    virtual void Hold(void*, const UnionCase*, const Visitor& /*fill*/) const {}
+    virtual std::string_view UnionName() const { return {}; }
 
     const ShapeKind Kind;
 

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <variant>
+
+#include "engine/core/core.h"
+
+struct sqlite3;
+
+namespace brim::platform {
+
+// Small values by key, kept on the device. Changes stay in memory until a flush, which writes all of them or none.
+// The file holds login tokens, so only its owner may read it. Any thread may use the store.
+class PreferenceStore {
+public:
+    // The store in this run's data folder. Ask for it on the main thread.
+    static std::shared_ptr<PreferenceStore> Current();
+
+    // A damaged file is set aside and reported. Throws IOException when the folder cannot hold a store.
+    explicit PreferenceStore(const std::filesystem::path& folder);
+    ~PreferenceStore();
+
+    // A key that holds another kind of value gives the fallback too.
+    int GetInt(const std::string& key, int fallback = 0) const;
+    float GetFloat(const std::string& key, float fallback = 0) const;
+    std::string GetString(const std::string& key, std::string fallback = {}) const;
+
+    void SetInt(const std::string& key, int value) { Set(key, value); }
+    void SetFloat(const std::string& key, float value) { Set(key, value); }
+    void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
+
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Throws IOException; the changes then wait for the next flush.
+    void Flush();
+
+private:
+    using Value = std::variant<int, float, std::string>;
+
+    template <class T>
+    T Get(const std::string& key, T fallback) const;
+    void Set(const std::string& key, Value value);
+    void Open(const std::filesystem::path& file);
+    void WriteChanges();
+
+    mutable std::mutex _mutex;
+    std::shared_ptr<sqlite3> _database;
+    std::map<std::string, Value> _values;
+    std::set<std::string> _changedKeys;
+};
+
+}  // namespace brim::platform

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/core/ordered_map.h"
+#include "liveops/feature.h"
+#include "progress/record/feature_data.h"
+#include "progress/record/game_wealth.h"
+#include "progress/record/tile_state.h"
+#include "progress/record/world_state.h"
+
+namespace brim::progress {
+
+// Style My Tile progress, by map id.
+struct SmtProgressData {
+    OrderedMap<std::string, int> CollectedGifts;
+    OrderedMap<std::string, bool> MapReadyTriggered;
+
+    void Fields(FieldList& fields) {
+        fields("CollectedGifts", CollectedGifts);
+        fields("MapReadyTriggered", MapReadyTriggered);
+    }
+};
+
+// The rewarded videos watched on one map, and when more are offered.
+struct RewardVideoData {
+    std::string MapId;
+    int CoinsRVCounter = 0;
+    int EnergyRVCounter = 0;
+    DateTime NextEnergyRVDate;
+    DateTime NextCoinsRVDate;
+
+    void Fields(FieldList& fields) {
+        fields("MapId", MapId);
+        fields("CoinsRVCounter", CoinsRVCounter);
+        fields("EnergyRVCounter", EnergyRVCounter);
+        fields("NextEnergyRVDate", NextEnergyRVDate);
+        fields("NextCoinsRVDate", NextCoinsRVDate);
+    }
+};
+
+// The one saved record of a player. Models and features change it in place and then ask the progress service to save.
+struct PlayerProgressData {
+    OrderedMap<std::string, std::shared_ptr<IFeatureData>> FeaturesData;
+    progress::SmtProgressData SmtProgressData;
+    int StarsCollected = 0;
+    std::optional<std::string> LastDayPlayed;
+    std::string LastMapPlayed = "0_Tutorial";
+    progress::GameWealth GameWealth;
+    progress::TilesPersistency TilesPersistency;
+    progress::WorldsPersistence WorldsPersistence;
+    std::vector<std::string> VisitedWorlds;
+    std::vector<std::string> CompletedWorlds;
+    bool IsNotifyMe = false;
+    bool RateUsAppeared = false;
+    std::vector<RewardVideoData> RewardVideoDates;
+    double CachedId = 0;  // Counts the writes. The server's copy wins at start-up only with a higher count.
+    int TutorialStep = 0;
+    bool TutorialActive = true;
+    std::uint32_t SessionIndex = 0;
+    bool IsAcceptGDPR = false;
+    bool IsTileDataWasOptimized = false;
+    int LastCompletedTilesForAD = 0;
+
+    // The feature's own record, made on first use. Null only where a null was stored.
+    // Throws InvalidCastException when the stored record is of another class.
+    template <std::derived_from<IFeatureData> T>
+    std::shared_ptr<T> GetFeatureData(const liveops::IFeature& feature) {
+        const auto* stored = Find(FeaturesData, feature.Id());
+        if (!stored) {
+            return ApplyFallBack<T>(feature);
+        }
+        if (const auto plain = std::dynamic_pointer_cast<PlainFeatureData>(*stored)) {
+            const auto converted = ApplyFallBack<T>(feature);
+            return plain->TryConvert(ValueRef::To(*converted)) ? converted : ApplyFallBack<T>(feature);
+        }
+        const auto record = std::dynamic_pointer_cast<T>(*stored);
+        if (*stored && !record) {
+            throw InvalidCastException("the saved record of " + feature.Id() + " is of another class");
+        }
+        return record;
+    }
+
+    template <std::derived_from<IFeatureData> T>
+    std::shared_ptr<T> ResetFeatureData(const liveops::IFeature& feature) {
+        return ApplyFallBack<T>(feature);
+    }
+
+    void Fields(FieldList& fields);
+
+private:
+    template <class T>
+    std::shared_ptr<T> ApplyFallBack(const liveops::IFeature& feature) {
+        const auto record = std::make_shared<T>();
+        AddToFeatureData(feature, record);
+        return record;
+    }
+
+    void AddToFeatureData(const liveops::IFeature& feature, std::shared_ptr<IFeatureData> data);
+};
+
+}  // namespace brim::progress
