@@ -1,0 +1,33 @@
+#include "progress/record/player_progress_data.h"
+
+namespace brim::progress {
+
+void PlayerProgressData::AddToFeatureData(const liveops::IFeature& feature, std::shared_ptr<IFeatureData> data) {
+    FeaturesData[feature.Id()] = std::move(data);
+}
+
+// Positions 3 and 14 are reserved.
+void PlayerProgressData::Fields(FieldList& fields) {
+    fields("FeaturesData", FeaturesData);
+    fields("SmtProgressData", SmtProgressData);
+    fields("StarsCollected", StarsCollected);
+    fields("LastDayPlayed", LastDayPlayed).At(4);
+    fields("LastMapPlayed", LastMapPlayed);
+    fields("GameWealth", GameWealth);
+    fields("TilesPersistency", TilesPersistency);
+    fields("WorldsPersistence", WorldsPersistence);
+    fields("VisitedWorlds", VisitedWorlds);
+    fields("CompletedWorlds", CompletedWorlds);
+    fields("IsNotifyMe", IsNotifyMe);
+    fields("RateUsAppeared", RateUsAppeared);
+    fields("RewardVideoDates", RewardVideoDates);
+    fields("CachedId", CachedId).At(15);
+    fields("TutorialStep", TutorialStep);
+    fields("TutorialActive", TutorialActive);
+    fields("SessionIndex", SessionIndex);
+    fields("IsAcceptGDPR", IsAcceptGDPR);
+    fields("IsTileDataWasOptimized", IsTileDataWasOptimized).Unkeyed();
+    fields("LastCompletedTilesForAD", LastCompletedTilesForAD).Unkeyed();
+}
+
+}  // namespace brim::progress

@@ -1,0 +1,72 @@
+#include "progress/store/local_player_progress_data_service.h"
+
+#include "engine/runtime.h"
+
+namespace brim::progress {
+
+namespace {
+
+constexpr auto kSaveDelay = TimeSpan::FromMilliseconds(100);
+
+}  // namespace
+
+LocalPlayerProgressDataService::LocalPlayerProgressDataService(std::shared_ptr<frame::ILocalStorage> localStorage)
+    : _localStorage(std::move(localStorage)) {
+    Runtime::Current().Quitting.Add(this, &LocalPlayerProgressDataService::Flush);
+}
+
+Task<> LocalPlayerProgressDataService::Initialize(std::stop_token) {
+    _progressData = _localStorage->GetData<std::shared_ptr<PlayerProgressData>>(ProgressPlayerPrefKey);
+    _isFirstLaunch = !_progressData;
+    if (_isFirstLaunch) {
+        // What could not be read may still be rescued, unless the first save writes over it.
+        _localStorage->SetAside(ProgressPlayerPrefKey);
+        _progressData = std::make_shared<PlayerProgressData>();
+    }
+    return CompletedTask();
+}
+
+void LocalPlayerProgressDataService::UpdateProgress(std::shared_ptr<PlayerProgressData> data, bool isServerData) {
+    if (!data) {
+        throw ArgumentNullException("data");
+    }
+    _progressData = std::move(data);
+    _isFirstLaunch = _isFirstLaunch && !isServerData;
+}
+
+void LocalPlayerProgressDataService::SaveProgress() {
+    // Before the record is loaded there is nothing to save, and everything to lose.
+    if (_progressData && !_isTaskSaveBuffering) {
+        DropBlocksOfCompletedLayersOnce();
+        _isTaskSaveBuffering = true;
+        ++_progressData->CachedId;
+        _saveTimer.Once(kSaveDelay, [this] { Flush(); });
+    }
+    if (Runtime::Current().IsQuitting()) {
+        Flush();
+    }
+}
+
+void LocalPlayerProgressDataService::ResetProgress() {
+    _progressData = std::make_shared<PlayerProgressData>();
+    SaveProgress();
+}
+
+// Older records list every block that was ever coloured.
+void LocalPlayerProgressDataService::DropBlocksOfCompletedLayersOnce() {
+    if (std::exchange(_progressData->IsTileDataWasOptimized, true)) {
+        return;
+    }
+    for (const auto& tile : _progressData->TilesPersistency.TileEnumerable()) {
+        std::erase_if(tile->BlocksAlreadyDrawn, [&](Coords3D block) { return block.y < tile->CompletedHight; });
+    }
+}
+
+void LocalPlayerProgressDataService::Flush() {
+    if (std::exchange(_isTaskSaveBuffering, false)) {
+        _saveTimer.Stop();
+        _localStorage->SetData(ProgressPlayerPrefKey, *_progressData);
+    }
+}
+
+}  // namespace brim::progress

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/time/timer.h"
+#include "frame/local_storage.h"
+#include "frame/service.h"
+#include "progress/store/progress_data_service.h"
+
+namespace brim::progress {
+
+// Loads the record at start-up and writes it back. One tap makes several models ask for a save, so a write waits a
+// tenth of a second for the rest; when the game is quitting it waits for nothing.
+class LocalPlayerProgressDataService : public Object, public ILocalPlayerProgressDataService, public frame::IService {
+public:
+    static constexpr char ProgressPlayerPrefKey[] = "Player_Progress_2";
+
+    explicit LocalPlayerProgressDataService(std::shared_ptr<frame::ILocalStorage> localStorage);
+    ~LocalPlayerProgressDataService() override { Flush(); }
+
+    Task<> Initialize(std::stop_token stopToken) override;
+
+    bool IsFirstLaunch() const override { return _isFirstLaunch; }
+    std::shared_ptr<PlayerProgressData> ProgressData() const override { return _progressData; }
+    void UpdateProgress(std::shared_ptr<PlayerProgressData> data, bool isServerData) override;
+    void SaveProgress() override;
+    void FlushProgress() override { Flush(); }
+    void ResetProgress() override;
+
+private:
+    void DropBlocksOfCompletedLayersOnce();
+    void Flush();
+
+    std::shared_ptr<frame::ILocalStorage> _localStorage;
+    std::shared_ptr<PlayerProgressData> _progressData;
+    bool _isFirstLaunch = false;
+    bool _isTaskSaveBuffering = false;
+    Timer _saveTimer;
+};
+
+}  // namespace brim::progress

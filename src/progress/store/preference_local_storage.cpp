@@ -1,0 +1,75 @@
+#include "progress/store/preference_local_storage.h"
+
+#include "engine/core/console.h"
+#include "engine/data/codec.h"
+#include "engine/data/message_pack.h"
+#include "frame/json_utils.h"
+#include "platform/preference_store.h"
+
+namespace brim::progress {
+
+using frame::JsonUtils;
+using Format = frame::LocalDataStorageFormat;
+
+namespace {
+
+std::string Encode(ValueRef value, Format format) {
+    switch (format) {
+        case Format::Json: return JsonUtils::Serialize(value);
+        case Format::MessagePack: return codec::ToBase64(WriteMessagePack(value));
+    }
+    throw ArgumentOutOfRangeException("format");
+}
+
+bool Decode(const std::string& text, int format, ValueRef target) {
+    switch (static_cast<Format>(format)) {
+        case Format::Json: return JsonUtils::TryDeserialize(text, target);
+        case Format::MessagePack: ReadMessagePack(codec::FromBase64(text), target); return true;
+    }
+    console::Error(fmt::format("Unknown serialization format! Format - {0}", format));
+    return false;
+}
+
+}  // namespace
+
+void PreferenceLocalStorage::ClearData(const std::string& key) {
+    _preferences->DeleteKey(key);
+    _preferences->DeleteKey(GetFormatMetaKey(key));
+    console::Guarded([&] { _preferences->Flush(); });
+}
+
+void PreferenceLocalStorage::SetAside(const std::string& key) {
+    const auto text = _preferences->GetString(key);
+    for (int number = 1; !text.empty(); ++number) {
+        const auto aside = fmt::format("{}$unreadable_{}", key, number);
+        if (!_preferences->HasKey(aside) || _preferences->GetString(aside) == text) {
+            return console::Guarded([&] { Store(aside, text, _preferences->GetInt(GetFormatMetaKey(key))); });
+        }
+    }
+}
+
+bool PreferenceLocalStorage::Read(const std::string& key, ValueRef target) {
+    const auto text = _preferences->GetString(key);
+    bool wasRead = false;
+    console::Guarded(
+        [&] { wasRead = !text.empty() && Decode(text, _preferences->GetInt(GetFormatMetaKey(key)), target); });
+    return wasRead;
+}
+
+void PreferenceLocalStorage::Write(const std::string& key, ValueRef value, Format format) {
+    console::Guarded([&] {
+        // No text stands for no object. For any other value it means that the writer failed, and has said why.
+        auto text = Encode(value, format);
+        if (!text.empty() || value.IsNull()) {
+            Store(key, std::move(text), static_cast<int>(format));
+        }
+    });
+}
+
+void PreferenceLocalStorage::Store(const std::string& key, std::string text, int format) {
+    _preferences->SetInt(GetFormatMetaKey(key), format);
+    _preferences->SetString(key, std::move(text));
+    _preferences->Flush();
+}
+
+}  // namespace brim::progress
