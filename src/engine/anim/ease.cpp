@@ -24,6 +24,18 @@ float OutCubic(float t) {
     return glm::cubicEaseOut(t);
 }
 
+float InOutCubic(float t) {
+    return glm::cubicEaseInOut(t);
+}
+
+float OutExpo(float t) {
+    return t < 1 ? glm::exponentialEaseOut(t) : 1;
+}
+
+float OutElastic(float t) {
+    return t < 1 ? glm::elasticEaseOut(t) : 1;
+}
+
 float InOutSine(float t) {
     return glm::sineEaseInOut(t);
 }

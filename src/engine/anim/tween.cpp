@@ -23,6 +23,7 @@ struct Tween::State {
     float Elapsed = 0;  // Negative during the delay.
     int Loops = 1;
     bool BackAndForth = false;
+    bool RealTime = false;
     bool Ended = false;
     std::function<void()> OnComplete;
     TaskCompletionSource<> Done{Resume::Queued};
@@ -82,6 +83,13 @@ Tween Towards(SceneObject& object, Property property, T (SceneObject::*get)() co
 const Tween& Tween::After(float seconds) const {
     if (const auto state = _state.lock()) {
         state->Elapsed = -seconds;
+    }
+    return *this;
+}
+
+const Tween& Tween::InRealTime(bool real) const {
+    if (const auto state = _state.lock()) {
+        state->RealTime = real;
     }
     return *this;
 }
@@ -169,7 +177,8 @@ void KillAll(const SceneObject& owner) {
 void UpdateAll() {
     for (const auto& tween : Tweens(PerRun<Tweens>())) {
         if (!tween->Ended) {
-            console::Guarded([&] { tween->Advance(game_clock::DeltaTime()); });
+            console::Guarded(
+                [&] { tween->Advance(tween->RealTime ? game_clock::UnscaledDeltaTime() : game_clock::DeltaTime()); });
         }
     }
     // Released outside the list: what a tween holds may start or kill others as it goes.

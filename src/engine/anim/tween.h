@@ -20,6 +20,7 @@ public:
     explicit Tween(std::weak_ptr<State> state) : _state(std::move(state)) {}
 
     const Tween& After(float seconds) const;
+    const Tween& InRealTime(bool real = true) const;
     const Tween& Loops(int count, bool backAndForth = false) const;
 
     // Not called when the tween is killed.

@@ -1,0 +1,96 @@
+#include "hud/rewardflight/atob_item.h"
+#include "hud/rewardflight/reward_controllers.h"
+#include "hud/rewardflight/reward_flight_installer.h"
+#include "support/controller_test.h"
+
+namespace brim::hud {
+namespace {
+
+using namespace testing;
+using enum progress::BrimfieldRewardTypes;
+
+struct Purse : IAtoBRewardModel {
+    int RewardId() const override { return static_cast<int>(Coins); }
+    void ApplyReward(double amount) override { Balance += amount; }
+    double GetRewardedResourceValue() const override { return Balance; }
+    void Applied(const AtoBRewardData&) override { ++Landings; }
+
+    double Balance = 100;
+    int Landings = 0;
+};
+
+struct Counter : IAtoBRewardView {
+    int RewardId() const override { return static_cast<int>(Coins); }
+    bool IsActiveReward() const override { return Showing; }
+    Vec3 APoint() const override { return {2, 4, 0}; }
+    void SetResourceAmount(double amount) override { Shown.push_back(amount); }
+
+    bool Showing = true;
+    std::vector<double> Shown;
+};
+
+class RewardFlightTest : public test::ControllerTest {
+protected:
+    RewardFlightTest() { InstallRewardFlights(Application()); }
+
+    auto Grant(std::int64_t coins) {
+        return Root().CreateAndAddController<MainAtoBRewardController>(
+            Application().Resolve<AtoBHelper>()->GetInitData(coins, Coins));
+    }
+    void Launch(progress::BrimfieldRewardTypes type = Coins) {
+        Root().DispatchDivingEvent(LaunchAtoBRewardEvent(AtoBHelper::GetLaunchData({0, -3, 0}, type)));
+    }
+    static auto Copies() { return Scenes::World().GetAllInChildren<AtoBItem>(); }
+
+    const std::shared_ptr<Purse> _purse = Provide<Purse, IAtoBRewardModel>();
+    const std::shared_ptr<Counter> _counter = Provide<Counter, IAtoBRewardView>();
+};
+
+TEST_F(RewardFlightTest, CreditsAtOnceAndCountsUpAsTheCopiesLand) {
+    const auto reward = Grant(7);
+    EXPECT_EQ(_purse->Balance, 107);
+    Launch(Packs);
+    EXPECT_THAT(Copies(), IsEmpty());
+
+    Launch();
+    ASSERT_THAT(Copies(), SizeIs(5));
+    EXPECT_EQ(Copies().front()->Owner().Position(), Vec3(0, -3, 0));
+    Await(reward);
+
+    EXPECT_THAT(_counter->Shown, ElementsAre(102, 104, 106, 108, 110, 107, 107));
+    EXPECT_EQ(_purse->Landings, 1);
+    EXPECT_THAT(Copies(), IsEmpty());
+}
+
+TEST_F(RewardFlightTest, FlightCutShortLeavesTheTrueBalanceAndNoCopies) {
+    Grant(50);
+    Launch();
+    RunFor(0.2);
+
+    Root().Stop();
+    RunFor(2);
+
+    EXPECT_THAT(_counter->Shown, ElementsAre(150));
+    EXPECT_THAT(Copies(), IsEmpty());
+}
+
+TEST_F(RewardFlightTest, NoWaitHangs) {
+    const auto nothing = Grant(0);
+    Launch();
+    EXPECT_TRUE(Await(nothing).IsCompleted());
+
+    const auto lostCopy = Grant(3);
+    Launch();
+    Copies().back()->Owner().Destroy();
+    EXPECT_TRUE(Await(lostCopy).IsCompleted());
+
+    _counter->Showing = false;
+    const auto noCounter = Grant(10);
+    Launch();
+    EXPECT_TRUE(Await(noCounter).IsCompleted());
+    EXPECT_EQ(_counter->Shown.back(), 113);
+    EXPECT_THAT(Logged(frame::LogLevel::Error), ElementsAre("AtoBRewardView Null"));
+}
+
+}  // namespace
+}  // namespace brim::hud

@@ -1,0 +1,99 @@
+#include "engine/gfx/scene_renderer.h"
+#include "engine/kit/kit.h"
+#include "engine/ui/canvas.h"
+#include "hud/widgets/anywhere_click.h"
+#include "hud/widgets/awaitable_animator_helper.h"
+#include "hud/widgets/currency_formatter.h"
+#include "hud/widgets/mesh_images.h"
+#include "hud/widgets/motion_widgets.h"
+#include "hud/widgets/swipe_tap_detect.h"
+#include "hud/widgets/u_date_time.h"
+#include "support/controller_test.h"
+
+namespace brim::hud {
+namespace {
+
+using namespace testing;
+
+class HudWidgetsTest : public test::ControllerTest {
+protected:
+    ui::Node& _canvas = ui::AddCanvas(Scene().Owner(), "Canvas", 0);
+};
+
+TEST_F(HudWidgetsTest, AmountsShortenAtTheirThresholds) {
+    const std::pair<double, const char*> cases[] = {
+        {1234.5, "1,235"},      {9999, "9,999"},       {10'050, "10.1K"}, {99'999, "100K"},   {9'999'999, "10,000K"},
+        {12'345'678, "12.3 M"}, {100'000'000, "100M"}, {1e10, "10B"},     {1.5e12, "1,500B"}, {-50'000, "-50,000"}};
+    for (const auto& [amount, text] : cases) {
+        EXPECT_EQ(CurrencyFormatter::Format(amount), text);
+    }
+    EXPECT_EQ(CurrencyFormatter::Format("lots"), "");
+}
+
+TEST_F(HudWidgetsTest, SettingsDatesHaveOneSpelling) {
+    EXPECT_EQ(UDateTime("01/31/2024 9:05").dateTime, DateTime(2024, 1, 31, 9, 5));
+    EXPECT_EQ(UDateTime(DateTime(2024, 1, 31, 9, 5)).ToString(), "01/31/2024 9:05");
+    EXPECT_TRUE(UDateTime("2024-01-31").dateTime.IsUnset());
+}
+
+TEST_F(HudWidgetsTest, GesturesBubbleUntilTheirControllersStop) {
+    std::vector<std::string> heard;
+    Root().OnEvent = [&](const frame::ControllerEvent& event) {
+        const auto* swipe = event.As<SwipeDetectedEvent>();
+        heard.push_back(swipe ? NameOf(swipe->SwipeAction.direction) : event.Is<SingleTapEvent>() ? "tap" : "press");
+    };
+    Application().BindPerRequest<SwipeTapDetectController, AnywhereClickHandlerController>();
+    const auto swipes = Root().CreateAndStart<SwipeTapDetectController>();
+    const Vec2 middle(270, 480);
+    for (const Vec2& way : {Vec2(99, 0), {100, 0}, {100, 100}, {-100, 100}, {-150, -10}, {0, -150}, {1, -150}}) {
+        Drag(middle, middle + way);
+    }
+    Root().RemoveController(swipes);
+    Root().CreateAndStart<AnywhereClickHandlerController>();
+    Step();
+    Tap(middle);
+
+    EXPECT_THAT(heard, ElementsAre("tap", "Right", "UpRight", "UpLeft", "Left", "None", "Down", "press"));
+}
+
+TEST_F(HudWidgetsTest, WaitForAStateEndsWithTheStateOrTheObject) {
+    const auto animator = _canvas.Add<Animator>();
+    animator->AddState("Idle");
+    animator->AddState("Fly").OnTrigger("Go").Plays(1).Then("Idle");
+    const auto helper = _canvas.Add<AwaitableAnimatorHelper>();
+
+    animator->SetTrigger("Go");
+    const auto flown = helper->WaitStateExit("Fly");
+    RunFor(0.9);
+    EXPECT_TRUE(flown.IsPending());
+    Await(flown);
+
+    helper->ResetTask("Fly");
+    const auto hidden = helper->WaitStateExit("Fly");
+    EXPECT_TRUE(hidden.IsPending());
+    _canvas.SetActive(false);
+    EXPECT_TRUE(hidden.IsSucceeded());
+}
+
+TEST_F(HudWidgetsTest, BreatherRestsAtItsOwnScaleOnceClicked) {
+    for (const bool clickedBefore : {false, true}) {
+        auto& button = kit::PrimaryButton(_canvas, "Look")->Owner();
+        button.Add<Breather>(true);
+        RunFor(0.4);
+        EXPECT_EQ(button.LocalScale().x > 1, !clickedBefore);
+        Tap(button);
+        button.SetActive(false);
+        EXPECT_EQ(button.LocalScale().x, 1);
+    }
+}
+
+TEST_F(HudWidgetsTest, DiamondRingCoversOnlyItsBand) {
+    _canvas.AddChild("Ring").SetSize({400, 400}).Add<DiamondStrokeImage>(0.2f, true);
+    const auto screen = CaptureScreen();
+    EXPECT_EQ(screen.At(270 + 90, 480).R, 255);
+    EXPECT_EQ(screen.At(270 + 70, 480).R, 0);
+    EXPECT_EQ(screen.At(270 + 90, 480 + 90).R, 0);
+}
+
+}  // namespace
+}  // namespace brim::hud
