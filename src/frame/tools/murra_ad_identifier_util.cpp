@@ -1,0 +1,35 @@
+#include "frame/tools/murra_ad_identifier_util.h"
+
+#include "engine/core/per_run.h"
+#include "frame/tools/murra_log.h"
+#include "platform/advertising_id.h"
+
+namespace brim::frame::MurraAdIdentifierUtil {
+namespace {
+
+constexpr auto ANDROID_ID_ERROR = "Unable to fetch advertising ID {0}";
+
+struct Fetched {
+    std::string AdIdentifier;
+};
+
+}  // namespace
+
+std::string GetAdvertisingIdentifier() {
+    auto& identifier = PerRun<Fetched>().AdIdentifier;
+    if (identifier.empty()) {
+        identifier = GetAndroidAdvertisingId();
+    }
+    return identifier;
+}
+
+std::string GetAndroidAdvertisingId() {
+    try {
+        return platform::FetchAdvertisingId();
+    } catch (const std::exception& error) {
+        MurraLog::Log(ANDROID_ID_ERROR, LogLevelType::Error, {error.what()});
+        return {};
+    }
+}
+
+}  // namespace brim::frame::MurraAdIdentifierUtil
