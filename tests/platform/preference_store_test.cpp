@@ -61,7 +61,10 @@ TEST_F(Preferences, AFlushThatFailsAtAnyKeyWritesNothingAndIsMadeUpFor) {
     };
     int round = 0;
     for (const auto* failing : {"a", "b", "c"}) {
-        RunSql(fmt::format("CREATE TRIGGER fail BEFORE INSERT ON preferences WHEN NEW.key = '{}' BEGIN SELECT RAISE(FAIL, ''); END", failing).c_str());
+        RunSql(fmt::format("CREATE TRIGGER fail BEFORE INSERT ON preferences WHEN NEW.key = '{}' BEGIN SELECT "
+                           "RAISE(FAIL, ''); END",
+                           failing)
+                   .c_str());
         for (const auto* key : {"a", "b", "c"}) {
             store.SetInt(key, round + 1);
         }

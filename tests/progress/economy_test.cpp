@@ -15,8 +15,9 @@ TEST(Amounts, AreCutToTheirLeadingDigits) {
         int Round;
         bool ToUp;
         std::int64_t Expected;
-    } cases[] = {{99.5, 0, true, 100}, {1234.5, 0, true, 1240}, {1234.5, 0, false, 1230}, {428.57, 1, true, 430}, {45.2, 1, true, 46},
-                 {56789, 1, true, 57000}, {-5, 0, true, -5}, {0.4, 0, false, 0}, {430.0000001, 1, true, 430}, {NAN, 1, true, 0}};
+    } cases[] = {{99.5, 0, true, 100},        {1234.5, 0, true, 1240}, {1234.5, 0, false, 1230}, {428.57, 1, true, 430},
+                 {45.2, 1, true, 46},         {56789, 1, true, 57000}, {-5, 0, true, -5},        {0.4, 0, false, 0},
+                 {430.0000001, 1, true, 430}, {NAN, 1, true, 0}};
     for (const auto& each : cases) {
         EXPECT_EQ(StoreRoundFormatter::Format(each.Value, 3, each.Round, each.ToUp), each.Expected) << each.Value;
     }
@@ -24,7 +25,9 @@ TEST(Amounts, AreCutToTheirLeadingDigits) {
 }
 
 TEST(Amounts, AreShortenedForCounters) {
-    const std::pair<double, std::string> cases[] = {{9999, "9,999"}, {12345, "12.3K"}, {100000, "100K"}, {12345678, "12.3 M"}, {1.5e9, "1,500M"}, {1.25e10, "12.5B"}, {2e12, "2,000B"}};
+    const std::pair<double, std::string> cases[] = {{9999, "9,999"},      {12345, "12.3K"},  {100000, "100K"},
+                                                    {12345678, "12.3 M"}, {1.5e9, "1,500M"}, {1.25e10, "12.5B"},
+                                                    {2e12, "2,000B"}};
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(ToShortenedString(value), text);
     }
@@ -43,7 +46,8 @@ protected:
 TEST_F(Economy, TablesCoverEveryTile) {
     const auto& prices = Tables->DecorationValues();
     ASSERT_EQ(prices.size(), 64u);
-    EXPECT_THAT(std::span(prices).first(16), ElementsAre(50, 100, 150, 200, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 120, 140));
+    EXPECT_THAT(std::span(prices).first(16),
+                ElementsAre(50, 100, 150, 200, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 120, 140));
 
     ASSERT_EQ(Tables->HarvestingValues().size(), 65u);
     EXPECT_THAT(Tables->HarvestingValues()[5].HarvestingPerStar, ElementsAre(6, 7, 8));
@@ -58,7 +62,8 @@ TEST_F(Economy, TablesCoverEveryTile) {
 using EconomySettings = test::ControllerTest;
 
 TEST_F(EconomySettings, ShapeTheHarvestAndTheVideoRewards) {
-    Application().BindInstance(std::make_shared<EconomicConfig>(EconomicConfig{.BaseIncreaseValue = 0, .FirstIncreasedRVMapsCount = 0, .HarvestingFactors = {{1, 2, 5}}}));
+    Application().BindInstance(std::make_shared<EconomicConfig>(
+        EconomicConfig{.BaseIncreaseValue = 0, .FirstIncreasedRVMapsCount = 0, .HarvestingFactors = {{1, 2, 5}}}));
     const test::TestProgress progress(Application());
 
     const auto& harvest = progress.Economy->Model()->HarvestingValues();
@@ -75,7 +80,8 @@ TEST_F(EconomySettings, AsShippedPayAHarvestWorthWaitingFor) {
     InstallProgressSettings(Application());
     const test::TestProgress progress(Application());
     progress.Stars->AddStars(12, true);
-    EXPECT_GT(Application().Resolve<IOnlineEconomyModel>()->CalculateRewardCoinsPerPeriod(), progress.Economy->Model()->DecorationValues()[4] / 2);
+    EXPECT_GT(Application().Resolve<IOnlineEconomyModel>()->CalculateRewardCoinsPerPeriod(),
+              progress.Economy->Model()->DecorationValues()[4] / 2);
 }
 
 TEST_F(Economy, ANewPlayerStartsFullAndIsRefilledWhenTheDateComes) {
@@ -155,7 +161,8 @@ TEST_F(Economy, ACountdownShowsTheTimeLeftAndStops) {
     const auto timer = std::make_shared<GameTimer>();
     std::vector<std::string> shown;
     timer->TimerStopped.Add(this, [&] { shown.push_back("stopped"); });
-    StartRoutine(*Progress.Manager, timer->UpdateTimerRoutine(DateTime::Now().AddSeconds(2), [&](auto& left) { shown.push_back(left); }));
+    StartRoutine(*Progress.Manager,
+                 timer->UpdateTimerRoutine(DateTime::Now().AddSeconds(2), [&](auto& left) { shown.push_back(left); }));
     for (int second = 0; second < 3; ++second) {
         Step(TimeSpan::FromSeconds(1));
     }

@@ -91,8 +91,9 @@ TEST_F(Models, ATileOutsideTheMapIsReported) {
     EXPECT_NE(Game.GetCurrentMapTileData({2, 1}), nullptr);
     EXPECT_EQ(Game.GetCurrentMapTileData({1, 2}), nullptr);
     EXPECT_EQ(Game.GetTileMapData("other", -1, 0), nullptr);
-    EXPECT_THAT(TakeConsoleErrors(), ElementsAre("Could not find map m in GameModel", "Could not find tile at coord 1,2 in map m with dimensions 3,2",
-                            "Could not find tile at coord -1,0 in map other with dimensions 3,2"));
+    EXPECT_THAT(TakeConsoleErrors(), ElementsAre("Could not find map m in GameModel",
+                                                 "Could not find tile at coord 1,2 in map m with dimensions 3,2",
+                                                 "Could not find tile at coord -1,0 in map other with dimensions 3,2"));
 }
 
 TEST_F(Models, VideosAreCountedByMapAndKind) {

@@ -2,8 +2,8 @@
 #include "engine/data/json.h"
 #include "platform/preference_store.h"
 #include "services/notifications/notification_settings_handler.h"
-#include "support/test_progress.h"
 #include "support/engine_test.h"
+#include "support/test_progress.h"
 
 namespace brim::progress {
 namespace {
@@ -84,7 +84,8 @@ TEST_F(Saving, AnUnreadableRecordIsKeptAside) {
 
 TEST_F(Saving, TheServersCopyIsSeenAtOnceAndTidiedAtItsFirstSave) {
     RunFor(0.2);
-    const auto tile = std::make_shared<TileState>(TileState{.CompletedHight = 2, .BlocksAlreadyDrawn = {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}});
+    const auto tile = std::make_shared<TileState>(
+        TileState{.CompletedHight = 2, .BlocksAlreadyDrawn = {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}});
     const auto copy = std::make_shared<PlayerProgressData>();
     copy->TilesPersistency.AddTile(tile);
     copy->StarsCollected = 30;

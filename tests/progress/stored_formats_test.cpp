@@ -62,9 +62,14 @@ PlayerProgressData SampleRecord() {
     record.StarsCollected = 200;
     record.GameWealth.BlockEnergy = {7, DateTime(2021, 1, 1, 0, 0, 0, DateTimeKind::Local)};
     record.GameWealth.PaidCoins.Amount = 2;
-    record.TilesPersistency.AddTile(std::make_shared<TileState>(TileState{
-        .MapId = "m", .Coords = {3, 4}, .CompletedHight = 2, .EarnedStars = 1, .IsBoughtByEnergy = true,
-        .StyleMyTileBlocks = {{{1, 0, 1}, 2}}, .Decorations = {{5, 2, 6}}, .SumDecorationsCost = 1.5}));
+    record.TilesPersistency.AddTile(std::make_shared<TileState>(TileState{.MapId = "m",
+                                                                          .Coords = {3, 4},
+                                                                          .CompletedHight = 2,
+                                                                          .EarnedStars = 1,
+                                                                          .IsBoughtByEnergy = true,
+                                                                          .StyleMyTileBlocks = {{{1, 0, 1}, 2}},
+                                                                          .Decorations = {{5, 2, 6}},
+                                                                          .SumDecorationsCost = 1.5}));
     record.WorldsPersistence.AddWorld({"z", true, 0});
     record.WorldsPersistence.AddWorld({"a", false, 12});
     record.CompletedWorlds = {"z"};
@@ -96,7 +101,8 @@ TEST_F(StoredFormats, TheRecordAsJson) {
             "a": {"MapId": "a", "IsMapUnlocked": false, "RequiredStars": 12}}},
         "VisitedWorlds": [], "CompletedWorlds": ["z"], "IsNotifyMe": false, "RateUsAppeared": false,
         "RewardVideoDates": [], "CachedId": 1.0, "TutorialStep": 0, "TutorialActive": true, "SessionIndex": 3,
-        "IsAcceptGDPR": false, "IsTileDataWasOptimized": true, "LastCompletedTilesForAD": 4})"), true);
+        "IsAcceptGDPR": false, "IsTileDataWasOptimized": true, "LastCompletedTilesForAD": 4})"),
+                                   true);
 
     EXPECT_EQ(JsonUtils::SerializeObject(SampleRecord()), expected);
     EXPECT_EQ(JsonUtils::SerializeObject(JsonUtils::DeserializeJson<PlayerProgressData>(expected)), expected);
@@ -129,7 +135,8 @@ TEST_F(StoredFormats, EveryFeatureRecordKeepsItsClassInBothFormats) {
         {std::make_shared<liveops::ZizaRiriRegularFeatureProgressData>(), "92 00 96 000000 cb0000000000000000 c2c2"},
         {std::make_shared<liveops::VododEzeruV2FeatureProgressData>(), "92 02 97 00 c2 c0 00 c0c0c0"},
         {std::make_shared<HalloweenFeatureProgressData>(), "92 03 97 00 c2c2 000000 c0"},
-        {std::make_shared<homestead::HomesteadFeatureData>(), "92 04 9a 0000 c70cff00000000fffffff1886e0900 c0c0 c2c2c2c2c2"},
+        {std::make_shared<homestead::HomesteadFeatureData>(),
+         "92 04 9a 0000 c70cff00000000fffffff1886e0900 c0c0 c2c2c2c2c2"},
         {std::make_shared<voting::VotingFeatureData>(), "92 05 91 c0"},
         {std::make_shared<liveops::ZizaRiriReskinFeatureProgressData>(), "92 07 96 000000 cb0000000000000000 c2c2"},
     };
@@ -161,7 +168,8 @@ TEST_F(StoredFormats, MessagePackReadsShorterAndLongerLayouts) {
 
 TEST_F(StoredFormats, DamagedMessagePackIsAnError) {
     EXPECT_THAT([] { Unpacked<FeatureRecord>("91 02"); },
-                testing::ThrowsMessage<MessagePackException>("Invalid Union data was detected. Type:global::Brimvale.Core.Feature.IFeatureData"));
+                testing::ThrowsMessage<MessagePackException>(
+                    "Invalid Union data was detected. Type:global::Brimvale.Core.Feature.IFeatureData"));
     for (const auto* bytes : {"93 a161 c3", "93 a161 07 00", "dd7fffffff", "93 a161 c3 cf0000000100000000", "c1"}) {
         EXPECT_THROW(Unpacked<WorldState>(bytes), MessagePackException) << bytes;
     }
@@ -181,15 +189,18 @@ TEST_F(StoredFormats, AFeatureRecordFromTheServerSurvivesUntilItsFeatureAsks) {
     EXPECT_EQ(record.GetFeatureData<HalloweenFeatureProgressData>(Feature("Halloween")), halloween);
     EXPECT_THAT(JsonUtils::SerializeObject(record), HasSubstr("HalloweenFeatureProgressData, Brimvale"));
 
-    EXPECT_EQ(record.GetFeatureData<LuckyStarFeatureProgressData>(Feature("LuckyStar"))->ProgressValue, 0) << "nothing of a failed conversion is kept";
+    EXPECT_EQ(record.GetFeatureData<LuckyStarFeatureProgressData>(Feature("LuckyStar"))->ProgressValue, 0)
+        << "nothing of a failed conversion is kept";
     EXPECT_EQ(record.GetFeatureData<voting::VotingFeatureData>(Feature("Voting")), nullptr);
     EXPECT_THROW(record.GetFeatureData<LuckyStarFeatureProgressData>(Feature("Halloween")), InvalidCastException);
     EXPECT_EQ(record.ResetFeatureData<HalloweenFeatureProgressData>(Feature("Halloween"))->Goal, 0);
 }
 
 TEST_F(StoredFormats, UnreadableJsonGivesNothingAndIsNeverQuoted) {
-    for (const auto* text : {R"({"LastMapPlayed": "secret)", R"({"StarsCollected": "secret"})", R"({"FeaturesData": {"Voting": {"$type": "secret"}}})",
-                             R"({"GameWealth": {"$type": "Brimvale.Feature.Voting.Models.VotingFeatureData, Brimvale"}})"}) {
+    for (const auto* text :
+         {R"({"LastMapPlayed": "secret)", R"({"StarsCollected": "secret"})",
+          R"({"FeaturesData": {"Voting": {"$type": "secret"}}})",
+          R"({"GameWealth": {"$type": "Brimvale.Feature.Voting.Models.VotingFeatureData, Brimvale"}})"}) {
         EXPECT_EQ(JsonUtils::DeserializeJson<std::shared_ptr<PlayerProgressData>>(text), nullptr) << text;
     }
     EXPECT_THAT(Logged(), Contains(HasSubstr("Incorrect input json=")).Times(4));
