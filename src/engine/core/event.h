@@ -87,6 +87,20 @@ public:
         Visit([&](Subscriber& subscriber) { static_cast<Typed&>(subscriber).Call(args...); }, onError);
     }
 
+    // The same, and tells the class of the failing handler's owner too.
+    void InvokeEachNamed(void (*onError)(const std::type_info&, const std::exception_ptr&), TArgs... args) const {
+        const auto call = [&](Subscriber& subscriber) {
+            const auto* owner = subscriber.Owner.Lock().get();
+            const auto& ownerType = typeid(*owner);
+            try {
+                static_cast<Typed&>(subscriber).Call(args...);
+            } catch (...) {
+                onError(ownerType, std::current_exception());
+            }
+        };
+        Visit(call, nullptr);
+    }
+
 private:
     struct Typed : Subscriber {
         explicit Typed(Handler call) : Call(std::move(call)) {}

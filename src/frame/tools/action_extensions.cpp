@@ -4,12 +4,13 @@
 
 #include "engine/core/console.h"
 #include "engine/core/errors.h"
+#include "engine/core/type_name.h"
 
 namespace brim::frame {
 
-void detail::ReportSubscriberFailure(const std::exception_ptr& error) {
-    // Handlers have no names at run time; the error has to speak for the one that failed.
-    console::Error(fmt::format("SafeInvokeLogic encountered an exception at '{0}.{1}:\n\n{2}", "subscriber", "handler",
+void detail::ReportSubscriberFailure(const std::type_info& owner, const std::exception_ptr& error) {
+    // Methods have no names at run time.
+    console::Error(fmt::format("SafeInvokeLogic encountered an exception at '{0}.{1}:\n\n{2}", SimpleName(owner), "handler",
                                Describe(error)));
 }
 
@@ -19,7 +20,7 @@ void ActionExtensions::SafeInvoke(const std::function<void()>& action) {
             action();
         }
     } catch (...) {
-        detail::ReportSubscriberFailure(std::current_exception());
+        detail::ReportSubscriberFailure(action.target_type(), std::current_exception());
     }
 }
 

@@ -7,7 +7,7 @@
 
 namespace brim::frame {
 namespace detail {
-void ReportSubscriberFailure(const std::exception_ptr& error);
+void ReportSubscriberFailure(const std::type_info& owner, const std::exception_ptr& error);
 }
 
 namespace ActionExtensions {
@@ -16,7 +16,7 @@ namespace ActionExtensions {
 // raiser. To let the error through, raise the event itself.
 template <class... TArgs>
 void SafeInvoke(const Event<TArgs...>& event, std::type_identity_t<TArgs>... args) {
-    event.InvokeEach(detail::ReportSubscriberFailure, args...);
+    event.InvokeEachNamed(detail::ReportSubscriberFailure, args...);
 }
 
 // The same for one callback, which may be empty.

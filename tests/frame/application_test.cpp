@@ -1,0 +1,78 @@
+#include "frame/app/app_observer_controller.h"
+#include "frame/app/application_events.h"
+#include "frame/app/main_thread_system_clock.h"
+#include "frame/frame_installer.h"
+#include "frame/tools/murra_ad_identifier_util.h"
+#include "support/controller_test.h"
+
+namespace brim::frame {
+namespace {
+
+using namespace testing;
+using ApplicationTest = test::ControllerTest;
+
+struct Observer : IObserver {
+    void Start() override { IsStarted = true; }
+    void Stop() override { IsStarted = false; }
+    bool IsStarted = false;
+};
+
+TEST_F(ApplicationTest, EachChangeOfFocusIsToldOnceAndQuittingReachesTheTree) {
+    InstallFrame(Application());
+    InstallAppObserver(Scene());
+    const auto observer = Provide<Observer, IObserver>();
+    const auto controller = Root().CreateAndStart<AppObserverController>();
+    std::string trail;
+    const auto events = Application().Resolve<ApplicationEvents>();
+    events->FocusLost.Add(this, [&] { trail += "lost "; });
+    events->FocusRestore.Add(this, [&] { trail += "back "; });
+    Root().OnEvent = [&](const ControllerEvent& event) { trail += event.Is<ApplicationQuttingEvent>() ? "quit" : "?"; };
+
+    auto& runtime = Runtime::Current();
+    runtime.SetFocus(false);
+    runtime.SetPaused(true);
+    runtime.SetPaused(false);
+    runtime.SetFocus(true);
+    runtime.Quit();
+
+    EXPECT_EQ(trail, "lost back quit");
+    EXPECT_TRUE(observer->IsStarted);
+    Root().RemoveController(controller);
+    EXPECT_FALSE(observer->IsStarted);
+}
+
+TEST_F(ApplicationTest, TheClockMakesUpMissedStepsAndSurvivesItsSubscribers) {
+    auto clock = std::make_unique<MainThreadSystemClock>(1000);
+    std::vector<int> seconds;
+    clock->OnUpdated.Add(this, [&](TimeSpan counted) {
+        seconds.push_back(counted.Seconds());
+        if (counted.Seconds() == 5) {
+            clock = nullptr;
+        }
+        throw Exception("ignored");
+    });
+
+    clock->StartStopWatch();
+    Step(TimeSpan::FromSeconds(3.5));
+    EXPECT_THAT(seconds, ElementsAre(0, 1, 2, 3));
+    Step(TimeSpan::FromSeconds(10));
+    EXPECT_THAT(seconds, ElementsAre(0, 1, 2, 3, 4, 5));
+}
+
+using AdvertisingIdTest = test::EngineTest;
+
+TEST_F(AdvertisingIdTest, IsAskedForAgainAfterAFailureAndThenKept) {
+    const auto obstacle = DataFolder() / "advertising-id";
+    std::filesystem::create_directory(obstacle);
+    EXPECT_EQ(MurraAdIdentifierUtil::GetAdvertisingIdentifier(), "");
+    EXPECT_THAT(TakeConsoleErrors(), ElementsAre(MatchesRegex(R"(\[ERROR \(..:..:..\) - .+\] Unable to fetch adv.*)")));
+
+    std::filesystem::remove(obstacle);
+    const auto id = MurraAdIdentifierUtil::GetAdvertisingIdentifier();
+    RestartEngine();
+    EXPECT_THAT(id, SizeIs(36));
+    EXPECT_EQ(MurraAdIdentifierUtil::GetAdvertisingIdentifier(), id);
+}
+
+}  // namespace
+}  // namespace brim::frame
