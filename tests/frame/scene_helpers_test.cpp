@@ -54,7 +54,8 @@ TEST_F(SceneHelpersTest, ALoadThatTimedOutCanBeTriedAgain) {
     EXPECT_TRUE(SceneUtil::TryLoadSceneAdditive(0));
     Scenes::UnloadAsync(0);
     RunFor(5.1);
-    EXPECT_THAT(TakeConsoleErrors(), ElementsAre(AllOf(StartsWith("Caught unhandled promise"), HasSubstr("Timed out"))));
+    EXPECT_THAT(TakeConsoleErrors(),
+                ElementsAre(AllOf(StartsWith("Caught unhandled promise"), HasSubstr("Timed out"))));
 
     EXPECT_TRUE(SceneUtil::TryLoadSceneAdditive(0));
     Step();

@@ -1,15 +1,11 @@
 #include "frame/logging/entry.h"
 
 namespace brim::frame {
-namespace {
 
-// Taken once: a change of clocks during a run does not make the log jump.
-std::int64_t TimezoneOffsetTicks() {
+std::int64_t Entry::TimezoneOffsetTicks() {
     static const auto ticks = UtcOffsetAt(DateTime::UtcNow()).Ticks();
     return ticks;
 }
-
-}  // namespace
 
 Entry::Entry(LogLevel level, std::string tag, std::string message, LogCategory category, std::exception_ptr exception)
     : Level(level),

@@ -30,6 +30,9 @@ struct Entry {
     Entry(LogLevel level, std::string tag, std::string message, LogCategory category = 0,
           std::exception_ptr exception = nullptr);
 
+    // Local time minus UTC, taken once: a change of clocks during a run does not make the log jump.
+    static std::int64_t TimezoneOffsetTicks();
+
     LogLevel Level;
     std::string Tag;
     std::string Message;

@@ -91,7 +91,8 @@ private:
     }
 
     TraceHallEntryDto DtoOf(const Entry& entry) const {
-        const auto sinceEpoch = entry.TimeStamp.ToUniversalTime() - DateTime::UnixEpoch();
+        const auto sinceEpoch =
+            entry.TimeStamp - TimeSpan::FromTicks(Entry::TimezoneOffsetTicks()) - DateTime::UnixEpoch();
         return {.Timestamp = sinceEpoch.Ticks() / TimeSpan::kTicksPerMillisecond,
                 .Thread = LogEnvironment::CurrentManagedThreadId(),
                 .Level = std::string(LogLevels::Levels.at(static_cast<std::size_t>(entry.Level))),

@@ -10,8 +10,8 @@ namespace brim::frame {
 
 void detail::ReportSubscriberFailure(const std::type_info& owner, const std::exception_ptr& error) {
     // Methods have no names at run time.
-    console::Error(fmt::format("SafeInvokeLogic encountered an exception at '{0}.{1}:\n\n{2}", SimpleName(owner), "handler",
-                               Describe(error)));
+    console::Error(fmt::format("SafeInvokeLogic encountered an exception at '{0}.{1}:\n\n{2}", SimpleName(owner),
+                               "handler", Describe(error)));
 }
 
 void ActionExtensions::SafeInvoke(const std::function<void()>& action) {
