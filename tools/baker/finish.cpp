@@ -57,7 +57,8 @@ vec2 Mosaic(vec2 at, int piecesPerCell) {
     for (int i = 0; i < 9; ++i) {
         const vec2 piece = glm::floor(at) + vec2(i % 3 - 1, i / 3 - 1);
         const glm::ivec2 seed(glm::mod(piece, float(piecesPerCell)));
-        const float distance = glm::distance(at, piece + 0.2f + 0.6f * vec2(Hash(seed.x, seed.y), Hash(seed.x, seed.y, 1)));
+        const float distance =
+            glm::distance(at, piece + 0.2f + 0.6f * vec2(Hash(seed.x, seed.y), Hash(seed.x, seed.y, 1)));
         second = std::min(second, std::max(nearest, distance));
         if (distance < nearest) {
             nearest = distance;

@@ -18,12 +18,10 @@ Json Repeated(int count, const Json& value) {
 
 Json EmptyTile(int order, int energyCost) {
     const Json cell = {{"Id", 0}};
-    return {{"Order", order},
-            {"Width", TileSide},
-            {"Depth", TileSide},
-            {"Height", LayerCount},
-            {"EnergyCost", energyCost},
-            {"_blocks", Repeated(TileSide, Repeated(LayerCount, Repeated(TileSide, cell)))}};
+    return {
+        {"Order", order},           {"Width", TileSide},
+        {"Depth", TileSide},        {"Height", LayerCount},
+        {"EnergyCost", energyCost}, {"_blocks", Repeated(TileSide, Repeated(LayerCount, Repeated(TileSide, cell)))}};
 }
 
 void CheckMapList(const std::vector<MapHeading>& maps) {
@@ -43,7 +41,8 @@ void CheckMapList(const std::vector<MapHeading>& maps) {
             continue;
         }
         if (map.UnlockStars < threshold || map.UnlockStars > starsWithin) {
-            map.Head.Fail(fmt::format("after the maps before it, this one needs {} to {} stars", threshold, starsWithin));
+            map.Head.Fail(
+                fmt::format("after the maps before it, this one needs {} to {} stars", threshold, starsWithin));
         }
         threshold = map.UnlockStars + 1;
         starsWithin += map.Width * map.Depth * StarsPerTile;
@@ -79,7 +78,8 @@ std::string LevelJson(const MapPlan& plan) {
     }
     for (const auto& block : plan.Placements) {
         auto& cells = tiles[block.X / TileSide][block.Z / TileSide]["_blocks"];
-        cells[block.X % TileSide][block.Layer][block.Z % TileSide] = {{"Id", block.Type->Id}, {"Variation", block.Variant()}};
+        cells[block.X % TileSide][block.Layer][block.Z % TileSide] = {{"Id", block.Type->Id},
+                                                                      {"Variation", block.Variant()}};
     }
     return Json{{"Name", map.Id},
                 {"Width", map.Width},

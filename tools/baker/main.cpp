@@ -99,7 +99,8 @@ const std::map<std::string_view, void (*)(const Job&)> Steps = {
 int main(int argc, char** argv) {
     using brim::baker::Steps;
     if (argc < 4 || argc > 5 || !Steps.contains(argv[1])) {
-        fmt::print(stderr, "usage: baker blocks|map|poster|sounds ASSETS STORE SOURCE\n       baker lists ASSETS STORE\n");
+        fmt::print(stderr,
+                   "usage: baker blocks|map|poster|sounds ASSETS STORE SOURCE\n       baker lists ASSETS STORE\n");
         return 2;
     }
     try {

@@ -219,7 +219,8 @@ private:
             std::vector<Placement> blocks;
             std::set<const Block*> types;
             for (const auto& block : _placements) {
-                if (block.Layer == layer && block.X / TileSide == left / TileSide && block.Z / TileSide == top / TileSide) {
+                if (block.Layer == layer && block.X / TileSide == left / TileSide &&
+                    block.Z / TileSide == top / TileSide) {
                     blocks.push_back(block);
                     types.insert(block.Type);
                 }
@@ -241,9 +242,11 @@ private:
             for (const auto& back : layer) {
                 const int dx = back.X - front.X;
                 const int dz = front.Z - back.Z;
-                const bool isHidden = front.Type->Size > back.Type->Size && std::max(dx, dz) == 2 && std::min(dx, dz) >= 1;
+                const bool isHidden =
+                    front.Type->Size > back.Type->Size && std::max(dx, dz) == 2 && std::min(dx, dz) >= 1;
                 if (isHidden || (dx == 0 && dz == 0 && &front < &back)) {
-                    Fault(back.X, back.Z, fmt::format("{} cannot be tapped behind {}", back.Type->Name, front.Type->Name));
+                    Fault(back.X, back.Z,
+                          fmt::format("{} cannot be tapped behind {}", back.Type->Name, front.Type->Name));
                 }
             }
         }

@@ -16,7 +16,8 @@ constexpr float MusicPeak = 0.36f;
 float PitchOf(const std::string& name, const Statement& statement) {
     const auto letter = name.empty() ? std::string_view::npos : std::string_view("C D EF G A B").find(name.front());
     const int accidental = name.size() != 3 ? 0 : (name[1] == '#') - (name[1] == 'b');
-    if (letter == std::string_view::npos || std::ssize(name) != 2 + std::abs(accidental) || !std::isdigit(name.back())) {
+    if (letter == std::string_view::npos || std::ssize(name) != 2 + std::abs(accidental) ||
+        !std::isdigit(name.back())) {
         statement.Fail(fmt::format("\"{}\" is not a note", name));
     }
     return 440 * std::exp2(name.back() - '4' + (int(letter) + accidental - 9) / 12.f);

@@ -86,7 +86,8 @@ private:
         if (Mirrors.contains(verb)) {
             return {frame, frame.Scaled(Mirrors.at(verb))};
         }
-        return verb == "row" || verb == "ring" || verb == "strew" ? Repeat(verb, statement, frame) : std::vector<Frame>();
+        return verb == "row" || verb == "ring" || verb == "strew" ? Repeat(verb, statement, frame)
+                                                                  : std::vector<Frame>();
     }
 
     std::vector<Frame> Repeat(const std::string& verb, Statement& statement, const Frame& frame) {
@@ -131,7 +132,8 @@ private:
         auto side = ReadPaint(statement, frame);
         top.IsGround = side.IsGround = true;
         const float height = statement.NumberOr(UnitsPerCell);
-        Add(Shape::Box, frame.Moved({0, height - TurfDepth / 2, 0}), vec3(GroundWidth, TurfDepth, GroundWidth) / 2.f, top);
+        Add(Shape::Box, frame.Moved({0, height - TurfDepth / 2, 0}), vec3(GroundWidth, TurfDepth, GroundWidth) / 2.f,
+            top);
         const vec3 half = vec3(GroundWidth - 0.5f, height - 1, GroundWidth - 0.5f) / 2.f;
         Add(Shape::Box, frame.Moved({0, half.y, 0}), half, side);
     }

@@ -38,7 +38,8 @@ float Tone(const Voice& voice, double cycles, float pitch, float time) {
         if (pitch * ratio < Rate / 2) {
             // As on a real bar or string, the higher a partial the sooner it dies.
             const double phase = cycles * ratio;
-            sum += level * std::exp(-time * (1 + ratio) / (2 * voice.Decay)) * std::sin(Turn * float(phase - long(phase)));
+            sum +=
+                level * std::exp(-time * (1 + ratio) / (2 * voice.Decay)) * std::sin(Turn * float(phase - long(phase)));
         }
     }
     return sum;
