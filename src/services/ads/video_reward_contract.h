@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/async/task.h"
+
+namespace brim::services {
+
+// One kind of reward that a watched video pays.
+class IVideoReward {
+public:
+    virtual ~IVideoReward() = default;
+
+    // Today's plays are below the cap, and a video is ready.
+    virtual bool CanPlayVideo() = 0;
+
+    // True when the video was watched to its reward.
+    virtual Task<bool> ShowVideo() = 0;
+};
+
+}  // namespace brim::services
