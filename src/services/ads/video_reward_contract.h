@@ -9,6 +9,10 @@ class IVideoReward {
 public:
     virtual ~IVideoReward() = default;
 
+    // The daily cap, which whoever offers the video sets.
+    virtual int PlayCountPerDate() const = 0;
+    virtual void SetPlayCountPerDate(int count) = 0;
+
     // Today's plays are below the cap, and a video is ready.
     virtual bool CanPlayVideo() = 0;
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "progress/record/coords.h"
 #include "tiles/data/blocks_lib.h"
 #include "tiles/data/map_data.h"
 
@@ -61,7 +62,7 @@ public:
     virtual void Initialize(Vec2i tilePlacement, const GenerateIndexes& generateIndexesAction) = 0;
 
     // Records a block as coloured; writing the record is up to the caller.
-    virtual void SaveBlock(glm::ivec3 blockCoord) = 0;
+    virtual void SaveBlock(progress::Coords3D blockCoord) = 0;
 
     // Moves on to the first layer that has a block left.
     virtual void RefreshHeight() = 0;

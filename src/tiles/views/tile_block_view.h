@@ -5,6 +5,7 @@
 #include "engine/anim/tween.h"
 #include "engine/input/pointer_listener.h"
 #include "engine/kit/kit.h"
+#include "progress/record/coords.h"
 #include "tiles/data/blocks_lib.h"
 
 namespace brim::tiles {
@@ -60,7 +61,7 @@ public:
     void OnPointerClick();
 
     int Id = 0;
-    glm::ivec3 Coord;  // x, layer, z.
+    progress::Coords3D Coord;  // x, layer, z.
     Vec3 ColoredPosition;
     bool IsColored = false;
 

@@ -46,7 +46,7 @@ class IGeneralTileBuilderBlocksView : public virtual ITileBuilderBlocksView {};
 class ITutorialTileBuilderBlocksView : public virtual IGeneralTileBuilderBlocksView {
 public:
     // Null when there is no block at (x, layer, z).
-    virtual SceneObject* GetBlockTransform(glm::ivec3 coord) const = 0;
+    virtual SceneObject* GetBlockTransform(progress::Coords3D coord) const = 0;
 };
 
 class IDebugTileBuilderBlocksView {

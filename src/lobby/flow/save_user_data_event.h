@@ -1,0 +1,10 @@
+#pragma once
+
+#include "frame/controllers/controller_event.h"
+
+namespace brim::lobby {
+
+// Bubbles up to the root, which saves the player's progress on the device and on the server.
+struct SaveUserDataEvent : frame::ControllerEvent {};
+
+}  // namespace brim::lobby

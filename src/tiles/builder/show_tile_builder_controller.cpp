@@ -1,0 +1,57 @@
+#include "tiles/builder/show_tile_builder_controller.h"
+
+#include "frame/local_storage.h"
+#include "lobby/map/tile_manager_contract.h"
+#include "lobby/tutorial/tutorial_model_contract.h"
+#include "progress/economy/economy.h"
+#include "progress/models/game_model.h"
+#include "services/analytics/tile_analytics_data.h"
+#include "tiles/builder/tile_builder_controller.h"
+
+namespace brim::tiles {
+namespace {
+
+constexpr auto kTutorialMapId = "0_Tutorial";
+constexpr auto kTutorialStartDateKey = "TutorialStartDate";
+
+}  // namespace
+
+ShowTileBuilderController::ShowTileBuilderController(std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<frame::ILocalStorage> localStorage,
+        std::shared_ptr<lobby::ITutorialModel> tutorialModel, std::shared_ptr<lobby::ITileManager> tileManager, std::shared_ptr<progress::IEconomicModel> economicModel)
+    : _gameModel(std::move(gameModel)), _localStorage(std::move(localStorage)), _tutorialModel(std::move(tutorialModel)), _tileManager(std::move(tileManager)), _economicModel(std::move(economicModel)) {}
+
+Task<> ShowTileBuilderController::Run() {
+    if (_gameModel->IsTutorialActive()) {
+        co_await PrepareMap();
+        if (StopToken().stop_requested()) {
+            co_return;
+        }
+    }
+    const auto screen = co_await CreateAndAddController<TileBuilderController>(GetTileBuilderData());
+    if (!StopToken().stop_requested()) {
+        screen.IsCompleted() ? Complete(screen.Result()) : Cancel();
+    }
+}
+
+// A new player starts inside the first tile, without passing the map or paying for it.
+Task<> ShowTileBuilderController::PrepareMap() {
+    if (_tutorialModel->LastCompletedStepIndex() > lobby::TutorialStepId::BUILDER_RECURSIVE_PAINT_LAST_TILELAYER) {
+        co_return;
+    }
+    _tileManager->Show(false);
+    _localStorage->SetData(kTutorialStartDateKey, DateTime::Now());
+
+    // The price is fixed once: on a later launch this tile would count itself, and cost as much as the second.
+    const auto state = _gameModel->GetTileState(kTutorialMapId, 0, 0);
+    if (!state->IsBoughtByEnergy) {
+        state->SumDecorationsCost = _economicModel->DecorationValueAt(_gameModel->GetBoughtTileIndexInCurrentMap());
+        state->IsBoughtByEnergy = true;
+    }
+    _gameModel->SaveTile(state);
+}
+
+TileBuilderData ShowTileBuilderController::GetTileBuilderData() const {
+    return {TileType::Standart, std::make_shared<services::AnalyticRewards>(), _lobbyResult.Coords, _lobbyResult.SpendEnergy, _lobbyResult.TriggeredBy};
+}
+
+}  // namespace brim::tiles

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "frame/controllers/controller.h"
+#include "lobby/flow/lobby_result.h"
+#include "tiles/builder/tile_builder_data.h"
+
+namespace brim::frame {
+class ILocalStorage;
+}
+namespace brim::lobby {
+class ITileManager;
+class ITutorialModel;
+}  // namespace brim::lobby
+namespace brim::progress {
+class IEconomicModel;
+class IGameModel;
+}  // namespace brim::progress
+
+namespace brim::tiles {
+
+// The step of the main scene's loop that turns the lobby's choice into a tile screen, and ends as that screen does.
+class ShowTileBuilderController final : public frame::ControllerWithResultBase<std::shared_ptr<TileBuilderResult>>,
+                                        public frame::IControllerArgsProvider<lobby::OpenTileLobbyResult> {
+public:
+    ShowTileBuilderController(std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<frame::ILocalStorage> localStorage,
+        std::shared_ptr<lobby::ITutorialModel> tutorialModel, std::shared_ptr<lobby::ITileManager> tileManager, std::shared_ptr<progress::IEconomicModel> economicModel);
+
+    void SetArg(lobby::OpenTileLobbyResult lobbyResult) override { _lobbyResult = std::move(lobbyResult); }
+
+protected:
+    void OnStart() override { FailOnError(Run()); }
+
+private:
+    Task<> Run();
+    Task<> PrepareMap();
+    TileBuilderData GetTileBuilderData() const;
+
+    const std::shared_ptr<progress::IGameModel> _gameModel;
+    const std::shared_ptr<frame::ILocalStorage> _localStorage;
+    const std::shared_ptr<lobby::ITutorialModel> _tutorialModel;
+    const std::shared_ptr<lobby::ITileManager> _tileManager;
+    const std::shared_ptr<progress::IEconomicModel> _economicModel;
+    lobby::OpenTileLobbyResult _lobbyResult;
+};
+
+}  // namespace brim::tiles

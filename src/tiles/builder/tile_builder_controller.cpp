@@ -1,0 +1,238 @@
+#include "tiles/builder/tile_builder_controller.h"
+
+#include <set>
+
+#include "engine/core/console.h"
+#include "engine/core/scope_guard.h"
+#include "frame/logging/tracelog_constants.h"
+#include "hud/rewardflight/atob_data.h"
+#include "hud/rewardflight/reward_model.h"
+#include "lobby/flow/save_user_data_event.h"
+#include "lobby/flow/show_map_event.h"
+#include "lobby/map/panner_contract.h"
+#include "lobby/views/game_ui_manager_contract.h"
+#include "progress/models/game_model.h"
+#include "progress/models/resource_models.h"
+#include "services/analytics/analytics_service_contract.h"
+#include "tiles/builder/tile_builder_analytics_controller.h"
+#include "tiles/builder/tile_builder_blocks_controller.h"
+#include "tiles/builder/tile_events.h"
+#include "tiles/offers/free_decorations_controller.h"
+#include "tiles/sharing/share_tile_controller.h"
+#include "tiles/views/tile_block_view.h"
+
+namespace brim::tiles {
+namespace {
+
+// Lets the counters and the campaign widgets catch up with stars that were credited in silence.
+void AnnounceStars(progress::IStarsModel& starsModel, int stars) {
+    if (auto* rewards = dynamic_cast<hud::IAtoBRewardModel*>(&starsModel)) {
+        rewards->Applied({stars, nullptr, static_cast<int>(progress::BrimfieldRewardTypes::Stars), nullptr});
+    }
+    starsModel.UpdateStars();
+}
+
+}  // namespace
+
+TileBuilderController::TileBuilderController(std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<IGeneralTileBuilderView> tileBuilderView,
+        std::shared_ptr<ITileProgressView> tileProgressView, std::shared_ptr<ITileBackButtonView> tileBackButtonView, std::shared_ptr<lobby::IPanner> panner,
+        std::shared_ptr<progress::IStarsModel> starsModel, std::shared_ptr<hud::IAudioManager> audioManager, std::shared_ptr<IWellDoneEffect> wellDoneEffect,
+        std::shared_ptr<lobby::IGameUIManager> gameUiManager, std::shared_ptr<ITileBuilderModel> tileBuilderModel,
+        std::shared_ptr<services::IAnalyticsService> analyticsService, std::shared_ptr<IBackgroundView> backgroundView)
+    : _gameModel(std::move(gameModel)), _tileProgressView(std::move(tileProgressView)), _tileBackButtonView(std::move(tileBackButtonView)),
+      _tileBuilderModel(std::move(tileBuilderModel)), _tileBuilderView(std::move(tileBuilderView)), _panner(std::move(panner)), _starsModel(std::move(starsModel)),
+      _audioManager(std::move(audioManager)), _wellDoneEffect(std::move(wellDoneEffect)), _gameUiManager(std::move(gameUiManager)),
+      _analyticsService(std::move(analyticsService)), _backgroundView(std::move(backgroundView)) {}
+
+Task<> TileBuilderController::Run() {
+    _tileBuilderModel->Initialize(_data.LevelPlacement, GenerateBlocksIndexes);
+    CreateAndStart<ShareTileController>();
+    CreateAndStart<TileBuilderAnalyticsController>(_data);
+    CreateAndStart<GeneralTileBuilderBlocksController>();
+    EnableViews();
+    ShowSavedProgress();
+    Logger.TraceFormat(frame::TracelogConstants::TILE_LOADED_FORMAT, fmt::format("({}, {})", _data.LevelPlacement.x, _data.LevelPlacement.y));
+    co_await TryShowTileOffers();
+}
+
+void TileBuilderController::OnStop() {
+    _gameUiManager->ExitGame();
+    if (const auto state = _tileBuilderModel->State()) {
+        state->CoinsSpent += _tileBuilderModel->CoinsSpendPerSession;
+    }
+    _tileBuilderModel->Clear();
+    DisableViews();
+    DispatchBubblingEvent(lobby::SaveUserDataEvent());
+}
+
+void TileBuilderController::AddEventHandlers() {
+    _tileBackButtonView->Clicked.Add(this, &TileBuilderController::TileBackButtonViewOnClicked);
+}
+
+void TileBuilderController::RemoveEventHandlers() {
+    _tileBackButtonView->Clicked.Remove(this, &TileBuilderController::TileBackButtonViewOnClicked);
+}
+
+bool TileBuilderController::HandleEvent(const frame::ControllerEvent& event) {
+    if (const auto* colored = event.As<BlockColoredEvent>()) {
+        OnBlockColored(colored->BlockView, colored->BlockInfo);
+        return true;
+    }
+    if (const auto* shared = event.As<TileSharedEvent>()) {
+        ReportShare(*shared);
+        return true;
+    }
+    if (const auto* showMap = event.As<lobby::ShowMapEvent>()) {
+        Complete(std::make_shared<RedirectToMapTileBuilderResult>(showMap->MapId));
+    }
+    return false;
+}
+
+void TileBuilderController::GenerateBlocksIndexes(const TileBlocks& blocks, int /*height*/) {
+    std::set<std::pair<bool, int>> types;
+    for (const auto& block : blocks) {
+        types.emplace(block->Data->IsDecoration, block->Data->Id);
+    }
+    for (const auto& block : blocks) {
+        block->Index = static_cast<int>(std::distance(types.begin(), types.find({block->Data->IsDecoration, block->Data->Id})));
+    }
+}
+
+void TileBuilderController::EnableViews() {
+    _tileBuilderView->SetActive(true);
+    _tileBuilderView->ResetPos(true);
+    _tileProgressView->SetActive(true);
+    _tileProgressView->SetIsWellDone(false);
+    SetupBackground();
+    _tileBackButtonView->SetActiveAnimated(true);
+    _panner->EnteredGameMode();
+}
+
+void TileBuilderController::DisableViews() {
+    _tileProgressView->SetActive(false);
+    _tileBackButtonView->SetIsTooltipVisible(false);
+    _tileBackButtonView->SetActiveAnimated(false);
+    _tileBuilderView->ResetPos(true);
+    _tileBuilderView->SetActive(false);
+    _wellDoneEffect->SetActive(false);
+}
+
+void TileBuilderController::SetupBackground() {
+    if (_backgroundView) {
+        const auto feature = GetActiveFeatureWithSpecialBackgroundId();
+        feature.empty() ? _backgroundView->SetDefaultBackground() : _backgroundView->SetBackground(feature);
+    }
+}
+
+void TileBuilderController::ShowSavedProgress() {
+    _tileProgressView->SetStarsAmount(_tileBuilderModel->State()->EarnedStars, false);
+    _tileProgressView->SetStarsProgress(_tileBuilderModel->CalculateStarsProgress());
+    if (_tileBuilderModel->IsFullCompleted()) {
+        ShowWellDone();
+    }
+    if (_data.SpendEnergy) {
+        _audioManager->PlaySound(hud::AudioMap::NewTileSelectPopup);
+    }
+    DispatchDivingEvent(TileLayoutChangedEvent(_tileBuilderModel->CurrentHeight()));
+}
+
+void TileBuilderController::ShowWellDone() {
+    _tileProgressView->SetIsWellDone(true);
+    _tileBackButtonView->SetIsTooltipVisible(true);
+}
+
+// Runs overlap while stars fly. Each counts its block off before it first waits, so exactly one sees a layer end.
+Task<> TileBuilderController::OnBlockColored(std::shared_ptr<TileBlockView> blockView, std::shared_ptr<TileBlockInfo> blockInfo) {
+    DispatchDivingEvent(BlockClickedEvent(blockView, blockInfo));
+    _tileProgressView->SetStarsProgress(_tileBuilderModel->CalculateStarsProgress());
+    const int remain = --_tileBuilderModel->CurHeightBlocksRemain;
+    _tileBuilderModel->RefreshHeight();
+
+    co_await TryAddStars(blockView);
+    if (remain == 0 && !StopToken().stop_requested()) {
+        DispatchDivingEvent(LevelCompletedEvent());
+        co_await LayerCompleted();
+    }
+}
+
+Task<> TileBuilderController::TryAddStars(std::shared_ptr<TileBlockView> blockView) {
+    const auto state = _tileBuilderModel->State();
+    const int newStars = _tileBuilderModel->CalculateStarsCount() - state->EarnedStars;
+    if (newStars > 0) {
+        state->EarnedStars += newStars;
+        _tileBuilderModel->EarnedStarsPerSession += newStars;
+        co_await AddStarsAnimated(newStars, Shared(&blockView->Owner()));
+    }
+}
+
+Task<> TileBuilderController::AddStarsAnimated(int stars, std::shared_ptr<SceneObject> lastBlockView) {
+    _audioManager->PlaySound(hud::AudioMap::FlyingStar);
+    _starsModel->AddStars(stars, false);
+
+    // The counter must come right even if the screen closes in mid-flight.
+    const ScopeGuard announce([&] { console::Guarded([&] { AnnounceStars(*_starsModel, stars); }); });
+
+    const int earned = _tileBuilderModel->State()->EarnedStars;
+    std::vector<AnyTask> flights;
+    for (int slot = earned - stars; slot < earned; ++slot) {
+        flights.push_back(OnAnimateStar(_tileProgressView->PrepareDataToAnimate(slot, *lastBlockView)));
+    }
+    _audioManager->PlaySound(hud::AudioMap::FlyingStar);
+    co_await WhenAll(std::move(flights));
+}
+
+Task<> TileBuilderController::OnAnimateStar(hud::AtoBDataExtended /*data*/) {
+    if (!StopToken().stop_requested()) {
+        _tileProgressView->SetStarsAmount(_tileBuilderModel->State()->EarnedStars, true);
+    }
+    co_return;
+}
+
+Task<> TileBuilderController::LayerCompleted() {
+    _tileBuilderView->ResetPos(false);
+    if (_tileBuilderModel->IsFullCompleted()) {
+        TileCompleted();
+        co_return;
+    }
+    if (_tileBuilderModel->CurrentHeight() == TileBuilderConstants::DecorationLayer) {
+        _gameUiManager->ShowLevelCompleteAnimation(StopToken());
+    }
+    _tileBuilderModel->RefreshBlocksRemain();
+    DispatchDivingEvent(TileLayoutChangedEvent(_tileBuilderModel->CurrentHeight()));
+    co_await TryShowTileOffers();
+}
+
+void TileBuilderController::TileCompleted() {
+    _audioManager->PlaySound(hud::AudioMap::TileCompleted);
+    _gameUiManager->TriggerDecorationsComplete();
+    ShowWellDone();
+    _wellDoneEffect->SetActive(true, GetActiveFeatureWithSpecialBackgroundId());
+    DispatchDivingEvent(TileCompletedEvent());
+}
+
+Task<> TileBuilderController::TryShowTileOffers() {
+    if (_gameModel->IsTutorialActive() || _tileBuilderModel->CurrentHeight() != TileBuilderConstants::DecorationLayer) {
+        co_return;
+    }
+    const auto offer = co_await CreateAndAddController<FreeDecorationsController>(_data);
+    if (!StopToken().stop_requested() && offer.IsCompleted() && offer.Result().Value) {
+        DispatchDivingEvent(BlocksPricesRefreshedEvent());
+    }
+}
+
+void TileBuilderController::ReportShare(const TileSharedEvent& shared) {
+    services::TileSharedEventData report;
+    report.SetTileType(_data.TileType);
+    report.ExtraRewards["Coins"] = shared.ExtraReward;
+    report.TileId = _tileBuilderModel->State()->GetTileStateKey();
+    report.TriggeredBy = services::TileSharedTriggeredByConstants::TriggeredByTilePlayed;
+    _analyticsService->SendTileSharedEvent(report);
+}
+
+void TileBuilderController::TileBackButtonViewOnClicked() {
+    Logger.Trace(frame::TracelogConstants::TILE_BACK_BUTTON_CLICKED);
+    _audioManager->PlaySound(hud::AudioMap::ButtonClicked);
+    Complete(std::make_shared<TileBuilderResult>());
+}
+
+}  // namespace brim::tiles
