@@ -80,6 +80,7 @@ private:
 
     void ShowColored();
     void ShowUncolored();
+    void ShowOutlineOn(ui::Image& image) const;
     void UpdateIndex();
     void Animate();
     void Sparkle();

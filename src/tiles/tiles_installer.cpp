@@ -1,0 +1,85 @@
+#include "tiles/tiles_installer.h"
+
+#include "engine/resources/resources.h"
+#include "frame/controllers/scene_context.h"
+#include "tiles/builder/show_tile_builder_controller.h"
+#include "tiles/builder/tile_builder_analytics_controller.h"
+#include "tiles/builder/tile_builder_blocks_controller.h"
+#include "tiles/builder/tile_builder_controller.h"
+#include "tiles/builder/tile_builder_model.h"
+#include "tiles/data/game_data.h"
+#include "tiles/offers/free_decorations_controller.h"
+#include "tiles/offers/free_decorations_popup_views.h"
+#include "tiles/render/tile_image_provider.h"
+#include "tiles/selector/block_selector_controller.h"
+#include "tiles/selector/block_selector_view.h"
+#include "tiles/sharing/share_tile_controller.h"
+#include "tiles/views/feature_looks.h"
+#include "tiles/views/tile_back_button_view.h"
+#include "tiles/views/tile_builder_blocks_view.h"
+#include "tiles/views/tile_builder_view.h"
+#include "tiles/views/tile_progress_view.h"
+
+namespace brim::tiles {
+namespace {
+
+using kit::Layer;
+
+void InstallStage(frame::SceneContext& scene) {
+    const auto stage = scene.AddHiddenView<GeneralTileBuilderView, IGeneralTileBuilderView>(Layer::World);
+    const auto blocks = stage->Base().Content().AddChild("Blocks").Add<GeneralTileBuilderBlocksView>();
+    scene.Container().Bind<IGeneralTileBuilderBlocksView, ITutorialTileBuilderBlocksView, IDebugTileBuilderBlocksView>().ToInstance(blocks);
+}
+
+void InstallFreeDecorations(frame::SceneContext& scene) {
+    scene.AddPopup<FreeDecorationsPopupView, IFreeDecorationsPopup>();
+    scene.AddPopup<FreeDecorationsClaimPopupView, IFreeDecorationsClaimPopup>();
+    scene.Container().BindPerRequest<FreeDecorationsController, FreeDecorationsPopupController, FreeDecorationsClaimPopupController>();
+}
+
+}  // namespace
+
+void InstallLevelData(Container& application) {
+    const auto gameData = GameData::Load();
+    application.BindInstance(gameData);
+    application.BindInstance(WorldsData::For(*gameData));
+    application.BindInstance(BlocksLib::Load());
+}
+
+void InstallTileModels(Container& application) {
+    application.BindInstance(resources::LoadSettings<FreeDecorationSettings>("free_decorations"));
+    application.Bind<ITileBuilderModel>().To<TileBuilderModel>();
+    application.Bind<services::ISmtAnalyticsModel>().To<services::SmtAnalyticsModel>();
+    application.BindPerRequest<ShareTileLiteController>();
+}
+
+void InstallBackground(frame::SceneContext& scene) {
+    scene.AddView<BackgroundView, IBackgroundView, BackgroundView>(Layer::Background);
+}
+
+void InstallTileImages(frame::SceneContext& scene) {
+    scene.Container().Bind<ITileImageProvider, TileImageProvider>().To<TileImageProvider>();
+}
+
+void InstallBlockSelector(frame::SceneContext& scene) {
+    scene.AddHiddenView<BlockSelectorView, IBlockSelector, IBlockSelectorTutorial>(Layer::Widgets);
+    scene.Container().BindPerRequest<BlockSelectorController>();
+}
+
+void InstallWellDoneEffect(frame::SceneContext& scene) {
+    scene.AddHiddenView<WellDoneEffect, IWellDoneEffect>(Layer::Screens);
+}
+
+void InstallTileScreen(frame::SceneContext& scene) {
+    InstallBackground(scene);
+    InstallTileImages(scene);
+    InstallBlockSelector(scene);
+    InstallWellDoneEffect(scene);
+    InstallStage(scene);
+    InstallFreeDecorations(scene);
+    scene.AddHiddenView<TileProgressView, ITileProgressView>(Layer::Widgets);
+    scene.AddHiddenView<TileBackButtonView, ITileBackButtonView, ITileBackButtonTutorial>(Layer::Widgets);
+    scene.Container().BindPerRequest<ShowTileBuilderController, TileBuilderController, TileBuilderAnalyticsController, GeneralTileBuilderBlocksController, ShareTileController>();
+}
+
+}  // namespace brim::tiles
