@@ -28,13 +28,17 @@ using kit::Layer;
 void InstallStage(frame::SceneContext& scene) {
     const auto stage = scene.AddHiddenView<GeneralTileBuilderView, IGeneralTileBuilderView>(Layer::World);
     const auto blocks = stage->Base().Content().AddChild("Blocks").Add<GeneralTileBuilderBlocksView>();
-    scene.Container().Bind<IGeneralTileBuilderBlocksView, ITutorialTileBuilderBlocksView, IDebugTileBuilderBlocksView>().ToInstance(blocks);
+    scene.Container()
+        .Bind<IGeneralTileBuilderBlocksView, ITutorialTileBuilderBlocksView, IDebugTileBuilderBlocksView>()
+        .ToInstance(blocks);
 }
 
 void InstallFreeDecorations(frame::SceneContext& scene) {
     scene.AddPopup<FreeDecorationsPopupView, IFreeDecorationsPopup>();
     scene.AddPopup<FreeDecorationsClaimPopupView, IFreeDecorationsClaimPopup>();
-    scene.Container().BindPerRequest<FreeDecorationsController, FreeDecorationsPopupController, FreeDecorationsClaimPopupController>();
+    scene.Container()
+        .BindPerRequest<FreeDecorationsController, FreeDecorationsPopupController,
+                        FreeDecorationsClaimPopupController>();
 }
 
 }  // namespace
@@ -79,7 +83,9 @@ void InstallTileScreen(frame::SceneContext& scene) {
     InstallFreeDecorations(scene);
     scene.AddHiddenView<TileProgressView, ITileProgressView>(Layer::Widgets);
     scene.AddHiddenView<TileBackButtonView, ITileBackButtonView, ITileBackButtonTutorial>(Layer::Widgets);
-    scene.Container().BindPerRequest<ShowTileBuilderController, TileBuilderController, TileBuilderAnalyticsController, GeneralTileBuilderBlocksController, ShareTileController>();
+    scene.Container()
+        .BindPerRequest<ShowTileBuilderController, TileBuilderController, TileBuilderAnalyticsController,
+                        GeneralTileBuilderBlocksController, ShareTileController>();
 }
 
 }  // namespace brim::tiles

@@ -22,18 +22,22 @@ public:
         return SendCustomEvent(event, [event, setupCallback] { setupCallback(*event); });
     }
 
-    virtual void SendEnergyUpdateEvent(const std::string& energyType, const std::string& triggeredBy, int energyAmount) = 0;
+    virtual void SendEnergyUpdateEvent(const std::string& energyType, const std::string& triggeredBy,
+                                       int energyAmount) = 0;
     virtual void SendMapUnlockEvent(const std::string& mapId) = 0;
-    virtual void SendAcceptGDPREvent(const std::string& privacyPolicyLink, const std::string& termOfuseLink, int gdprVersion) = 0;
+    virtual void SendAcceptGDPREvent(const std::string& privacyPolicyLink, const std::string& termOfuseLink,
+                                     int gdprVersion) = 0;
     virtual void SendTilePlayedEvent(const TilePlayedAnalytics& tilePlayedAnalytics) = 0;
     virtual void SendTileStartedEvent(const TileStartedEventData& tileStartedEventData) = 0;
     virtual void SendTutorialFinishedEvent(double tutorialLength) = 0;
     virtual void SendAdShownEvent() = 0;
     virtual void SendAdClickedEvent() = 0;
     virtual void SendRVShownEvent(const std::string& triggeredBy) = 0;
-    virtual void SendRVCompletedEvent(const std::string& triggeredBy, std::int64_t extraRewardValue, const std::string& rewardType) = 0;
+    virtual void SendRVCompletedEvent(const std::string& triggeredBy, std::int64_t extraRewardValue,
+                                      const std::string& rewardType) = 0;
     virtual void SendSessionStartEvent(const TileInventoryContainer& tileInventoryContainer) = 0;
-    virtual void SendSessionEndEvent(const TileInventoryContainer& tileInventoryContainer, const TileInventoryContainer& necessaryTileInventoryContainer, float waitTime) = 0;
+    virtual void SendSessionEndEvent(const TileInventoryContainer& tileInventoryContainer,
+                                     const TileInventoryContainer& necessaryTileInventoryContainer, float waitTime) = 0;
     virtual void SendEnteredMapEvent(const std::string& triggeredBy, const std::string& mapId) = 0;
     virtual void SendRateUsEvent(int rate, bool isRateStoreClicked) = 0;
     virtual void PlayTileCampaignEvent(const PlayTileEventData& playTileEventData) = 0;

@@ -16,9 +16,16 @@ constexpr auto kTutorialStartDateKey = "TutorialStartDate";
 
 }  // namespace
 
-ShowTileBuilderController::ShowTileBuilderController(std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<frame::ILocalStorage> localStorage,
-        std::shared_ptr<lobby::ITutorialModel> tutorialModel, std::shared_ptr<lobby::ITileManager> tileManager, std::shared_ptr<progress::IEconomicModel> economicModel)
-    : _gameModel(std::move(gameModel)), _localStorage(std::move(localStorage)), _tutorialModel(std::move(tutorialModel)), _tileManager(std::move(tileManager)), _economicModel(std::move(economicModel)) {}
+ShowTileBuilderController::ShowTileBuilderController(std::shared_ptr<progress::IGameModel> gameModel,
+                                                     std::shared_ptr<frame::ILocalStorage> localStorage,
+                                                     std::shared_ptr<lobby::ITutorialModel> tutorialModel,
+                                                     std::shared_ptr<lobby::ITileManager> tileManager,
+                                                     std::shared_ptr<progress::IEconomicModel> economicModel)
+    : _gameModel(std::move(gameModel)),
+      _localStorage(std::move(localStorage)),
+      _tutorialModel(std::move(tutorialModel)),
+      _tileManager(std::move(tileManager)),
+      _economicModel(std::move(economicModel)) {}
 
 Task<> ShowTileBuilderController::Run() {
     if (_gameModel->IsTutorialActive()) {
@@ -51,7 +58,8 @@ Task<> ShowTileBuilderController::PrepareMap() {
 }
 
 TileBuilderData ShowTileBuilderController::GetTileBuilderData() const {
-    return {TileType::Standart, std::make_shared<services::AnalyticRewards>(), _lobbyResult.Coords, _lobbyResult.SpendEnergy, _lobbyResult.TriggeredBy};
+    return {TileType::Standart, std::make_shared<services::AnalyticRewards>(), _lobbyResult.Coords,
+            _lobbyResult.SpendEnergy, _lobbyResult.TriggeredBy};
 }
 
 }  // namespace brim::tiles

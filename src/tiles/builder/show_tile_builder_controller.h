@@ -22,8 +22,11 @@ namespace brim::tiles {
 class ShowTileBuilderController final : public frame::ControllerWithResultBase<std::shared_ptr<TileBuilderResult>>,
                                         public frame::IControllerArgsProvider<lobby::OpenTileLobbyResult> {
 public:
-    ShowTileBuilderController(std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<frame::ILocalStorage> localStorage,
-        std::shared_ptr<lobby::ITutorialModel> tutorialModel, std::shared_ptr<lobby::ITileManager> tileManager, std::shared_ptr<progress::IEconomicModel> economicModel);
+    ShowTileBuilderController(std::shared_ptr<progress::IGameModel> gameModel,
+                              std::shared_ptr<frame::ILocalStorage> localStorage,
+                              std::shared_ptr<lobby::ITutorialModel> tutorialModel,
+                              std::shared_ptr<lobby::ITileManager> tileManager,
+                              std::shared_ptr<progress::IEconomicModel> economicModel);
 
     void SetArg(lobby::OpenTileLobbyResult lobbyResult) override { _lobbyResult = std::move(lobbyResult); }
 

@@ -17,8 +17,13 @@ progress::MissingBlocks GetMissingBlocks(const TileBlocks& remaining) {
 
 }  // namespace
 
-TileBuilderAnalyticsController::TileBuilderAnalyticsController(std::shared_ptr<services::IAnalyticsService> analyticsService, std::shared_ptr<services::ISmtAnalyticsModel> smtAnalyticsModel, std::shared_ptr<ITileBuilderModel> tileBuilderModel)
-    : _analyticsService(std::move(analyticsService)), _smtAnalyticsModel(std::move(smtAnalyticsModel)), _tileBuilderModel(std::move(tileBuilderModel)) {}
+TileBuilderAnalyticsController::TileBuilderAnalyticsController(
+    std::shared_ptr<services::IAnalyticsService> analyticsService,
+    std::shared_ptr<services::ISmtAnalyticsModel> smtAnalyticsModel,
+    std::shared_ptr<ITileBuilderModel> tileBuilderModel)
+    : _analyticsService(std::move(analyticsService)),
+      _smtAnalyticsModel(std::move(smtAnalyticsModel)),
+      _tileBuilderModel(std::move(tileBuilderModel)) {}
 
 void TileBuilderAnalyticsController::OnStart() {
     _smtAnalyticsModel->InitModel(_data.TileType);

@@ -11,9 +11,12 @@ namespace brim::tiles {
 class ITileBuilderModel;
 
 // Reports one visit to a tile: its start, and at its end what was done, if anything was.
-class TileBuilderAnalyticsController final : public frame::ControllerBase, public frame::IControllerArgsProvider<TileBuilderData> {
+class TileBuilderAnalyticsController final : public frame::ControllerBase,
+                                             public frame::IControllerArgsProvider<TileBuilderData> {
 public:
-    TileBuilderAnalyticsController(std::shared_ptr<services::IAnalyticsService> analyticsService, std::shared_ptr<services::ISmtAnalyticsModel> smtAnalyticsModel, std::shared_ptr<ITileBuilderModel> tileBuilderModel);
+    TileBuilderAnalyticsController(std::shared_ptr<services::IAnalyticsService> analyticsService,
+                                   std::shared_ptr<services::ISmtAnalyticsModel> smtAnalyticsModel,
+                                   std::shared_ptr<ITileBuilderModel> tileBuilderModel);
 
     void SetArg(TileBuilderData data) override { _data = std::move(data); }
 

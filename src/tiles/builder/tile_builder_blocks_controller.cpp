@@ -10,9 +10,16 @@
 
 namespace brim::tiles {
 
-TileBuilderBlocksControllerBase::TileBuilderBlocksControllerBase(std::shared_ptr<progress::ICoinsModel> coinsModel, std::shared_ptr<hud::IAudioManager> audioManager,
-        std::shared_ptr<ITileBuilderModel> tileBuilderModel, std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<ITileBuilderBlocksView> view)
-    : _coinsModel(std::move(coinsModel)), _audioManager(std::move(audioManager)), _tileBuilderModel(std::move(tileBuilderModel)), _gameModel(std::move(gameModel)), _view(std::move(view)) {}
+TileBuilderBlocksControllerBase::TileBuilderBlocksControllerBase(std::shared_ptr<progress::ICoinsModel> coinsModel,
+                                                                 std::shared_ptr<hud::IAudioManager> audioManager,
+                                                                 std::shared_ptr<ITileBuilderModel> tileBuilderModel,
+                                                                 std::shared_ptr<progress::IGameModel> gameModel,
+                                                                 std::shared_ptr<ITileBuilderBlocksView> view)
+    : _coinsModel(std::move(coinsModel)),
+      _audioManager(std::move(audioManager)),
+      _tileBuilderModel(std::move(tileBuilderModel)),
+      _gameModel(std::move(gameModel)),
+      _view(std::move(view)) {}
 
 void TileBuilderBlocksControllerBase::OnStart() {
     AddControllers();
@@ -76,13 +83,15 @@ void TileBuilderBlocksControllerBase::HighlightBlocks(int blockId, int height) {
     }
 }
 
-Task<> TileBuilderBlocksControllerBase::BlockOnClicked(std::shared_ptr<TileBlockView> blockView, std::shared_ptr<TileBlockInfo> blockInfo) {
+Task<> TileBuilderBlocksControllerBase::BlockOnClicked(std::shared_ptr<TileBlockView> blockView,
+                                                       std::shared_ptr<TileBlockInfo> blockInfo) {
     if (co_await BlockClickedHandler(blockView, blockInfo) && !StopToken().stop_requested()) {
         DispatchBubblingEvent(BlockColoredEvent(blockView, blockInfo));
     }
 }
 
-Task<bool> TileBuilderBlocksControllerBase::BlockClickedHandler(std::shared_ptr<TileBlockView> blockView, std::shared_ptr<TileBlockInfo> blockInfo) {
+Task<bool> TileBuilderBlocksControllerBase::BlockClickedHandler(std::shared_ptr<TileBlockView> blockView,
+                                                                std::shared_ptr<TileBlockInfo> blockInfo) {
     // The slide that opened the popup goes on, and must not open another.
     if (!blockView->IsHighlighted() || _isOutOfCoinsShown) {
         co_return false;

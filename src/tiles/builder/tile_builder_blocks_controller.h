@@ -15,8 +15,11 @@ namespace brim::tiles {
 // Derive from TileBuilderBlocksController, which adds the view's own type.
 class TileBuilderBlocksControllerBase : public frame::ControllerBase {
 protected:
-    TileBuilderBlocksControllerBase(std::shared_ptr<progress::ICoinsModel> coinsModel, std::shared_ptr<hud::IAudioManager> audioManager,
-        std::shared_ptr<ITileBuilderModel> tileBuilderModel, std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<ITileBuilderBlocksView> view);
+    TileBuilderBlocksControllerBase(std::shared_ptr<progress::ICoinsModel> coinsModel,
+                                    std::shared_ptr<hud::IAudioManager> audioManager,
+                                    std::shared_ptr<ITileBuilderModel> tileBuilderModel,
+                                    std::shared_ptr<progress::IGameModel> gameModel,
+                                    std::shared_ptr<ITileBuilderBlocksView> view);
 
     void OnStart() override;
     void OnStop() override;
@@ -27,7 +30,8 @@ protected:
     virtual void AddControllers();
 
     // Answers whether the block was coloured.
-    virtual Task<bool> BlockClickedHandler(std::shared_ptr<TileBlockView> blockView, std::shared_ptr<TileBlockInfo> blockInfo);
+    virtual Task<bool> BlockClickedHandler(std::shared_ptr<TileBlockView> blockView,
+                                           std::shared_ptr<TileBlockInfo> blockInfo);
     virtual void PlayColoringSound() { _audioManager->PlaySound(_coloringSound); }
     virtual void PlayOpenTileSound() { _audioManager->PlaySound(_openTileSound); }
 
@@ -59,9 +63,12 @@ private:
 template <class TBlocksView>
 class TileBuilderBlocksController : public TileBuilderBlocksControllerBase {
 public:
-    TileBuilderBlocksController(std::shared_ptr<progress::ICoinsModel> coinsModel, std::shared_ptr<hud::IAudioManager> audioManager,
-        std::shared_ptr<ITileBuilderModel> tileBuilderModel, std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<TBlocksView> view)
-        : TileBuilderBlocksControllerBase(std::move(coinsModel), std::move(audioManager), std::move(tileBuilderModel), std::move(gameModel), view),
+    TileBuilderBlocksController(std::shared_ptr<progress::ICoinsModel> coinsModel,
+                                std::shared_ptr<hud::IAudioManager> audioManager,
+                                std::shared_ptr<ITileBuilderModel> tileBuilderModel,
+                                std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<TBlocksView> view)
+        : TileBuilderBlocksControllerBase(std::move(coinsModel), std::move(audioManager), std::move(tileBuilderModel),
+                                          std::move(gameModel), view),
           _tileBuilderBlocksView(std::move(view)) {}
 
 protected:

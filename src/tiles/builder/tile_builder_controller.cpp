@@ -5,7 +5,7 @@
 #include "engine/core/console.h"
 #include "engine/core/scope_guard.h"
 #include "frame/logging/tracelog_constants.h"
-#include "hud/rewardflight/atob_data.h"
+#include "hud/rewardflight/atob_controller.h"
 #include "hud/rewardflight/reward_model.h"
 #include "lobby/flow/save_user_data_event.h"
 #include "lobby/flow/show_map_event.h"
@@ -34,15 +34,25 @@ void AnnounceStars(progress::IStarsModel& starsModel, int stars) {
 
 }  // namespace
 
-TileBuilderController::TileBuilderController(std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<IGeneralTileBuilderView> tileBuilderView,
-        std::shared_ptr<ITileProgressView> tileProgressView, std::shared_ptr<ITileBackButtonView> tileBackButtonView, std::shared_ptr<lobby::IPanner> panner,
-        std::shared_ptr<progress::IStarsModel> starsModel, std::shared_ptr<hud::IAudioManager> audioManager, std::shared_ptr<IWellDoneEffect> wellDoneEffect,
-        std::shared_ptr<lobby::IGameUIManager> gameUiManager, std::shared_ptr<ITileBuilderModel> tileBuilderModel,
-        std::shared_ptr<services::IAnalyticsService> analyticsService, std::shared_ptr<IBackgroundView> backgroundView)
-    : _gameModel(std::move(gameModel)), _tileProgressView(std::move(tileProgressView)), _tileBackButtonView(std::move(tileBackButtonView)),
-      _tileBuilderModel(std::move(tileBuilderModel)), _tileBuilderView(std::move(tileBuilderView)), _panner(std::move(panner)), _starsModel(std::move(starsModel)),
-      _audioManager(std::move(audioManager)), _wellDoneEffect(std::move(wellDoneEffect)), _gameUiManager(std::move(gameUiManager)),
-      _analyticsService(std::move(analyticsService)), _backgroundView(std::move(backgroundView)) {}
+TileBuilderController::TileBuilderController(
+    std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<IGeneralTileBuilderView> tileBuilderView,
+    std::shared_ptr<ITileProgressView> tileProgressView, std::shared_ptr<ITileBackButtonView> tileBackButtonView,
+    std::shared_ptr<lobby::IPanner> panner, std::shared_ptr<progress::IStarsModel> starsModel,
+    std::shared_ptr<hud::IAudioManager> audioManager, std::shared_ptr<IWellDoneEffect> wellDoneEffect,
+    std::shared_ptr<lobby::IGameUIManager> gameUiManager, std::shared_ptr<ITileBuilderModel> tileBuilderModel,
+    std::shared_ptr<services::IAnalyticsService> analyticsService, std::shared_ptr<IBackgroundView> backgroundView)
+    : _gameModel(std::move(gameModel)),
+      _tileProgressView(std::move(tileProgressView)),
+      _tileBackButtonView(std::move(tileBackButtonView)),
+      _tileBuilderModel(std::move(tileBuilderModel)),
+      _tileBuilderView(std::move(tileBuilderView)),
+      _panner(std::move(panner)),
+      _starsModel(std::move(starsModel)),
+      _audioManager(std::move(audioManager)),
+      _wellDoneEffect(std::move(wellDoneEffect)),
+      _gameUiManager(std::move(gameUiManager)),
+      _analyticsService(std::move(analyticsService)),
+      _backgroundView(std::move(backgroundView)) {}
 
 Task<> TileBuilderController::Run() {
     _tileBuilderModel->Initialize(_data.LevelPlacement, GenerateBlocksIndexes);
@@ -51,7 +61,8 @@ Task<> TileBuilderController::Run() {
     CreateAndStart<GeneralTileBuilderBlocksController>();
     EnableViews();
     ShowSavedProgress();
-    Logger.TraceFormat(frame::TracelogConstants::TILE_LOADED_FORMAT, fmt::format("({}, {})", _data.LevelPlacement.x, _data.LevelPlacement.y));
+    Logger.TraceFormat(frame::TracelogConstants::TILE_LOADED_FORMAT,
+                       fmt::format("({}, {})", _data.LevelPlacement.x, _data.LevelPlacement.y));
     co_await TryShowTileOffers();
 }
 
@@ -94,7 +105,8 @@ void TileBuilderController::GenerateBlocksIndexes(const TileBlocks& blocks, int 
         types.emplace(block->Data->IsDecoration, block->Data->Id);
     }
     for (const auto& block : blocks) {
-        block->Index = static_cast<int>(std::distance(types.begin(), types.find({block->Data->IsDecoration, block->Data->Id})));
+        block->Index =
+            static_cast<int>(std::distance(types.begin(), types.find({block->Data->IsDecoration, block->Data->Id})));
     }
 }
 
@@ -142,7 +154,8 @@ void TileBuilderController::ShowWellDone() {
 }
 
 // Runs overlap while stars fly. Each counts its block off before it first waits, so exactly one sees a layer end.
-Task<> TileBuilderController::OnBlockColored(std::shared_ptr<TileBlockView> blockView, std::shared_ptr<TileBlockInfo> blockInfo) {
+Task<> TileBuilderController::OnBlockColored(std::shared_ptr<TileBlockView> blockView,
+                                             std::shared_ptr<TileBlockInfo> blockInfo) {
     DispatchDivingEvent(BlockClickedEvent(blockView, blockInfo));
     _tileProgressView->SetStarsProgress(_tileBuilderModel->CalculateStarsProgress());
     const int remain = --_tileBuilderModel->CurHeightBlocksRemain;
@@ -181,11 +194,11 @@ Task<> TileBuilderController::AddStarsAnimated(int stars, std::shared_ptr<SceneO
     co_await WhenAll(std::move(flights));
 }
 
-Task<> TileBuilderController::OnAnimateStar(hud::AtoBDataExtended /*data*/) {
+Task<> TileBuilderController::OnAnimateStar(hud::AtoBDataExtended data) {
+    co_await CreateAndAddController<hud::AtoBController>(std::move(data));
     if (!StopToken().stop_requested()) {
         _tileProgressView->SetStarsAmount(_tileBuilderModel->State()->EarnedStars, true);
     }
-    co_return;
 }
 
 Task<> TileBuilderController::LayerCompleted() {

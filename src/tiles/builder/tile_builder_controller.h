@@ -28,9 +28,11 @@ struct TileSharedEvent;
 class TileBuilderController : public frame::ControllerWithResultBase<std::shared_ptr<TileBuilderResult>>,
                               public frame::IControllerArgsProvider<TileBuilderData> {
 public:
-    TileBuilderController(std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<IGeneralTileBuilderView> tileBuilderView,
-        std::shared_ptr<ITileProgressView> tileProgressView, std::shared_ptr<ITileBackButtonView> tileBackButtonView, std::shared_ptr<lobby::IPanner> panner,
-        std::shared_ptr<progress::IStarsModel> starsModel, std::shared_ptr<hud::IAudioManager> audioManager, std::shared_ptr<IWellDoneEffect> wellDoneEffect,
+    TileBuilderController(
+        std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<IGeneralTileBuilderView> tileBuilderView,
+        std::shared_ptr<ITileProgressView> tileProgressView, std::shared_ptr<ITileBackButtonView> tileBackButtonView,
+        std::shared_ptr<lobby::IPanner> panner, std::shared_ptr<progress::IStarsModel> starsModel,
+        std::shared_ptr<hud::IAudioManager> audioManager, std::shared_ptr<IWellDoneEffect> wellDoneEffect,
         std::shared_ptr<lobby::IGameUIManager> gameUiManager, std::shared_ptr<ITileBuilderModel> tileBuilderModel,
         std::shared_ptr<services::IAnalyticsService> analyticsService, std::shared_ptr<IBackgroundView> backgroundView);
 

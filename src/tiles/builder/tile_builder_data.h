@@ -40,7 +40,8 @@ struct TileBuilderResult : frame::IControllerResult {
 };
 
 struct RedirectToMapTileBuilderResult : TileBuilderResult {
-    explicit RedirectToMapTileBuilderResult(std::string redirectToMapID) : RedirectToMapId(std::move(redirectToMapID)) {}
+    explicit RedirectToMapTileBuilderResult(std::string redirectToMapID)
+        : RedirectToMapId(std::move(redirectToMapID)) {}
 
     std::string RedirectToMapId;
 };

@@ -13,13 +13,15 @@ namespace brim::tiles {
 
 using namespace TileBuilderConstants;
 
-TileBuilderModel::TileBuilderModel(std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<const BlocksLib> blocksLib)
+TileBuilderModel::TileBuilderModel(std::shared_ptr<progress::IGameModel> gameModel,
+                                   std::shared_ptr<const BlocksLib> blocksLib)
     : _gameModel(std::move(gameModel)), _blocksLib(std::move(blocksLib)) {}
 
 void TileBuilderModel::Initialize(Vec2i tilePlacement, const GenerateIndexes& generateIndexesAction) {
     auto data = _gameModel->GetCurrentMapTileData({tilePlacement.x, tilePlacement.y});
     if (!data) {
-        throw ArgumentOutOfRangeException(fmt::format("The map has no tile at {},{}", tilePlacement.x, tilePlacement.y));
+        throw ArgumentOutOfRangeException(
+            fmt::format("The map has no tile at {},{}", tilePlacement.x, tilePlacement.y));
     }
     _data = std::move(data);
     _state = _gameModel->GetCurrentMapTileState({tilePlacement.x, tilePlacement.y});
@@ -71,11 +73,13 @@ TileBlocks TileBuilderModel::GenerateBlocksInfo(int row) const {
     return blocks;
 }
 
-Sprite TileBuilderModel::GetBlockSprite(const BlockData& data, const BlockPlacementData& cell, progress::Coords3D position) const {
+Sprite TileBuilderModel::GetBlockSprite(const BlockData& data, const BlockPlacementData& cell,
+                                        progress::Coords3D position) const {
     if (const int chosen = _state->GetVariationOfBlockImage(position.x, position.y, position.z); chosen != -1) {
         return data.GetSpriteAt(chosen);
     }
-    return cell.Variation && data.HasVariant(*cell.Variation) ? data.GetSpriteAt(*cell.Variation) : data.GetRandomSprite();
+    return cell.Variation && data.HasVariant(*cell.Variation) ? data.GetSpriteAt(*cell.Variation)
+                                                              : data.GetRandomSprite();
 }
 
 bool TileBuilderModel::IsFullCompleted() const {
@@ -158,7 +162,9 @@ float TileBuilderModel::ColoredShare(int first, int end) const {
     std::ptrdiff_t colored = 0;
     for (int height = first; height < std::min(end, _data->Height); ++height) {
         total += std::ssize(_rowsInfo[height].BlocksInfo);
-        colored = height < state.CompletedHight ? total : colored + std::ranges::count(state.BlocksAlreadyDrawn, height, &progress::Coords3D::y);
+        colored = height < state.CompletedHight
+                      ? total
+                      : colored + std::ranges::count(state.BlocksAlreadyDrawn, height, &progress::Coords3D::y);
     }
     if (total == 0) {
         // Layers without blocks are done as soon as the player reaches them.

@@ -31,11 +31,17 @@ void FreeDecorationsController::OfferState::Fields(FieldList& fields) {
     fields("LastWatchedOfferDate", LastWatchedOfferDate);
 }
 
-FreeDecorationsController::FreeDecorationsController(Identified<services::IVideoReward, "FreeDecorations"> freeDecorationsReward, std::shared_ptr<frame::ILocalStorage> localStorage,
-        std::shared_ptr<ITileBuilderModel> tileBuilderModel, std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<progress::IStarsModel> starsModel,
-        std::shared_ptr<const FreeDecorationSettings> settings)
-    : _freeDecorationsReward(std::move(freeDecorationsReward.Value)), _localStorage(std::move(localStorage)), _tileBuilderModel(std::move(tileBuilderModel)),
-      _gameModel(std::move(gameModel)), _starsModel(std::move(starsModel)), _settings(std::move(settings)) {}
+FreeDecorationsController::FreeDecorationsController(
+    Identified<services::IVideoReward, "FreeDecorations"> freeDecorationsReward,
+    std::shared_ptr<frame::ILocalStorage> localStorage, std::shared_ptr<ITileBuilderModel> tileBuilderModel,
+    std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<progress::IStarsModel> starsModel,
+    std::shared_ptr<const FreeDecorationSettings> settings)
+    : _freeDecorationsReward(std::move(freeDecorationsReward.Value)),
+      _localStorage(std::move(localStorage)),
+      _tileBuilderModel(std::move(tileBuilderModel)),
+      _gameModel(std::move(gameModel)),
+      _starsModel(std::move(starsModel)),
+      _settings(std::move(settings)) {}
 
 Task<> FreeDecorationsController::Run() {
     InitializeState();
@@ -115,7 +121,8 @@ bool FreeDecorationsController::CanGiveReward() {
 }
 
 bool FreeDecorationsController::IsSecondReward() const {
-    return _state.AppliedTodayOffers == 1 && (IsLongAgo(_state.LastAppliedOfferDate) || _state.UnlockedTodayAfterFirstOfferTiles == _settings->TileUnlocks);
+    return _state.AppliedTodayOffers == 1 && (IsLongAgo(_state.LastAppliedOfferDate) ||
+                                              _state.UnlockedTodayAfterFirstOfferTiles == _settings->TileUnlocks);
 }
 
 bool FreeDecorationsController::IsLongAgo(DateTime date) const {

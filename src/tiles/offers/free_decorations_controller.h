@@ -47,9 +47,12 @@ public:
         void Fields(FieldList& fields);
     };
 
-    FreeDecorationsController(Identified<services::IVideoReward, "FreeDecorations"> freeDecorationsReward, std::shared_ptr<frame::ILocalStorage> localStorage,
-        std::shared_ptr<ITileBuilderModel> tileBuilderModel, std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<progress::IStarsModel> starsModel,
-        std::shared_ptr<const FreeDecorationSettings> settings);
+    FreeDecorationsController(Identified<services::IVideoReward, "FreeDecorations"> freeDecorationsReward,
+                              std::shared_ptr<frame::ILocalStorage> localStorage,
+                              std::shared_ptr<ITileBuilderModel> tileBuilderModel,
+                              std::shared_ptr<progress::IGameModel> gameModel,
+                              std::shared_ptr<progress::IStarsModel> starsModel,
+                              std::shared_ptr<const FreeDecorationSettings> settings);
 
     void SetArg(TileBuilderData data) override { _data = std::move(data); }
 

@@ -10,7 +10,9 @@ class IFreeDecorationsClaimPopup : public virtual hud::IPopup {};
 // Makes the offer. Submitting asks for the video.
 class FreeDecorationsPopupController final : public frame::PopupController<IFreeDecorationsPopup> {
 public:
-    FreeDecorationsPopupController(std::shared_ptr<hud::IAudioManager> audioManager, std::shared_ptr<services::IPopupAnalytics> analytics, std::shared_ptr<IFreeDecorationsPopup> popup)
+    FreeDecorationsPopupController(std::shared_ptr<hud::IAudioManager> audioManager,
+                                   std::shared_ptr<services::IPopupAnalytics> analytics,
+                                   std::shared_ptr<IFreeDecorationsPopup> popup)
         : PopupController(std::move(audioManager), std::move(analytics), std::move(popup)) {}
 
 protected:
@@ -20,7 +22,9 @@ protected:
 // Confirms what the video has paid.
 class FreeDecorationsClaimPopupController final : public frame::PopupController<IFreeDecorationsClaimPopup> {
 public:
-    FreeDecorationsClaimPopupController(std::shared_ptr<hud::IAudioManager> audioManager, std::shared_ptr<services::IPopupAnalytics> analytics, std::shared_ptr<IFreeDecorationsClaimPopup> popup)
+    FreeDecorationsClaimPopupController(std::shared_ptr<hud::IAudioManager> audioManager,
+                                        std::shared_ptr<services::IPopupAnalytics> analytics,
+                                        std::shared_ptr<IFreeDecorationsClaimPopup> popup)
         : PopupController(std::move(audioManager), std::move(analytics), std::move(popup)) {}
 
 protected:

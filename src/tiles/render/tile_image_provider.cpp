@@ -18,7 +18,8 @@ void CollectBlockIds(const TileMapData& tile, std::set<int>& ids) {
 
 }  // namespace
 
-TileImageProvider::TileImageProvider(std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<const BlocksLib> blocksLib)
+TileImageProvider::TileImageProvider(std::shared_ptr<progress::IGameModel> gameModel,
+                                     std::shared_ptr<const BlocksLib> blocksLib)
     : _gameModel(std::move(gameModel)), _blocksLib(std::move(blocksLib)) {}
 
 void TileImageProvider::StartMapRender(const MapData& map) {

@@ -20,7 +20,9 @@ public:
     void EndMapRender() { _renderer.ClearBake(); }
 
     Sprite GetTileImage(const std::string& mapId, Vec2i coords) override;
-    Sprite GetTileImage(const std::string& mapId, int xCoord, int zCoord) { return GetTileImage(mapId, {xCoord, zCoord}); }
+    Sprite GetTileImage(const std::string& mapId, int xCoord, int zCoord) {
+        return GetTileImage(mapId, {xCoord, zCoord});
+    }
     Sprite GetTileImage(const progress::TileState& tileState, const TileMapData& tileData) {
         return _renderer.GenerateTileTexture(tileState, tileData);
     }

@@ -86,28 +86,33 @@ Sprite TileRenderer::GenerateTileTexture(const progress::TileState& state, const
     return picture;
 }
 
-Sprite TileRenderer::GenerateTileTexture(const progress::TileState& state, const TileMapData& tileData, std::optional<int> heightLayer, float scale) const {
+Sprite TileRenderer::GenerateTileTexture(const progress::TileState& state, const TileMapData& tileData,
+                                         std::optional<int> heightLayer, float scale) const {
     // So that a tile gets the same variants each time it is drawn.
     random::Seed(0);
     return PaintScaled(GetTilePixelDimensions(tileData, scale), scale, [&](Painter& painter) {
-        DrawTileTexture(painter, tileData, &state, OriginFor(tileData.Depth), heightLayer.value_or(tileData.Height - 1));
+        DrawTileTexture(painter, tileData, &state, OriginFor(tileData.Depth),
+                        heightLayer.value_or(tileData.Height - 1));
     });
 }
 
 Sprite TileRenderer::GenerateMapTexture(const MapData& mapData, float scale) const {
-    const Vec2i size = PictureSize(mapData.TotalBlockWidth(), mapData.TotalBlockDepth(), mapData.TileBlockHeight, scale);
+    const Vec2i size =
+        PictureSize(mapData.TotalBlockWidth(), mapData.TotalBlockDepth(), mapData.TileBlockHeight, scale);
     return PaintScaled(size, scale, [&](Painter& painter) {
         for (int x = mapData.Width - 1; x >= 0; --x) {
             for (int z = 0; z < mapData.Depth; ++z) {
                 const auto tile = mapData.GetTile(x, z);
                 const Vec2 corner = Project({x * mapData.TileBlockWidth, 0, z * mapData.TileBlockDepth});
-                DrawTileTexture(painter, *tile, nullptr, OriginFor(mapData.TotalBlockDepth()) + corner, tile->Height - 1);
+                DrawTileTexture(painter, *tile, nullptr, OriginFor(mapData.TotalBlockDepth()) + corner,
+                                tile->Height - 1);
             }
         }
     });
 }
 
-void TileRenderer::DrawTileTexture(Painter& painter, const TileMapData& tileData, const progress::TileState* state, Vec2 origin, int topLayer) const {
+void TileRenderer::DrawTileTexture(Painter& painter, const TileMapData& tileData, const progress::TileState* state,
+                                   Vec2 origin, int topLayer) const {
     for (int x = tileData.Width - 1; x >= 0; --x) {
         for (int z = 0; z < tileData.Depth; ++z) {
             for (int y = 0; y <= topLayer; ++y) {
@@ -121,7 +126,8 @@ void TileRenderer::DrawTileTexture(Painter& painter, const TileMapData& tileData
     }
 }
 
-void TileRenderer::DrawBlock(Painter& painter, const BlockPlacementData& cell, Vec2 foot, int textureIndex, bool grey) const {
+void TileRenderer::DrawBlock(Painter& painter, const BlockPlacementData& cell, Vec2 foot, int textureIndex,
+                             bool grey) const {
     const auto baked = _bakedTextureData.find(cell.Id);
     if (cell.Id == BlockData::Empty.Id || baked == _bakedTextureData.end() || baked->second.empty()) {
         return;
@@ -135,7 +141,8 @@ void TileRenderer::DrawBlock(Painter& painter, const BlockPlacementData& cell, V
     }
 }
 
-progress::Coords3D TileRenderer::TranslateTexturePixelToBlockCoordinate(Vec2i pixel, progress::Coords3D totalBlockSize, int heightLayer) {
+progress::Coords3D TileRenderer::TranslateTexturePixelToBlockCoordinate(Vec2i pixel, progress::Coords3D totalBlockSize,
+                                                                        int heightLayer) {
     // Stretching a diamond's height to its width and turning it by 45 degrees gives a square.
     const auto toSquares = [](Vec2 point) {
         point.y *= 1.7331022f;

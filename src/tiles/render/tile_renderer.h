@@ -29,7 +29,8 @@ public:
     Sprite GenerateTileTexture(const progress::TileState& state, const TileMapData& data);
 
     // A new picture, up to and including `heightLayer`.
-    Sprite GenerateTileTexture(const progress::TileState& state, const TileMapData& tileData, std::optional<int> heightLayer, float scale) const;
+    Sprite GenerateTileTexture(const progress::TileState& state, const TileMapData& tileData,
+                               std::optional<int> heightLayer, float scale) const;
 
     // A whole map, all in colour.
     Sprite GenerateMapTexture(const MapData& mapData, float scale) const;
@@ -37,14 +38,16 @@ public:
     static Vec2i GetTilePixelDimensions(const TileMapData& tileData, float scale);
 
     // The cell on that layer that lies under a pixel of a top-down picture.
-    static progress::Coords3D TranslateTexturePixelToBlockCoordinate(Vec2i pixel, progress::Coords3D totalBlockSize, int heightLayer);
+    static progress::Coords3D TranslateTexturePixelToBlockCoordinate(Vec2i pixel, progress::Coords3D totalBlockSize,
+                                                                     int heightLayer);
 
 private:
     // The picture of each variant; a missing one is null and draws nothing.
     using BlockTextureData = std::vector<Sprite>;
 
     // `origin` is the foot of cell (0, 0, 0) in the painter's units. Without a state, everything is coloured.
-    void DrawTileTexture(Painter& painter, const TileMapData& tileData, const progress::TileState* state, Vec2 origin, int topLayer) const;
+    void DrawTileTexture(Painter& painter, const TileMapData& tileData, const progress::TileState* state, Vec2 origin,
+                         int topLayer) const;
     void DrawBlock(Painter& painter, const BlockPlacementData& cell, Vec2 foot, int textureIndex, bool grey) const;
 
     std::map<int, BlockTextureData> _bakedTextureData;

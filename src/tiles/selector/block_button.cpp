@@ -12,7 +12,12 @@ namespace {
 constexpr Vec2 kPictureSize{152, 160};
 constexpr float kBadgeSize = 68;
 constexpr ui::BoxStyle kUnselected = theme::Well;
-constexpr ui::BoxStyle kSelected{.Top = Color::Hex(0xFFF3B8), .Bottom = Color::Hex(0xFFDB5E), .Radius = 36, .BorderColor = Color::Hex(0xF5A300), .Border = 8, .Shadow = 14};
+constexpr ui::BoxStyle kSelected{.Top = Color::Hex(0xFFF3B8),
+                                 .Bottom = Color::Hex(0xFFDB5E),
+                                 .Radius = 36,
+                                 .BorderColor = Color::Hex(0xF5A300),
+                                 .Border = 8,
+                                 .Shadow = 14};
 
 // Draws only the part of its picture that is painted, so that a flower fills the button as a house does.
 class CloseUp final : public ui::Image {
@@ -54,7 +59,8 @@ private:
 
 ui::Node& Badge(ui::Node& card, std::string name, Color color) {
     auto& badge = card.AddChild(std::move(name)).SetSize(Vec2(kBadgeSize)).Place(anchor::TopLeft, {-8, 8});
-    badge.Add<ui::Box>(ui::BoxStyle{.Top = color, .Bottom = color, .Radius = kBadgeSize, .BorderColor = Color::White(), .Border = 5});
+    badge.Add<ui::Box>(
+        ui::BoxStyle{.Top = color, .Bottom = color, .Radius = kBadgeSize, .BorderColor = Color::White(), .Border = 5});
     return badge;
 }
 
@@ -77,7 +83,9 @@ void BlockButton::Build(ui::Node& root) {
     _priceContainer = Shared(&_card->AddChild("Price").SetSize({kSize.x - 28, 54}).Place(anchor::Bottom, {0, -12}));
     _priceContainer->Add<ui::Box>(ui::BoxStyle::Flat(theme::Night, 27));
     kit::Icon(*_priceContainer, "coin", 60)->Owner().Place(anchor::Left, {-6, 0});
-    _priceLabel = _priceContainer->AddChild("Amount").Stretch({.Left = 54, .Right = 14}).Add<ui::Label>("", theme::Small.Tinted(Color::White()));
+    _priceLabel = _priceContainer->AddChild("Amount")
+                      .Stretch({.Left = 54, .Right = 14})
+                      .Add<ui::Label>("", theme::Small.Tinted(Color::White()));
 }
 
 void BlockButton::InitBlockTile(const BlockData& blockData, int index) {

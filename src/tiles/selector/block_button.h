@@ -30,7 +30,7 @@ public:
     ui::Node& ButtonRect() const override { return Owner(); }
     ui::Node& HighlightRect() const override { return *_pictureFrame; }
 
-    int Index = 0;  // Its position in the strip.
+    int Index = 0;                      // Its position in the strip.
     bool ImageIndexWasChanged = false;  // The player has picked another picture for it.
 
 protected:

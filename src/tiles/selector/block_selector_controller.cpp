@@ -10,8 +10,12 @@
 
 namespace brim::tiles {
 
-BlockSelectorController::BlockSelectorController(std::shared_ptr<IBlockSelector> blockSelector, std::shared_ptr<hud::IAudioManager> audioManager, std::shared_ptr<ITileBuilderModel> tileBuilderModel)
-    : _blockSelector(std::move(blockSelector)), _audioManager(std::move(audioManager)), _tileBuilderModel(std::move(tileBuilderModel)) {}
+BlockSelectorController::BlockSelectorController(std::shared_ptr<IBlockSelector> blockSelector,
+                                                 std::shared_ptr<hud::IAudioManager> audioManager,
+                                                 std::shared_ptr<ITileBuilderModel> tileBuilderModel)
+    : _blockSelector(std::move(blockSelector)),
+      _audioManager(std::move(audioManager)),
+      _tileBuilderModel(std::move(tileBuilderModel)) {}
 
 void BlockSelectorController::OnStop() {
     _blockSelector->SetActiveAnimated(false);
@@ -34,7 +38,8 @@ bool BlockSelectorController::HandleEvent(const frame::ControllerEvent& event) {
     } else if (const auto* completed = event.As<BlockCompletedEvent>()) {
         _blockSelector->MarkCompleted(completed->BlockId);
         _blockSelector->SnapToNextUncompletedBlock(false);
-    } else if (event.Is<BlocksPricesRefreshedEvent>() && _tileBuilderModel->CurrentHeight() == TileBuilderConstants::DecorationLayer) {
+    } else if (event.Is<BlocksPricesRefreshedEvent>() &&
+               _tileBuilderModel->CurrentHeight() == TileBuilderConstants::DecorationLayer) {
         ShowLayer(TileBuilderConstants::DecorationLayer);
     }
     return false;
@@ -55,13 +60,15 @@ void BlockSelectorController::SetBlockButtons(int height) {
     std::vector<BlockButtonInfo> buttons;
     for (const auto& block : blocks) {
         if (std::ranges::find(buttons, block->Data, &BlockButtonInfo::BlockData) == buttons.end()) {
-            buttons.push_back({block->Data, _tileBuilderModel->IsBlockTypeCompleted(block->Data->Id, height), isDecoration, price});
+            buttons.push_back(
+                {block->Data, _tileBuilderModel->IsBlockTypeCompleted(block->Data->Id, height), isDecoration, price});
         }
     }
     _blockSelector->SetButtons(buttons);
 }
 
-void BlockSelectorController::BlockSelectorOnBlockButtonClicked(const std::shared_ptr<BlockButton>& /*button*/, const BlockData& blockData) {
+void BlockSelectorController::BlockSelectorOnBlockButtonClicked(const std::shared_ptr<BlockButton>& /*button*/,
+                                                                const BlockData& blockData) {
     _audioManager->PlaySound(hud::AudioMap::ButtonClicked);
     _blockSelector->SelectButton(blockData.Id);
     DispatchBubblingEvent(BlockSelectedEvent(blockData.Id));

@@ -14,7 +14,9 @@ class ITileBuilderModel;
 // Keeps the strip of block types in step with the layer being built, and passes the player's choice up the tree.
 class BlockSelectorController final : public frame::ControllerBase {
 public:
-    BlockSelectorController(std::shared_ptr<IBlockSelector> blockSelector, std::shared_ptr<hud::IAudioManager> audioManager, std::shared_ptr<ITileBuilderModel> tileBuilderModel);
+    BlockSelectorController(std::shared_ptr<IBlockSelector> blockSelector,
+                            std::shared_ptr<hud::IAudioManager> audioManager,
+                            std::shared_ptr<ITileBuilderModel> tileBuilderModel);
 
 protected:
     void OnStart() override { _blockSelector->SetActiveAnimated(true); }

@@ -21,8 +21,10 @@ constexpr float kSnapSeconds = 0.3f;
 }  // namespace
 
 void BlockSelectorView::Build(ui::Node& root) {
-    auto& strip = kit::Panel(root, {kWidth, layout::kSelectorHeight}, theme::Panel).Place(anchor::Bottom, {0, theme::Margin});
-    _appearance = strip.Add<hud::UIAppearance>(hud::UIAppearance::Options{.OffScreen = {0, -layout::kAboveSelector}, .MovesRect = true});
+    auto& strip =
+        kit::Panel(root, {kWidth, layout::kSelectorHeight}, theme::Panel).Place(anchor::Bottom, {0, theme::Margin});
+    _appearance = strip.Add<hud::UIAppearance>(
+        hud::UIAppearance::Options{.OffScreen = {0, -layout::kAboveSelector}, .MovesRect = true});
     _scrollRect = kit::ScrollRow(strip.AddChild("Window").Stretch({.Left = 14, .Right = 14, .Bottom = 10}), kSpacing);
 }
 
@@ -57,7 +59,8 @@ void BlockSelectorView::AddButton(const BlockButtonInfo& info, int index) {
     button->SetPrice(info.Price);
     button->SetCompleted(info.IsCompleted);
     button->Index = index;
-    button->Clicked.Add(this, [this, pressed = button.get(), type = info.BlockData] { BlockButtonClicked(Shared(pressed), *type); });
+    button->Clicked.Add(
+        this, [this, pressed = button.get(), type = info.BlockData] { BlockButtonClicked(Shared(pressed), *type); });
     _blockButtons[info.BlockData->Id] = button;
 }
 
@@ -92,7 +95,8 @@ void BlockSelectorView::MarkCompleted(int blockId) {
 
 // Only while the player has nothing in hand to colour with.
 void BlockSelectorView::BeckonToNextButton() {
-    const bool isBusy = std::ranges::any_of(_blockButtons, [](const auto& entry) { return entry.second->IsSelected() && !entry.second->IsCompleted(); });
+    const bool isBusy = std::ranges::any_of(
+        _blockButtons, [](const auto& entry) { return entry.second->IsSelected() && !entry.second->IsCompleted(); });
     const auto* next = isBusy ? nullptr : FirstUncompleted();
     for (const auto& [id, button] : _blockButtons) {
         button->SetBeckoning(button.get() == next);
@@ -100,7 +104,8 @@ void BlockSelectorView::BeckonToNextButton() {
 }
 
 BlockButton* BlockSelectorView::FirstUncompleted() const {
-    const auto found = std::ranges::find_if(_blockButtons, [](const auto& entry) { return !entry.second->IsCompleted(); });
+    const auto found =
+        std::ranges::find_if(_blockButtons, [](const auto& entry) { return !entry.second->IsCompleted(); });
     return found == _blockButtons.end() ? nullptr : found->second.get();
 }
 
@@ -120,7 +125,8 @@ bool BlockSelectorView::CheckIsAvailableScrollSnapping() const {
         Log.Error("LastBlockItem in scroll content is Null");
         return false;
     }
-    const bool isOutOfSight = !_scrollRect->Viewport().WorldRect().Contains(_blockButtons.back().second->Owner().Position());
+    const bool isOutOfSight =
+        !_scrollRect->Viewport().WorldRect().Contains(_blockButtons.back().second->Owner().Position());
     Log.Info("IsAvailableSnapping:" + ToText(isOutOfSight));
     return isOutOfSight;
 }

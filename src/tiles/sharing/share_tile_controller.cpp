@@ -35,11 +35,19 @@ void ShareControllerBase::ShareTileButtonOnClicked() {
     DispatchBubblingEvent(OnShared());
 }
 
-ShareTileController::ShareTileController(std::shared_ptr<lobby::IShareTileButton> shareTileButton, std::shared_ptr<lobby::IPhotoshootHelper> photoshootHelper,
-        std::shared_ptr<progress::ICoinsModel> coinsModel, std::shared_ptr<lobby::ICoinsView> coinsView, std::shared_ptr<ITileBuilderModel> tileBuilderModel,
-        std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<const progress::GameResourcesConfig> gameResourcesConfig)
-    : ShareControllerBase(std::move(shareTileButton), std::move(photoshootHelper)), _coinsModel(std::move(coinsModel)), _coinsView(std::move(coinsView)),
-      _tileBuilderModel(std::move(tileBuilderModel)), _gameModel(std::move(gameModel)), _gameResourcesConfig(std::move(gameResourcesConfig)) {}
+ShareTileController::ShareTileController(std::shared_ptr<lobby::IShareTileButton> shareTileButton,
+                                         std::shared_ptr<lobby::IPhotoshootHelper> photoshootHelper,
+                                         std::shared_ptr<progress::ICoinsModel> coinsModel,
+                                         std::shared_ptr<lobby::ICoinsView> coinsView,
+                                         std::shared_ptr<ITileBuilderModel> tileBuilderModel,
+                                         std::shared_ptr<progress::IGameModel> gameModel,
+                                         std::shared_ptr<const progress::GameResourcesConfig> gameResourcesConfig)
+    : ShareControllerBase(std::move(shareTileButton), std::move(photoshootHelper)),
+      _coinsModel(std::move(coinsModel)),
+      _coinsView(std::move(coinsView)),
+      _tileBuilderModel(std::move(tileBuilderModel)),
+      _gameModel(std::move(gameModel)),
+      _gameResourcesConfig(std::move(gameResourcesConfig)) {}
 
 bool ShareTileController::HandleEvent(const frame::ControllerEvent& event) {
     const auto* layout = event.As<TileLayoutChangedEvent>();

@@ -25,7 +25,8 @@ public:
     static constexpr auto ShareText = "Brim Field - Stack by shape";
 
 protected:
-    ShareControllerBase(std::shared_ptr<lobby::IShareTileButton> shareTileButton, std::shared_ptr<lobby::IPhotoshootHelper> photoshootHelper)
+    ShareControllerBase(std::shared_ptr<lobby::IShareTileButton> shareTileButton,
+                        std::shared_ptr<lobby::IPhotoshootHelper> photoshootHelper)
         : _shareTileButton(std::move(shareTileButton)), _photoshootHelper(std::move(photoshootHelper)) {}
 
     void OnStop() override { _shareTileButton->SetActive(false); }
@@ -48,9 +49,12 @@ private:
 // The main game's: the button comes with the decorations, and a tile's first share pays coins.
 class ShareTileController final : public ShareControllerBase {
 public:
-    ShareTileController(std::shared_ptr<lobby::IShareTileButton> shareTileButton, std::shared_ptr<lobby::IPhotoshootHelper> photoshootHelper,
-        std::shared_ptr<progress::ICoinsModel> coinsModel, std::shared_ptr<lobby::ICoinsView> coinsView, std::shared_ptr<ITileBuilderModel> tileBuilderModel,
-        std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<const progress::GameResourcesConfig> gameResourcesConfig);
+    ShareTileController(std::shared_ptr<lobby::IShareTileButton> shareTileButton,
+                        std::shared_ptr<lobby::IPhotoshootHelper> photoshootHelper,
+                        std::shared_ptr<progress::ICoinsModel> coinsModel, std::shared_ptr<lobby::ICoinsView> coinsView,
+                        std::shared_ptr<ITileBuilderModel> tileBuilderModel,
+                        std::shared_ptr<progress::IGameModel> gameModel,
+                        std::shared_ptr<const progress::GameResourcesConfig> gameResourcesConfig);
 
 protected:
     void OnStart() override {}
@@ -76,7 +80,8 @@ struct ShareTileData {
 // For screens with a button of their own: it shows at once, and pays nothing.
 class ShareTileLiteController final : public ShareControllerBase, public frame::IControllerArgsProvider<ShareTileData> {
 public:
-    explicit ShareTileLiteController(std::shared_ptr<lobby::IPhotoshootHelper> photoshootHelper) : ShareControllerBase(nullptr, std::move(photoshootHelper)) {}
+    explicit ShareTileLiteController(std::shared_ptr<lobby::IPhotoshootHelper> photoshootHelper)
+        : ShareControllerBase(nullptr, std::move(photoshootHelper)) {}
 
     void SetArg(ShareTileData data) override;
 

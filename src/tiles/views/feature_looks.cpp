@@ -20,8 +20,10 @@ struct Ornament {
     float Alpha;
 };
 
-constexpr Ornament kClouds[] = {{{0.10f, 0.76f}, 420, 0.85f}, {{0.88f, 0.81f}, 300, 0.6f}, {{0.94f, 0.67f}, 460, 0.75f}, {{0.08f, 0.28f}, 520, 0.8f}, {{0.86f, 0.23f}, 400, 0.7f}, {{0.40f, 0.08f}, 600, 0.6f}};
-constexpr Ornament kStars[] = {{{0.12f, 0.86f}, 44, 0.9f}, {{0.34f, 0.78f}, 28, 0.6f}, {{0.56f, 0.83f}, 36, 0.8f}, {{0.05f, 0.62f}, 30, 0.5f}, {{0.95f, 0.60f}, 40, 0.7f}, {{0.45f, 0.70f}, 24, 0.5f}};
+constexpr Ornament kClouds[] = {{{0.10f, 0.76f}, 420, 0.85f}, {{0.88f, 0.81f}, 300, 0.6f}, {{0.94f, 0.67f}, 460, 0.75f},
+                                {{0.08f, 0.28f}, 520, 0.8f},  {{0.86f, 0.23f}, 400, 0.7f}, {{0.40f, 0.08f}, 600, 0.6f}};
+constexpr Ornament kStars[] = {{{0.12f, 0.86f}, 44, 0.9f}, {{0.34f, 0.78f}, 28, 0.6f}, {{0.56f, 0.83f}, 36, 0.8f},
+                               {{0.05f, 0.62f}, 30, 0.5f}, {{0.95f, 0.60f}, 40, 0.7f}, {{0.45f, 0.70f}, 24, 0.5f}};
 constexpr Ornament kBats[] = {{{0.68f, 0.76f}, 120, 1}, {{0.88f, 0.69f}, 84, 1}};
 
 void Scatter(ui::Node& sky, std::string_view picture, std::span<const Ornament> ornaments, Color tint = {}) {
@@ -35,7 +37,8 @@ void Scatter(ui::Node& sky, std::string_view picture, std::span<const Ornament> 
 // Plays as its object is shown.
 class Celebration final : public Component {
 public:
-    explicit Celebration(std::vector<Color> colors, Sprite keepsake) : _colors(std::move(colors)), _keepsake(std::move(keepsake)) {}
+    explicit Celebration(std::vector<Color> colors, Sprite keepsake)
+        : _colors(std::move(colors)), _keepsake(std::move(keepsake)) {}
 
 protected:
     void Build(ui::Node& root) override {
@@ -129,8 +132,10 @@ void BackgroundView::SetBackground(const std::string& feature) {
 }
 
 void WellDoneEffect::Build(ui::Node& root) {
-    _looks.AddDefault(root).Add<Celebration>(std::vector{theme::Gold, theme::Red, theme::Green, theme::Blue, Color::White()}, kit::Picture("star"));
-    _looks.Add(root, startup::GameFeature::Halloween).Add<Celebration>(std::vector{kPumpkin, kWitchPurple, theme::Gold}, kit::Picture("art/tiles/bat"));
+    _looks.AddDefault(root).Add<Celebration>(
+        std::vector{theme::Gold, theme::Red, theme::Green, theme::Blue, Color::White()}, kit::Picture("star"));
+    _looks.Add(root, startup::GameFeature::Halloween)
+        .Add<Celebration>(std::vector{kPumpkin, kWitchPurple, theme::Gold}, kit::Picture("art/tiles/bat"));
 }
 
 void WellDoneEffect::SetActive(bool isActive, const std::string& featureId) {

@@ -7,10 +7,14 @@ namespace brim::tiles {
 void TileBackButtonView::Build(ui::Node& root) {
     auto& corner = kit::Portrait(root).AddChild("Corner").SetSize(Vec2(theme::RoundButtonSize));
     corner.Place(anchor::BottomRight, {-theme::Margin, layout::kAboveSelector});
-    _appearance = corner.Add<hud::UIAppearance>(hud::UIAppearance::Options{.OffScreen = {theme::RoundButtonSize, layout::kAboveSelector}, .MovesRect = true});
+    _appearance = corner.Add<hud::UIAppearance>(
+        hud::UIAppearance::Options{.OffScreen = {theme::RoundButtonSize, layout::kAboveSelector}, .MovesRect = true});
 
     _goToMapButton = kit::PrimaryButton(corner, "Back to map");
-    _goToMapButton->Owner().SetSize({420, theme::RoundButtonSize}).Place(anchor::Right, {-theme::RoundButtonSize - theme::Gap / 2, 0}).SetActive(false);
+    _goToMapButton->Owner()
+        .SetSize({420, theme::RoundButtonSize})
+        .Place(anchor::Right, {-theme::RoundButtonSize - theme::Gap / 2, 0})
+        .SetActive(false);
     _button = kit::RoundButton(corner, "back");
 
     _button->Clicked.Add(this, &TileBackButtonView::OnClick);

@@ -8,7 +8,10 @@
 namespace brim::tiles {
 
 // Leads from a tile back to the map. Its tooltip, which a finished tile shows, is a second way to press it.
-class TileBackButtonView final : public Component, public ITileBackButtonView, public ITileBackButtonTutorial, public hud::IViewAudioRequester {
+class TileBackButtonView final : public Component,
+                                 public ITileBackButtonView,
+                                 public ITileBackButtonTutorial,
+                                 public hud::IViewAudioRequester {
 public:
     void SetActive(bool isActive) override { Show(isActive, false); }
     void SetActiveAnimated(bool isActive) override { Show(isActive, true); }
@@ -18,7 +21,9 @@ public:
 
     ui::Node& Transform() const override { return _button->Owner(); }
     const kit::Button& Button() const { return _button; }
-    void SetViewAudioManager(std::shared_ptr<hud::IViewAudioManager> audio) override { _viewAudioManager = std::move(audio); }
+    void SetViewAudioManager(std::shared_ptr<hud::IViewAudioManager> audio) override {
+        _viewAudioManager = std::move(audio);
+    }
 
 protected:
     void Build(ui::Node& root) override;

@@ -54,7 +54,8 @@ void TileBlockView::Build(ui::Node& root) {
 
 // The blocks of a layer pop in as a wave across the tile.
 void TileBlockView::OnEnable() {
-    tween::ScaleTo(Owner().SetLocalScale(0), 1, kPopInSeconds, ease::OutExpo).After(static_cast<float>(Coord.x + Coord.z) * kWaveStepSeconds);
+    tween::ScaleTo(Owner().SetLocalScale(0), 1, kPopInSeconds, ease::OutExpo)
+        .After(static_cast<float>(Coord.x + Coord.z) * kWaveStepSeconds);
 }
 
 void TileBlockView::Init(int index, Vec3 pos, const BlockData& data, Sprite coloredSprite, bool isColored) {
@@ -159,7 +160,8 @@ void TileBlockView::ShowUncolored() {
 
 // A big outline makes up for the shift of its block, and so stands exactly where the picture will.
 void TileBlockView::ShowOutlineOn(ui::Image& image) const {
-    IsBig() ? StandOnCell(image, _look.EmptyBigBlockSprite, 2, kBigOutlineShift) : StandOnCell(image, _look.EmptyBlockSprite, 1, 0);
+    IsBig() ? StandOnCell(image, _look.EmptyBigBlockSprite, 2, kBigOutlineShift)
+            : StandOnCell(image, _look.EmptyBlockSprite, 1, 0);
 }
 
 void TileBlockView::UpdateIndex() {
@@ -172,7 +174,8 @@ void TileBlockView::UpdateIndex() {
 }
 
 void TileBlockView::Animate() {
-    tween::MoveTo(_body->SetAnchoredPosition({0, ColoringAnimationDistance}), {}, ColoringAnimationDuration, ease::OutBounce);
+    tween::MoveTo(_body->SetAnchoredPosition({0, ColoringAnimationDistance}), {}, ColoringAnimationDuration,
+                  ease::OutBounce);
 }
 
 void TileBlockView::Sparkle() {
@@ -182,7 +185,8 @@ void TileBlockView::Sparkle() {
     sparkles->Style.Speed = IsBig() ? 1500 : 900;
     sparkles->Play();
 
-    auto& burst = sparkles->Owner().SetAnchoredPosition(kRegularAnchor).SetSortingOrder(kit::Order(kit::Layer::World) + 1);
+    auto& burst =
+        sparkles->Owner().SetAnchoredPosition(kRegularAnchor).SetSortingOrder(kit::Order(kit::Layer::World) + 1);
     tween::Call(burst, 1, [&burst] { burst.Destroy(); });
 }
 

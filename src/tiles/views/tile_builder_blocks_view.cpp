@@ -13,7 +13,8 @@ namespace {
 // Back to front; at the same depth big blocks first, then from the left.
 TileBlocks SortToDrawBlocks(TileBlocks blocks) {
     std::ranges::stable_sort(blocks, {}, [](const auto& block) {
-        return std::tuple(block->Position.y - block->Position.x, block->Data->Size == BlockSizeType::OneByOne, block->Position.x);
+        return std::tuple(block->Position.y - block->Position.x, block->Data->Size == BlockSizeType::OneByOne,
+                          block->Position.x);
     });
     return blocks;
 }
@@ -50,7 +51,8 @@ ui::Node& TileBuilderBlocksView::AddRow() {
     return row;
 }
 
-void TileBuilderBlocksView::CreateAndInitBlockView(ui::Node& parent, const std::shared_ptr<TileBlockInfo>& blockInfo, int height, int tileWidth) {
+void TileBuilderBlocksView::CreateAndInitBlockView(ui::Node& parent, const std::shared_ptr<TileBlockInfo>& blockInfo,
+                                                   int height, int tileWidth) {
     const progress::Coords3D coord{blockInfo->Position.x, height, blockInfo->Position.y};
     const Vec2 cell = GetBlockPosition(coord, tileWidth);
     const Vec2 colored = cell + Vec2(blockInfo->PlacementData->XOffset, blockInfo->PlacementData->YOffset);
@@ -58,11 +60,13 @@ void TileBuilderBlocksView::CreateAndInitBlockView(ui::Node& parent, const std::
     const Vec2 uncolored = cell - Vec2(isBig ? TileBlockView::kBigOutlineShift : 0, 0);
 
     const auto& look = _blockTemplates[std::min<std::size_t>(height, _blockTemplates.size() - 1)];
-    const auto view = parent.AddChild(fmt::format("Block:[{0},{1},{2}]", coord.x, coord.y, coord.z)).Add<TileBlockView>(look);
+    const auto view =
+        parent.AddChild(fmt::format("Block:[{0},{1},{2}]", coord.x, coord.y, coord.z)).Add<TileBlockView>(look);
     view->Coord = coord;
     view->ColoredPosition = {colored, 0};
     view->SetIsActive(blockInfo->IsColored);
-    view->Init(blockInfo->Index, {blockInfo->IsColored ? colored : uncolored, 0}, *blockInfo->Data, blockInfo->SavedSprite, blockInfo->IsColored);
+    view->Init(blockInfo->Index, {blockInfo->IsColored ? colored : uncolored, 0}, *blockInfo->Data,
+               blockInfo->SavedSprite, blockInfo->IsColored);
 
     const auto relayTo = [&blockInfo](BlockSignal& signal) {
         return [&signal, blockInfo](TileBlockView& block) { signal(Shared(&block), blockInfo); };

@@ -8,7 +8,9 @@ namespace brim::tiles {
 
 // Lays a tile's blocks out on the isometric grid, a row for each layer, and relays their taps.
 // It scales itself so that a square tile is kTileSpan wide, with the ground's surface around its origin.
-class TileBuilderBlocksView : public frame::ViewComponent, public virtual ITileBuilderBlocksView, public IDebugTileBuilderBlocksView {
+class TileBuilderBlocksView : public frame::ViewComponent,
+                              public virtual ITileBuilderBlocksView,
+                              public IDebugTileBuilderBlocksView {
 public:
     static constexpr float kTileSpan = 1040;
 
@@ -37,7 +39,8 @@ protected:
 
 private:
     ui::Node& AddRow();
-    void CreateAndInitBlockView(ui::Node& parent, const std::shared_ptr<TileBlockInfo>& blockInfo, int height, int tileWidth);
+    void CreateAndInitBlockView(ui::Node& parent, const std::shared_ptr<TileBlockInfo>& blockInfo, int height,
+                                int tileWidth);
 };
 
 class GeneralTileBuilderBlocksView final : public TileBuilderBlocksView, public ITutorialTileBuilderBlocksView {

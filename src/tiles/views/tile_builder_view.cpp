@@ -93,7 +93,9 @@ void TileBuilderZoom::ResetZoom(bool force) {
     if (force) {
         _content->SetLocalScale(kBaseScale);
     } else {
-        _reset = tween::ScaleTo(*_content, kBaseScale, kResetSeconds, ease::InOutQuad).OnComplete([this] { ScaleLocked = false; });
+        _reset = tween::ScaleTo(*_content, kBaseScale, kResetSeconds, ease::InOutQuad).OnComplete([this] {
+            ScaleLocked = false;
+        });
     }
 }
 

@@ -13,7 +13,13 @@ constexpr float kWellDoneSeconds = 0.7f;
 
 // A big star leaps from the block, swings wide and spins down into its slot.
 hud::MotionData StarMotion() {
-    return {.CurveXOffset = ease::ThereAndBack, .CurveProgressRemap = ease::InOutQuad, .Duration = 0.8f, .RandomizeMotionRadius = 0.4f, .ScaleStart = 1.8f, .StartRandomAngle = 0, .RotationTargetAngle = 360};
+    return {.CurveXOffset = ease::ThereAndBack,
+            .CurveProgressRemap = ease::InOutQuad,
+            .Duration = 0.8f,
+            .RandomizeMotionRadius = 0.4f,
+            .ScaleStart = 1.8f,
+            .StartRandomAngle = 0,
+            .RotationTargetAngle = 360};
 }
 
 }  // namespace
@@ -72,7 +78,9 @@ void TileProgressView::Build(ui::Node& root) {
     _wellDoneBanner = Shared(&root.AddChild("WellDone").SetSize({600, 144}).SetAnchors(anchor::Top, anchor::Top));
     _wellDoneBanner->SetAnchoredPosition({0, -layout::kStarsFromTop - 170}).SetActive(false);
     _wellDoneBanner->Add<ui::Box>(theme::Raised(theme::Red, 72));
-    kit::TextIn(*_wellDoneBanner, {520, 120}, "Well done!", theme::OnColor(theme::Huge, theme::Red))->Owner().SetAnchoredPosition({0, 6});
+    kit::TextIn(*_wellDoneBanner, {520, 120}, "Well done!", theme::OnColor(theme::Huge, theme::Red))
+        ->Owner()
+        .SetAnchoredPosition({0, 6});
 }
 
 void TileProgressView::SetIsWellDone(bool isWellDone) {
@@ -82,7 +90,10 @@ void TileProgressView::SetIsWellDone(bool isWellDone) {
     _wellDoneAnimation.Kill();
     _wellDoneBanner->SetActive(isWellDone);
     if (isWellDone) {
-        _wellDoneAnimation = tween::ScaleTo(_wellDoneBanner->SetLocalScale(0), 1, kWellDoneSeconds, ease::OutBack).OnComplete([this] { WellDoneAnimationComplete(); });
+        _wellDoneAnimation =
+            tween::ScaleTo(_wellDoneBanner->SetLocalScale(0), 1, kWellDoneSeconds, ease::OutBack).OnComplete([this] {
+                WellDoneAnimationComplete();
+            });
     }
 }
 
@@ -98,7 +109,9 @@ hud::AtoBDataExtended TileProgressView::PrepareDataToAnimate(int starIndex, cons
     hud::AtoBDataExtended flight;
     flight.count = 1;
     flight.segment = hud::AtoBUtiles::CalculateSegment(hud::PointOf(startFlyPlace), StarInputs().at(starIndex));
-    flight.movingObject = [](SceneObject& parent) -> SceneObject& { return kit::Icon(parent, "star", kStarSize)->Owner(); };
+    flight.movingObject = [](SceneObject& parent) -> SceneObject& {
+        return kit::Icon(parent, "star", kStarSize)->Owner();
+    };
     flight.motionData = std::make_shared<hud::MotionData>(StarMotion());
     return flight;
 }
