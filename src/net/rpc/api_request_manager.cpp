@@ -1,0 +1,106 @@
+#include "net/rpc/api_request_manager.h"
+
+#include <algorithm>
+
+#include "engine/data/json.h"
+#include "net/errors.h"
+#include "net/http/http_service.h"
+#include "net/rpc/api_logger.h"
+#include "net/rpc/dto_formatter.h"
+#include "net/rpc/uri_resolver.h"
+#include "net/secrets.h"
+
+namespace brim::net {
+
+void DefaultHttpClientConfigurator::Configure(platform::HttpClient& client, const RpcAddress& rpcAddress) const {
+    if (rpcAddress.UseTimeout) {
+        client.Timeout = rpcAddress.Timeout;
+    }
+    if (rpcAddress.HttpMethod == HttpMethod::Get) {
+        client.DefaultRequestHeaders.emplace_back("If-Modified-Since",
+                                                  DateTime::UtcNow().ToString("ddd, dd MMM yyyy HH:mm:ss") + " GMT");
+    }
+    for (const auto& [name, value] : *rpcAddress.Headers) {
+        client.DefaultRequestHeaders.emplace_back(name, value.value_or(""));
+    }
+}
+
+ApiRequestManager::ApiRequestManager(std::shared_ptr<IDtoFormatter> dtoFormatter,
+                                     std::shared_ptr<IHttpService> httpService,
+                                     std::shared_ptr<IApiUriResolver> uriResolver,
+                                     std::shared_ptr<IApiLogger> apiLogger,
+                                     std::shared_ptr<IHttpClientConfigurator> httpClientConfigurator)
+    : _dtoFormatter(std::move(dtoFormatter)),
+      _httpService(std::move(httpService)),
+      _uriResolver(std::move(uriResolver)),
+      _apiLogger(std::move(apiLogger)),
+      _httpClientConfigurator(std::move(httpClientConfigurator)) {}
+
+Task<ApiResponse<>> ApiRequestManager::MakeRawRequest(RpcAddress rpcAddress, Dto request, CallFormat format) {
+    _apiLogger->OnStart(rpcAddress, request);
+    const auto response = co_await ExecuteRequest(rpcAddress, request, format.Body);
+    _apiLogger->OnExecuted(response);
+
+    if (!response.IsSuccessful()) {
+        const NoResponseException failure("Http request timeout", response.Error(), response.Request.Uri,
+                                          response.IsLocalException(), response.StatusCode);
+        co_return ApiResponse<>(rpcAddress, response, {}, std::make_exception_ptr(failure));
+    }
+    try {
+        co_return ReadReply(rpcAddress, response, format);
+    } catch (const InvalidResponseException& invalid) {
+        _apiLogger->OnInvalidResponse(rpcAddress, request, response, std::current_exception());
+        const BadResponseException failure(invalid.what() + ("\n\n" + MaskSecrets(response.GetResult())),
+                                           std::current_exception());
+        co_return ApiResponse<>(rpcAddress, response, {}, std::make_exception_ptr(failure));
+    }
+}
+
+Task<HttpResponse<std::string>> ApiRequestManager::ExecuteRequest(const RpcAddress& rpcAddress, const Dto& request,
+                                                                  const BodyFormat& body) {
+    return _httpService->GetStringResponse(
+        HttpRequest(rpcAddress.HttpMethod, _uriResolver->Resolve(rpcAddress), request, rpcAddress.RequestPlacement,
+                    body, !rpcAddress.ExpectNonSuccessStatusCode),
+        {}, [configurator = _httpClientConfigurator, rpcAddress](platform::HttpClient& client) {
+            configurator->Configure(client, rpcAddress);
+        });
+}
+
+ApiResponse<> ApiRequestManager::ReadReply(const RpcAddress& rpcAddress, const HttpResponse<std::string>& response,
+                                           const CallFormat& format) {
+    const auto result = ProcessResponse(*rpcAddress.ServerCommunicator, format.ReplyType, response.GetResult());
+    if (result.IsSuccessful && !result.Data && !rpcAddress.ExpectNullData) {
+        throw InvalidResponseException("Data = (null), but the UniformResponse was created without ErrorCode");
+    }
+    _apiLogger->OnProcessed(rpcAddress, response.Request.Request, response, result);
+
+    if (result.IsSuccessful || format.IgnoreAllErrorCodes ||
+        std::ranges::count(format.AllowedErrorCodes, result.ErrorCode) > 0) {
+        return {rpcAddress, response, result};
+    }
+    return {rpcAddress, response, result,
+            std::make_exception_ptr(ApiResponseException(response.Request.Uri, result.ErrorCode))};
+}
+
+UniformResponse<> ApiRequestManager::ProcessResponse(const IServerCommunicator& communicator, DtoType type,
+                                                     const std::string& responseString) {
+    const auto read = [&](DtoType asked) { return _dtoFormatter->Deserialize(asked, responseString); };
+    try {
+        try {
+            return communicator.ProcessResponse(type, read);
+        } catch (...) {
+            if (!communicator.SupportsErrorResponse()) {
+                throw;
+            }
+            return communicator.ProcessErrorResponse(read);
+        }
+    } catch (const InvalidResponseException&) {
+        throw;
+    } catch (const JsonException& error) {
+        throw InvalidResponseException(error.what(), std::current_exception());
+    } catch (...) {
+        throw InvalidResponseException("Unexpected error occured.", std::current_exception());
+    }
+}
+
+}  // namespace brim::net

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace brim::net {
+
+// The text with every login, refresh and session token replaced by "***". Whatever came from or goes to the server
+// passes through here on its way into a log line or an error message. The text need not be well-formed.
+std::string MaskSecrets(std::string_view text);
+
+}  // namespace brim::net
