@@ -5,7 +5,7 @@ namespace brim::tiles {
 void FreeDecorationsPopupView::Build(ui::Node& root) {
     auto& panel = kit::PopupPanel(root, "Free decorations");
     kit::Prize(panel, "gift");
-    kit::Paragraph(panel, "Watch a short video and decorate this whole tile without spending a coin.");
+    kit::Paragraph(panel, "Watch a short video and decorate this whole tile for free.");
     _submitButton = kit::PrimaryButton(panel, "Watch", "video");
     _closeButton = kit::CloseButton(panel);
 }

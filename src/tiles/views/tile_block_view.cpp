@@ -37,6 +37,7 @@ TileBlockTemplate TileBlockTemplate::Ghost() {
 void TileBlockView::Build(ui::Node& root) {
     _body = Shared(&root.AddChild("Body"));
     _tileImage = _body->AddChild("Picture").SetLocalScale(kSeamOverlap).Add<ui::Image>();
+    _tileImage->AlphaHitThreshold = kHitAlpha;
 
     _indexContainer = Shared(&_body->AddChild("Index"));
     _indexNumber = kit::TextIn(*_indexContainer, {150, 120}, {}, theme::Huge);
@@ -63,6 +64,7 @@ void TileBlockView::Init(int index, Vec3 pos, const BlockData& data, Sprite colo
     IsColored = isColored;
     _coloredSprite = std::move(coloredSprite);
     _blockSize = data.Size;
+    _isGround = data.Category == BlockCategoryType::Ground;
     _blockIndex = index;
     Owner().SetLocalPosition(pos);
     ShowOutlineOn(*_raycastImage);
@@ -144,6 +146,9 @@ void TileBlockView::OnPointerEnter() {
 void TileBlockView::ShowColored() {
     StandOnCell(*_tileImage, _coloredSprite, 1, 0);
     _tileImage->Tint = Color::White();
+
+    // Or a slide would go through the ground and colour the hidden sides of the blocks behind it.
+    _tileImage->StopsPointer = _isGround;
     _indexContainer->SetActive(false);
     Owner().SetLocalPosition(ColoredPosition);
     _raycastImage->Owner().SetAnchoredPosition({0, _raycastImage->Owner().AnchoredPosition().y});

@@ -98,6 +98,7 @@ private:
     int _blockIndex = 0;
     BlockSizeType _blockSize = BlockSizeType::OneByOne;
     Sprite _coloredSprite;
+    bool _isGround = false;
     bool _editMode = false;
     bool _isHighlighted = false;
 };

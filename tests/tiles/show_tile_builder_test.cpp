@@ -1,0 +1,59 @@
+#include "lobby/map/tile_manager_contract.h"
+#include "lobby/tutorial/tutorial_model_contract.h"
+#include "tile_test.h"
+#include "tiles/builder/show_tile_builder_controller.h"
+
+namespace brim::tiles {
+namespace {
+
+struct NewPlayersLobby : lobby::ITileManager, lobby::ITutorialModel {
+    void Show(bool visible) override { IsMapShown = visible; }
+    void LoadStyleMyTiles(std::vector<lobby::StyleMyTilePlacement>) override {}
+    Vec3 GetTileViewPositionByPlacement(Vec2) const override { return {}; }
+
+    int LastCompletedStepIndex() const override { return 0; }
+    void SetLastCompletedStepIndex(int) override {}
+    std::optional<lobby::TutorialStep> GetNextStepByType(lobby::TutorialStepType) const override { return {}; }
+    void CompleteStep() override {}
+    void RecoveryStep(int) override {}
+
+    bool IsMapShown = true;
+};
+
+class ShowTileBuilderTest : public TileTest {
+protected:
+    ShowTileBuilderTest() {
+        Progress.Game->SetCurrentMapData(MapData::Load(Application().Resolve<WorldsData>()->Worlds[0]));
+    }
+
+    auto Open(Vec2i place) {
+        return Root().CreateAndAddController<ShowTileBuilderController>(
+            lobby::OpenTileLobbyResult(place, false, "Tutorial"));
+    }
+
+    const std::shared_ptr<NewPlayersLobby> _lobby =
+        Provide<NewPlayersLobby, lobby::ITileManager, lobby::ITutorialModel>();
+};
+
+TEST_F(ShowTileBuilderTest, TheFirstTileIsAGiftAndKeepsItsPriceOnASecondVisit) {
+    Progress.Record().TutorialActive = true;
+    for (int visits = 0; visits < 2; ++visits) {
+        const auto visit = Open({0, 0});
+        RunFor(0.4);
+        EXPECT_FALSE(_lobby->IsMapShown);
+        EXPECT_TRUE(Model->State()->IsBoughtByEnergy);
+        EXPECT_EQ(Model->State()->SumDecorationsCost,
+                  Application().Resolve<progress::IEconomicModel>()->DecorationValueAt(0));
+        Tap("back");
+        EXPECT_TRUE(Await(visit).IsCompleted());
+    }
+    EXPECT_FALSE(Progress.Storage->GetData<DateTime>("TutorialStartDate").IsUnset());
+}
+
+TEST_F(ShowTileBuilderTest, ATileOutsideTheMapFailsRatherThanHangs) {
+    EXPECT_THROW(Await(Open({9, 9})), ArgumentOutOfRangeException);
+    EXPECT_THAT(TakeConsoleErrors(), testing::SizeIs(1));
+}
+
+}  // namespace
+}  // namespace brim::tiles

@@ -1,0 +1,298 @@
+#include "engine/input/input.h"
+#include "lobby/flow/save_user_data_event.h"
+#include "lobby/flow/show_map_event.h"
+#include "tile_test.h"
+#include "tiles/builder/tile_builder_controller.h"
+#include "tiles/selector/block_selector_contract.h"
+#include "tiles/views/tile_block_view.h"
+
+namespace brim::tiles {
+namespace {
+
+using namespace testing;
+
+class TileScreenTest : public TileTest {
+protected:
+    static constexpr double kPrice = 10;
+    using Visit = Task<frame::OperationResult<std::shared_ptr<TileBuilderResult>>>;
+
+    TileScreenTest() { BuyTile("0_Tutorial", {0, 0}); }
+
+    // As the map does it.
+    void BuyTile(const std::string& mapId, Vec2i place) {
+        const auto map = MapData::Load(*Application().Resolve<WorldsData>()->Find(mapId));
+        Progress.Game->SetCurrentMapData(map);
+        _place = place;
+        State = Progress.Game->GetTileState(mapId, place.x, place.y);
+        const auto tile = map->GetTile(place.x, place.y);
+        for (int cell = 0; cell < tile->Width * tile->Depth; ++cell) {
+            if (tile->GetBlockId(cell / tile->Depth, 2, cell % tile->Depth) != 0) {
+                State->AddDecoration({cell / tile->Depth, 2, cell % tile->Depth});
+            }
+        }
+        State->SumDecorationsCost = kPrice * Decorations();
+    }
+
+    double Decorations() const { return static_cast<double>(State->Decorations.size()); }
+
+    Visit Open(bool spendEnergy = false) {
+        auto visit = Root().CreateAndAddController<TileBuilderController>(
+            TileBuilderData{.LevelPlacement = _place, .SpendEnergy = spendEnergy, .TriggeredBy = "Map"});
+        Settle();
+        return visit;
+    }
+
+    void OpenOnDecorations(bool spendEnergy = false) {
+        State->CompletedHight = 2;
+        State->EarnedStars = 1;
+        Open(spendEnergy);
+    }
+
+    void Settle() {
+        for (int frame = 0; frame < 12; ++frame) {
+            Step(TimeSpan::FromMilliseconds(100));
+        }
+    }
+
+    void Choose(int number) {
+        Tap("BlockButton " + std::to_string(number));
+        Settle();
+    }
+
+    static std::vector<std::shared_ptr<TileBlockView>> Blocks(const std::function<bool(const TileBlockView&)>& wanted) {
+        auto blocks = Scenes::World().GetAllInChildren<TileBlockView>();
+        std::erase_if(blocks, [&](const auto& block) { return !block->IsActiveAndEnabled() || !wanted(*block); });
+        return blocks;
+    }
+    static auto Highlighted() { return Blocks(&TileBlockView::IsHighlighted); }
+    static auto Colored() { return Blocks(&TileBlockView::IsColored); }
+    static Vec2 NumberOf(const TileBlockView& block) { return ScreenPointOf(block.TutorialPlaceholder()); }
+
+    static Vec2 NumberAt(int x, int z) {
+        return NumberOf(*GetShowing(fmt::format("Block:[{},0,{}]", x, z)).Get<TileBlockView>());
+    }
+
+    void PlayLayer(const std::string& picture) {
+        const auto selector = Scene().Container().Resolve<IBlockSelectorTutorial>();
+        const auto types = Model->RowsInfo()[Model->CurrentHeight()].BlockTypeRemain;
+        for (const auto& [id, remaining] : types) {
+            selector->PressBlockWithId(id);
+            Settle();
+            if (id == std::next(types.begin(), std::ssize(types) / 2)->first) {
+                Screenshot(picture);
+            }
+            ASSERT_THAT(Highlighted(), SizeIs(remaining));
+            for (const auto& block : Highlighted()) {
+                Tap(NumberOf(*block));
+                ASSERT_TRUE(block->IsColored) << block->Owner().Name();
+            }
+        }
+        Settle();
+    }
+
+    std::shared_ptr<progress::TileState> State;
+
+private:
+    Vec2i _place;
+};
+
+TEST_F(TileScreenTest, ATileIsPlayedToThreeStarsAndLeft) {
+    BuyTile("1_OutDoor", {3, 2});
+    bool saved = false;
+    Root().OnEvent = [&](const auto& event) { saved |= event.template Is<lobby::SaveUserDataEvent>(); };
+    const auto visit = Open(true);
+    Screenshot("1-opened");
+    PlayLayer("2-ground");
+    EXPECT_EQ(Progress.Stars->StarsCollected(), 0);
+    PlayLayer("3-things");
+    EXPECT_EQ(Progress.Stars->StarsCollected(), 1);
+    EXPECT_EQ(Progress.Coins->CoinsCollected(), 500);
+    PlayLayer("4-decorations");
+    RunFor(0.3);
+    Screenshot("5-done");
+
+    EXPECT_EQ(Progress.Stars->StarsCollected(), 3);
+    EXPECT_EQ(Progress.Coins->CoinsCollected(), 500 - kPrice * Decorations());
+    EXPECT_TRUE(IsShowing("Star 2/ActiveStar"));
+    EXPECT_TRUE(IsShowing("WellDoneEffect"));
+    EXPECT_FALSE(IsShowing("BlockSelectorView"));
+    EXPECT_THAT(Lobby->Celebrations, ElementsAre("base", "tile"));
+    EXPECT_THAT(Audio->Played, Contains("TileCompleted").Times(1));
+
+    Tap("Back to map");
+    EXPECT_TRUE(Await(visit).IsCompleted());
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(State->CoinsSpent, kPrice * Decorations());
+    EXPECT_THAT(TextsOnScreen(), IsEmpty());
+    ASSERT_THAT(Analytics->Reports, ElementsAre("TileStarted 1_OutDoor,3,2", "TilePlayed 1_OutDoor,3,2"));
+    EXPECT_GT(Analytics->TilesStarted[0].TileCost, 0);
+    EXPECT_EQ(Analytics->TilesPlayed[0].StarsWon, 3);
+    EXPECT_TRUE(Analytics->TilesPlayed[0].IsFinished);
+
+    Open();
+    EXPECT_THAT(TextsOnScreen(), Contains("Well done!"));
+    EXPECT_EQ(Progress.Stars->StarsCollected(), 3);
+}
+
+TEST_F(TileScreenTest, ASlideColoursOnlyTheChosenTypeAndIsThereOnReturn) {
+    const auto visit = Open();
+    Tap(NumberAt(7, 1));
+    EXPECT_THAT(Colored(), IsEmpty());
+
+    Choose(1);
+    const auto onPath = Blocks([](const auto& block) { return block.IsHighlighted() && block.Coord.z == 1; });
+    ASSERT_GT(onPath.size(), 2u);
+    Drag(NumberAt(0, 1), NumberAt(7, 1));
+    EXPECT_THAT(Colored(), UnorderedElementsAreArray(onPath));
+
+    Tap("back");
+    Await(visit);
+    EXPECT_GT(Analytics->TilesPlayed.at(0).MissingBlockAmount, 0);
+    Open();
+    EXPECT_THAT(Colored(), SizeIs(onPath.size()));
+    EXPECT_THAT(Colored(), Each(Truly([](const auto& block) { return block->Coord.z == 1; })));
+}
+
+TEST_F(TileScreenTest, ADecorationNeedsItsWholePrice) {
+    OpenOnDecorations();
+    Choose(1);
+    const auto block = Highlighted().front();
+
+    Progress.Coins->UpdateCoins(kPrice - 1, true);
+    Tap(NumberOf(*block));
+    EXPECT_TRUE(block->IsHighlighted());
+    EXPECT_THAT(State->BlocksAlreadyDrawn, IsEmpty());
+    EXPECT_EQ(Progress.Coins->CoinsCollected(), kPrice - 1);
+
+    Progress.Coins->UpdateCoins(kPrice, true);
+    Tap(NumberOf(*block));
+    EXPECT_TRUE(block->IsColored);
+    EXPECT_EQ(Progress.Coins->CoinsCollected(), 0);
+}
+
+TEST_F(TileScreenTest, LeavingWhileAStarFliesStillTellsTheCounter) {
+    int shown = 0;
+    Progress.Stars->StarsChanged.Add(this, [&] { shown = Progress.Stars->StarsCollected(); });
+    State->CompletedHight = 1;
+    const auto visit = Open();
+    Scene().Container().Resolve<IDebugTileBuilderBlocksView>()->ColorHoleLayerForDebug(1);
+    RunFor(0.4);
+    Screenshot("star-flight");
+    ASSERT_EQ(shown, 0);
+
+    Tap("back");
+    Await(visit);
+    Settle();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(State->EarnedStars, 1);
+    EXPECT_THAT(Lobby->Celebrations, IsEmpty());
+}
+
+TEST_F(TileScreenTest, AFeatureCanRedirectToAMap) {
+    const auto visit = Open();
+    Root().DispatchDivingEvent(lobby::ShowMapEvent("1_OutDoor"));
+    const auto redirect = std::dynamic_pointer_cast<RedirectToMapTileBuilderResult>(Await(visit).Result());
+    ASSERT_TRUE(redirect);
+    EXPECT_EQ(redirect->RedirectToMapId, "1_OutDoor");
+    EXPECT_THAT(Analytics->TilesPlayed, IsEmpty());
+}
+
+TEST_F(TileScreenTest, AZoomedTileIsDraggedExceptFromAHighlightedBlock) {
+    Open();
+    Choose(1);
+    const auto& content = GetShowing("Viewport/Content");
+    input::Wheel(ScreenPointOf(content), 50);
+    Step();
+    ASSERT_EQ(content.LocalScale().x, 2.5f);
+
+    const auto nearest =
+        std::ranges::min(Highlighted(), {}, [](const auto& block) { return glm::length(block->Owner().Position()); });
+    const Vec2 start = NumberOf(*nearest);
+    Drag(start, start + Vec2(0, 150));
+    EXPECT_TRUE(nearest->IsColored);
+    EXPECT_LT(glm::length(content.AnchoredPosition()), 1);
+
+    const auto colored = Colored().size();
+    Settle();
+    Drag(start, start - Vec2(0, 150));
+    EXPECT_LT(content.AnchoredPosition().y, -100);
+    EXPECT_THAT(Colored(), SizeIs(colored));
+}
+
+TEST_F(TileScreenTest, APinchZoomsAndAFinishedLayerZoomsBackOut) {
+    Open();
+    const auto& content = GetShowing("Viewport/Content");
+    const Vec2 middle = ScreenPointOf(content);
+    input::Press(0, middle);
+    input::Press(1, middle + Vec2(40, 0));
+    Step();
+    input::Move(1, middle + Vec2(200, 0));
+    Step();
+    input::Release(0, middle);
+    input::Release(1, middle + Vec2(200, 0));
+    RunFor(0.1);
+    EXPECT_GT(content.LocalScale().x, 1.3f);
+    EXPECT_FALSE(IsShowing("Viewport/Blocker"));
+
+    Scene().Container().Resolve<IDebugTileBuilderBlocksView>()->ColorHoleLayerForDebug(0);
+    Settle();
+    EXPECT_EQ(content.LocalScale().x, 1);
+    EXPECT_EQ(content.AnchoredPosition(), Vec2());
+}
+
+TEST_F(TileScreenTest, AColouredBlockTakesTapsOnlyInEditMode) {
+    OpenOnDecorations();
+    const auto view = Scene().Container().Resolve<IGeneralTileBuilderBlocksView>();
+    int taps = 0;
+    view->BlockColoredClicked.Add(this, [&](auto, auto) { ++taps; });
+    const auto block = Blocks([](const auto& each) { return each.Coord.y == 1; }).back();
+
+    view->HighlightBlocksEdit(block->Id, 1);
+    Tap(block->Owner());
+    block->EditSprite(nullptr);
+    Tap(block->Owner());
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(block->IsEditMode());
+}
+
+TEST_F(TileScreenTest, OnlyTheFirstSuccessfulShareOfATilePays) {
+    OpenOnDecorations();
+    ASSERT_TRUE(Lobby->IsShareShown);
+    EXPECT_EQ(Lobby->ShareReward, 50);
+
+    Lobby->IsDiskFull = true;
+    EXPECT_THROW(Lobby->Clicked(), IOException);
+    EXPECT_TRUE(Lobby->CanShare);
+    EXPECT_FALSE(State->DidShare);
+
+    Lobby->IsDiskFull = false;
+    Lobby->Clicked();
+    Lobby->Clicked();
+    EXPECT_EQ(Progress.Coins->CoinsCollected(), 550);
+    EXPECT_EQ(Lobby->ShareReward, 0);
+    ASSERT_THAT(Analytics->TilesShared, SizeIs(2));
+    EXPECT_EQ(Analytics->TilesShared[0].ExtraRewards["Coins"], 50);
+    EXPECT_EQ(Analytics->TilesShared[1].ExtraRewards["Coins"], 0);
+}
+
+TEST_F(TileScreenTest, AWatchedVideoMakesTheDecorationsFree) {
+    Progress.Stars->AddStars(20, true);
+    OpenOnDecorations(true);
+    Screenshot("offer");
+    Tap("Watch");
+    Settle();
+    Screenshot("offer-claim");
+    Tap("Claim");
+    Settle();
+    Scene().Container().Resolve<IBackgroundView>()->SetBackground("Halloween");
+    Screenshot("free-at-night");
+    EXPECT_THAT(TextsOnScreen(), Contains("FREE"));
+
+    Choose(1);
+    Tap(NumberOf(*Highlighted().front()));
+    EXPECT_THAT(State->BlocksAlreadyDrawn, SizeIs(1));
+    EXPECT_EQ(Progress.Coins->CoinsCollected(), 500);
+}
+
+}  // namespace
+}  // namespace brim::tiles

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "hud/rewardflight/reward_flight_installer.h"
+#include "lobby/map/panner_contract.h"
+#include "lobby/sharing/share_contract.h"
+#include "lobby/views/coins_view_contract.h"
+#include "lobby/views/game_ui_manager_contract.h"
+#include "support/controller_test.h"
+#include "support/fake_analytics.h"
+#include "support/fake_audio.h"
+#include "support/fake_video_reward.h"
+#include "support/test_progress.h"
+#include "tiles/builder/tile_builder_model_contract.h"
+#include "tiles/tiles_installer.h"
+
+namespace brim::tiles {
+
+// What the lobby lends the tile screen.
+struct FakeLobby : lobby::IPanner,
+                   lobby::IGameUIManager,
+                   lobby::ICoinsView,
+                   lobby::IShareTileButton,
+                   lobby::IPhotoshootHelper {
+    void EnteredGameMode() override {}
+    void EnterLobby() override {}
+    void ShowLevelCompleteAnimation(std::stop_token) override { Celebrations.emplace_back("base"); }
+    void TriggerDecorationsComplete() override { Celebrations.emplace_back("tile"); }
+    void ExitGame() override {}
+    void SetCoinAmount(double) override {}
+    void SetCoinPerMin(double) override {}
+
+    void SetActive(bool isActive) override { IsShareShown = isActive; }
+    void SetActiveAnimated(bool isActive) override { IsShareShown = isActive; }
+    void SetIsInteractable(bool isInteractable) override { CanShare = isInteractable; }
+    void SetShareReward(std::int64_t coins) override { ShareReward = coins; }
+    std::string SavePhotoForSharing() override { return IsDiskFull ? throw IOException("disk full") : "share.png"; }
+
+    std::vector<std::string> Celebrations;
+    bool IsShareShown = false;
+    bool CanShare = true;
+    bool IsDiskFull = false;
+    std::int64_t ShareReward = -1;
+};
+
+// The tile screen over the real progress services and the shipped levels, for a player who is past the tutorial.
+class TileTest : public test::ControllerTest {
+protected:
+    TileTest() {
+        InstallTileModels(Application());
+        hud::InstallRewardFlights(Application());
+        Application().Bind<services::IVideoReward>().ToInstance(Video).WithId("FreeDecorations");
+        InstallTileScreen(Scene());
+        Progress.Record().TutorialActive = false;
+        Model = Application().Resolve<ITileBuilderModel>();
+    }
+
+    // A map of one tile, four cells square, whose layers have that many blocks of the first type.
+    std::shared_ptr<TileMapData> UseTileWithLayers(const std::vector<int>& counts) const {
+        const auto map = MapData::GenerateNewMap("test", 1, 1, 4, 4, static_cast<int>(counts.size()));
+        for (int y = 0; y < std::ssize(counts); ++y) {
+            for (int cell = 0; cell < counts[y]; ++cell) {
+                map->GetTile(0, 0)->SetBlockId(1, cell / 4, y, cell % 4);
+            }
+        }
+        Progress.Game->SetCurrentMapData(map);
+        return map->GetTile(0, 0);
+    }
+
+    Container& WithLevelData() const {
+        InstallLevelData(Application());
+        return Application();
+    }
+
+    test::TestProgress Progress{WithLevelData()};
+    const std::shared_ptr<test::FakeAudio> Audio = Provide<test::FakeAudio, hud::IAudioManager>();
+    const std::shared_ptr<test::FakeAnalytics> Analytics =
+        Provide<test::FakeAnalytics, services::IAnalyticsService, services::IPopupAnalytics>();
+    const std::shared_ptr<FakeLobby> Lobby =
+        Provide<FakeLobby, lobby::IPanner, lobby::IGameUIManager, lobby::ICoinsView, lobby::IShareTileButton,
+                lobby::IPhotoshootHelper>();
+    const std::shared_ptr<test::FakeVideoReward> Video = std::make_shared<test::FakeVideoReward>();
+    std::shared_ptr<ITileBuilderModel> Model;
+};
+
+}  // namespace brim::tiles
