@@ -8,10 +8,12 @@
 namespace brim::tiles {
 namespace {
 
-// The middle of the outline's top face, which no block of the same layer ever hides.
+// The middle of the outline's top face, which no other outline of the layer hides.
 constexpr Vec2 kRegularAnchor{0, isometry::BlockDeltaY};
 constexpr Vec2 kBigAnchor{TileBlockView::kBigOutlineShift, 2 * isometry::BlockDeltaY};
 
+constexpr int kAboveBlocks = kit::Order(kit::Layer::World) + 1;
+constexpr float kBadgeRadius = 50;
 constexpr float kSeamOverlap = 1.02f;
 constexpr float kHitAlpha = 0.1f;
 constexpr float kWaveStepSeconds = 0.03f;
@@ -39,7 +41,8 @@ void TileBlockView::Build(ui::Node& root) {
     _tileImage = _body->AddChild("Picture").SetLocalScale(kSeamOverlap).Add<ui::Image>();
     _tileImage->AlphaHitThreshold = kHitAlpha;
 
-    _indexContainer = Shared(&_body->AddChild("Index"));
+    _indexContainer = Shared(&_body->AddChild("Index").SetSize({124, 100}));
+    _indexBadge = _indexContainer->Add<ui::Box>();
     _indexNumber = kit::TextIn(*_indexContainer, {150, 120}, {}, theme::Huge);
     _indexSymbolImage = kit::Icon(*_indexContainer, {}, 100);
 
@@ -109,6 +112,10 @@ void TileBlockView::SetHighlight(bool enable) {
     _isHighlighted = enable;
     _tileImage->Tint = enable ? _look.HintColor : _look.DefaultColor;
     _indexNumber->Tint = _indexSymbolImage->Tint = enable ? _look.IndexHintColor : _look.IndexDefaultColor;
+
+    // A tree or a house may stand in front: the number shows over it, on a patch of the outline's colour.
+    _indexBadge->Style = ui::BoxStyle::Flat(enable ? _look.HintColor : Color::Clear(), kBadgeRadius);
+    _indexContainer->SetSortingOrder(enable ? std::optional(kAboveBlocks) : std::nullopt);
 
     // A drag that starts on a block to be coloured is a slide, and must not move the tile.
     _pointer->Dragged.RemoveAll(this);
@@ -190,8 +197,7 @@ void TileBlockView::Sparkle() {
     sparkles->Style.Speed = IsBig() ? 1500 : 900;
     sparkles->Play();
 
-    auto& burst =
-        sparkles->Owner().SetAnchoredPosition(kRegularAnchor).SetSortingOrder(kit::Order(kit::Layer::World) + 1);
+    auto& burst = sparkles->Owner().SetAnchoredPosition(kRegularAnchor).SetSortingOrder(kAboveBlocks);
     tween::Call(burst, 1, [&burst] { burst.Destroy(); });
 }
 

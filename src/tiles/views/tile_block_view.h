@@ -90,6 +90,7 @@ private:
     kit::Image _tileImage;
     kit::Image _raycastImage;
     std::shared_ptr<ui::Node> _indexContainer;
+    std::shared_ptr<ui::Box> _indexBadge;
     kit::Image _indexSymbolImage;
     kit::Label _indexNumber;
     std::shared_ptr<PointerListener> _pointer;
