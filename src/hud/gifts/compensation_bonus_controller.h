@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "frame/controllers/controller.h"
+#include "progress/models/brimfield_reward.h"
+
+namespace brim::net {
+class IUserBonusService;
+struct UserBonusSkuUnitDto;
+}  // namespace brim::net
+
+namespace brim::hud {
+
+class AtoBHelper;
+class IAtoBRewardModel;
+class IAtoBRewardView;
+struct CompensationBonusPopupDto;
+enum class CombinationSkuId;
+
+// Offers the server's gifts one after another. A gift is paid exactly when the server has taken it as collected;
+// any other stays there, and is offered again next time.
+class CompensationBonusController final : public frame::ControllerWithUnitResult {
+public:
+    CompensationBonusController(std::shared_ptr<net::IUserBonusService> bonuses,
+                                std::shared_ptr<const AtoBHelper> flights,
+                                std::vector<std::shared_ptr<IAtoBRewardModel>> models,
+                                std::vector<std::shared_ptr<IAtoBRewardView>> counters)
+        : _bonuses(std::move(bonuses)),
+          _flights(std::move(flights)),
+          _models(std::move(models)),
+          _counters(std::move(counters)) {}
+
+protected:
+    void OnStart() override { Run(); }
+
+private:
+    using Rewards = std::vector<progress::BrimfieldReward>;
+
+    Task<> Run();
+    Task<> TryToCollectBonuses();
+    bool IsHomesteadCurrencyBonusInBadTime(CombinationSkuId skuId) const;
+    Task<> ShowCompensationPopup(CompensationBonusPopupDto gift);
+    Rewards RewardsOf(const std::vector<net::UserBonusSkuUnitDto>& units) const;
+    Task<> ShowRewardAnimations(Rewards rewards, Vec3 start);
+    void CreditWithoutFlight(const Rewards& rewards) const;
+
+    const std::shared_ptr<net::IUserBonusService> _bonuses;
+    const std::shared_ptr<const AtoBHelper> _flights;
+    const std::vector<std::shared_ptr<IAtoBRewardModel>> _models;
+    const std::vector<std::shared_ptr<IAtoBRewardView>> _counters;
+};
+
+}  // namespace brim::hud

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/gfx/texture.h"
+#include "frame/controllers/popup_controller.h"
+#include "startup/game_feature.h"
+
+namespace brim::frame {
+class ILocalStorage;
+}
+namespace brim::startup {
+class GameSession;
+}
+
+namespace brim::hud {
+
+class ICrmPopup : public virtual IPopup {
+public:
+    virtual std::string Descriptions() const = 0;
+    virtual void SetDescriptions(const std::string& text) = 0;
+    virtual Sprite LogoIcon() const = 0;
+    virtual void SetLogoIcon(Sprite icon) = 0;
+};
+
+// Invites the player to a feature at every opportunity, until the invitation has been accepted once.
+// A subclass says when there is something to play, and fills the view.
+class BaseCrmPopupController : public frame::PopupController<ICrmPopup>,
+                               public frame::IControllerArgsProvider<startup::GameFeature> {
+public:
+    void SetArg(startup::GameFeature feature) override { _gameFeature = feature; }
+
+protected:
+    BaseCrmPopupController(std::shared_ptr<IAudioManager> audio, std::shared_ptr<ICrmPopup> popup,
+                           std::shared_ptr<frame::ILocalStorage> localStorage,
+                           std::shared_ptr<startup::GameSession> gameSession);
+
+    virtual void SetDescription() {}
+    virtual void SetIcon() {}
+    virtual bool IsSpecialCondition() const { return false; }
+
+    void OnStart() override;
+    void PopupOnSubmitButtonClicked() override;
+
+private:
+    void InitPopup();
+    bool IsFeatureEnabled() const;
+    std::string AgreementKey() const;
+
+    const std::shared_ptr<frame::ILocalStorage> _localStorage;
+    const std::shared_ptr<startup::GameSession> _gameSession;
+    startup::GameFeature _gameFeature{};
+};
+
+}  // namespace brim::hud

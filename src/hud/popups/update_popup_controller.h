@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/data/shape.h"
+#include "frame/controllers/popup_controller.h"
+
+namespace brim::net {
+struct CommunicationSettings;
+}
+namespace brim::startup {
+class IRemoteDownloader;
+}
+
+namespace brim::hud {
+
+// The versions that the stores have published.
+struct StoreVersionsData {
+    std::string Android;
+    std::string iOS;
+
+    void Fields(FieldList& fields) {
+        fields("Android", Android);
+        fields("iOS", iOS);
+    }
+};
+
+class IUpdatePopup : public virtual IPopup {
+public:
+    Event<> UpdateClicked;
+};
+
+// Tells the player, without a sound, that the store has a newer version. In any doubt it ends unseen.
+class UpdatePopupController final : public frame::PopupController<IUpdatePopup> {
+public:
+    UpdatePopupController(std::shared_ptr<IAudioManager> audio, std::shared_ptr<IUpdatePopup> popup,
+                          std::shared_ptr<startup::IRemoteDownloader> remoteDownloader,
+                          std::shared_ptr<const net::CommunicationSettings> communicationSettings);
+
+protected:
+    void OnStart() override { FailOnError(Run()); }
+    void OnStop() override { Popup->SetActive(false); }
+    void AddEventHandlers() override;
+    void RemoveEventHandlers() override;
+
+private:
+    Task<> Run();
+    Task<bool> CheckUpdateAvailable();
+    std::string Url() const;
+    void OnUpdateClicked();
+
+    const std::shared_ptr<startup::IRemoteDownloader> _remoteDownloader;
+    const std::shared_ptr<const net::CommunicationSettings> _communicationSettings;
+};
+
+}  // namespace brim::hud

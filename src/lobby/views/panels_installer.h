@@ -1,0 +1,12 @@
+#pragma once
+
+namespace brim::frame {
+class SceneContext;
+}
+
+namespace brim::lobby {
+
+// The top panel with its counters, the bottom panel and the popups' backdrop. Comes before the popups.
+void InstallPanels(frame::SceneContext& scene);
+
+}  // namespace brim::lobby

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "frame/controllers/controller.h"
+#include "frame/view.h"
+
+namespace brim::hud {
+class AtoBConfiguration;
+class AtoBHelper;
+struct BesierPointInput;
+}  // namespace brim::hud
+
+namespace brim::lobby {
+class IBlockBoxView;
+}
+
+namespace brim::progress {
+class GameManager;
+class IGameManager;
+class IGameModel;
+class IPacksModel;
+struct GameResourcesConfig;
+}  // namespace brim::progress
+
+namespace brim::services {
+
+class EnergyVideoReward;
+class IAnalyticsService;
+class MapVideoLimits;
+
+class IRvChestView : public virtual frame::IView {
+public:
+    Event<> Clicked;
+};
+
+// The chest on the map, which offers energy for a video while the player has next to none.
+class RvChestController final : public frame::ControllerBase {
+public:
+    static constexpr int PacksCountAsTrigger = 1;
+
+    RvChestController(std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<IRvChestView> view,
+                      std::shared_ptr<progress::IGameManager> gameManager, std::shared_ptr<progress::IPacksModel> packs)
+        : _gameModel(std::move(gameModel)),
+          _view(std::move(view)),
+          _gameManager(std::move(gameManager)),
+          _packs(std::move(packs)) {}
+
+protected:
+    void OnStart() override { UpdateVisibility(); }
+    void OnStop() override { _view->SetActive(false); }
+    void AddEventHandlers() override;
+    void RemoveEventHandlers() override;
+
+private:
+    void UpdateVisibility();
+    Task<> OnChestClicked();
+
+    const std::shared_ptr<progress::IGameModel> _gameModel;
+    const std::shared_ptr<IRvChestView> _view;
+    const std::shared_ptr<progress::IGameManager> _gameManager;
+    const std::shared_ptr<progress::IPacksModel> _packs;
+};
+
+// What a tap on the chest runs: the video, the grant, the claim popup, and the pack's flight to its counter.
+class RvShowAndClaimPackController final : public frame::ControllerWithUnitResult {
+public:
+    RvShowAndClaimPackController(std::shared_ptr<progress::GameManager> gameManager,
+                                 std::shared_ptr<progress::IPacksModel> packs,
+                                 std::shared_ptr<lobby::IBlockBoxView> energyView,
+                                 std::shared_ptr<const hud::AtoBConfiguration> flights,
+                                 std::shared_ptr<const progress::GameResourcesConfig> config,
+                                 std::shared_ptr<EnergyVideoReward> videoReward,
+                                 std::shared_ptr<MapVideoLimits> limits);
+
+protected:
+    void OnStart() override { FailOnError(Run()); }
+
+private:
+    Task<> Run();
+    Task<> Collect(int amount);
+    Task<> FlyPackFrom(const hud::BesierPointInput& start);
+
+    const std::shared_ptr<progress::GameManager> _gameManager;
+    const std::shared_ptr<progress::IPacksModel> _packs;
+    const std::shared_ptr<lobby::IBlockBoxView> _energyView;
+    const std::shared_ptr<const hud::AtoBConfiguration> _flights;
+    const std::shared_ptr<const progress::GameResourcesConfig> _config;
+    const std::shared_ptr<EnergyVideoReward> _videoReward;
+    const std::shared_ptr<MapVideoLimits> _limits;
+};
+
+// Pays for an energy video whose answer never came, as when the game ended while it played.
+class UnrewardedEnergyWatchController final : public frame::ControllerWithUnitResult {
+public:
+    UnrewardedEnergyWatchController(std::shared_ptr<const progress::GameResourcesConfig> config,
+                                    std::shared_ptr<const hud::AtoBHelper> flights,
+                                    std::shared_ptr<EnergyVideoReward> videoReward,
+                                    std::shared_ptr<IAnalyticsService> analytics)
+        : _config(std::move(config)),
+          _flights(std::move(flights)),
+          _videoReward(std::move(videoReward)),
+          _analytics(std::move(analytics)) {}
+
+protected:
+    void OnStart() override;
+
+private:
+    Task<> ApplyReward();
+
+    const std::shared_ptr<const progress::GameResourcesConfig> _config;
+    const std::shared_ptr<const hud::AtoBHelper> _flights;
+    const std::shared_ptr<EnergyVideoReward> _videoReward;
+    const std::shared_ptr<IAnalyticsService> _analytics;
+};
+
+}  // namespace brim::services
