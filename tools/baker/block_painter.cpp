@@ -159,6 +159,18 @@ private:
     std::array<float, ShadowSide * ShadowSide> _shadow{};
 };
 
+bool TouchesEdge(const Image& image) {
+    const auto isSolid = [&](int x, int y) { return image.Get(x, y).a > 0.9f; };
+    bool touches = false;
+    for (int x = 0; x < image.Width(); ++x) {
+        touches |= isSolid(x, 0);
+    }
+    for (int y = 0; y < image.Height(); ++y) {
+        touches |= isSolid(0, y) || isSolid(image.Width() - 1, y);
+    }
+    return touches;
+}
+
 }  // namespace
 
 Image PaintBlock(const BlockBook& book, const Block& block, int variant) {
@@ -170,6 +182,9 @@ Image PaintBlock(const BlockBook& book, const Block& block, int variant) {
         for (int x = 0; x < image.Width(); ++x) {
             image.Set(x, y, painter.Pixel(vec2(x, y) + 0.5f - origin));
         }
+    }
+    if (!block.IsGround() && TouchesEdge(image)) {
+        block.Head.Fail("this block does not fit its picture");
     }
     return image;
 }
