@@ -1,0 +1,34 @@
+#include <fmt/format.h>
+
+#include "localserver/routes/routes.h"
+
+// The record is never rewritten: the request that brought it is kept as text, and the reply is that text again.
+namespace brim::localserver {
+namespace {
+
+Response SetUserData(Backend& backend, const Request& request) {
+    const auto caller = backend.Authenticate(request);
+    auto body = request.BodyObject();
+    if (!body["userData"].is_object() || body.size() != 1) {
+        throw Refusal(400, "The body must hold userData and nothing else");
+    }
+    backend.Data.Run("INSERT OR REPLACE INTO player_data VALUES (?, ?)", {caller.UserId, request.Body});
+    return Response::Of(Json{{"isSuccess", true}});
+}
+
+Response GetUserData(Backend& backend, const Request& request) {
+    const auto caller = backend.Authenticate(request);
+    const auto row = backend.Data.First("SELECT request FROM player_data WHERE user_id = ?", {caller.UserId});
+    const auto saved = row ? row->Text(0) : R"({"userData":null})";
+    return {fmt::format(R"({{"userId":{},{})", caller.UserId, saved.substr(saved.find('{') + 1))};
+}
+
+}  // namespace
+
+void AddPlayerDataRoutes(Backend& backend) {
+    backend.Data.Run("CREATE TABLE IF NOT EXISTS player_data (user_id INTEGER PRIMARY KEY, request TEXT NOT NULL)");
+    backend.Post("/player/set-user-data", SetUserData);
+    backend.Get("/player/get-user-data", GetUserData);
+}
+
+}  // namespace brim::localserver

@@ -1,0 +1,147 @@
+#include "localserver/local_server.h"
+
+#include "engine/data/codec.h"
+#include "net/communication_settings.h"
+#include "platform/http_client.h"
+#include "support/engine_test.h"
+
+namespace brim::localserver {
+namespace {
+
+using platform::HttpMethod;
+using platform::HttpReply;
+
+class LocalServerTest : public test::EngineTest {
+protected:
+    LocalServerTest() { Restart(); }
+
+    void Restart(std::string_view folder = "server") {
+        auto settings = ServerSettings::Shipped();
+        settings.Gifts.clear();
+        settings.ActiveFeatureIds = {"on"};
+        settings.RegularBonuses = {{{.BonusTypeId = 29}, 3600}};
+        Server.reset();
+        Server.emplace(LocalServer::Options{.DataFolder = DataFolder() / folder, .Settings = settings});
+    }
+
+    HttpReply Get(const std::string& path, const std::string& token) const {
+        return platform::HttpClient().Send({HttpMethod::Get, Server->BaseUrl() + path, {{"sessionToken", token}}});
+    }
+
+    HttpReply Post(const std::string& path, const std::string& token, const std::string& body = {}) const {
+        return platform::HttpClient().Send(
+            {HttpMethod::Post, Server->BaseUrl() + path, {{"sessionToken", token}}, {{body, "application/json"}}});
+    }
+
+    static Json JsonOf(const HttpReply& reply) { return ParseJson(reply.Body); }
+
+    Json LogIn(const std::string& device) const {
+        return JsonOf(
+            Post("auth/login", "", Post("registration/register/android", "", Json{{"androidId", device}}.dump()).Body));
+    }
+    std::string SessionOf(const std::string& device) const { return LogIn(device)["sessionToken"]; }
+
+    std::optional<LocalServer> Server;
+};
+
+TEST_F(LocalServerTest, KeepsADevicesSaveWordForWordAcrossARestart) {
+    const auto token = SessionOf("a");
+    Post("player/set-user-data", token, R"({"userData": {"z":1.50, "a":123456789012345678901}})");
+    Restart();
+    const auto* saved = R"({"userId":1,"userData": {"z":1.50, "a":123456789012345678901}})";
+    EXPECT_EQ(Get("player/get-user-data", token).Body, saved);
+    EXPECT_EQ(Get("player/get-user-data", SessionOf("a")).Body, saved);
+    EXPECT_EQ(Get("player/get-user-data", SessionOf("b")).Body, R"({"userId":2,"userData":null})");
+}
+
+TEST_F(LocalServerTest, AcceptsOnlyItsOwnTokensForWhatTheyAre) {
+    const auto foreign = SessionOf("a");
+    Restart("another server");
+    auto tokens = LogIn("a");
+    const std::string session = tokens["sessionToken"];
+    const auto forged = session.substr(0, session.find('.') + 1) +
+                        codec::ToBase64Url(R"({"userId":2,"exp":99999999999,"kind":1})") +
+                        session.substr(session.rfind('.'));
+
+    for (const auto& token : std::vector<std::string>{"", "..", foreign, forged, tokens["refreshToken"]}) {
+        EXPECT_EQ(JsonOf(Get("player/get-user-data", token))["resultCode"], -1104) << token;
+    }
+    EXPECT_EQ(JsonOf(Post("auth/refresh", "", Json{{"refreshToken", session}}.dump()))["code"], -1102);
+    for (const auto* path : {"segments/LogLevel", "bonuses/v3/bonus", "regular-bonuses"}) {
+        EXPECT_EQ(Get(path, foreign).StatusCode, 401) << path;
+    }
+}
+
+TEST_F(LocalServerTest, OneUserNeverReachesAnothers) {
+    const auto owner = SessionOf("a");
+    const auto other = SessionOf("b");
+    const auto collect =
+        "bonuses/v3/bonus/collect?bonusId=" + std::to_string(Server->GrantBonus(1, {.BonusTypeId = 30}));
+
+    EXPECT_EQ(Get("bonuses/v3/bonus", other).Body, "[]");
+    EXPECT_EQ(Post(collect, other).StatusCode, 404);
+    EXPECT_EQ(Get("segments/LogLevel?userId=1", other).StatusCode, 403);
+    EXPECT_EQ(Post(collect, owner).StatusCode, 200);
+}
+
+TEST_F(LocalServerTest, ABadRequestIsRefusedAndChangesNothing) {
+    using namespace std::string_literals;
+    const auto token = SessionOf("a");
+    const auto oversized = R"({"userData":{"a":")" + std::string(HttpListener::kMaxBodyBytes, 'x') + "\"}}";
+    const std::tuple<std::string, std::string, int> cases[] = {
+        {"player/set-user-data", "", 400},
+        {"player/set-user-data", R"({"userData":null})", 400},
+        {"player/set-user-data", R"({"userData":{},"userId":9})", 400},
+        {"player/set-user-data", "{\"userData\":{}}\0junk"s, 400},
+        {"player/set-user-data", std::string(100'000, '['), 400},
+        {"player/set-user-data", oversized, 413},
+        {"registration/register/android", R"({"androidId":7})", 400},
+        {"bonuses/v3/bonus/collect?bonusId=1x", "", 400},
+        {"push_logs", "{}", 400},
+        {std::string(8000, 'x'), "", 404},
+    };
+    for (const auto& [path, body, status] : cases) {
+        EXPECT_EQ(Post(path, token, body).StatusCode, status) << path.substr(0, 40) << ' ' << body.substr(0, 40);
+    }
+    EXPECT_TRUE(JsonOf(Get("player/get-user-data", token))["userData"].is_null());
+}
+
+TEST_F(LocalServerTest, NamesOnlyTheFeaturesThatWereAskedFor) {
+    const auto token = SessionOf("a");
+    const auto ask = [&](const char* body) {
+        return JsonOf(Post("segment-features/v2?user_id=1", token, body))["featureIds"].dump();
+    };
+    EXPECT_EQ(ask(R"({"featureIds":["off"]})"), "[]");
+    EXPECT_EQ(ask(R"({"featureIds":["off","on"]})"), R"(["on"])");
+}
+
+TEST_F(LocalServerTest, ARegularBonusIsDueOnceAPeriod) {
+    const auto token = SessionOf("a");
+    const auto claim = [&] { return Post("regular-bonuses/claim?bonusTypeId=29", token).StatusCode; };
+    EXPECT_EQ(claim(), 200);
+    Step(TimeSpan::FromMinutes(59));
+    EXPECT_EQ(JsonOf(Get("regular-bonuses", token))["bonuses"][0]["timeToNextBonusInSec"], 60);
+    EXPECT_EQ(claim(), 409);
+    Step(TimeSpan::FromMinutes(1));
+    EXPECT_EQ(claim(), 200);
+}
+
+TEST_F(LocalServerTest, ServesEveryAddressThatTheGameIsGiven) {
+    const auto links = net::CommunicationSettings::ForServer(Server->BaseUrl());
+    const platform::HttpClient client{
+        .DefaultRequestHeaders = {{"If-Modified-Since", "Fri, 01 Jan 2100 00:00:00 GMT"}}};
+    for (const auto& url :
+         {links->TermsUrl, links->PrivacyPolicyUrl, fmt::format(fmt::runtime(links->SupportUrl), "bf", 11, 1),
+          links->StoreAndroidUrl, links->StoreVersionUrl, links->StoreVersionDevUrl, links->FeaturesConfigUrl,
+          links->FeaturesConfigDevUrl}) {
+        EXPECT_EQ(client.Send({.Url = url}).StatusCode, 200) << url;
+    }
+    EXPECT_EQ(client.Send({HttpMethod::Post, links->LogCollectorUrl, {}, {{R"({"logs":[]})"}}}).StatusCode, 200);
+}
+
+TEST_F(LocalServerTest, APortThatIsTakenIsAnError) {
+    EXPECT_THROW(LocalServer({.DataFolder = DataFolder() / "second", .Port = Server->Port()}), IOException);
+}
+
+}  // namespace
+}  // namespace brim::localserver
