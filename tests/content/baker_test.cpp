@@ -77,6 +77,7 @@ TEST_F(Baker, StopsWithTheFileThePlaceAndTheReason) {
         {"block 2", "block 0", "yard.blocks:3: a block id starts at 1"},
         {"559944", "moss", "yard.blocks:4: unknown colour \"moss\""},
         {"120 20", "190 20", "yard.blocks:3: this block does not fit its picture"},
+        {"h hen", "h hen on ~", "yard.map:4: '~' is not among the ground symbols"},
         {"T.......", "T......", "yard.map:6: a row is 1 groups of 8 cells"},
         {"T.......", "T...?...", "yard.map:6: '?' is not in the legend"},
         {"....HH..", "....H...", "yard.map:9: cell (4, 3) of tile (0, 0): a big block"},

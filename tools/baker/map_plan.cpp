@@ -75,6 +75,11 @@ public:
             if (symbol.Stacked && symbol.Stacked->IsDecoration) {
                 line.Fail("a decoration cannot be part of the ground");
             }
+            for (const char ground : symbol.Footing) {
+                if (!_legend.contains(ground) || !_legend.at(ground).Type->IsGround()) {
+                    line.Fail(fmt::format("'{}' is not among the ground symbols before this one", ground));
+                }
+            }
             if (key.size() != 1 || !_legend.emplace(key[0], symbol).second) {
                 line.Fail("a symbol is one character, and has one meaning");
             }
