@@ -40,8 +40,9 @@ EngineTest::EngineTest() : _folder(NewFolder()) {
         if (std::getenv("BRIM_LOG")) {
             _terminal(kind, text);
         }
-        if (kind == console::Kind::Error) {
-            const std::scoped_lock lock(_errorsMutex);
+        const std::scoped_lock lock(_errorsMutex);
+        const auto isIn = [text](const std::string& part) { return text.find(part) != text.npos; };
+        if (kind == console::Kind::Error && std::ranges::none_of(_tolerated, isIn)) {
             _consoleErrors.emplace_back(text);
         }
     });
@@ -130,6 +131,11 @@ void EngineTest::Screenshot(const std::string& name) {
         std::filesystem::create_directories(folder);
         CaptureScreen().SavePng(std::filesystem::path(folder) / (name + ".png"));
     }
+}
+
+void EngineTest::TolerateErrors(std::string containing) {
+    const std::scoped_lock lock(_errorsMutex);
+    _tolerated.push_back(std::move(containing));
 }
 
 std::vector<std::string> EngineTest::TakeConsoleErrors() {

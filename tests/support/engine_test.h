@@ -60,6 +60,9 @@ protected:
 
     std::vector<std::string> TakeConsoleErrors();
 
+    // From now on, errors that contain this text are expected.
+    void TolerateErrors(std::string containing);
+
     // Switch off for a test in which a worker is meant to hang.
     bool WaitsForWorkers = true;
 
@@ -70,6 +73,7 @@ private:
     console::Sink _terminal;
     std::mutex _errorsMutex;
     std::vector<std::string> _consoleErrors;
+    std::vector<std::string> _tolerated;
     std::optional<Runtime> _runtime;
 };
 

@@ -131,9 +131,8 @@ void Scenes::AtEndOfFrame(std::function<void()> action) {
 }
 
 void Scenes::AdvanceLoads() {
-    constexpr float kReadyToActivate = 0.9f;
     for (const auto& [index, mode, load] : std::vector(TheStage().Loads)) {
-        load->Progress = kReadyToActivate;
+        load->Progress = SceneLoad::kReadyToActivate;
         if (load->AllowSceneActivation && load->Completion.GetTask().IsPending()) {
             Activate(index, mode, *load);
         }

@@ -13,6 +13,8 @@ enum class LoadSceneMode { Single, Additive };
 
 // A scene on its way in. From the frame after it was asked for it stands at exactly 0.9, until it may activate.
 struct SceneLoad {
+    static constexpr float kReadyToActivate = 0.9f;
+
     float Progress = 0;
     bool AllowSceneActivation = true;
     bool IsDone = false;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/anim/tween.h"
+#include "lobby/views/loading_screen_contract.h"
+
+namespace brim::lobby {
+
+// It keeps taking input through the whole of its fade-out.
+class LoadingScreenView final : public Component, public ILoadingScreenView {
+public:
+    static constexpr auto LoadingScreenDefaultText = "Loading";
+    static constexpr float AnimationTimeInSeconds = 0.5f;
+
+    bool IsShown() const override { return _isShown; }
+    void SetActive(bool isActive) override { isActive ? Show(false) : Hide(false); }
+    void SetActiveAnimated(bool isActive) override { isActive ? Show(true) : Hide(true); }
+
+protected:
+    void Build(ui::Node& root) override;
+
+private:
+    void Show(bool animated);
+    void Hide(bool animated);
+
+    Tween _fade;
+    bool _isShown = false;
+};
+
+// The game's emblem over its name.
+ui::Node& AddLogo(ui::Node& parent);
+
+}  // namespace brim::lobby

@@ -1,0 +1,78 @@
+#include "startup/chain/root_controller.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/scope_guard.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/number_format.h"
+#include "frame/app/app_observer_controller.h"
+#include "lobby/views/loading_screen_contract.h"
+#include "startup/chain/auth_controller.h"
+#include "startup/chain/initialize_controllers.h"
+#include "startup/chain/load_controllers.h"
+#include "startup/chain/root_game_controller.h"
+#include "startup/failure_notice.h"
+#include "startup/scene_index.h"
+#include "startup/services/audio_initialize_controller.h"
+#include "startup/terms/terms_popup_controller.h"
+
+namespace brim::startup {
+
+void RootController::OnStart() {
+    InitializeAppObserver();
+    CreateAndStart<AudioInitializeController>();  // Before the first note; each lobby does it again.
+    StartUp();
+}
+
+void RootController::InitializeAppObserver() {
+    CreateAndStart<frame::AppObserverController>();
+}
+
+Task<> RootController::StartUp() {
+    try {
+        co_await RunSequence();
+        if (!StopToken().stop_requested()) {
+            CreateAndStart<RootGameController>();
+            UnloadLoaderScene();
+        }
+    } catch (...) {
+        ReportFailure(Logger, "The game could not start", std::current_exception());
+    }
+}
+
+// Once this controller has stopped, no further child is made: each of these waits ends at once.
+Task<> RootController::RunSequence() {
+    const ScopeGuard uncover([this] { _loadingScreen->SetActive(false); });
+    _loadingScreen->SetActive(true);
+    co_await CreateAndAddController<InitializeController>(StopToken());
+
+    _loadingScreen->SetActive(false);
+    co_await ShowPopups();
+
+    _loadingScreen->SetActive(true);
+    co_await LogIn();
+    co_await CreateAndAddController<LoadController>();
+
+    // Loading the base scene has begun to fade the overlay, but there is nothing to see behind it yet.
+    _loadingScreen->SetActive(true);
+    co_await CreateAndAddController<InitializeGameServiceController>(StopToken());
+}
+
+Task<> RootController::ShowPopups() {
+    co_await CreateAndAddController<TermsPopupController>();
+}
+
+Task<> RootController::LogIn() {
+    const auto auth = co_await CreateAndAddController<AuthController>();
+    if (StopToken().stop_requested()) {
+        co_return;
+    }
+    Logger.Info(fmt::format("auth result: completed {0}, success {1}", ToText(auth.IsCompleted()),
+                            ToText(auth.IsCompleted() && auth.Result().Success)));
+}
+
+void RootController::UnloadLoaderScene() {
+    Scenes::UnloadAsync(SceneIndex::Loader);
+}
+
+}  // namespace brim::startup

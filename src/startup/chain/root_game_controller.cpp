@@ -1,0 +1,24 @@
+#include "startup/chain/root_game_controller.h"
+
+#include "startup/failure_notice.h"
+
+namespace brim::startup {
+
+Task<> RootGameController::LifeCycle() {
+    lobby::SceneResult open = std::make_shared<lobby::OpenMainGameResult>();
+    lobby::SceneResult previous = open;
+    try {
+        for (bool isStartApp = true; open && !StopToken().stop_requested(); isStartApp = false) {
+            auto next = co_await RunScene(open, previous, isStartApp);
+            previous = std::exchange(open, std::move(next));
+        }
+    } catch (...) {
+        ReportFailure(Logger, "The game cannot go on", std::current_exception());
+    }
+}
+
+Task<lobby::SceneResult> RootGameController::RunScene(lobby::SceneResult, lobby::SceneResult, bool) {
+    co_return nullptr;
+}
+
+}  // namespace brim::startup

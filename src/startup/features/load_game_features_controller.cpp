@@ -1,0 +1,57 @@
+#include "startup/features/load_game_features_controller.h"
+
+#include <algorithm>
+
+#include "engine/runtime.h"
+#include "frame/local_storage.h"
+#include "net/communication_settings.h"
+#include "startup/game_session.h"
+#include "startup/services/remote_downloader.h"
+
+namespace brim::startup {
+namespace {
+
+std::vector<GameFeature> SwitchedOff(const GameFeaturesConfig& config) {
+    std::vector<GameFeature> off;
+    for (const auto& [key, entry] : config) {
+        if (!entry.enabled) {
+            off.push_back(static_cast<GameFeature>(entry.id));
+        }
+    }
+    return off;
+}
+
+std::vector<GameFeature> AllFeaturesBut(const std::vector<GameFeature>& offFeatures) {
+    std::vector<GameFeature> features;
+    for (const auto& entry : EntriesOf<GameFeature>()) {
+        if (const auto feature = static_cast<GameFeature>(entry.Value); std::ranges::count(offFeatures, feature) == 0) {
+            features.push_back(feature);
+        }
+    }
+    return features;
+}
+
+}  // namespace
+
+Task<> LoadGameFeaturesController::Run() {
+    const auto config = co_await GetRemoteConfig();
+    if (!StopToken().stop_requested()) {
+        _session->SetFeatures(AllFeaturesBut(config ? SwitchedOff(*config) : GameFeatureOff::Features));
+        Complete();
+    }
+}
+
+Task<std::shared_ptr<GameFeaturesConfig>> LoadGameFeaturesController::GetRemoteConfig() {
+    const auto downloaded = co_await _downloader->Download<GameFeaturesConfig>(Url(), StopToken());
+    if (downloaded) {
+        _storage->SetData(kGameFeaturesConfigKey, *downloaded);
+        co_return downloaded;
+    }
+    co_return _storage->GetData<std::shared_ptr<GameFeaturesConfig>>(kGameFeaturesConfigKey);
+}
+
+const std::string& LoadGameFeaturesController::Url() const {
+    return kIsDebugBuild ? _settings->FeaturesConfigDevUrl : _settings->FeaturesConfigUrl;
+}
+
+}  // namespace brim::startup

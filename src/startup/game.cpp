@@ -1,0 +1,75 @@
+#include "startup/game.h"
+
+#include "engine/anim/tween.h"
+#include "engine/core/per_run.h"
+#include "engine/kit/kit.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "frame/app/game_entry_point.h"
+#include "frame/controllers/scene_context.h"
+#include "frame/frame_installer.h"
+#include "hud/audio/view_audio_link.h"
+#include "lobby/views/loading_screen_view.h"
+#include "progress/progress_installer.h"
+#include "startup/project_installer.h"
+#include "startup/scene_index.h"
+#include "startup/terms/terms_popup.h"
+
+namespace brim::startup {
+namespace {
+
+struct Application : Container {};
+
+// Hands over to the next scene after a moment, so that the window has something to show first.
+class InitSceneEntryPoint : public Component {
+protected:
+    void Start() override {
+        tween::Call(Owner(), 0.1f, [] { Scenes::LoadAsync(Scenes::ActiveIndex() + 1, LoadSceneMode::Single); });
+    }
+};
+
+ui::Node& AddSky(SceneObject& root) {
+    auto& canvas = ui::AddCanvas(root, "Sky", kit::Order(kit::Layer::Background) - 1);
+    canvas.Add<ui::Box>(theme::Sky);
+    return canvas;
+}
+
+// What every scene with controllers of its own begins with.
+frame::SceneContext& AddContext(SceneObject& root) {
+    auto& scene = frame::SceneContext::AddTo(root, PerRun<Application>());
+    root.Attach(scene.Container().Instantiate<hud::ViewAudioLink>());
+    return scene;
+}
+
+void BuildBootstrapScene(SceneObject& root) {
+    lobby::AddLogo(AddSky(root));
+    root.Add<InitSceneEntryPoint>();
+}
+
+void BuildLoaderScene(SceneObject& root) {
+    AddSky(root);
+    auto& scene = AddContext(root);
+    frame::InstallAppObserver(scene);
+    scene.AddPopup<TermsPopup, ITermsPopup>();
+    scene.Container().BindPerRequest<TermsPopupController>();
+    root.Attach(scene.Container().Instantiate<frame::GameEntryPoint>());
+}
+
+void BuildBaseScene(SceneObject& root) {
+    progress::AddGameManager(PerRun<Application>(), root);
+}
+
+}  // namespace
+
+Container& LaunchGame(std::optional<std::string> serverUrl) {
+    InstallProjectContext(PerRun<Application>(), std::move(serverUrl));
+
+    Scenes::Register(SceneIndex::Bootstrap, "Bootstrap", BuildBootstrapScene);
+    Scenes::Register(SceneIndex::Loader, "Loader", BuildLoaderScene);
+    Scenes::Register(SceneIndex::Base, "Base", BuildBaseScene);
+
+    Scenes::LoadAsync(SceneIndex::Bootstrap, LoadSceneMode::Single);
+    return PerRun<Application>();
+}
+
+}  // namespace brim::startup

@@ -1,0 +1,119 @@
+#include "startup/project_installer.h"
+
+#include "engine/kit/layer.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "frame/app/app_observer_controller.h"
+#include "frame/frame_installer.h"
+#include "hud/audio/mixer_audio_manager.h"
+#include "hud/rewardflight/reward_flight_installer.h"
+#include "hud/widgets/anywhere_click.h"
+#include "hud/widgets/swipe_tap_detect.h"
+#include "lobby/views/loading_screen_view.h"
+#include "net/net_installer.h"
+#include "progress/progress_installer.h"
+#include "services/analytics/silent_analytics.h"
+#include "startup/chain/auth_controller.h"
+#include "startup/chain/initialize_controllers.h"
+#include "startup/chain/load_controllers.h"
+#include "startup/chain/load_scene_controller.h"
+#include "startup/chain/root_controller.h"
+#include "startup/chain/root_game_controller.h"
+#include "startup/features/load_game_features_controller.h"
+#include "startup/features/segment_features_service.h"
+#include "startup/game_initializer.h"
+#include "startup/services/audio_initialize_controller.h"
+#include "startup/services/launch_date_service.h"
+#include "startup/services/proxy_service.h"
+#include "startup/services/remote_downloader.h"
+#include "startup/services/target_frame_rate_service.h"
+#include "startup/services/timer_service.h"
+#include "startup/spinner_screen_view.h"
+#include "tiles/tiles_installer.h"
+
+namespace brim::startup {
+namespace {
+
+using frame::IGameService;
+using frame::IService;
+
+void InstallSettings(Container& c, std::optional<std::string> serverUrl) {
+    net::InstallCommunicationSettings(c, std::move(serverUrl));
+    progress::InstallProgressSettings(c);
+    tiles::InstallLevelData(c);
+}
+
+void InstallFoundation(Container& c) {
+    frame::InstallFrame(c);
+    progress::InstallLocalStorage(c);
+    c.Bind<frame::IGameInitializer>().To<GameInitializer>();
+    c.BindSelf<LoggingInitializer>();
+    c.Bind<IRemoteDownloader>().To<RemoteDownloader>();
+    c.Bind<hud::IAudioManager, hud::IViewAudioManager>().To<hud::MixerAudioManager>();
+    hud::InstallRewardFlights(c);
+}
+
+void InstallModels(Container& c) {
+    progress::InstallProgressModels(c);
+    tiles::InstallTileModels(c);
+}
+
+void InstallDeviceServices(Container& c) {
+    c.Bind<IService, ITimerService>().To<TimerService>();
+    c.Bind<IService, ILaunchDateService>().To<LaunchDateService>();
+    progress::InstallProgressServices(c);
+    c.Bind<IGameFeaturesConfigService>().To<GameFeaturesConfigService>();
+    c.Bind<IService, ITargetFrameRateService>().To<TargetFrameRateService>();
+}
+
+void InstallServerServices(Container& c) {
+    net::InstallSegmentFeatureApis(c);
+    c.Bind<IGameService, ISegmentFeaturesService>().To<SegmentFeaturesService>();
+    net::InstallNetworkEntities(c);
+    c.Bind<IService, IProxyService>().To<ProxyService>();
+    net::InstallAuthService(c);
+    net::WireConveyor(c);
+    net::InstallUserBonuses(c);
+    net::InstallSegmentedData(c);
+    c.BindSelf<SaveUserDataCommand>().PerRequest();
+}
+
+void InstallReporting(Container& c) {
+    c.Bind<services::IAnalyticsService, services::IPopupAnalytics>().To<services::SilentAnalytics>();
+}
+
+void InstallControllers(Container& c) {
+    c.BindPerRequest<RootController, InitializeController, AuthController, LoadSceneController, LoadController,
+                     LoadUserDataController, LoadGameFeaturesController, RootGameController,
+                     InitializeGameServiceController, AudioInitializeController>();
+    c.BindPerRequest<lobby::SaveDataController, hud::AnywhereClickHandlerController, hud::SwipeTapDetectController>();
+}
+
+// A view that outlives every scene, made on first use.
+template <class TView>
+std::shared_ptr<TView> MakeOverlay(Container&) {
+    return ui::AddCanvas(Scenes::Persistent(), "Canvas", kit::Order(kit::Layer::Loading))
+        .AddChild(TypeId::Of<TView>().Name())
+        .Stretch()
+        .template Add<TView>();
+}
+
+void InstallViews(Container& c) {
+    c.Bind<lobby::ILoadingScreenView>().ToMethod(MakeOverlay<lobby::LoadingScreenView>);
+    c.Bind<ISpinnerScreenView>().ToMethod(MakeOverlay<SpinnerScreenView>);
+}
+
+}  // namespace
+
+void InstallProjectContext(Container& application, std::optional<std::string> serverUrl) {
+    InstallSettings(application, std::move(serverUrl));
+    InstallFoundation(application);
+    InstallModels(application);
+    InstallDeviceServices(application);
+    InstallServerServices(application);
+    InstallReporting(application);
+    InstallControllers(application);
+    InstallViews(application);
+}
+
+}  // namespace brim::startup

@@ -1,0 +1,92 @@
+#include "engine/audio/mixer.h"
+#include "frame/local_storage.h"
+#include "frame/service.h"
+#include "platform/device.h"
+#include "progress/models/resource_models.h"
+#include "startup/features/game_features_config.h"
+#include "startup/game_session.h"
+#include "startup/scene_index.h"
+#include "startup/services/launch_date_service.h"
+#include "startup/services/proxy_service.h"
+#include "startup/services/timer_service.h"
+#include "support/game_test.h"
+
+namespace brim::startup {
+namespace {
+
+using namespace testing;
+using StartUpTest = test::GameTest;
+
+TEST_F(StartUpTest, FirstLaunchWaitsForTheTermsAndTheNextDoesNot) {
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return IsShowing("Bootstrap"); }));
+    Screenshot("splash");
+    WaitFor("TermsPopup");
+    RunFor(5);
+    Screenshot("terms");
+    EXPECT_FALSE(Scenes::IsLoaded(SceneIndex::Base));
+
+    RunToMainScene();
+    EXPECT_GT(Get<progress::IPacksModel>()->PacksCollected(), 0);
+    const auto firstLaunch = Get<ILaunchDateService>()->FirstLaunchDate();
+
+    RestartEngine();
+    Launch();
+    EXPECT_TRUE(RunUntil([] { return Scenes::IsLoaded(SceneIndex::Base); }));
+    EXPECT_EQ(Get<ILaunchDateService>()->FirstLaunchDate(), firstLaunch);
+}
+
+TEST_F(StartUpTest, FailingServiceIsToldOnScreenAndTheOverlayLifts) {
+    struct Broken : frame::IGameService {
+        Task<> Initialize(std::stop_token) override { throw IOException("The well is dry"); }
+    };
+    Launch();
+    Application().Bind<frame::IGameService>().To<Broken>();
+    WaitFor("TermsPopup");
+    Tap("Accept");
+
+    WaitFor("SystemNotice");
+
+    Screenshot("start-up-failure");
+    EXPECT_THAT(TextsOnScreen(), Contains("The well is dry"));
+    EXPECT_THAT(TakeConsoleErrors(), ElementsAre(HasSubstr("The game could not start")));
+}
+
+TEST_F(StartUpTest, StoredSwitchesAreInForceOffline) {
+    Offline = true;
+    Launch();
+    const auto storage = Get<frame::ILocalStorage>();
+    storage->SetData(kGameFeaturesConfigKey,
+                     GameFeaturesConfig{{"a", {9, false}}, {"b", {2, false}}, {"c", {10, true}}, {"d", {10, false}}});
+    storage->SetData("GameSettings_IsMusicMuted", true);
+    storage->SetData("targetFrameRate", 30);
+    storage->SetData<std::string>("ProxyService_ProxyIp", "not an address");
+
+    ASSERT_TRUE(RunUntil([] { return IsShowing("TermsPopup"); }));
+
+    using enum GameFeature;
+    EXPECT_THAT(Get<GameSession>()->Features(), ElementsAre(StyleMyTile, Homestead, LuckyStar, FakeVoting, LuckyStarV2,
+                                                            ZizaRiriRegular, ZizaRiriReskin));
+    EXPECT_TRUE(Mixer::Current().IsMusicMuted());
+    EXPECT_EQ(Runtime::Current().TargetFrameRate, 30);
+    EXPECT_FALSE(Get<IProxyService>()->Enabled());
+    EXPECT_EQ(storage->GetData<std::string>("ProxyService_ProxyIp"), "");
+}
+
+TEST_F(StartUpTest, SlowDeviceSettlesOnThirtyFramesAndTheTickComesEachSecond) {
+    Launch();
+    WaitFor("TermsPopup");
+    int ticks = 0;
+    Get<ITimerService>()->OnUpdate.Add(this, [&ticks] { ++ticks; });
+
+    for (int frame = 0; frame < 1200; ++frame) {
+        Step(TimeSpan::FromMilliseconds(100));
+    }
+
+    EXPECT_EQ(ticks, 120);
+    EXPECT_EQ(Get<frame::ILocalStorage>()->GetData<int>("targetFrameRate"), 30);
+    EXPECT_EQ(Runtime::Current().TargetFrameRate, 30);
+}
+
+}  // namespace
+}  // namespace brim::startup

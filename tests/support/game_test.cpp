@@ -1,0 +1,51 @@
+#include "support/game_test.h"
+
+#include "frame/controllers/scene_context.h"
+#include "startup/game.h"
+#include "startup/scene_index.h"
+
+namespace brim::test {
+
+void GameTest::Play() {
+    Launch();
+    RunToMainScene();
+}
+
+void GameTest::QuitAndPlayAgain() {
+    RestartEngine();
+    Play();
+}
+
+void GameTest::Launch() {
+    TolerateErrors("|BasicExecutionStrategies|");  // A failed call that the game recovers from.
+    _application = &startup::LaunchGame(std::nullopt);
+}
+
+void GameTest::RunToMainScene() {
+    const auto isUp = [] {
+        return Scenes::IsLoaded(startup::SceneIndex::Base) && !Scenes::IsLoaded(startup::SceneIndex::Loader) &&
+               !IsShowing("LoadingScreenView");
+    };
+    if (RunUntil([&] { return isUp() || IsShowing("TermsPopup"); }) && !isUp()) {
+        WaitFor("TermsPopup");
+        Tap("Accept");
+    }
+    if (!RunUntil(isUp)) {
+        throw TimeoutException("The game did not start");
+    }
+}
+
+void GameTest::WaitFor(std::string_view path) {
+    if (!RunUntil([path] { return IsShowing(path) && !IsShowing("LoadingScreenView"); })) {
+        Screenshot("waited-in-vain");
+        throw TimeoutException(std::string(path) + " never showed");
+    }
+    RunFor(0.4);
+}
+
+Container& GameTest::CurrentContainer() const {
+    auto* scene = frame::SceneContextProvider::Container();
+    return scene ? *scene : *_application;
+}
+
+}  // namespace brim::test

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/di/container.h"
+#include "support/engine_test.h"
+
+namespace brim::test {
+
+// The whole game, through its real composition root. An error in its log fails the test; BRIM_LOG=1 prints the log.
+class GameTest : public EngineTest {
+protected:
+    // Launches, accepts the terms if asked, and runs until the main scene is up and takes input.
+    void Play();
+    void QuitAndPlayAgain();
+
+    // Only sets the game up: nothing has run yet, and bindings can still be replaced.
+    void Launch();
+    void RunToMainScene();
+
+    // Runs until that is showing with no loading overlay above it, and a little longer for it to settle.
+    void WaitFor(std::string_view path);
+
+    Container& Application() const { return *_application; }
+
+    // From the current scene's container, or else the application's.
+    template <class T>
+    std::shared_ptr<T> Get() const {
+        return CurrentContainer().Resolve<T>();
+    }
+
+    // Set before launching.
+    bool Offline = false;
+
+private:
+    Container& CurrentContainer() const;
+
+    Container* _application = nullptr;
+};
+
+}  // namespace brim::test
