@@ -7,6 +7,7 @@
 #include "engine/resources/resources.h"
 #include "engine/time/clock.h"
 #include "engine/window_loop.h"
+#include "localserver/local_server.h"
 #include "platform/data_folder.h"
 #include "platform/device.h"
 #include "startup/game.h"
@@ -73,7 +74,11 @@ void Play(const Options& options) {
     if (options.Now) {
         game_clock::SetNow(*options.Now);
     }
-    LaunchGame(options.ServerUrl);
+    std::optional<localserver::LocalServer> builtInServer;
+    if (!options.Offline && !options.ServerUrl) {
+        builtInServer.emplace(localserver::LocalServer::Options{.DataFolder = dataFolder.Path() / "server"});
+    }
+    LaunchGame(builtInServer ? builtInServer->BaseUrl() : options.ServerUrl);
     WindowLoop(runtime, "Brim Field", options.Size).Run();
     thread_pool::WaitUntilIdle(kQuitGraceMilliseconds);
 }

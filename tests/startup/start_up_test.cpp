@@ -1,8 +1,11 @@
 #include "engine/audio/mixer.h"
+#include "engine/data/json.h"
 #include "frame/local_storage.h"
 #include "frame/service.h"
-#include "platform/device.h"
+#include "net/account/user_data_contract.h"
 #include "progress/models/resource_models.h"
+#include "progress/record/player_progress_data.h"
+#include "progress/store/progress_data_service.h"
 #include "startup/features/game_features_config.h"
 #include "startup/game_session.h"
 #include "startup/scene_index.h"
@@ -34,6 +37,23 @@ TEST_F(StartUpTest, FirstLaunchWaitsForTheTermsAndTheNextDoesNot) {
     Launch();
     EXPECT_TRUE(RunUntil([] { return Scenes::IsLoaded(SceneIndex::Base); }));
     EXPECT_EQ(Get<ILaunchDateService>()->FirstLaunchDate(), firstLaunch);
+}
+
+TEST_F(StartUpTest, ServerCopyWinsOnlyWhenItHasSeenMoreSaves) {
+    Play();
+    EXPECT_TRUE(Get<GameSession>()->IsLoggedIn());
+    const auto relaunchWithServerCopy = [this](double coins, double savesAhead) {
+        const auto record = Get<progress::ILocalPlayerProgressDataService>()->ProgressData();
+        const auto copy = FromJsonText<std::shared_ptr<progress::PlayerProgressData>>(ToJsonText(record));
+        copy->GameWealth.PaidCoins.Amount = coins;
+        copy->CachedId += savesAhead;
+        Await(Get<net::IUserDataService>()->SaveUserData(copy, {}));
+        QuitAndPlayAgain();
+        return Get<progress::ICoinsModel>()->CoinsCollected();
+    };
+
+    EXPECT_NE(relaunchWithServerCopy(7777, 0), 7777);
+    EXPECT_EQ(relaunchWithServerCopy(8888, 100), 8888);
 }
 
 TEST_F(StartUpTest, FailingServiceIsToldOnScreenAndTheOverlayLifts) {

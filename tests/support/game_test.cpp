@@ -18,7 +18,11 @@ void GameTest::QuitAndPlayAgain() {
 
 void GameTest::Launch() {
     TolerateErrors("|BasicExecutionStrategies|");  // A failed call that the game recovers from.
-    _application = &startup::LaunchGame(std::nullopt);
+    if (!Offline && !Server) {
+        Server.emplace(
+            localserver::LocalServer::Options{.DataFolder = DataFolder() / "server", .Settings = ServerSettings});
+    }
+    _application = &startup::LaunchGame(Offline ? std::nullopt : std::optional(Server->BaseUrl()));
 }
 
 void GameTest::RunToMainScene() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/di/container.h"
+#include "localserver/local_server.h"
 #include "support/engine_test.h"
 
 namespace brim::test {
@@ -27,7 +28,11 @@ protected:
         return CurrentContainer().Resolve<T>();
     }
 
+    // It starts with the first launch, and lasts over restarts of the game. Reset it to take it down.
+    std::optional<localserver::LocalServer> Server;
+
     // Set before launching.
+    localserver::ServerSettings ServerSettings = localserver::ServerSettings::Shipped();
     bool Offline = false;
 
 private:
