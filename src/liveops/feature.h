@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/errors.h"
+
 namespace brim::liveops {
 
 // A part of the game that can be switched on and off.
@@ -12,6 +14,11 @@ public:
     // The name of its GameFeature, and the key of its record in the saved progress.
     virtual std::string Id() const = 0;
     virtual bool IsActive() const = 0;
+};
+
+// An operation needs its feature to be active. The message is the service's class name.
+struct FeatureNotActiveException : Exception {
+    using Exception::Exception;
 };
 
 }  // namespace brim::liveops

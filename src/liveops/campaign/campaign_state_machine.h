@@ -1,0 +1,39 @@
+#pragma once
+
+#include "liveops/campaign/campaign_contract.h"
+
+namespace brim::liveops {
+
+// Steps a campaign from phase to phase. A campaign's own machine only says which state serves which phase.
+class CampaignStateMachineBase : public Object, public ICampaignStateMachine {
+public:
+    ICampaignService* Service() const override { return _service; }
+    std::shared_ptr<ICampaignState> CurrentState() const override { return _state; }
+    CampaignState StateId() const override { return _state ? _state->Id() : CampaignState::Init; }
+    bool IsActive() const override { return _state && _state->IsCampaignActive(); }
+    Task<> Execute(std::stop_token stopToken) override;
+
+    // The service owns the machine.
+    void LinkService(ICampaignService& service) { _service = &service; }
+
+    // Hands the event to the current state, if there is one yet.
+    void SendEvent(const ICampaignStateEvent& event);
+
+protected:
+    virtual bool IsCampaignComplete(std::stop_token stopToken);
+
+    // A new object for every visit.
+    virtual std::shared_ptr<ICampaignState> CreateCampaign(CampaignState state) = 0;
+
+    // For a phase that the machine does not serve.
+    [[noreturn]] static void ThrowNotImplemented(CampaignState state);
+
+    void Enter(CampaignState state, std::stop_token stopToken);
+    void TriggerStateChange(CampaignState state) { StateChanged(state); }
+
+private:
+    ICampaignService* _service = nullptr;
+    std::shared_ptr<ICampaignState> _state;
+};
+
+}  // namespace brim::liveops
