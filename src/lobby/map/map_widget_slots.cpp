@@ -1,0 +1,26 @@
+#include "lobby/map/map_widget_slots.h"
+
+#include "engine/kit/kit.h"
+#include "lobby/views/lobby_layout.h"
+
+namespace brim::lobby {
+
+void MapWidgetSlots::Build(ui::Node& root) {
+    const auto addColumn = [&](std::string name, Vec2 corner, float inset) {
+        auto& column = kit::Column(root).Place(corner, {inset, -layout::kBelowTopPanel});
+        column.SetName(std::move(name));
+        return Shared(&column);
+    };
+    _left = addColumn("LeftWidgets", anchor::TopLeft, theme::Margin);
+    _right = addColumn("RightWidgets", anchor::TopRight, -theme::Margin);
+}
+
+// A crowded column shrinks rather than run into the buttons at the bottom.
+void MapWidgetSlots::EndLayout() {
+    const float room = Owner().Size().y - layout::kBelowTopPanel - layout::kAboveMapButtons;
+    for (const auto& column : {_left, _right}) {
+        column->SetLocalScale(room / std::max(room, column->Size().y));
+    }
+}
+
+}  // namespace brim::lobby

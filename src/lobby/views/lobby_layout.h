@@ -1,0 +1,10 @@
+#pragma once
+
+// The room that the lobby's screens leave for what lies over them, in canvas units from the screen's edge.
+namespace brim::lobby::layout {
+
+inline constexpr float kBelowTopPanel = 230;
+inline constexpr float kAboveBottomPanel = 230;
+inline constexpr float kAboveMapButtons = 450;
+
+}  // namespace brim::lobby::layout
