@@ -9,6 +9,7 @@
 #include "hud/rewardflight/reward_flight_installer.h"
 #include "hud/widgets/anywhere_click.h"
 #include "hud/widgets/swipe_tap_detect.h"
+#include "lobby/tutorial/tutorial_installer.h"
 #include "lobby/views/loading_screen_view.h"
 #include "net/net_installer.h"
 #include "progress/progress_installer.h"
@@ -55,6 +56,7 @@ void InstallFoundation(Container& c) {
 
 void InstallModels(Container& c) {
     progress::InstallProgressModels(c);
+    lobby::InstallTutorialModel(c);
     tiles::InstallTileModels(c);
 }
 

@@ -8,7 +8,7 @@ namespace brim::lobby {
 
 class TutorialTipHand;
 
-// The overlay that keeps the player's presses from all of the screen, or from all but a part.
+// An overlay that takes the player's presses, everywhere or nearly so. It stays as the last call left it.
 class IScreenBlocker {
 public:
     virtual ~IScreenBlocker() = default;
@@ -16,15 +16,13 @@ public:
     virtual TutorialTipHand& TutorialHand() const = 0;
 
     virtual void SetBlockerOff() = 0;
-    virtual void SetBlockerOn() = 0;
+    virtual void SetBlockerOn() = 0;  // Shows the hand, and blocks no more than the top bar.
     virtual void BlockEverything() = 0;
-
-    // BlockEverything, and the hand goes too.
-    virtual void BlockScreen() = 0;
+    virtual void BlockScreen() = 0;  // Everything, and the hand goes too.
     virtual void BlockTopBar() = 0;
 
-    // Leaves one rectangle open. With an action, a press there runs that in place of the element's own handler.
-    virtual void BlockAllElse(const ui::Node& uiPressable, std::function<void()> onFakeButtonPress) = 0;
+    // Only that rectangle can be pressed, and the press runs the action in place of whatever lies there.
+    virtual void BlockAllElse(ui::Node& uiPressable, std::function<void()> onFakeButtonPress) = 0;
 };
 
 }  // namespace brim::lobby

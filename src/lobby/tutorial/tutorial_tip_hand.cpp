@@ -1,42 +1,49 @@
 #include "lobby/tutorial/tutorial_tip_hand.h"
 
+#include <algorithm>
+
+#include "engine/anim/ease.h"
 #include "engine/kit/kit.h"
-#include "lobby/map/map_gestures.h"
 
 namespace brim::lobby {
+namespace {
+
+constexpr float kHandSize = 200;
+constexpr float kTapReach = 36;
+constexpr Vec2 kSlide{300, 173};  // Along a row of blocks.
+
+}  // namespace
+
+void TutorialTipHand::SetTipOn(Vec3 position, float angle, Vec3 offset, HandTipType type) {
+    _target.reset();
+    Owner().SetAngle(angle).SetPosition(position + offset).SetActive(true);
+    _animator->Play(type == HandTipType::Point ? "Point" : "Swipe");
+}
+
+void TutorialTipHand::SetTipOn(SceneObject& target, const HandPose& pose) {
+    SetTipOn({target.WorldRect().Center(), 0}, pose.Angle, pose.Offset, pose.Type);
+    _target = Weak(&target);
+    _offset = pose.Offset;
+}
 
 void TutorialTipHand::Build(ui::Node& root) {
-    _hand = Shared(&kit::Icon(root, "hand", 190)->Owner().SetPivot({0.5f, 0.97f}));
+    auto& hand = kit::Icon(root, "hand", kHandSize)->Owner();
+    _animator = root.Add<Animator>();
+    _animator->AddState("Point").Loops().Plays(0.9f, [&hand](float t) {
+        hand.SetAlpha(1).SetAnchoredPosition({0, kTapReach * (ease::ThereAndBack(t) - 0.6f)});
+    });
+    // The fingertip starts on the target, and slides the same way on screen however the hand is turned.
+    _animator->AddState("Swipe").Loops().Plays(1.5f, [&hand, &root](float t) {
+        const Vec2 way = glm::inverse(root.LocalRotation()) * Vec3(kSlide * ease::InOutSine(t), 0);
+        hand.SetAlpha(std::min(t, 1 - t) * 8).SetAnchoredPosition(way - Vec2(0, kHandSize / 2));
+    });
     root.SetActive(false);
 }
 
-void TutorialTipHand::SetTipOn(Vec3 position, float angle, Vec3 offset, HandTipType type) {
-    Owner().SetAngle(angle).SetPosition(position + offset).SetActive(true);
-    Animate(type);
-    _panningRoutineCheck.Stop();
-    _panningRoutineCheck = StartRoutine(*this, HideWhenPanned());
-}
-
-void TutorialTipHand::SetTipOff() {
-    SetTipActive(false);
-    _gesture.Kill();
-    _panningRoutineCheck.Stop();
-}
-
-void TutorialTipHand::Animate(HandTipType type) {
-    const bool points = type == HandTipType::Point;
-    const Vec2 reach = points ? Vec2(0, -55) : Vec2(260, -150);
-    _gesture.Kill();
-    _gesture = tween::Run(*_hand, points ? 0.45f : 0.9f, ease::InOutSine, [this, reach](float t) {
-                   _hand->SetAnchoredPosition(reach * t);
-               }).Loops(Tween::kForever, true);
-}
-
-Routine TutorialTipHand::HideWhenPanned() {
-    while (!MapGestures::Current().IsPanning) {
-        co_yield {};
+void TutorialTipHand::LateUpdate() {
+    if (const auto target = _target.lock(); target && !target->IsDestroyed()) {
+        Owner().SetPosition(Vec3(target->WorldRect().Center(), 0) + _offset);
     }
-    SetTipOff();
 }
 
 }  // namespace brim::lobby

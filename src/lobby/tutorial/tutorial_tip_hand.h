@@ -1,32 +1,38 @@
 #pragma once
 
-#include "engine/anim/tween.h"
-#include "engine/async/routine.h"
-#include "engine/scene/component.h"
+#include "engine/anim/animator.h"
 #include "engine/scene/scene_object.h"
 
 namespace brim::lobby {
 
 enum class HandTipType { Point, Swipe };
 
-// A hand that points at a place or swipes over it, until the map is panned. It starts out hidden.
-class TutorialTipHand final : public Component {
+// How the hand stands to what it shows. At 0 degrees its finger points up; the offset is in world units.
+struct HandPose {
+    float Angle = 180;
+    Vec3 Offset;
+    HandTipType Type = HandTipType::Point;
+};
+
+// The hand that shows where to tap or to slide.
+class TutorialTipHand : public Component {
 public:
-    // The fingertip goes to position + offset, in the world. At angle 0 the finger points up.
     void SetTipOn(Vec3 position, float angle, Vec3 offset, HandTipType type);
-    void SetTipOff();
+
+    // The same for the middle of an object, which it then follows.
+    void SetTipOn(SceneObject& target, const HandPose& pose);
+
+    void SetTipOff() { SetTipActive(false); }
     void SetTipActive(bool isActive) { Owner().SetActive(isActive); }
 
 protected:
     void Build(ui::Node& root) override;
+    void LateUpdate() override;
 
 private:
-    void Animate(HandTipType type);
-    Routine HideWhenPanned();
-
-    std::shared_ptr<ui::Node> _hand;
-    Tween _gesture;
-    RoutineHandle _panningRoutineCheck;
+    std::shared_ptr<Animator> _animator;
+    std::weak_ptr<SceneObject> _target;
+    Vec3 _offset;
 };
 
 }  // namespace brim::lobby
