@@ -1,11 +1,9 @@
 #include "lobby/tutorial/tutorial_installer.h"
 
-#include "lobby/map/panner_contract.h"
 #include "lobby/tutorial/tutorial_masking_area.h"
 #include "lobby/tutorial/tutorial_model.h"
 #include "lobby/tutorial/tutorial_pointer.h"
 #include "lobby/tutorial/tutorial_screen_blocker.h"
-#include "lobby/tutorial/tutorial_tip_hand.h"
 
 namespace brim::lobby {
 
@@ -17,10 +15,7 @@ void InstallTutorialModel(Container& application) {
 void InstallTutorialOverlays(frame::SceneContext& scene) {
     scene.AddView<MaskingAreaView, IMaskingAreaView>(kit::Layer::Tutorial);
     scene.AddHiddenView<HighlightingAreaView, IHighlightingAreaView>(kit::Layer::Tutorial);
-    auto& hand = scene.AddView<TutorialScreenBlocker, IScreenBlocker>(kit::Layer::Tutorial)->TutorialHand();
-    if (const auto panner = scene.Container().TryResolve<IPanner>()) {
-        panner->DoPan.Add(&hand, &TutorialTipHand::SetTipOff);
-    }
+    scene.AddView<TutorialScreenBlocker, IScreenBlocker>(kit::Layer::Tutorial);
     scene.Container().BindPerRequest<TutorialPointerController, TutorialMaskingAreaController>();
 }
 

@@ -6,7 +6,7 @@ namespace brim::lobby {
 
 void InstallTutorialModel(Container& application);
 
-// For every scene that is played in, after its panner if it has one: the blocker with its hand, the dimmed mask,
+// For every scene that is played in: the blocker with its hand, the dimmed mask,
 // the card of text, and the controllers that the features' tutorials start.
 void InstallTutorialOverlays(frame::SceneContext& scene);
 

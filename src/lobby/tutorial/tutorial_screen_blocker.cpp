@@ -2,13 +2,9 @@
 
 #include "engine/kit/kit.h"
 #include "lobby/tutorial/tutorial_tip_hand.h"
+#include "lobby/views/top_panel_contract.h"
 
 namespace brim::lobby {
-namespace {
-
-constexpr float kTopBarHeight = 190;
-
-}  // namespace
 
 void TutorialScreenBlocker::BlockScreen() {
     BlockEverything();
@@ -33,7 +29,7 @@ void TutorialScreenBlocker::Build(ui::Node& root) {
     _topBarBlocker = Shared(&kit::Blocker(root)
                                  .Place(anchor::Top)
                                  .SetAnchors(anchor::TopLeft, anchor::TopRight)
-                                 .SetSizeDelta({0, kTopBarHeight}));
+                                 .SetSizeDelta({0, kTopPanelHeight}));
     _topBarBlocker->SetActive(false);
     _everythingBlocker = Shared(&kit::Blocker(root));
 

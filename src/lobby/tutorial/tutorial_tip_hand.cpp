@@ -4,6 +4,7 @@
 
 #include "engine/anim/ease.h"
 #include "engine/kit/kit.h"
+#include "lobby/map/map_gestures.h"
 
 namespace brim::lobby {
 namespace {
@@ -41,6 +42,9 @@ void TutorialTipHand::Build(ui::Node& root) {
 }
 
 void TutorialTipHand::LateUpdate() {
+    if (MapGestures::Current().IsPanning) {
+        SetTipOff();
+    }
     if (const auto target = _target.lock(); target && !target->IsDestroyed()) {
         Owner().SetPosition(Vec3(target->WorldRect().Center(), 0) + _offset);
     }

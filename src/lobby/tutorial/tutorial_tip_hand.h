@@ -14,7 +14,7 @@ struct HandPose {
     HandTipType Type = HandTipType::Point;
 };
 
-// The hand that shows where to tap or to slide.
+// The hand that shows where to tap or to slide, until the map is panned. It starts out hidden.
 class TutorialTipHand : public Component {
 public:
     void SetTipOn(Vec3 position, float angle, Vec3 offset, HandTipType type);
