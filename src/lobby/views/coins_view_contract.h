@@ -1,11 +1,12 @@
 #pragma once
 
+#include "hud/rewardflight/besier_point_input.h"
+
 namespace brim::lobby {
 
 // The coin counter of the top panel.
-class ICoinsView {
+class ICoinsView : public virtual hud::IBesierPointable {
 public:
-    virtual ~ICoinsView() = default;
     virtual void SetCoinAmount(double amount) = 0;
     virtual void SetCoinPerMin(double amount) = 0;
 };

@@ -8,10 +8,10 @@ class SceneContext;
 
 namespace brim::services {
 
-// The settings, the ad network, its start-up service, and the two controllers that play an ad in any scene.
+// The ad network, its settings and start-up service, the reward kinds, and the controllers that play an ad.
 void InstallAds(Container& application);
 
-// The reward kinds of the main game scene, and the energy chest.
+// The energy chest, which takes a place among the scene's MapWidgetSlots, and the flows that pay energy videos.
 void InstallLobbyAds(frame::SceneContext& scene);
 
 }  // namespace brim::services

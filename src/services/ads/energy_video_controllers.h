@@ -6,6 +6,7 @@
 namespace brim::hud {
 class AtoBConfiguration;
 class AtoBHelper;
+struct AtoBDataExtended;
 struct BesierPointInput;
 }  // namespace brim::hud
 
@@ -73,11 +74,13 @@ public:
 
 protected:
     void OnStart() override { FailOnError(Run()); }
+    void OnStop() override { TellCounter(); }
 
 private:
     Task<> Run();
     Task<> Collect(int amount);
-    Task<> FlyPackFrom(const hud::BesierPointInput& start);
+    hud::AtoBDataExtended FlightFrom(const hud::BesierPointInput& start);
+    void TellCounter();
 
     const std::shared_ptr<progress::GameManager> _gameManager;
     const std::shared_ptr<progress::IPacksModel> _packs;
@@ -86,6 +89,7 @@ private:
     const std::shared_ptr<const progress::GameResourcesConfig> _config;
     const std::shared_ptr<EnergyVideoReward> _videoReward;
     const std::shared_ptr<MapVideoLimits> _limits;
+    bool _isCounterBehind = false;
 };
 
 // Pays for an energy video whose answer never came, as when the game ended while it played.

@@ -1,0 +1,41 @@
+#include "hud/panels/bottom_panel_controller.h"
+
+#include "frame/logging/tracelog_constants.h"
+#include "hud/popups/settings_popup_controller.h"
+#include "lobby/flow/lobby_events.h"
+#include "lobby/views/bottom_panel_contract.h"
+
+namespace brim::hud {
+
+void BottomPanelController::OnStart() {
+    _view->SetActive(true);
+    _view->SetActiveAnimated(true);
+    _view->SetViewAudioManager(_audio);
+}
+
+void BottomPanelController::OnStop() {
+    _view->SetActiveAnimated(false);
+    _view->SetActive(false);
+}
+
+void BottomPanelController::AddEventHandlers() {
+    _view->SettingsButton().Clicked.Add(this, &BottomPanelController::SettingsButtonOnClicked);
+    _view->MapsButton().Clicked.Add(this, &BottomPanelController::MapsButtonOnClicked);
+}
+
+void BottomPanelController::RemoveEventHandlers() {
+    _view->SettingsButton().Clicked.RemoveAll(this);
+    _view->MapsButton().Clicked.RemoveAll(this);
+}
+
+void BottomPanelController::MapsButtonOnClicked() {
+    Logger.Trace(frame::TracelogConstants::BOTTOM_PANEL_MAPS_CLICKED);
+    DispatchBubblingEvent(lobby::ShowMapsOverviewEvent());
+}
+
+Task<> BottomPanelController::SettingsButtonOnClicked() {
+    Logger.Trace(frame::TracelogConstants::BOTTOM_PANEL_SETTINGS_CLICKED);
+    co_await CreateAndAddController<SettingsPopupController>();
+}
+
+}  // namespace brim::hud

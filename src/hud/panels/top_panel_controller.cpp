@@ -1,0 +1,156 @@
+#include "hud/panels/top_panel_controller.h"
+
+#include <algorithm>
+
+#include "engine/core/console.h"
+#include "engine/time/clock.h"
+#include "frame/text/time_text.h"
+#include "lobby/views/top_panel_contract.h"
+#include "progress/economy/economy.h"
+#include "progress/economy/game_resources_config.h"
+#include "progress/manager/game_manager.h"
+#include "progress/models/game_model.h"
+#include "progress/models/resource_models.h"
+
+namespace brim::hud {
+namespace {
+
+constexpr auto FullTimerLabel = "Full";
+
+}  // namespace
+
+TopPanelController::TopPanelController(std::shared_ptr<lobby::ITopPanelView> view, std::shared_ptr<lobby::ICoinsView> coinsView,
+    std::shared_ptr<lobby::IStarsView> starsView, std::shared_ptr<lobby::IBlockBoxView> energyView,
+    std::shared_ptr<progress::IStarsModel> stars, std::shared_ptr<progress::ICoinsModel> coins, std::shared_ptr<progress::IPacksModel> packs,
+    std::shared_ptr<progress::IOnlineEconomyModel> onlineEconomy, std::shared_ptr<progress::IOfflineEconomyModel> offlineEconomy,
+    std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<progress::GameManager> gameManager,
+    std::shared_ptr<const progress::GameResourcesConfig> config, std::shared_ptr<IViewAudioManager> audio)
+    : _view(std::move(view)), _coinsView(std::move(coinsView)), _starsView(std::move(starsView)), _energyView(std::move(energyView)),
+      _stars(std::move(stars)), _coins(std::move(coins)), _packs(std::move(packs)), _onlineEconomy(std::move(onlineEconomy)),
+      _offlineEconomy(std::move(offlineEconomy)), _gameModel(std::move(gameModel)), _gameManager(std::move(gameManager)),
+      _config(std::move(config)), _audio(std::move(audio)) {}
+
+void TopPanelController::OnStart() {
+    UpdateResourcesView();
+    _view->SetViewAudioManager(_audio);
+    _view->SetActive(true);
+}
+
+void TopPanelController::OnStop() {
+    _view->SetActive(false);
+}
+
+void TopPanelController::AddEventHandlers() {
+    _gameManager->DoSyncEconomy.Add(this, &TopPanelController::GameManagerOnDoSyncEconomy);
+    _stars->StarsChanged.Add(this, &TopPanelController::StarsModelOnStarsChanged);
+    _coins->CoinsChanged.Add(this, &TopPanelController::CoinsModelOnCoinsChanged);
+    _packs->PacksChanged.Add(this, &TopPanelController::PacksModelOnPacksChanged);
+    _view->DoUpdate.Add(this, &TopPanelController::TopPanelViewOnDoUpdate);
+    _onlineEconomy->RewardCoins.Add(this, &TopPanelController::OnlineEconomyModelOnCoinsRewarded);
+    _onlineEconomy->RewardEnergy.Add(this, &TopPanelController::OnlineEconomyModelOnEnergyRewarded);
+    _onlineEconomy->EnergyTimerTick.Add(this, &TopPanelController::OnlineEconomyModelOnEnergyTimerTick);
+    _onlineEconomy->HarvestingTimerTick.Add(this, &TopPanelController::OnlineEconomyModelOnHarvestingTimerTick);
+}
+
+void TopPanelController::RemoveEventHandlers() {
+    _gameManager->DoSyncEconomy.RemoveAll(this);
+    _stars->StarsChanged.RemoveAll(this);
+    _coins->CoinsChanged.RemoveAll(this);
+    _packs->PacksChanged.RemoveAll(this);
+    _view->DoUpdate.RemoveAll(this);
+    _onlineEconomy->RewardCoins.RemoveAll(this);
+    _onlineEconomy->RewardEnergy.RemoveAll(this);
+    _onlineEconomy->EnergyTimerTick.RemoveAll(this);
+    _onlineEconomy->HarvestingTimerTick.RemoveAll(this);
+}
+
+void TopPanelController::TopPanelViewOnDoUpdate() {
+    _onlineEconomy->UpdateEnergy(game_clock::DeltaTime());
+    _onlineEconomy->UpdateHarvesting(game_clock::DeltaTime());
+}
+
+void TopPanelController::GameManagerOnDoSyncEconomy() {
+    _offlineEconomy->CalculateAddedOfflineGameResources();
+    _onlineEconomy->SetHarvestingUpdateDate(_gameManager->GetPaidCoins().LastAccumulationCoinsDate);
+    _onlineEconomy->SetEnergyUpdateDate(_gameManager->GetBlockEnergy().UpdateDate);
+    UpdateResourcesView();
+}
+
+void TopPanelController::CoinsModelOnCoinsChanged() {
+    _coinsView->SetCoinAmount(_coins->CoinsCollected());
+}
+
+void TopPanelController::PacksModelOnPacksChanged() {
+    UpdateEnergyView(_packs->PacksCollected());
+}
+
+void TopPanelController::StarsModelOnStarsChanged() {
+    _starsView->SetAmount(_stars->StarsCollected());
+    UpdateCoinsPerTimeData();
+}
+
+void TopPanelController::OnlineEconomyModelOnEnergyTimerTick(TimeSpan timeToNextEnergy) {
+    if (IsEnergyEqualOrMoreThenCap()) {
+        _energyView->SetTimeValue(FullTimerLabel);
+    } else {
+        _energyView->UpdateNextEnergyTimer(timeToNextEnergy);
+    }
+}
+
+void TopPanelController::OnlineEconomyModelOnHarvestingTimerTick(TimeSpan timeToCollectCoins) {
+    if (timeToCollectCoins < TimeSpan()) {
+        console::Error("UpdateHarvestingTickTimer : " + frame::TimeSpanUtil::GetFormattedTime(timeToCollectCoins));
+    }
+}
+
+void TopPanelController::OnlineEconomyModelOnEnergyRewarded(int energy) {
+    // A refill stops at the cap, but takes nothing from a balance that gifts have lifted above it.
+    const int packs = _packs->PacksCollected();
+    const int amount = std::clamp(packs + energy, 0, std::max(packs, _gameModel->MaxEnergyAmount()));
+    _gameManager->UpdateBlockEnergyAmount(amount, progress::BlockEnergyType::Package,
+                                          progress::TriggeredByBlockEnergy::FreeTimerRewardEnergyTrigger, /*spendEnergy=*/false, /*isNotify=*/true);
+    _gameManager->UpdateBlockEnergyTimer(IsEnergyEqualOrMoreThenCap() ? DateTime() : DateTime::Now().AddHours(_config->EnergyTimerPeriod));
+    UpdateEnergyView(_packs->PacksCollected());
+}
+
+void TopPanelController::OnlineEconomyModelOnCoinsRewarded(double rewardCoins) {
+    _coins->AddCoins(rewardCoins, /*notify=*/true);
+    UpdateCoinsPerTimeData();
+
+    const auto next = DateTime::Now().AddHours(_config->HarvestingCoinsUpdateUIPeriod);
+    _gameManager->GetPaidCoins().LastAccumulationCoinsDate = next;
+    _onlineEconomy->SetHarvestingUpdateDate(next);
+    OnlineEconomyModelOnHarvestingTimerTick(next - DateTime::Now());
+    _gameModel->SaveUserData();
+}
+
+void TopPanelController::UpdateResourcesView() {
+    UpdateEnergyView(_packs->PacksCollected());
+    UpdateCoinsPerTimeData();
+    _coinsView->SetCoinAmount(_coins->CoinsCollected());
+    _starsView->SetAmount(_stars->StarsCollected());
+}
+
+void TopPanelController::UpdateEnergyView(int updatedEnergyAmount) {
+    if (IsEnergyEqualOrMoreThenCap()) {
+        _energyView->SetTimeValue(FullTimerLabel);
+        _gameManager->UpdateBlockEnergyTimer(DateTime());
+    } else if (const auto due = _gameManager->GetBlockEnergy().UpdateDate; !due.IsUnset()) {
+        // The next tick is up to a second away, and until then the label would be blank or still say "Full".
+        _energyView->UpdateNextEnergyTimer(due - DateTime::Now());
+    }
+    _energyView->SetAmount(updatedEnergyAmount);
+}
+
+void TopPanelController::UpdateCoinsPerTimeData() {
+    const double rate = _onlineEconomy->CalculateRewardCoinsPerPeriod();
+    _coinsView->SetCoinPerMin(rate);
+    _gameManager->GetPaidCoins().CoinsPerMin = rate;
+    _gameModel->SaveUserData();
+}
+
+bool TopPanelController::IsEnergyEqualOrMoreThenCap() const {
+    return _packs->PacksCollected() >= _gameModel->MaxEnergyAmount();
+}
+
+}  // namespace brim::hud

@@ -1,0 +1,109 @@
+#include "services/ads/energy_video_controllers.h"
+
+#include "hud/popups/collect_items_from_rv_popup_controller.h"
+#include "hud/rewardflight/atob_controller.h"
+#include "hud/rewardflight/reward_controllers.h"
+#include "lobby/views/top_panel_contract.h"
+#include "progress/models/resource_models.h"
+#include "services/ads/ad_controllers.h"
+#include "services/ads/map_video_limits.h"
+#include "services/ads/video_rewards.h"
+#include "services/analytics/analytics_service_contract.h"
+
+namespace brim::services {
+
+using progress::BlockEnergyType;
+using progress::TriggeredByBlockEnergy;
+
+void RvChestController::AddEventHandlers() {
+    _packs->PacksChanged.Add(this, &RvChestController::UpdateVisibility);
+    _view->Clicked.Add(this, &RvChestController::OnChestClicked);
+}
+
+void RvChestController::RemoveEventHandlers() {
+    _packs->PacksChanged.RemoveAll(this);
+    _view->Clicked.RemoveAll(this);
+}
+
+void RvChestController::UpdateVisibility() {
+    _view->SetActive(_gameManager->IsEnergyRvAvailable(_gameModel->LastUnlockedMapDescription()->id) && _packs->PacksCollected() <= PacksCountAsTrigger);
+}
+
+Task<> RvChestController::OnChestClicked() {
+    co_await CreateAndAddController<RvShowAndClaimPackController>();
+}
+
+RvShowAndClaimPackController::RvShowAndClaimPackController(std::shared_ptr<progress::GameManager> gameManager, std::shared_ptr<progress::IPacksModel> packs,
+    std::shared_ptr<lobby::IBlockBoxView> energyView, std::shared_ptr<const hud::AtoBConfiguration> flights,
+    std::shared_ptr<const progress::GameResourcesConfig> config, std::shared_ptr<EnergyVideoReward> videoReward, std::shared_ptr<MapVideoLimits> limits)
+    : _gameManager(std::move(gameManager)), _packs(std::move(packs)), _energyView(std::move(energyView)), _flights(std::move(flights)),
+      _config(std::move(config)), _videoReward(std::move(videoReward)), _limits(std::move(limits)) {}
+
+Task<> RvShowAndClaimPackController::Run() {
+    const int amount = _config->AddEnergyPerRV;
+    _videoReward->RewardValue = static_cast<float>(amount);
+    _videoReward->SetPlayCountPerDate(_config->EnergyRVLimitPerDay);
+    const auto video = co_await CreateAndAddController<AdRewardShowController>(
+        AdRewardShowArgs{AdRewardTrigger::OutOfEnergyMapButton, AdRewardType::Energy, amount, _videoReward});
+    if (!StopToken().stop_requested() && video.IsCompleted() && video.Result().Value) {
+        co_await Collect(amount);
+    }
+    if (!StopToken().stop_requested()) {
+        Complete();
+    }
+}
+
+Task<> RvShowAndClaimPackController::Collect(int amount) {
+    // The balance changes now; the counter hears of it when the pack lands, or when this flow is cut short.
+    _gameManager->UpdateBlockEnergyAmount(amount + _packs->PacksCollected(), BlockEnergyType::Package, TriggeredByBlockEnergy::RVEnergyTrigger, /*spendEnergy=*/false, /*isNotify=*/false);
+    _isCounterBehind = true;
+    _limits->CountEnergyVideo(_videoReward->PlayCountPerDate());
+
+    const auto claim = co_await CreateAndAddController<hud::CollectEnergyFromRVPopupController>(amount);
+    if (claim.IsCompleted() && claim.Result().Submitted) {
+        co_await CreateAndAddController<hud::AtoBController>(FlightFrom(claim.Result().Point));
+    }
+}
+
+hud::AtoBDataExtended RvShowAndClaimPackController::FlightFrom(const hud::BesierPointInput& start) {
+    hud::AtoBDataExtended flight;
+    flight.segment = hud::AtoBUtiles::CalculateSegment(start, _energyView->Point());
+    flight.count = 1;
+    flight.movingObject = _flights->Templates.PackMovingObject;
+    flight.motionData = _flights->DefaultMotionPresetData();
+    flight.onCompleteAllItems = [this] { TellCounter(); };
+    return flight;
+}
+
+void RvShowAndClaimPackController::TellCounter() {
+    if (std::exchange(_isCounterBehind, false)) {
+        _packs->UpdatePacks();
+    }
+}
+
+void UnrewardedEnergyWatchController::OnStart() {
+    if (_videoReward->HasUnrewardedWatch()) {
+        FailOnError(ApplyReward());
+    } else {
+        Complete();
+    }
+}
+
+Task<> UnrewardedEnergyWatchController::ApplyReward() {
+    constexpr auto kPacks = progress::BrimfieldRewardTypes::Packs;
+    const int amount = _config->AddEnergyPerRV;
+    const auto reward = CreateAndAddController<hud::MainAtoBRewardController>(_flights->GetInitData(amount, kPacks));
+    _analytics->SendEnergyUpdateEvent(NameOf(BlockEnergyType::Package), TriggeredByBlockEnergy::RVEnergyTrigger, amount);
+    _videoReward->ClearUnrewardedWatch();
+
+    const auto claim = co_await CreateAndAddController<hud::CollectEnergyFromRVPopupController>(amount);
+    if (!StopToken().stop_requested() && claim.IsCompleted() && claim.Result().Submitted) {
+        DispatchDivingEvent(hud::LaunchAtoBRewardEvent(hud::AtoBHelper::GetLaunchData(claim.Result().Point.Point, kPacks)));
+        co_await reward;
+    }
+    if (!StopToken().stop_requested()) {
+        Complete();
+    }
+}
+
+}  // namespace brim::services

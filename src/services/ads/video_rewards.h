@@ -1,0 +1,101 @@
+#pragma once
+
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/time/date_time.h"
+#include "services/ads/video_reward_contract.h"
+
+namespace brim::frame {
+class ILocalStorage;
+}
+
+namespace brim::services {
+
+class IVideoRewardService;
+
+// One kind of reward. Today's count of rewarded plays is stored on the device under the kind's name, so all
+// instances share it; the cap and the value belong to whoever holds the instance.
+class VideoRewardBase : public Object, public IVideoReward {
+public:
+    VideoRewardBase(std::shared_ptr<frame::ILocalStorage> localStorage, std::shared_ptr<IVideoRewardService> videoRewardService)
+        : _localStorage(std::move(localStorage)), _videoRewardService(std::move(videoRewardService)) {}
+
+    int PlayCountPerDate() const override { return _playCountPerDate; }
+    void SetPlayCountPerDate(int count) override { _playCountPerDate = count; }
+    bool CanPlayVideo() override { return CountCurrentDate() < PlayCountPerDate() && HasRewardedVideoAvailable(); }
+
+    // Takes no notice of the cap.
+    Task<bool> ShowVideo() override;
+
+    virtual std::string Placement() const { return {}; }
+    bool HasRewardedVideoAvailable() const;
+    int CountCurrentDate() const { return GetDateCount(DateTime::Now().Date()); }
+
+    // Set from the start of a video to its answer: found at any other time, it tells of an answer that never came.
+    bool HasUnrewardedWatch() const;
+    void ClearUnrewardedWatch();
+
+protected:
+    // Part of the stored keys.
+    virtual std::string Name() const = 0;
+
+private:
+    std::string PlayCountPerDateKey() const { return Name() + "_PlayCountPerDateKey"; }
+    std::string UnrewardedWatchKey() const { return Name() + "_UnrewardedWatchKey"; }
+    void SetUnrewardedWatch();
+    int GetDateCount(DateTime date) const;
+    void IncreasePlayCount();
+
+    const std::shared_ptr<frame::ILocalStorage> _localStorage;
+    const std::shared_ptr<IVideoRewardService> _videoRewardService;
+    int _playCountPerDate = 0;
+};
+
+// A kind that pays an amount.
+class AmountVideoReward : public VideoRewardBase {
+public:
+    using VideoRewardBase::VideoRewardBase;
+
+    float RewardValue = 0;
+};
+
+class CoinsVideoReward final : public AmountVideoReward {
+public:
+    using AmountVideoReward::AmountVideoReward;
+    std::string Name() const override { return "CoinsVideoReward"; }
+    std::string Placement() const override { return "bf_coins"; }
+};
+
+class EnergyVideoReward final : public AmountVideoReward {
+public:
+    using AmountVideoReward::AmountVideoReward;
+    std::string Name() const override { return "EnergyVideoReward"; }
+    std::string Placement() const override { return "bf_energy"; }
+};
+
+class HomesteadTokensVideoReward final : public AmountVideoReward {
+public:
+    using AmountVideoReward::AmountVideoReward;
+    std::string Name() const override { return "HomesteadTokensVideoReward"; }
+    std::string Placement() const override { return "bf_home_stead_tokens"; }
+};
+
+class FreeDecorationsReward final : public VideoRewardBase {
+public:
+    using VideoRewardBase::VideoRewardBase;
+    std::string Name() const override { return "FreeDecorationsReward"; }
+    std::string Placement() const override { return "bf_free_decorations"; }
+};
+
+// Pays nothing, and has no cap.
+class EmptyReward final : public VideoRewardBase {
+public:
+    using VideoRewardBase::VideoRewardBase;
+    std::string Name() const override { return "EmptyReward"; }
+    int PlayCountPerDate() const override { return std::numeric_limits<int>::max(); }
+};
+
+}  // namespace brim::services
