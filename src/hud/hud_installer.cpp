@@ -1,14 +1,45 @@
 #include "hud/hud_installer.h"
 
 #include "frame/controllers/scene_context.h"
-#include "hud/popups/collect_energy_from_rv_popup.h"
+#include "hud/gifts/compensation_bonus_controller.h"
+#include "hud/gifts/compensation_bonus_popup.h"
+#include "hud/gifts/update_app_reward_popup_view.h"
+#include "hud/panels/bottom_panel_controller.h"
+#include "hud/panels/top_panel_controller.h"
+#include "hud/popups/claim_popups.h"
+#include "hud/popups/crm_popup.h"
+#include "hud/popups/explanation_popup.h"
+#include "hud/popups/out_of_popups.h"
+#include "hud/popups/rate_us_popup.h"
+#include "hud/popups/settings_popup.h"
+#include "hud/popups/spent_energy_popup.h"
+#include "hud/popups/update_popup_view.h"
 
 namespace brim::hud {
 
-void InstallLobbyPopups(frame::SceneContext& scene) {
-    scene.AddPopup<CollectEnergyFromRVPopup, ICollectItemsFromRVPopup>("Energy");
+void InstallUpdatePopup(frame::SceneContext& scene) {
+    scene.AddPopup<UpdatePopupView, IUpdatePopup>();
+    scene.Container().BindPerRequest<UpdatePopupController>();
+}
 
-    scene.Container().BindPerRequest<CollectEnergyFromRVPopupController>();
+void InstallLobbyPopups(frame::SceneContext& scene) {
+    scene.AddPopup<SpentEnergyForColorTilePopup, ISpentEnergyForColorTilePopup>();
+    scene.AddPopup<OutOfCoinsPopup, IOutOfCoinsPopup>();
+    scene.AddPopup<OutOfEnergyPopup, IOutOfEnergyPopup>();
+    scene.AddPopup<CollectCoinsFromRVPopup, ICollectItemsFromRVPopup>("Coins");
+    scene.AddPopup<CollectEnergyFromRVPopup, ICollectItemsFromRVPopup>("Energy");
+    scene.AddPopup<SettingsPopup, ISettingsPopup>();
+    scene.AddPopup<RateUsPopup, IRateUsPopup>();
+    scene.AddPopup<ExplanationPopup, IExplanationPopup>();
+    scene.AddPopup<CrmPopup, ICrmPopup>();
+    scene.AddPopup<UpdateAppRewardPopupView, IUpdateAppRewardPopup>();
+    scene.AddPopup<CompensationBonusPopup, ICompensationBonusPopup>();
+
+    auto& container = scene.Container();
+    container.BindPerRequest<TopPanelController, BottomPanelController>();
+    container.BindPerRequest<VideoOfferServices, OutOfCoinsPopupController, OutOfEnergyPopupController, CollectCoinsFromRVPopupController, CollectEnergyFromRVPopupController>();
+    container.BindPerRequest<SpentEnergyForColorTilePopupController, SettingsPopupController, RateUsPopupController, ExplanationPopupController>();
+    container.BindPerRequest<UpdateAppRewardPopupController, CompensationBonusController, CompensationBonusPopupController>();
 }
 
 }  // namespace brim::hud

@@ -57,7 +57,6 @@ private:
     void OnPopupAnswered() { FailOnError(FlyCoins()); }
     Task<> FlyCoins();
     void OnCompleteItem();
-    void OnCompleteAllItems();
 
     const std::shared_ptr<IUpdateAppRewardPopup> _popup;
     const std::shared_ptr<frame::ILocalStorage> _localStorage;

@@ -39,6 +39,7 @@ protected:
 
     void OnStart() override;
     void PopupOnSubmitButtonClicked() override;
+    std::string PopupCloseSound() const override;
 
 private:
     void InitPopup();
@@ -48,6 +49,7 @@ private:
     const std::shared_ptr<frame::ILocalStorage> _localStorage;
     const std::shared_ptr<startup::GameSession> _gameSession;
     startup::GameFeature _gameFeature{};
+    bool _isShown = false;
 };
 
 }  // namespace brim::hud

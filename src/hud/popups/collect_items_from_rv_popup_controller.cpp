@@ -1,6 +1,7 @@
 #include "hud/popups/collect_items_from_rv_popup_controller.h"
 
 #include "lobby/views/popup_manager_contract.h"
+#include "progress/manager/string_extensions.h"
 
 namespace brim::hud {
 
@@ -24,6 +25,11 @@ void CollectItemsFromRVPopupController::OnStop() {
 
 void CollectItemsFromRVPopupController::FillAdditionalFields(RVPopupControllerResult& result) {
     result.Point = Popup->Point();
+}
+
+void CollectCoinsFromRVPopupController::SetArg(float coins) {
+    _amountTextArg = progress::ToShortenedString(coins);
+    _triggeredBy = "RV Claim Coins";
 }
 
 CollectEnergyFromRVPopupController::CollectEnergyFromRVPopupController(

@@ -34,6 +34,16 @@ private:
     const std::shared_ptr<services::IPopupAnalytics> _analyticsService;
 };
 
+// Takes the number of coins.
+class CollectCoinsFromRVPopupController final : public CollectItemsFromRVPopupController, public frame::IControllerArgsProvider<float> {
+public:
+    CollectCoinsFromRVPopupController(std::shared_ptr<IAudioManager> audioManager, std::shared_ptr<services::IPopupAnalytics> analyticsService,
+                                      Identified<ICollectItemsFromRVPopup, "Coins"> popup)
+        : CollectItemsFromRVPopupController(std::move(audioManager), std::move(analyticsService), std::move(popup.Value)) {}
+
+    void SetArg(float coins) override;
+};
+
 // Takes the number of packs.
 class CollectEnergyFromRVPopupController final : public CollectItemsFromRVPopupController,
                                                  public frame::IControllerArgsProvider<int> {

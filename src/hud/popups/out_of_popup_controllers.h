@@ -22,6 +22,7 @@ class MapVideoLimits;
 namespace brim::hud {
 
 class AtoBHelper;
+class IAudioManager;
 
 // A popup that offers a video, as often as the last unlocked map allows.
 class IVideoOfferPopup : public virtual IPopup {

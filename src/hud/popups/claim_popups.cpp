@@ -1,4 +1,4 @@
-#include "hud/popups/collect_energy_from_rv_popup.h"
+#include "hud/popups/claim_popups.h"
 
 #include <fmt/format.h>
 
@@ -9,20 +9,16 @@ constexpr auto AmountFormat = "{0} PACK";
 
 }  // namespace
 
-void CollectEnergyFromRVPopup::Build(ui::Node& root) {
+void CollectItemsFromRVPopup::BuildClaim(ui::Node& root, std::string_view icon, std::string remark) {
     auto& panel = kit::PopupPanel(root, "Thanks for watching!");
-    kit::Prize(panel, "pack");
+    kit::Prize(panel, icon);
     _amountText = kit::Text(panel, {}, theme::Huge);
-    kit::Paragraph(panel, "Fresh energy for your next tile.");
+    kit::Paragraph(panel, std::move(remark));
     _submitButton = kit::PrimaryButton(panel, "Claim");
 }
 
 void CollectEnergyFromRVPopup::SetAmount(const std::string& amount) {
-    _amountText->SetText(fmt::format(AmountFormat, amount));
-}
-
-BesierPointInput CollectEnergyFromRVPopup::Point() const {
-    return PointOf(_amountText->Owner());
+    CollectItemsFromRVPopup::SetAmount(fmt::format(AmountFormat, amount));
 }
 
 }  // namespace brim::hud

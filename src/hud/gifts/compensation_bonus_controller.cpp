@@ -1,0 +1,101 @@
+#include "hud/gifts/compensation_bonus_controller.h"
+
+#include "frame/tools/enum_ext.h"
+#include "hud/gifts/compensation_bonus_popup_controller.h"
+#include "hud/rewardflight/reward_controllers.h"
+#include "net/bonuses/user_bonus_contract.h"
+
+namespace brim::hud {
+namespace {
+
+bool IsInvalidBonusType(net::BonusTypeId type) {
+    using enum net::BonusTypeId;
+    return type != Promotion && type != Compensation && type != Voting;
+}
+
+}  // namespace
+
+Task<> CompensationBonusController::Run() {
+    try {
+        co_await _bonuses->Refresh();
+        co_await TryToCollectBonuses();
+    } catch (...) {
+        // The maps overview waits for this controller, and can do without its gifts.
+        Logger.Error("The gifts could not be offered", std::current_exception());
+    }
+    Complete();
+}
+
+Task<> CompensationBonusController::TryToCollectBonuses() {
+    for (const auto& bonus : _bonuses->GetCompensationBonuses()) {
+        if (StopToken().stop_requested()) {
+            break;
+        }
+        const auto combination = CombinationBonusesToSkuIdMapper::GetCombinationBenefitsBonusSkuId(bonus.skuUnits);
+        if (combination != CombinationSkuId::None && !IsHomesteadCurrencyBonusInBadTime(combination) && !IsInvalidBonusType(bonus.BonusType())) {
+            co_await ShowCompensationPopup({bonus.id, combination, bonus.BonusType(), bonus.skuUnits});
+        }
+    }
+}
+
+// Tokens wait on the server until the player can see what they are for.
+bool CompensationBonusController::IsHomesteadCurrencyBonusInBadTime(CombinationSkuId skuId) const {
+    return skuId == CombinationSkuId::HomesteadCurrency;
+}
+
+Task<> CompensationBonusController::ShowCompensationPopup(CompensationBonusPopupDto gift) {
+    const auto answer = co_await CreateAndAddController<CompensationBonusPopupController>(gift);
+    if (StopToken().stop_requested() || !answer.IsCompleted() || !answer.Result().Submitted) {
+        co_return;
+    }
+    if (!co_await _bonuses->CollectBonus(gift.BonusId)) {
+        co_return;
+    }
+    // The server will not offer this gift again, so it is paid even if the player has moved on.
+    if (StopToken().stop_requested()) {
+        CreditWithoutFlight(RewardsOf(gift.BenefitSkuUnits));
+    } else {
+        co_await ShowRewardAnimations(RewardsOf(gift.BenefitSkuUnits), answer.Result().Point.Point);
+    }
+}
+
+CompensationBonusController::Rewards CompensationBonusController::RewardsOf(const std::vector<net::UserBonusSkuUnitDto>& units) const {
+    Rewards rewards;
+    for (const auto& unit : units) {
+        const auto sku = ConvertSkuId(unit.skuId, Logger);
+        const auto amount = TruncateToInt64(unit.skuData.amount);
+        if (sku && amount > 0) {
+            // Each unit of an accepted gift has a reward type of its name.
+            rewards.push_back({frame::EnumExt::ConvertEnumToEnum<progress::BrimfieldRewardTypes>(*sku), amount});
+        }
+    }
+    return rewards;
+}
+
+Task<> CompensationBonusController::ShowRewardAnimations(Rewards rewards, Vec3 start) {
+    std::vector<AnyTask> flights;
+    for (const auto& [type, amount] : rewards) {
+        flights.push_back(CreateAndAddController<MainAtoBRewardController>(_flights->GetInitData(amount, type)));
+        DispatchDivingEvent(LaunchAtoBRewardEvent(AtoBHelper::GetLaunchData(start, type)));
+    }
+    co_await WhenAll(std::move(flights));
+}
+
+void CompensationBonusController::CreditWithoutFlight(const Rewards& rewards) const {
+    for (const auto& [type, amount] : rewards) {
+        const int id = static_cast<int>(type);
+        const auto model = std::ranges::find(_models, id, &IAtoBRewardModel::RewardId);
+        if (model == _models.end()) {
+            continue;
+        }
+        (*model)->ApplyReward(static_cast<double>(amount));
+        (*model)->Applied(_flights->GetInitData(amount, type));
+        for (const auto& counter : _counters) {
+            if (counter->RewardId() == id) {
+                counter->SetResourceAmount((*model)->GetRewardedResourceValue());
+            }
+        }
+    }
+}
+
+}  // namespace brim::hud

@@ -1,0 +1,51 @@
+#include "hud/popups/explanation_popup_controller.h"
+
+#include "liveops/stylemytile/style_my_tile_contract.h"
+#include "progress/models/resource_models.h"
+
+namespace brim::hud {
+namespace {
+
+constexpr auto PopupDescription = "Collect more stars and unlock new content";
+
+}  // namespace
+
+ExplanationPopupController::ExplanationPopupController(std::shared_ptr<IAudioManager> audio, std::shared_ptr<services::IPopupAnalytics> analytics,
+    std::shared_ptr<IExplanationPopup> popup, std::shared_ptr<liveops::IStyleMyTileService> styleMyTileService, std::shared_ptr<progress::IStarsModel> starsModel)
+    : PopupController(std::move(audio), std::move(analytics), std::move(popup)), _styleMyTileService(std::move(styleMyTileService)), _starsModel(std::move(starsModel)) {}
+
+void ExplanationPopupController::OnStart() {
+    const int collected = _styleMyTileService->GetCollectedGifts();
+    const auto gifts = _styleMyTileService->GetAllProgressGifts();
+    const auto starsOf = [&gifts](std::size_t index) {
+        return index < gifts.size() ? std::optional(gifts[index].collectStarsCount) : std::nullopt;
+    };
+    ShowProgress();
+    Popup->SetIsFirstGiftCollected(collected > 0);
+    Popup->SetIsSecondGiftCollected(collected > 1);
+    Popup->SetFirstGiftStarsCount(starsOf(0));
+    Popup->SetSecondGiftStarsCount(starsOf(1));
+    Popup->SetDescription(PopupDescription);
+    PopupController::OnStart();
+}
+
+void ExplanationPopupController::OnStop() {
+    PopupController::OnStop();
+    Popup->SetDescription({});
+}
+
+void ExplanationPopupController::AddEventHandlers() {
+    PopupController::AddEventHandlers();
+    _starsModel->StarsChanged.Add(this, &ExplanationPopupController::ShowProgress);
+}
+
+void ExplanationPopupController::RemoveEventHandlers() {
+    _starsModel->StarsChanged.RemoveAll(this);
+    PopupController::RemoveEventHandlers();
+}
+
+void ExplanationPopupController::ShowProgress() {
+    Popup->SetProgress(_styleMyTileService->GetProgress());
+}
+
+}  // namespace brim::hud

@@ -1,0 +1,107 @@
+#include "hud/popups/out_of_popups.h"
+
+#include <fmt/format.h>
+
+#include "engine/time/clock.h"
+#include "frame/text/time_text.h"
+#include "hud/widgets/currency_formatter.h"
+#include "lobby/views/switch_view.h"
+#include "lobby/views/top_panel_contract.h"
+#include "progress/economy/game_resources_config.h"
+#include "progress/manager/game_manager.h"
+
+namespace brim::hud {
+namespace {
+
+constexpr float kRefreshSeconds = 1;
+
+}  // namespace
+
+void VideoOfferPopup::AddVideoButton(ui::Node& panel) {
+    _hint = kit::Paragraph(panel, {}, theme::Small);
+    _videoButton = kit::PrimaryButton(panel, "Watch", "video");
+    _videoButton->Owner().SetSize({660, theme::ButtonSize.y});
+    _videoButton->Clicked.Add(this, &VideoOfferPopup::OnVideoButtonClicked);
+    _rewardRVLabel = _videoButton->Owner().Find("Caption")->Get<ui::Label>();
+}
+
+void VideoOfferPopup::OnEnable() {
+    _videoButton->SetInteractable(IsOfferAvailable());
+    Refresh();
+}
+
+void VideoOfferPopup::Update() {
+    _secondsSinceRefresh += game_clock::DeltaTime();
+    if (_secondsSinceRefresh >= kRefreshSeconds) {
+        Refresh();
+    }
+}
+
+void VideoOfferPopup::Refresh() {
+    _secondsSinceRefresh = 0;
+    const auto wait = NextOfferDate() - DateTime::Now();
+    const bool isWaiting = wait > TimeSpan();
+    _hint->SetText(isWaiting ? "More free videos in" : "Watch a short video");
+    _rewardRVLabel->SetText(isWaiting ? frame::TimeSpanUtil::GetFormattedTime(wait) : OfferText());
+}
+
+void VideoOfferPopup::OnVideoButtonClicked() {
+    _videoButton->SetInteractable(false);
+    AdRewardSubmitted();
+}
+
+void OutOfCoinsPopup::Build(ui::Node& root) {
+    auto& panel = kit::PopupPanel(root, "Out of coins");
+    kit::Prize(panel, "coin", 230);
+    kit::Paragraph(panel, "Decorations cost coins. Your finished tiles keep earning more.");
+    AddVideoButton(panel);
+    _closeButton = kit::CloseButton(panel);
+}
+
+bool OutOfCoinsPopup::IsOfferAvailable() const {
+    return _gameManager->IsCoinsRVAvailable(_lastUnlockedMapId);
+}
+
+DateTime OutOfCoinsPopup::NextOfferDate() const {
+    return _gameManager->GetNextRVCoinsDate(_lastUnlockedMapId);
+}
+
+std::string OutOfCoinsPopup::OfferText() const {
+    return fmt::format("Free {0} coins", CurrencyFormatter::Format(_coinsRVAmount));
+}
+
+void OutOfEnergyPopup::Build(ui::Node& root) {
+    auto& panel = kit::PopupPanel(root, "Out of energy");
+    kit::Prize(panel, "pack", 210);
+    auto& refill = kit::Well(panel);
+    kit::Text(refill, "More energy in");
+    _timerValue = kit::IconCounter(refill, "clock");
+    _notifyMe = lobby::SwitchView::AddRow(refill, "bell", "Notify me");
+    _notifyMe->SwitchDone.Add(this, [this](bool isOn) { _gameManager->UpdateIsNotifyMe(isOn); });
+    AddVideoButton(panel);
+    _closeButton = kit::CloseButton(panel);
+}
+
+void OutOfEnergyPopup::OnEnable() {
+    _notifyMe->InitializeSwitchView(_gameManager->GetIsNotifyMe());
+    VideoOfferPopup::OnEnable();
+}
+
+void OutOfEnergyPopup::Refresh() {
+    _timerValue->SetText(_blockBoxView->TimeValue());
+    VideoOfferPopup::Refresh();
+}
+
+bool OutOfEnergyPopup::IsOfferAvailable() const {
+    return _gameManager->IsEnergyRvAvailable(_lastUnlockedMapId);
+}
+
+DateTime OutOfEnergyPopup::NextOfferDate() const {
+    return _gameManager->GetNextRVEnergyDate(_lastUnlockedMapId);
+}
+
+std::string OutOfEnergyPopup::OfferText() const {
+    return fmt::format("Get {0} pack", CurrencyFormatter::Format(_resourcesConfig->AddEnergyPerRV));
+}
+
+}  // namespace brim::hud
