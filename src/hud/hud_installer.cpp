@@ -37,9 +37,12 @@ void InstallLobbyPopups(frame::SceneContext& scene) {
 
     auto& container = scene.Container();
     container.BindPerRequest<TopPanelController, BottomPanelController>();
-    container.BindPerRequest<VideoOfferServices, OutOfCoinsPopupController, OutOfEnergyPopupController, CollectCoinsFromRVPopupController, CollectEnergyFromRVPopupController>();
-    container.BindPerRequest<SpentEnergyForColorTilePopupController, SettingsPopupController, RateUsPopupController, ExplanationPopupController>();
-    container.BindPerRequest<UpdateAppRewardPopupController, CompensationBonusController, CompensationBonusPopupController>();
+    container.BindPerRequest<VideoOfferServices, OutOfCoinsPopupController, OutOfEnergyPopupController,
+                             CollectCoinsFromRVPopupController, CollectEnergyFromRVPopupController>();
+    container.BindPerRequest<SpentEnergyForColorTilePopupController, SettingsPopupController, RateUsPopupController,
+                             ExplanationPopupController>();
+    container.BindPerRequest<UpdateAppRewardPopupController, CompensationBonusController,
+                             CompensationBonusPopupController>();
 }
 
 }  // namespace brim::hud

@@ -19,16 +19,19 @@ enum class Outcome { Watched, Skipped, Clicked };
 class AdScreen final : public Component {
 public:
     static AdScreen& Open(std::shared_ptr<const AdNetwork> network, bool isRewarded) {
-        return *ui::AddCanvas(Scenes::Persistent(), "Ad", kit::Order(kit::Layer::Ads)).Add<AdScreen>(std::move(network), isRewarded);
+        return *ui::AddCanvas(Scenes::Persistent(), "Ad", kit::Order(kit::Layer::Ads))
+                    .Add<AdScreen>(std::move(network), isRewarded);
     }
 
-    AdScreen(std::shared_ptr<const AdNetwork> network, bool isRewarded) : _network(std::move(network)), _isRewarded(isRewarded) {}
+    AdScreen(std::shared_ptr<const AdNetwork> network, bool isRewarded)
+        : _network(std::move(network)), _isRewarded(isRewarded) {}
 
     Event<Outcome> Ended;
 
 protected:
     void Build(ui::Node& root) override {
-        kit::Blocker(root).Get<ui::Box>()->Style = {.Top = theme::Night, .Bottom = Mix(theme::Night, theme::Blue, 0.6f)};
+        kit::Blocker(root).Get<ui::Box>()->Style = {.Top = theme::Night,
+                                                    .Bottom = Mix(theme::Night, theme::Blue, 0.6f)};
         auto& screen = kit::Portrait(root);
         const auto skip = kit::SecondaryButton(screen, "Skip");
         skip->Owner().SetSize({240, 112}).Place(anchor::TopRight, Vec2(-2 * theme::Margin));

@@ -9,6 +9,7 @@
 #include "frame/controllers/scene_context.h"
 #include "frame/frame_installer.h"
 #include "hud/audio/view_audio_link.h"
+#include "hud/hud_installer.h"
 #include "lobby/views/loading_screen_view.h"
 #include "progress/progress_installer.h"
 #include "startup/project_installer.h"
@@ -52,6 +53,7 @@ void BuildLoaderScene(SceneObject& root) {
     frame::InstallAppObserver(scene);
     scene.AddPopup<TermsPopup, ITermsPopup>();
     scene.Container().BindPerRequest<TermsPopupController>();
+    hud::InstallUpdatePopup(scene);
     root.Attach(scene.Container().Instantiate<frame::GameEntryPoint>());
 }
 

@@ -13,6 +13,7 @@
 #include "lobby/views/loading_screen_view.h"
 #include "net/net_installer.h"
 #include "progress/progress_installer.h"
+#include "services/ads/ads_installer.h"
 #include "services/analytics/silent_analytics.h"
 #include "startup/chain/auth_controller.h"
 #include "startup/chain/initialize_controllers.h"
@@ -62,6 +63,7 @@ void InstallModels(Container& c) {
 
 void InstallDeviceServices(Container& c) {
     c.Bind<IService, ITimerService>().To<TimerService>();
+    services::InstallAds(c);
     c.Bind<IService, ILaunchDateService>().To<LaunchDateService>();
     progress::InstallProgressServices(c);
     c.Bind<IGameFeaturesConfigService>().To<GameFeaturesConfigService>();

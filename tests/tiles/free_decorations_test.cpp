@@ -68,6 +68,7 @@ TEST_F(FreeDecorationsTest, ASkippedVideoChangesNothing) {
     Video->PaysOut = false;
     EXPECT_TRUE(IsOffered("Watch"));
     EXPECT_EQ(Model->State()->SumDecorationsCost, 100);
+    EXPECT_THAT(TakeConsoleErrors(), testing::ElementsAre("GenericPopupController ADRV"));
     EXPECT_TRUE(IsOffered());
 }
 

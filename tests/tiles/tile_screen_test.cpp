@@ -163,6 +163,9 @@ TEST_F(TileScreenTest, ADecorationNeedsItsWholePrice) {
     EXPECT_TRUE(block->IsHighlighted());
     EXPECT_THAT(State->BlocksAlreadyDrawn, IsEmpty());
     EXPECT_EQ(Progress.Coins->CoinsCollected(), kPrice - 1);
+    RunFor(0.4);
+    Tap("OutOfCoinsPopup/close");
+    RunFor(0.1);
 
     Progress.Coins->UpdateCoins(kPrice, true);
     Tap(NumberOf(*block));

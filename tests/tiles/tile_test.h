@@ -1,14 +1,13 @@
 #pragma once
 
-#include "hud/rewardflight/reward_flight_installer.h"
 #include "lobby/map/panner_contract.h"
 #include "lobby/sharing/share_contract.h"
-#include "lobby/views/coins_view_contract.h"
 #include "lobby/views/game_ui_manager_contract.h"
 #include "support/controller_test.h"
 #include "support/fake_analytics.h"
 #include "support/fake_audio.h"
 #include "support/fake_video_reward.h"
+#include "support/test_hud.h"
 #include "support/test_progress.h"
 #include "tiles/builder/tile_builder_model_contract.h"
 #include "tiles/tiles_installer.h"
@@ -16,18 +15,12 @@
 namespace brim::tiles {
 
 // What the lobby lends the tile screen.
-struct FakeLobby : lobby::IPanner,
-                   lobby::IGameUIManager,
-                   lobby::ICoinsView,
-                   lobby::IShareTileButton,
-                   lobby::IPhotoshootHelper {
+struct FakeLobby : lobby::IPanner, lobby::IGameUIManager, lobby::IShareTileButton, lobby::IPhotoshootHelper {
     void EnteredGameMode() override {}
     void EnterLobby() override {}
     void ShowLevelCompleteAnimation(std::stop_token) override { Celebrations.emplace_back("base"); }
     void TriggerDecorationsComplete() override { Celebrations.emplace_back("tile"); }
     void ExitGame() override {}
-    void SetCoinAmount(double) override {}
-    void SetCoinPerMin(double) override {}
 
     void SetActive(bool isActive) override { IsShareShown = isActive; }
     void SetActiveAnimated(bool isActive) override { IsShareShown = isActive; }
@@ -47,10 +40,13 @@ class TileTest : public test::ControllerTest {
 protected:
     TileTest() {
         InstallTileModels(Application());
-        hud::InstallRewardFlights(Application());
+        test::InstallHud(Application(), Scene());
+        Application().Unbind<services::IVideoReward>();
         Application().Bind<services::IVideoReward>().ToInstance(Video).WithId("FreeDecorations");
         InstallTileScreen(Scene());
         Progress.Record().TutorialActive = false;
+        Progress.Game->SetCurrentMapDescription(
+            std::make_shared<MapDescription>(Application().Resolve<GameData>()->maps.front()));
         Model = Application().Resolve<ITileBuilderModel>();
     }
 
@@ -72,12 +68,12 @@ protected:
     }
 
     test::TestProgress Progress{WithLevelData()};
-    const std::shared_ptr<test::FakeAudio> Audio = Provide<test::FakeAudio, hud::IAudioManager>();
+    const std::shared_ptr<test::FakeAudio> Audio =
+        Provide<test::FakeAudio, hud::IAudioManager, hud::IViewAudioManager>();
     const std::shared_ptr<test::FakeAnalytics> Analytics =
         Provide<test::FakeAnalytics, services::IAnalyticsService, services::IPopupAnalytics>();
     const std::shared_ptr<FakeLobby> Lobby =
-        Provide<FakeLobby, lobby::IPanner, lobby::IGameUIManager, lobby::ICoinsView, lobby::IShareTileButton,
-                lobby::IPhotoshootHelper>();
+        Provide<FakeLobby, lobby::IPanner, lobby::IGameUIManager, lobby::IShareTileButton, lobby::IPhotoshootHelper>();
     const std::shared_ptr<test::FakeVideoReward> Video = std::make_shared<test::FakeVideoReward>();
     std::shared_ptr<ITileBuilderModel> Model;
 };

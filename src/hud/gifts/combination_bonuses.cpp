@@ -31,7 +31,8 @@ std::optional<SkuId> ConvertSkuId(int value, const frame::Logger& logger) {
     }
 }
 
-CombinationSkuId CombinationBonusesToSkuIdMapper::GetCombinationBenefitsBonusSkuId(const std::vector<net::UserBonusSkuUnitDto>& units) {
+CombinationSkuId CombinationBonusesToSkuIdMapper::GetCombinationBenefitsBonusSkuId(
+    const std::vector<net::UserBonusSkuUnitDto>& units) {
     std::vector<SkuId> skus;
     for (const auto& unit : units) {
         if (const auto sku = ConvertSkuId(unit.skuId, Log)) {

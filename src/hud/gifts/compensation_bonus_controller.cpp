@@ -32,7 +32,8 @@ Task<> CompensationBonusController::TryToCollectBonuses() {
             break;
         }
         const auto combination = CombinationBonusesToSkuIdMapper::GetCombinationBenefitsBonusSkuId(bonus.skuUnits);
-        if (combination != CombinationSkuId::None && !IsHomesteadCurrencyBonusInBadTime(combination) && !IsInvalidBonusType(bonus.BonusType())) {
+        if (combination != CombinationSkuId::None && !IsHomesteadCurrencyBonusInBadTime(combination) &&
+            !IsInvalidBonusType(bonus.BonusType())) {
             co_await ShowCompensationPopup({bonus.id, combination, bonus.BonusType(), bonus.skuUnits});
         }
     }
@@ -59,7 +60,8 @@ Task<> CompensationBonusController::ShowCompensationPopup(CompensationBonusPopup
     }
 }
 
-CompensationBonusController::Rewards CompensationBonusController::RewardsOf(const std::vector<net::UserBonusSkuUnitDto>& units) const {
+CompensationBonusController::Rewards CompensationBonusController::RewardsOf(
+    const std::vector<net::UserBonusSkuUnitDto>& units) const {
     Rewards rewards;
     for (const auto& unit : units) {
         const auto sku = ConvertSkuId(unit.skuId, Logger);

@@ -10,7 +10,8 @@ struct GiftTexts {
 
 GiftTexts TextsOf(net::BonusTypeId type) {
     switch (type) {
-        case net::BonusTypeId::Compensation: return {"Sorry", "here's a gift on us \nto make up for the \ninconvenience!"};
+        case net::BonusTypeId::Compensation:
+            return {"Sorry", "here's a gift on us \nto make up for the \ninconvenience!"};
         case net::BonusTypeId::Promotion: return {"Hi there!", "Here's a gift on us!"};
         default: return {};
     }

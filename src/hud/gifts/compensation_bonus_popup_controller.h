@@ -30,10 +30,12 @@ public:
 };
 
 // Shows one gift, and ends with whether the player takes it and with the point from which it flies.
-class CompensationBonusPopupController final : public frame::PopupController<ICompensationBonusPopup, CompensationBonusControllerResult>,
-                                               public frame::IControllerArgsProvider<CompensationBonusPopupDto> {
+class CompensationBonusPopupController final
+    : public frame::PopupController<ICompensationBonusPopup, CompensationBonusControllerResult>,
+      public frame::IControllerArgsProvider<CompensationBonusPopupDto> {
 public:
-    CompensationBonusPopupController(std::shared_ptr<IAudioManager> audio, std::shared_ptr<ICompensationBonusPopup> popup)
+    CompensationBonusPopupController(std::shared_ptr<IAudioManager> audio,
+                                     std::shared_ptr<ICompensationBonusPopup> popup)
         : PopupController(std::move(audio), nullptr, std::move(popup)) {}
 
     void SetArg(CompensationBonusPopupDto gift) override { _gift = std::move(gift); }

@@ -10,11 +10,18 @@
 
 namespace brim::hud {
 
-UpdateAppRewardPopupController::UpdateAppRewardPopupController(std::shared_ptr<IUpdateAppRewardPopup> popup, std::shared_ptr<frame::ILocalStorage> localStorage,
-    std::shared_ptr<lobby::ICoinsView> coinsView, std::shared_ptr<const AtoBConfiguration> flights,
-    std::shared_ptr<progress::ICoinsModel> coins, std::shared_ptr<progress::IGameModel> gameModel)
-    : _popup(std::move(popup)), _localStorage(std::move(localStorage)), _coinsView(std::move(coinsView)), _flights(std::move(flights)),
-      _coins(std::move(coins)), _gameModel(std::move(gameModel)) {}
+UpdateAppRewardPopupController::UpdateAppRewardPopupController(std::shared_ptr<IUpdateAppRewardPopup> popup,
+                                                               std::shared_ptr<frame::ILocalStorage> localStorage,
+                                                               std::shared_ptr<lobby::ICoinsView> coinsView,
+                                                               std::shared_ptr<const AtoBConfiguration> flights,
+                                                               std::shared_ptr<progress::ICoinsModel> coins,
+                                                               std::shared_ptr<progress::IGameModel> gameModel)
+    : _popup(std::move(popup)),
+      _localStorage(std::move(localStorage)),
+      _coinsView(std::move(coinsView)),
+      _flights(std::move(flights)),
+      _coins(std::move(coins)),
+      _gameModel(std::move(gameModel)) {}
 
 void UpdateAppRewardPopupController::OnStart() {
     const auto previous = _localStorage->GetData<SavedAppVersionData>();

@@ -19,16 +19,27 @@ constexpr auto FullTimerLabel = "Full";
 
 }  // namespace
 
-TopPanelController::TopPanelController(std::shared_ptr<lobby::ITopPanelView> view, std::shared_ptr<lobby::ICoinsView> coinsView,
+TopPanelController::TopPanelController(
+    std::shared_ptr<lobby::ITopPanelView> view, std::shared_ptr<lobby::ICoinsView> coinsView,
     std::shared_ptr<lobby::IStarsView> starsView, std::shared_ptr<lobby::IBlockBoxView> energyView,
-    std::shared_ptr<progress::IStarsModel> stars, std::shared_ptr<progress::ICoinsModel> coins, std::shared_ptr<progress::IPacksModel> packs,
-    std::shared_ptr<progress::IOnlineEconomyModel> onlineEconomy, std::shared_ptr<progress::IOfflineEconomyModel> offlineEconomy,
-    std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<progress::GameManager> gameManager,
-    std::shared_ptr<const progress::GameResourcesConfig> config, std::shared_ptr<IViewAudioManager> audio)
-    : _view(std::move(view)), _coinsView(std::move(coinsView)), _starsView(std::move(starsView)), _energyView(std::move(energyView)),
-      _stars(std::move(stars)), _coins(std::move(coins)), _packs(std::move(packs)), _onlineEconomy(std::move(onlineEconomy)),
-      _offlineEconomy(std::move(offlineEconomy)), _gameModel(std::move(gameModel)), _gameManager(std::move(gameManager)),
-      _config(std::move(config)), _audio(std::move(audio)) {}
+    std::shared_ptr<progress::IStarsModel> stars, std::shared_ptr<progress::ICoinsModel> coins,
+    std::shared_ptr<progress::IPacksModel> packs, std::shared_ptr<progress::IOnlineEconomyModel> onlineEconomy,
+    std::shared_ptr<progress::IOfflineEconomyModel> offlineEconomy, std::shared_ptr<progress::IGameModel> gameModel,
+    std::shared_ptr<progress::GameManager> gameManager, std::shared_ptr<const progress::GameResourcesConfig> config,
+    std::shared_ptr<IViewAudioManager> audio)
+    : _view(std::move(view)),
+      _coinsView(std::move(coinsView)),
+      _starsView(std::move(starsView)),
+      _energyView(std::move(energyView)),
+      _stars(std::move(stars)),
+      _coins(std::move(coins)),
+      _packs(std::move(packs)),
+      _onlineEconomy(std::move(onlineEconomy)),
+      _offlineEconomy(std::move(offlineEconomy)),
+      _gameModel(std::move(gameModel)),
+      _gameManager(std::move(gameManager)),
+      _config(std::move(config)),
+      _audio(std::move(audio)) {}
 
 void TopPanelController::OnStart() {
     UpdateResourcesView();
@@ -108,8 +119,10 @@ void TopPanelController::OnlineEconomyModelOnEnergyRewarded(int energy) {
     const int packs = _packs->PacksCollected();
     const int amount = std::clamp(packs + energy, 0, std::max(packs, _gameModel->MaxEnergyAmount()));
     _gameManager->UpdateBlockEnergyAmount(amount, progress::BlockEnergyType::Package,
-                                          progress::TriggeredByBlockEnergy::FreeTimerRewardEnergyTrigger, /*spendEnergy=*/false, /*isNotify=*/true);
-    _gameManager->UpdateBlockEnergyTimer(IsEnergyEqualOrMoreThenCap() ? DateTime() : DateTime::Now().AddHours(_config->EnergyTimerPeriod));
+                                          progress::TriggeredByBlockEnergy::FreeTimerRewardEnergyTrigger,
+                                          /*spendEnergy=*/false, /*isNotify=*/true);
+    _gameManager->UpdateBlockEnergyTimer(
+        IsEnergyEqualOrMoreThenCap() ? DateTime() : DateTime::Now().AddHours(_config->EnergyTimerPeriod));
     UpdateEnergyView(_packs->PacksCollected());
 }
 

@@ -13,8 +13,11 @@ constexpr auto CrmAgreementFormat = "{0}_{1}";
 }  // namespace
 
 BaseCrmPopupController::BaseCrmPopupController(std::shared_ptr<IAudioManager> audio, std::shared_ptr<ICrmPopup> popup,
-    std::shared_ptr<frame::ILocalStorage> localStorage, std::shared_ptr<startup::GameSession> gameSession)
-    : PopupController(std::move(audio), nullptr, std::move(popup)), _localStorage(std::move(localStorage)), _gameSession(std::move(gameSession)) {}
+                                               std::shared_ptr<frame::ILocalStorage> localStorage,
+                                               std::shared_ptr<startup::GameSession> gameSession)
+    : PopupController(std::move(audio), nullptr, std::move(popup)),
+      _localStorage(std::move(localStorage)),
+      _gameSession(std::move(gameSession)) {}
 
 void BaseCrmPopupController::OnStart() {
     _isShown = !_localStorage->GetData<bool>(AgreementKey()) && IsFeatureEnabled() && IsSpecialCondition();

@@ -35,11 +35,14 @@ private:
 };
 
 // Takes the number of coins.
-class CollectCoinsFromRVPopupController final : public CollectItemsFromRVPopupController, public frame::IControllerArgsProvider<float> {
+class CollectCoinsFromRVPopupController final : public CollectItemsFromRVPopupController,
+                                                public frame::IControllerArgsProvider<float> {
 public:
-    CollectCoinsFromRVPopupController(std::shared_ptr<IAudioManager> audioManager, std::shared_ptr<services::IPopupAnalytics> analyticsService,
+    CollectCoinsFromRVPopupController(std::shared_ptr<IAudioManager> audioManager,
+                                      std::shared_ptr<services::IPopupAnalytics> analyticsService,
                                       Identified<ICollectItemsFromRVPopup, "Coins"> popup)
-        : CollectItemsFromRVPopupController(std::move(audioManager), std::move(analyticsService), std::move(popup.Value)) {}
+        : CollectItemsFromRVPopupController(std::move(audioManager), std::move(analyticsService),
+                                            std::move(popup.Value)) {}
 
     void SetArg(float coins) override;
 };

@@ -10,9 +10,14 @@ constexpr auto PopupDescription = "Collect more stars and unlock new content";
 
 }  // namespace
 
-ExplanationPopupController::ExplanationPopupController(std::shared_ptr<IAudioManager> audio, std::shared_ptr<services::IPopupAnalytics> analytics,
-    std::shared_ptr<IExplanationPopup> popup, std::shared_ptr<liveops::IStyleMyTileService> styleMyTileService, std::shared_ptr<progress::IStarsModel> starsModel)
-    : PopupController(std::move(audio), std::move(analytics), std::move(popup)), _styleMyTileService(std::move(styleMyTileService)), _starsModel(std::move(starsModel)) {}
+ExplanationPopupController::ExplanationPopupController(std::shared_ptr<IAudioManager> audio,
+                                                       std::shared_ptr<services::IPopupAnalytics> analytics,
+                                                       std::shared_ptr<IExplanationPopup> popup,
+                                                       std::shared_ptr<liveops::IStyleMyTileService> styleMyTileService,
+                                                       std::shared_ptr<progress::IStarsModel> starsModel)
+    : PopupController(std::move(audio), std::move(analytics), std::move(popup)),
+      _styleMyTileService(std::move(styleMyTileService)),
+      _starsModel(std::move(starsModel)) {}
 
 void ExplanationPopupController::OnStart() {
     const int collected = _styleMyTileService->GetCollectedGifts();

@@ -53,7 +53,8 @@ Task<> OutOfResourcePopupController::WatchVideo() {
 
 Task<> OutOfResourcePopupController::PayReward() {
     _popup->SetActive(false);
-    const auto reward = CreateAndAddController<MainAtoBRewardController>(_services->Flights->GetInitData(_offer.RewardValue, _rewardType));
+    const auto reward = CreateAndAddController<MainAtoBRewardController>(
+        _services->Flights->GetInitData(_offer.RewardValue, _rewardType));
     const auto claim = co_await ShowClaimPopup(_offer.RewardValue);
     if (StopToken().stop_requested() || !claim.IsCompleted() || !claim.Result().Submitted) {
         co_return;
@@ -64,10 +65,14 @@ Task<> OutOfResourcePopupController::PayReward() {
     co_await reward;
 }
 
-OutOfCoinsPopupController::OutOfCoinsPopupController(std::shared_ptr<IOutOfCoinsPopup> popup, std::shared_ptr<const VideoOfferServices> services,
-    std::shared_ptr<services::CoinsVideoReward> videoReward, std::shared_ptr<progress::IEconomicService> economy)
-    : OutOfResourcePopupController(BrimfieldRewardTypes::Coins, popup, std::move(services)), _coinsPopup(std::move(popup)),
-      _videoReward(std::move(videoReward)), _economy(std::move(economy)) {}
+OutOfCoinsPopupController::OutOfCoinsPopupController(std::shared_ptr<IOutOfCoinsPopup> popup,
+                                                     std::shared_ptr<const VideoOfferServices> services,
+                                                     std::shared_ptr<services::CoinsVideoReward> videoReward,
+                                                     std::shared_ptr<progress::IEconomicService> economy)
+    : OutOfResourcePopupController(BrimfieldRewardTypes::Coins, popup, std::move(services)),
+      _coinsPopup(std::move(popup)),
+      _videoReward(std::move(videoReward)),
+      _economy(std::move(economy)) {}
 
 services::AdRewardShowArgs OutOfCoinsPopupController::PrepareOffer() {
     const auto system = _economy->CurrentCoinsRVSystem();
@@ -85,10 +90,13 @@ void OutOfCoinsPopupController::HandleRewardVideoLimits(int playCountPerDate) {
     _services->Limits->CountCoinsVideo(playCountPerDate);
 }
 
-OutOfEnergyPopupController::OutOfEnergyPopupController(std::shared_ptr<IOutOfEnergyPopup> popup, std::shared_ptr<const VideoOfferServices> services,
-    std::shared_ptr<services::EnergyVideoReward> videoReward, std::shared_ptr<const progress::GameResourcesConfig> config)
+OutOfEnergyPopupController::OutOfEnergyPopupController(std::shared_ptr<IOutOfEnergyPopup> popup,
+                                                       std::shared_ptr<const VideoOfferServices> services,
+                                                       std::shared_ptr<services::EnergyVideoReward> videoReward,
+                                                       std::shared_ptr<const progress::GameResourcesConfig> config)
     : OutOfResourcePopupController(BrimfieldRewardTypes::Packs, std::move(popup), std::move(services)),
-      _videoReward(std::move(videoReward)), _config(std::move(config)) {}
+      _videoReward(std::move(videoReward)),
+      _config(std::move(config)) {}
 
 services::AdRewardShowArgs OutOfEnergyPopupController::PrepareOffer() {
     _videoReward->RewardValue = static_cast<float>(_config->AddEnergyPerRV);
@@ -98,7 +106,8 @@ services::AdRewardShowArgs OutOfEnergyPopupController::PrepareOffer() {
 
 OutOfResourcePopupController::Claim OutOfEnergyPopupController::ShowClaimPopup(std::int64_t amount) {
     const auto packs = static_cast<int>(amount);
-    _services->Analytics->SendEnergyUpdateEvent(NameOf(progress::BlockEnergyType::Package), progress::TriggeredByBlockEnergy::RVEnergyTrigger, packs);
+    _services->Analytics->SendEnergyUpdateEvent(NameOf(progress::BlockEnergyType::Package),
+                                                progress::TriggeredByBlockEnergy::RVEnergyTrigger, packs);
     return CreateAndAddController<CollectEnergyFromRVPopupController>(packs);
 }
 

@@ -21,7 +21,8 @@ public:
     void SetLastUnlockedMapID(const std::string& mapId) override { _lastUnlockedMapId = mapId; }
 
 protected:
-    explicit VideoOfferPopup(std::shared_ptr<progress::GameManager> gameManager) : _gameManager(std::move(gameManager)) {}
+    explicit VideoOfferPopup(std::shared_ptr<progress::GameManager> gameManager)
+        : _gameManager(std::move(gameManager)) {}
 
     virtual bool IsOfferAvailable() const = 0;
     virtual DateTime NextOfferDate() const = 0;
@@ -48,7 +49,8 @@ private:
 
 class OutOfCoinsPopup final : public VideoOfferPopup, public IOutOfCoinsPopup {
 public:
-    explicit OutOfCoinsPopup(std::shared_ptr<progress::GameManager> gameManager) : VideoOfferPopup(std::move(gameManager)) {}
+    explicit OutOfCoinsPopup(std::shared_ptr<progress::GameManager> gameManager)
+        : VideoOfferPopup(std::move(gameManager)) {}
 
     void SetCoinsRVAmount(float coins) override { _coinsRVAmount = coins; }
 
@@ -64,9 +66,12 @@ private:
 // Also shows the top panel's countdown to the next refill, and the switch for being told of it.
 class OutOfEnergyPopup final : public VideoOfferPopup, public IOutOfEnergyPopup {
 public:
-    OutOfEnergyPopup(std::shared_ptr<progress::GameManager> gameManager, std::shared_ptr<const progress::GameResourcesConfig> resourcesConfig,
+    OutOfEnergyPopup(std::shared_ptr<progress::GameManager> gameManager,
+                     std::shared_ptr<const progress::GameResourcesConfig> resourcesConfig,
                      std::shared_ptr<lobby::IBlockBoxView> blockBoxView)
-        : VideoOfferPopup(std::move(gameManager)), _resourcesConfig(std::move(resourcesConfig)), _blockBoxView(std::move(blockBoxView)) {}
+        : VideoOfferPopup(std::move(gameManager)),
+          _resourcesConfig(std::move(resourcesConfig)),
+          _blockBoxView(std::move(blockBoxView)) {}
 
 private:
     void Build(ui::Node& root) override;

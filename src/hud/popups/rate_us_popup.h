@@ -5,7 +5,8 @@
 
 namespace brim::hud {
 
-// Three panels, one at a time: the stars; then the way to the store after a good rating, or to support after a poor one.
+// Three panels, one at a time: the stars; then the way to the store after a good rating, or to support after a poor
+// one.
 class RateUsPopup final : public BasePopupDecorator, public IRateUsPopup {
 public:
     static constexpr int MinPositiveRate = 4;

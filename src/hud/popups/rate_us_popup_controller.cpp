@@ -5,10 +5,15 @@
 
 namespace brim::hud {
 
-RateUsPopupController::RateUsPopupController(std::shared_ptr<IAudioManager> audio, std::shared_ptr<services::IAnalyticsService> analytics,
-    std::shared_ptr<IRateUsPopup> popup, std::shared_ptr<const net::CommunicationSettings> communicationSettings, std::shared_ptr<startup::GameSession> gameSession)
-    : PopupController(std::move(audio), nullptr, std::move(popup)), _analyticsService(std::move(analytics)),
-      _communicationSettings(std::move(communicationSettings)), _gameSession(std::move(gameSession)) {}
+RateUsPopupController::RateUsPopupController(std::shared_ptr<IAudioManager> audio,
+                                             std::shared_ptr<services::IAnalyticsService> analytics,
+                                             std::shared_ptr<IRateUsPopup> popup,
+                                             std::shared_ptr<const net::CommunicationSettings> communicationSettings,
+                                             std::shared_ptr<startup::GameSession> gameSession)
+    : PopupController(std::move(audio), nullptr, std::move(popup)),
+      _analyticsService(std::move(analytics)),
+      _communicationSettings(std::move(communicationSettings)),
+      _gameSession(std::move(gameSession)) {}
 
 void RateUsPopupController::OnStart() {
     PopupController::OnStart();

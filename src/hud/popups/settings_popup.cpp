@@ -22,7 +22,8 @@ void SettingsPopup::Build(ui::Node& root) {
     _closeButton = kit::CloseButton(panel);
 }
 
-SettingsPopup::Switch SettingsPopup::AddSwitch(ui::Node& column, std::string_view icon, std::string caption, Event<bool>& changed) {
+SettingsPopup::Switch SettingsPopup::AddSwitch(ui::Node& column, std::string_view icon, std::string caption,
+                                               Event<bool>& changed) {
     const auto toggle = lobby::SwitchView::AddRow(column, icon, std::move(caption));
     toggle->SwitchDone.Add(this, [this, &changed](bool isOn) {
         changed(isOn);

@@ -10,7 +10,8 @@ namespace brim::hud {
 // Three switches, three links, and the small print that the support team asks for.
 class SettingsPopup final : public BasePopupDecorator, public ISettingsPopup {
 public:
-    explicit SettingsPopup(std::shared_ptr<IViewAudioManager> viewAudioManager) : _viewAudioManager(std::move(viewAudioManager)) {}
+    explicit SettingsPopup(std::shared_ptr<IViewAudioManager> viewAudioManager)
+        : _viewAudioManager(std::move(viewAudioManager)) {}
 
     void SetTermsUrl(const std::string& url) override { _termsUrl = url; }
     void SetPrivacyPolicyUrl(const std::string& url) override { _privacyPolicyUrl = url; }

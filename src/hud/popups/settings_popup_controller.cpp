@@ -13,11 +13,20 @@ constexpr auto kMusicMutedKey = startup::AudioInitializeController::GameSettings
 
 }  // namespace
 
-SettingsPopupController::SettingsPopupController(std::shared_ptr<IAudioManager> audio, std::shared_ptr<ISettingsPopup> popup,
-    std::shared_ptr<services::INotificationSettingsHandler> notifications, std::shared_ptr<frame::ILocalStorage> localStorage,
-    std::shared_ptr<startup::GameSession> gameSession, std::shared_ptr<const net::CommunicationSettings> links, std::shared_ptr<lobby::IBottomPanelView> bottomPanel)
-    : _audio(std::move(audio)), _popup(std::move(popup)), _notifications(std::move(notifications)), _localStorage(std::move(localStorage)),
-      _gameSession(std::move(gameSession)), _links(std::move(links)), _bottomPanel(std::move(bottomPanel)) {}
+SettingsPopupController::SettingsPopupController(std::shared_ptr<IAudioManager> audio,
+                                                 std::shared_ptr<ISettingsPopup> popup,
+                                                 std::shared_ptr<services::INotificationSettingsHandler> notifications,
+                                                 std::shared_ptr<frame::ILocalStorage> localStorage,
+                                                 std::shared_ptr<startup::GameSession> gameSession,
+                                                 std::shared_ptr<const net::CommunicationSettings> links,
+                                                 std::shared_ptr<lobby::IBottomPanelView> bottomPanel)
+    : _audio(std::move(audio)),
+      _popup(std::move(popup)),
+      _notifications(std::move(notifications)),
+      _localStorage(std::move(localStorage)),
+      _gameSession(std::move(gameSession)),
+      _links(std::move(links)),
+      _bottomPanel(std::move(bottomPanel)) {}
 
 void SettingsPopupController::OnStart() {
     _bottomPanel->SettingsButton().SetIsActivated(true);

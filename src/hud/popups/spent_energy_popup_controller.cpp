@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "lobby/flow/lobby_events.h"
 #include "lobby/views/popup_manager_contract.h"
 #include "progress/models/game_model.h"
 #include "tiles/data/map_data.h"
@@ -9,11 +10,15 @@
 
 namespace brim::hud {
 
-SpentEnergyForColorTilePopupController::SpentEnergyForColorTilePopupController(std::shared_ptr<IAudioManager> audio, std::shared_ptr<services::IPopupAnalytics> analytics,
+SpentEnergyForColorTilePopupController::SpentEnergyForColorTilePopupController(
+    std::shared_ptr<IAudioManager> audio, std::shared_ptr<services::IPopupAnalytics> analytics,
     std::shared_ptr<ISpentEnergyForColorTilePopup> popup, std::shared_ptr<lobby::IPopupManager> popupManager,
     std::shared_ptr<tiles::ITileImageProvider> tileImages, std::shared_ptr<progress::IGameModel> gameModel)
-    : PopupController(std::move(audio), analytics, std::move(popup)), _analyticsService(std::move(analytics)),
-      _popupManager(std::move(popupManager)), _tileImages(std::move(tileImages)), _gameModel(std::move(gameModel)) {}
+    : PopupController(std::move(audio), analytics, std::move(popup)),
+      _analyticsService(std::move(analytics)),
+      _popupManager(std::move(popupManager)),
+      _tileImages(std::move(tileImages)),
+      _gameModel(std::move(gameModel)) {}
 
 std::string SpentEnergyForColorTilePopupController::TriggeredBy() const {
     return fmt::format("Bought Tile ({0}, {1}) ForEnergy", _tileCoord.x, _tileCoord.y);
@@ -31,7 +36,8 @@ void SpentEnergyForColorTilePopupController::OnStart() {
     Popup->SetActiveCloseButton(!_gameModel->IsTutorialActive());
     _popupManager->SetFadeActive(true);
     PopupController::OnStart();
-    DispatchBubblingEvent(SpentEnergyPopupOpenedEvent(Popup->GetSubmitButtonForTutorial(), [popup = Popup] { popup->SimulateSubmitClick(); }));
+    DispatchBubblingEvent(lobby::SpentEnergyPopupOpenedEvent(Popup->GetSubmitButtonForTutorial(),
+                                                             [popup = Popup] { popup->SimulateSubmitClick(); }));
 }
 
 void SpentEnergyForColorTilePopupController::OnStop() {

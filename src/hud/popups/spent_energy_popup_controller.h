@@ -24,15 +24,6 @@ public:
     virtual void SimulateSubmitClick() = 0;
 };
 
-// Bubbles up as the popup opens, so that the tutorial can point at its button and press it.
-struct SpentEnergyPopupOpenedEvent : frame::ControllerEvent {
-    SpentEnergyPopupOpenedEvent(std::shared_ptr<ui::Button> btn, std::function<void()> submitCallback)
-        : BuyTileButton(std::move(btn)), SubmitCallback(std::move(submitCallback)) {}
-
-    const std::shared_ptr<ui::Button> BuyTileButton;
-    const std::function<void()> SubmitCallback;
-};
-
 // Asks whether to open the tile at these coordinates of the current map. The caller spends the energy.
 class SpentEnergyForColorTilePopupController final : public frame::PopupController<ISpentEnergyForColorTilePopup>,
                                                      public frame::IControllerArgsProvider<Vec2i> {

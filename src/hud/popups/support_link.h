@@ -20,7 +20,8 @@ inline std::string SupportUserId(const startup::GameSession& session) {
 inline std::string SupportLink(const net::CommunicationSettings& settings, const startup::GameSession& session) {
     constexpr auto kProductCode = "bf";
     constexpr int kAndroid = 11;
-    return fmt::format(fmt::runtime(settings.SupportUrl), kProductCode, kAndroid, net::UriUtil::Encode(SupportUserId(session)));
+    return fmt::format(fmt::runtime(settings.SupportUrl), kProductCode, kAndroid,
+                       net::UriUtil::Encode(SupportUserId(session)));
 }
 
 }  // namespace brim::hud

@@ -9,8 +9,11 @@
 namespace brim::hud {
 
 UpdatePopupController::UpdatePopupController(std::shared_ptr<IAudioManager> audio, std::shared_ptr<IUpdatePopup> popup,
-    std::shared_ptr<startup::IRemoteDownloader> remoteDownloader, std::shared_ptr<const net::CommunicationSettings> communicationSettings)
-    : PopupController(std::move(audio), nullptr, std::move(popup)), _remoteDownloader(std::move(remoteDownloader)), _communicationSettings(std::move(communicationSettings)) {}
+                                             std::shared_ptr<startup::IRemoteDownloader> remoteDownloader,
+                                             std::shared_ptr<const net::CommunicationSettings> communicationSettings)
+    : PopupController(std::move(audio), nullptr, std::move(popup)),
+      _remoteDownloader(std::move(remoteDownloader)),
+      _communicationSettings(std::move(communicationSettings)) {}
 
 void UpdatePopupController::AddEventHandlers() {
     PopupController::AddEventHandlers();
@@ -43,7 +46,9 @@ Task<bool> UpdatePopupController::CheckUpdateAvailable() {
     try {
         co_return frame::VersionsComparator::Compare(store->Android, running) > 0;
     } catch (const FormatException&) {
-        Logger.Error("Probably wrong format of versions strings. Store version : '" + store->Android + "'App version : '" + running + "'", std::current_exception());
+        Logger.Error("Probably wrong format of versions strings. Store version : '" + store->Android +
+                         "'App version : '" + running + "'",
+                     std::current_exception());
         co_return false;
     }
 }

@@ -32,7 +32,8 @@ void BottomPanelView::Build(ui::Node& root) {
     AddSlide(dock);
 }
 
-std::shared_ptr<ActivatedButton> BottomPanelView::AddButton(ui::Node& dock, std::string caption, std::string_view icon, float x) {
+std::shared_ptr<ActivatedButton> BottomPanelView::AddButton(ui::Node& dock, std::string caption, std::string_view icon,
+                                                            float x) {
     const auto button = kit::SecondaryButton(dock, std::move(caption), icon);
     button->Owner().SetSize(kButtonSize).SetAnchoredPosition({x, -6});
     button->Face().Find("Caption")->Get<ui::Label>()->SetStyle(theme::OnColor(theme::Body, theme::Blue));
@@ -49,7 +50,8 @@ void BottomPanelView::AddSlide(ui::Node& dock) {
     const auto lower = [&dock](float share) { dock.SetAnchoredPosition({0, -2 * kBottomPanelHeight * share}); };
     _animator = dock.Add<Animator>();
     _animator->AddState("Idle");
-    _animator->AddState("Showing").OnTrigger("Show").Plays(kSlideSeconds, [lower](float t) { lower(1 - ease::OutQuad(t)); });
+    _animator->AddState("Showing").OnTrigger("Show").Plays(kSlideSeconds,
+                                                           [lower](float t) { lower(1 - ease::OutQuad(t)); });
     _animator->AddState("Hiding").OnTrigger("Hide").Plays(kSlideSeconds, lower);
 }
 

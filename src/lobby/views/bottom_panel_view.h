@@ -40,7 +40,6 @@ public:
 protected:
     void Build(ui::Node& root) override;
 
-
 private:
     std::shared_ptr<ActivatedButton> AddButton(ui::Node& dock, std::string caption, std::string_view icon, float x);
     void AddSlide(ui::Node& dock);

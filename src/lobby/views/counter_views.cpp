@@ -30,7 +30,8 @@ void CounterView::BuildPill(ui::Node& root, std::string_view icon) {
     auto style = theme::Card;
     style.Radius = root.Size().y;
     auto& pill = kit::Panel(root, {}, style).Stretch({.Left = kIconSize / 4});
-    _amount = pill.AddChild("Amount").Stretch({kIconSize * 0.75f, 24, 4, 10}).Add<ui::Label>("", theme::Strong.Sized(54));
+    _amount =
+        pill.AddChild("Amount").Stretch({kIconSize * 0.75f, 24, 4, 10}).Add<ui::Label>("", theme::Strong.Sized(54));
     _icon = kit::Icon(root, icon, kIconSize);
     _icon->Owner().Place(anchor::Left, {0, 2});
 }
@@ -38,7 +39,9 @@ void CounterView::BuildPill(ui::Node& root, std::string_view icon) {
 kit::Label CounterView::BuildTab(ui::Node& root) {
     auto& tab = kit::Panel(root, {root.Size().x - kIconSize, 90}, ui::BoxStyle::Flat(theme::Night.WithAlpha(0.8f), 26));
     tab.Place(anchor::BottomRight, {-26, -50});
-    return tab.AddChild("Info").Stretch({14, 14, 42, 4}).Add<ui::Label>("", theme::Small.Sized(32).Tinted(theme::Cream));
+    return tab.AddChild("Info")
+        .Stretch({14, 14, 42, 4})
+        .Add<ui::Label>("", theme::Small.Sized(32).Tinted(theme::Cream));
 }
 
 void CoinsView::Build(ui::Node& root) {

@@ -16,12 +16,16 @@ std::shared_ptr<TCounter> AddCounter(ui::Node& bar, std::string name, Vec2 side,
 
 void TopPanelView::Build(ui::Node& root) {
     auto& safe = root.AddChild("SafeArea").Stretch().Add<frame::SafeArea>()->Owner();
-    auto& bar = kit::Portrait(safe).AddChild("Bar").Place(anchor::Top, {0, -36}).SetSize({1080 - 2 * theme::Margin, kPillHeight});
+    auto& bar = kit::Portrait(safe)
+                    .AddChild("Bar")
+                    .Place(anchor::Top, {0, -36})
+                    .SetSize({1080 - 2 * theme::Margin, kPillHeight});
     _coinsView = AddCounter<CoinsView>(bar, "Coins", anchor::Left, {}, 380);
     _blockBoxView = AddCounter<BlockBoxView>(bar, "Energy", anchor::Left, {404, 0}, 316);
     _starsView = AddCounter<StarsView>(bar, "Stars", anchor::Right, {}, 280);
 
-    _currencyAppearance = bar.Add<hud::UIAppearance>(hud::UIAppearance::Options{.OffScreen = {0, 2 * kTopPanelHeight}, .MovesRect = true});
+    _currencyAppearance = bar.Add<hud::UIAppearance>(
+        hud::UIAppearance::Options{.OffScreen = {0, 2 * kTopPanelHeight}, .MovesRect = true});
     _currencyAppearance->Show(true, false);
 }
 

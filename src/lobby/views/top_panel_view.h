@@ -34,7 +34,8 @@ private:
 // A total of stars that slides on and off the screen.
 class UIAllStars final : public hud::UIAppearance {
 public:
-    UIAllStars(const Options& options, const SceneObject& textGO) : UIAppearance(options), _text(textGO.Get<ui::Label>()) {}
+    UIAllStars(const Options& options, const SceneObject& textGO)
+        : UIAppearance(options), _text(textGO.Get<ui::Label>()) {}
 
     void SetAllStarsText(std::string count);
 

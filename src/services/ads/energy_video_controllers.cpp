@@ -26,18 +26,28 @@ void RvChestController::RemoveEventHandlers() {
 }
 
 void RvChestController::UpdateVisibility() {
-    _view->SetActive(_gameManager->IsEnergyRvAvailable(_gameModel->LastUnlockedMapDescription()->id) && _packs->PacksCollected() <= PacksCountAsTrigger);
+    _view->SetActive(_gameManager->IsEnergyRvAvailable(_gameModel->LastUnlockedMapDescription()->id) &&
+                     _packs->PacksCollected() <= PacksCountAsTrigger);
 }
 
 Task<> RvChestController::OnChestClicked() {
     co_await CreateAndAddController<RvShowAndClaimPackController>();
 }
 
-RvShowAndClaimPackController::RvShowAndClaimPackController(std::shared_ptr<progress::GameManager> gameManager, std::shared_ptr<progress::IPacksModel> packs,
-    std::shared_ptr<lobby::IBlockBoxView> energyView, std::shared_ptr<const hud::AtoBConfiguration> flights,
-    std::shared_ptr<const progress::GameResourcesConfig> config, std::shared_ptr<EnergyVideoReward> videoReward, std::shared_ptr<MapVideoLimits> limits)
-    : _gameManager(std::move(gameManager)), _packs(std::move(packs)), _energyView(std::move(energyView)), _flights(std::move(flights)),
-      _config(std::move(config)), _videoReward(std::move(videoReward)), _limits(std::move(limits)) {}
+RvShowAndClaimPackController::RvShowAndClaimPackController(std::shared_ptr<progress::GameManager> gameManager,
+                                                           std::shared_ptr<progress::IPacksModel> packs,
+                                                           std::shared_ptr<lobby::IBlockBoxView> energyView,
+                                                           std::shared_ptr<const hud::AtoBConfiguration> flights,
+                                                           std::shared_ptr<const progress::GameResourcesConfig> config,
+                                                           std::shared_ptr<EnergyVideoReward> videoReward,
+                                                           std::shared_ptr<MapVideoLimits> limits)
+    : _gameManager(std::move(gameManager)),
+      _packs(std::move(packs)),
+      _energyView(std::move(energyView)),
+      _flights(std::move(flights)),
+      _config(std::move(config)),
+      _videoReward(std::move(videoReward)),
+      _limits(std::move(limits)) {}
 
 Task<> RvShowAndClaimPackController::Run() {
     const int amount = _config->AddEnergyPerRV;
@@ -55,7 +65,9 @@ Task<> RvShowAndClaimPackController::Run() {
 
 Task<> RvShowAndClaimPackController::Collect(int amount) {
     // The balance changes now; the counter hears of it when the pack lands, or when this flow is cut short.
-    _gameManager->UpdateBlockEnergyAmount(amount + _packs->PacksCollected(), BlockEnergyType::Package, TriggeredByBlockEnergy::RVEnergyTrigger, /*spendEnergy=*/false, /*isNotify=*/false);
+    _gameManager->UpdateBlockEnergyAmount(amount + _packs->PacksCollected(), BlockEnergyType::Package,
+                                          TriggeredByBlockEnergy::RVEnergyTrigger, /*spendEnergy=*/false,
+                                          /*isNotify=*/false);
     _isCounterBehind = true;
     _limits->CountEnergyVideo(_videoReward->PlayCountPerDate());
 
@@ -93,12 +105,14 @@ Task<> UnrewardedEnergyWatchController::ApplyReward() {
     constexpr auto kPacks = progress::BrimfieldRewardTypes::Packs;
     const int amount = _config->AddEnergyPerRV;
     const auto reward = CreateAndAddController<hud::MainAtoBRewardController>(_flights->GetInitData(amount, kPacks));
-    _analytics->SendEnergyUpdateEvent(NameOf(BlockEnergyType::Package), TriggeredByBlockEnergy::RVEnergyTrigger, amount);
+    _analytics->SendEnergyUpdateEvent(NameOf(BlockEnergyType::Package), TriggeredByBlockEnergy::RVEnergyTrigger,
+                                      amount);
     _videoReward->ClearUnrewardedWatch();
 
     const auto claim = co_await CreateAndAddController<hud::CollectEnergyFromRVPopupController>(amount);
     if (!StopToken().stop_requested() && claim.IsCompleted() && claim.Result().Submitted) {
-        DispatchDivingEvent(hud::LaunchAtoBRewardEvent(hud::AtoBHelper::GetLaunchData(claim.Result().Point.Point, kPacks)));
+        DispatchDivingEvent(
+            hud::LaunchAtoBRewardEvent(hud::AtoBHelper::GetLaunchData(claim.Result().Point.Point, kPacks)));
         co_await reward;
     }
     if (!StopToken().stop_requested()) {

@@ -61,7 +61,8 @@ Task<> IronSourceService::Initialize(std::stop_token stopToken) {
         _interstitials.Settle(false);
     });
     const auto& settings = *_rewardedVideoSettings;
-    Log.Info(fmt::format("Initialize appKey: {0} userId:{1} validate: {2}", "***", settings.ISUserId, ToText(RewardedVideoSettings::Validate)));
+    Log.Info(fmt::format("Initialize appKey: {0} userId:{1} validate: {2}", "***", settings.ISUserId,
+                         ToText(RewardedVideoSettings::Validate)));
     if (std::exchange(_isInitialized, true)) {
         return CompletedTask();
     }

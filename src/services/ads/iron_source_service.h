@@ -38,8 +38,11 @@ struct RewardedVideoSettings {
 class IronSourceService final : public Object, public IVideoRewardService {
 public:
     IronSourceService(std::shared_ptr<const RewardedVideoSettings> rewardedVideoSettings,
-                      std::shared_ptr<frame::ApplicationEvents> applicationEvents, std::shared_ptr<platform::AdNetwork> network)
-        : _rewardedVideoSettings(std::move(rewardedVideoSettings)), _applicationEvents(std::move(applicationEvents)), _network(std::move(network)) {}
+                      std::shared_ptr<frame::ApplicationEvents> applicationEvents,
+                      std::shared_ptr<platform::AdNetwork> network)
+        : _rewardedVideoSettings(std::move(rewardedVideoSettings)),
+          _applicationEvents(std::move(applicationEvents)),
+          _network(std::move(network)) {}
 
     Task<> Initialize(std::stop_token stopToken) override;
     bool HasRewardedVideoAvailable(const std::string& placement) override;

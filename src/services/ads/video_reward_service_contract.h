@@ -12,7 +12,8 @@ enum class AdTypes { interstitial, rewarded_video, Banner };
 
 constexpr auto EnumEntries(AdTypes) {
     using enum AdTypes;
-    return std::to_array<EnumEntry>({{interstitial, "interstitial"}, {rewarded_video, "rewarded_video"}, {Banner, "Banner"}});
+    return std::to_array<EnumEntry>(
+        {{interstitial, "interstitial"}, {rewarded_video, "rewarded_video"}, {Banner, "Banner"}});
 }
 
 // Plays one ad at a time; a play that is asked for meanwhile waits its turn. None of these fails.

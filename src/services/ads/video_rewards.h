@@ -20,7 +20,8 @@ class IVideoRewardService;
 // instances share it; the cap and the value belong to whoever holds the instance.
 class VideoRewardBase : public Object, public IVideoReward {
 public:
-    VideoRewardBase(std::shared_ptr<frame::ILocalStorage> localStorage, std::shared_ptr<IVideoRewardService> videoRewardService)
+    VideoRewardBase(std::shared_ptr<frame::ILocalStorage> localStorage,
+                    std::shared_ptr<IVideoRewardService> videoRewardService)
         : _localStorage(std::move(localStorage)), _videoRewardService(std::move(videoRewardService)) {}
 
     int PlayCountPerDate() const override { return _playCountPerDate; }

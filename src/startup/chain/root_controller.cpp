@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/number_format.h"
 #include "frame/app/app_observer_controller.h"
+#include "hud/popups/update_popup_controller.h"
 #include "lobby/views/loading_screen_contract.h"
 #include "startup/chain/auth_controller.h"
 #include "startup/chain/initialize_controllers.h"
@@ -59,7 +60,10 @@ Task<> RootController::RunSequence() {
 }
 
 Task<> RootController::ShowPopups() {
-    co_await CreateAndAddController<TermsPopupController>();
+    const auto terms = co_await CreateAndAddController<TermsPopupController>();
+    if (terms.IsCompleted() && terms.Result().Value) {
+        co_await CreateAndAddController<hud::UpdatePopupController>();
+    }
 }
 
 Task<> RootController::LogIn() {

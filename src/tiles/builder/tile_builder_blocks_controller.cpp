@@ -1,6 +1,7 @@
 #include "tiles/builder/tile_builder_blocks_controller.h"
 
 #include "engine/core/scope_guard.h"
+#include "hud/popups/out_of_popup_controllers.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "tiles/builder/tile_builder_data.h"
@@ -134,7 +135,7 @@ bool TileBuilderBlocksControllerBase::TryToBuyDecoration(const TileBlockInfo& bl
 }
 
 Task<> TileBuilderBlocksControllerBase::ShowOutOfCoinsPopup() {
-    co_return;
+    co_await CreateAndAddController<hud::OutOfCoinsPopupController>("OutOfCoins");
 }
 
 void TileBuilderBlocksControllerBase::SaveTile() {

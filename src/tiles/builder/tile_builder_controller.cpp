@@ -5,6 +5,7 @@
 #include "engine/core/console.h"
 #include "engine/core/scope_guard.h"
 #include "frame/logging/tracelog_constants.h"
+#include "hud/panels/top_panel_controller.h"
 #include "hud/rewardflight/atob_controller.h"
 #include "hud/rewardflight/reward_model.h"
 #include "lobby/flow/save_user_data_event.h"
@@ -56,6 +57,7 @@ TileBuilderController::TileBuilderController(
 
 Task<> TileBuilderController::Run() {
     _tileBuilderModel->Initialize(_data.LevelPlacement, GenerateBlocksIndexes);
+    CreateAndStart<hud::TopPanelController>();
     CreateAndStart<ShareTileController>();
     CreateAndStart<TileBuilderAnalyticsController>(_data);
     CreateAndStart<GeneralTileBuilderBlocksController>();

@@ -3,6 +3,7 @@
 #include "frame/local_storage.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
+#include "services/ads/ad_controllers.h"
 #include "services/ads/video_reward_contract.h"
 #include "tiles/builder/tile_builder_model_contract.h"
 #include "tiles/offers/free_decorations_popup_controllers.h"
@@ -73,8 +74,10 @@ Task<bool> FreeDecorationsController::MakeOffer() {
 }
 
 Task<bool> FreeDecorationsController::PopupOnSubmitButtonClicked() {
-    const bool watched = co_await _freeDecorationsReward->ShowVideo();
-    if (!watched || StopToken().stop_requested()) {
+    const auto video = co_await CreateAndAddController<services::AdRewardShowController>(
+        services::AdRewardShowArgs{services::AdRewardTrigger::FreeDecorations, services::AdRewardType::FreeDecorations,
+                                   0, _freeDecorationsReward});
+    if (StopToken().stop_requested() || !video.IsCompleted() || !video.Result().Value) {
         co_return false;
     }
     _state.StateDate = _state.LastAppliedOfferDate = DateTime::Now();

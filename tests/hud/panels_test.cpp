@@ -1,0 +1,102 @@
+#include "hud/hud_test.h"
+#include "hud/panels/bottom_panel_controller.h"
+#include "lobby/flow/lobby_events.h"
+#include "lobby/views/bottom_panel_contract.h"
+#include "lobby/views/button_long_tap.h"
+#include "lobby/views/top_panel_contract.h"
+#include "platform/device.h"
+
+namespace brim::hud {
+namespace {
+
+using namespace testing;
+using PanelsTest = HudTest;
+
+TEST_F(PanelsTest, ARefillStopsAtTheCapAndTakesNothingAway) {
+    struct Case {
+        int Before;
+        int After;
+        bool KeepsCounting;
+    };
+    for (const auto [before, after, keepsCounting] : {Case{3, 6, true}, {10, 12, false}, {14, 14, false}}) {
+        Progress.Packs->UpdatePacks(before, true);
+        PassHours(2);
+        Step();
+
+        EXPECT_EQ(Counter("Energy"), std::to_string(after));
+        EXPECT_EQ(TextOf("Energy/Info"), keepsCounting ? "00:00:35" : "Full") << before;
+        EXPECT_EQ(Progress.Manager->GetBlockEnergy().UpdateDate.IsUnset(), !keepsCounting);
+    }
+}
+
+TEST_F(PanelsTest, HarvestsOncePerPeriodAndOnlyWhileItRuns) {
+    const double rate = Progress.Manager->GetPaidCoins().CoinsPerMin;
+    ASSERT_GT(rate, 0);
+    PassHours(101);
+    RunFor(1);
+    EXPECT_DOUBLE_EQ(Progress.Coins->CoinsCollected(), 500 + rate);
+    EXPECT_GT(Progress.Manager->GetPaidCoins().LastAccumulationCoinsDate, DateTime::Now());
+
+    Root().RemoveController(TopPanel);
+    PassHours(1);
+    RunFor(1);
+    EXPECT_DOUBLE_EQ(Progress.Coins->CoinsCollected(), 500 + rate);
+}
+
+TEST_F(PanelsTest, TheHarvestRoundsHalvesToEven) {
+    const auto coins = Scene().Container().Resolve<lobby::ICoinsView>();
+    for (const auto& [rate, text] : {std::pair{0.005, "0C"}, {0.015, "2C"}, {0.999, "100C"}, {1, "1"}, {2.25, "2.2"}}) {
+        coins->SetCoinPerMin(rate);
+        EXPECT_EQ(TextOf("Coins/Info"), std::string(text) + " / HOUR");
+    }
+}
+
+TEST_F(PanelsTest, AnActivatedButtonIgnoresPresses) {
+    int requests = 0;
+    Root().OnEvent = [&](const auto& event) { requests += event.template Is<lobby::ShowMapsOverviewEvent>(); };
+    // A panel that comes back must not play the slide with which it left.
+    Root().RemoveController(Root().CreateAndStart<BottomPanelController>());
+    Root().CreateAndStart<BottomPanelController>();
+
+    Press("Maps");
+    Scene().Container().Resolve<lobby::IBottomPanelView>()->MapsButton().SetIsActivated(true);
+    Press("Maps", "panels");
+
+    EXPECT_EQ(requests, 1);
+    EXPECT_THAT(Audio->Played, ElementsAre("ButtonClicked"));
+    Root().OnEvent = nullptr;
+}
+
+TEST_F(PanelsTest, SettingsTakeEffectAtOnceAndAreThereNextTime) {
+    Root().CreateAndStart<BottomPanelController>();
+    Press("Settings");
+    Press("Music/Switch");
+    Press("Notifications/Switch");
+    Press("Support", "settings");
+    EXPECT_TRUE(Audio->IsMusicMuted());
+    EXPECT_FALSE(Audio->IsSoundMuted());
+    EXPECT_TRUE(Progress.Storage->GetData<bool>("GameSettings_IsMusicMuted"));
+    EXPECT_TRUE(Progress.Storage->GetData<bool>("GameSettings_NotificationDisabled"));
+    auto& device = platform::Device::Current();
+    EXPECT_THAT(device.OpenedUrls, ElementsAre(EndsWith("product=bf&platform=11&user=" + device.UniqueIdentifier())));
+
+    Press("close");
+    Press("Settings");
+    EXPECT_EQ(TextOf("Music/Off"), "off");
+    EXPECT_EQ(TextOf("Sounds/On"), "on");
+}
+
+TEST_F(PanelsTest, AHeldButtonRepeatsUntilItIsLetGo) {
+    int fired = 0;
+    const auto button = kit::PrimaryButton(ui::AddCanvas(Scenes::Persistent(), "Held", 0), "More");
+    button->Owner().Add<lobby::ButtonLongTap>()->OnPointerDownEvent.Add(this, [&] { ++fired; });
+
+    const auto at = ScreenPointOf(button->Owner());
+    Drag(at, at, 16);
+    RunFor(1);
+
+    EXPECT_EQ(fired, 4);
+}
+
+}  // namespace
+}  // namespace brim::hud

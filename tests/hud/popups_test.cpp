@@ -1,0 +1,148 @@
+#include "hud/hud_test.h"
+#include "hud/popups/base_crm_popup_controller.h"
+#include "hud/popups/explanation_popup_controller.h"
+#include "hud/popups/rate_us_popup_controller.h"
+#include "hud/popups/spent_energy_popup_controller.h"
+#include "hud/popups/update_popup_controller.h"
+#include "liveops/stylemytile/style_my_tile_contract.h"
+#include "lobby/flow/lobby_events.h"
+#include "platform/device.h"
+#include "startup/services/remote_downloader.h"
+#include "tiles/data/map_data.h"
+#include "tiles/render/tile_image_provider_contract.h"
+
+namespace brim::hud {
+namespace {
+
+using namespace testing;
+using PopupsTest = HudTest;
+
+struct FakeTileImages : tiles::ITileImageProvider {
+    Sprite GetTileImage(const std::string&, Vec2i) override { return kit::Picture("art/tiles/empty_big_block"); }
+};
+
+TEST_F(PopupsTest, TheTutorialCanSubmitTheSpendPopupButThePlayerCannotCloseIt) {
+    Provide<FakeTileImages, tiles::ITileImageProvider>();
+    const auto map = tiles::MapData::GenerateNewMap(kMapId, 2, 2, 4, 4, 1);
+    map->GetTile(1, 0)->EnergyCost = 2;
+    Progress.Game->SetCurrentMapData(map);
+    Progress.Record().TutorialActive = true;
+    std::function<void()> submit;
+    Root().OnEvent = [&](const frame::ControllerEvent& event) {
+        submit = event.As<lobby::SpentEnergyPopupOpenedEvent>()->SubmitCallback;
+    };
+
+    const auto answer = Root().CreateAndAddController<SpentEnergyForColorTilePopupController>(Vec2i(1, 0));
+    RunFor(0.4);
+    Screenshot("spend-energy");
+    EXPECT_THAT(TextsOnScreen(), Contains("x2"));
+    EXPECT_FALSE(IsShowing("close"));
+    submit();
+
+    EXPECT_TRUE(Await(answer).Result().Submitted);
+    EXPECT_THAT(Analytics->Reports,
+                ElementsAre("opened Bought Tile (1, 0) ForEnergy", "closed Bought Tile (1, 0) ForEnergy"));
+}
+
+TEST_F(PopupsTest, TheRatingDecidesBetweenSupportAndTheStore) {
+    const auto poor = Root().CreateAndAddController<RateUsPopupController>();
+    Press("Rate");
+    Press("Star5");
+    Press("Star3");
+    EXPECT_FALSE(IsShowing("Star4/Lit"));
+    Press("Rate", "rate");
+    Press("Write to us", "rate-support");
+    EXPECT_FALSE(Await(poor).Result().Submitted);
+
+    const auto good = Root().CreateAndAddController<RateUsPopupController>();
+    Press("Star4");
+    Press("Rate");
+    Press("To the store", "rate-store");
+    EXPECT_TRUE(Await(good).Result().Submitted);
+
+    EXPECT_THAT(Analytics->Reports, ElementsAre("RateUs 3", "RateUs 4"));
+    EXPECT_THAT(platform::Device::Current().OpenedUrls, ElementsAre(HasSubstr("support"), HasSubstr("store")));
+}
+
+struct FakeDownloader : startup::IRemoteDownloader {
+    Task<std::string> Download(std::string, std::stop_token) override { return FromResult(Body); }
+    std::string Body;
+};
+
+TEST_F(PopupsTest, OnlyANewerStoreVersionShowsTheUpdatePopup) {
+    InstallUpdatePopup(Scene());
+    const auto downloader = Provide<FakeDownloader, startup::IRemoteDownloader>();
+    platform::Device::Current().ApplicationVersion = "1.9.5";
+    for (const auto* body : {R"({"Android":"1.9.5"})", R"({"Android":"soon"})", "{}", "<html>"}) {
+        downloader->Body = body;
+        EXPECT_FALSE(Await(Root().CreateAndAddController<UpdatePopupController>()).Result().Submitted) << body;
+    }
+
+    downloader->Body = R"({"Android":"1.10.0"})";
+    const auto popup = Root().CreateAndAddController<UpdatePopupController>();
+    Press("Update", "update");
+    Press("close");
+    Await(popup);
+    EXPECT_THAT(platform::Device::Current().OpenedUrls, ElementsAre(HasSubstr("store")));
+    EXPECT_THAT(Audio->Played, IsEmpty());
+}
+
+struct Invitation : BaseCrmPopupController {
+    Invitation(std::shared_ptr<IAudioManager> audio, std::shared_ptr<ICrmPopup> popup,
+               std::shared_ptr<frame::ILocalStorage> storage, std::shared_ptr<startup::GameSession> session)
+        : BaseCrmPopupController(audio, popup, storage, session) {}
+
+    void SetDescription() override { Popup->SetDescriptions("Style a tile your own way!"); }
+    bool IsSpecialCondition() const override { return true; }
+};
+
+TEST_F(PopupsTest, AnInvitationComesBackUntilItIsAccepted) {
+    Application().BindPerRequest<Invitation>();
+    Session->SetFeatures({startup::GameFeature::StyleMyTile});
+    for (const auto* button : {"close", "Play now"}) {
+        const auto invitation = Root().CreateAndAddController<Invitation>(startup::GameFeature::StyleMyTile);
+        Press(button, "play-now");
+        Await(invitation);
+    }
+
+    EXPECT_FALSE(
+        Await(Root().CreateAndAddController<Invitation>(startup::GameFeature::StyleMyTile)).Result().Submitted);
+    EXPECT_TRUE(Progress.Storage->GetData<bool>("CrmPopup_PlayNowAccept_StyleMyTile"));
+}
+
+struct FakeStyleMyTile : liveops::IStyleMyTileService {
+    using Gifts = std::vector<liveops::SmtProgressReward>;
+
+    Task<> Initialize(std::stop_token) override { return CompletedTask(); }
+    bool IsActive() const override { return true; }
+    bool IsAllMapsUnlocked() override { return false; }
+    liveops::SmtProgress GetProgress() override { return {static_cast<float>(Stars) / 50, Stars, 50}; }
+    bool IsOnMap(const std::string&) override { return false; }
+    bool IsOnTile(progress::Coords2D, const std::string&) override { return false; }
+    std::vector<liveops::SmtTileData> GetTiles(const std::string&) override { return {}; }
+    std::optional<liveops::SmtTileData> GetTile(progress::Coords2D, const std::string&) override { return {}; }
+    std::optional<progress::WorldState> GetNearestUncompletedMap() override { return {}; }
+    Gifts GetAllProgressGifts() override { return All; }
+    Gifts GetAvailableProgressGifts() override { return {}; }
+    int GetCollectedGifts() override { return 1; }
+
+    int Stars = 30;
+    Gifts All{{20}, {40}};
+};
+
+TEST_F(PopupsTest, TheExplanationFollowsTheStarsAndShowsOnlyTheGiftsThatExist) {
+    const auto feature = Provide<FakeStyleMyTile, liveops::IStyleMyTileService>();
+    const auto both = Root().CreateAndAddController<ExplanationPopupController>("Widget");
+    feature->Stars = 31;
+    Progress.Stars->UpdateStars();
+    EXPECT_THAT(TextsOnScreen(), IsSupersetOf({"31/50", "20", "40"}));
+    Press("Got it", "explanation");
+    Await(both);
+
+    feature->All.pop_back();
+    Root().CreateAndAddController<ExplanationPopupController>("Widget");
+    EXPECT_THAT(TextsOnScreen(), AllOf(Contains("20"), Not(Contains("40"))));
+}
+
+}  // namespace
+}  // namespace brim::hud

@@ -1,0 +1,110 @@
+#include "hud/hud_test.h"
+#include "hud/popups/out_of_popup_controllers.h"
+#include "lobby/map/map_widget_slots.h"
+#include "services/ads/energy_video_controllers.h"
+#include "services/ads/video_rewards.h"
+
+namespace brim::hud {
+namespace {
+
+using namespace testing;
+
+class VideoOffersTest : public HudTest {
+protected:
+    VideoOffersTest() {
+        Scene().AddView<lobby::MapWidgetSlots, lobby::MapWidgetSlots>(kit::Layer::Widgets);
+        services::InstallLobbyAds(Scene());
+    }
+
+    auto OfferEnergy() { return Root().CreateAndAddController<OutOfEnergyPopupController>("OutOfEnergy"); }
+};
+
+TEST_F(VideoOffersTest, AWatchedVideoPaysBeforeTheClaimAndTheCounterFollowsTheFlight) {
+    const auto amount = Progress.Economy->CurrentCoinsRVSystem().CoinsRVAmount;
+    const auto offer = Root().CreateAndAddController<OutOfCoinsPopupController>("OutOfCoins");
+    Press("Watch", "out-of-coins");
+    RunFor(2);
+    Screenshot("ad-video");
+    EXPECT_TRUE(Audio->MusicPaused);
+
+    ASSERT_TRUE(RunUntil([] { return IsShowing("Claim"); }));
+    EXPECT_EQ(Progress.Coins->CoinsCollected(), 500 + amount);
+    EXPECT_EQ(Counter("Coins"), "500");
+    Press("Claim", "claim-coins");
+
+    EXPECT_FALSE(Await(offer).Result().Submitted);
+    EXPECT_NE(Counter("Coins"), "500");
+    EXPECT_EQ(Progress.Manager->GetCoinsRVCounter(kMapId), 1);
+    EXPECT_FALSE(Audio->MusicPaused);
+    EXPECT_FALSE(IsShowing("Fade"));
+    EXPECT_THAT(Analytics->Reports, ElementsAre("opened OutOfCoins", "RVShown OutOfCoins", "RVCompleted OutOfCoins",
+                                                "opened RV Claim Coins", "closed RV Claim Coins", "closed OutOfCoins"));
+}
+
+TEST_F(VideoOffersTest, ASkippedVideoPaysNothing) {
+    const auto offer = OfferEnergy();
+    Press("Watch");
+    Press("Skip");
+    Await(offer);
+
+    EXPECT_EQ(Progress.Packs->PacksCollected(), 0);
+    EXPECT_EQ(Progress.Manager->GetEnergyRVCounter(kMapId), 0);
+    EXPECT_THAT(TakeConsoleErrors(), ElementsAre("GenericPopupController ADRV"));
+}
+
+TEST_F(VideoOffersTest, TheLastVideoOfTheLimitLocksTheOfferForADay) {
+    Progress.Manager->UpdateEnergyRVCounter(Progress.Config->EnergyRVLimitPerDay - 1, kMapId);
+    const auto offer = OfferEnergy();
+    Press("Watch", "out-of-energy");
+    Press("Claim", "claim-energy");
+    Await(offer);
+    EXPECT_EQ(Counter("Energy"), "1");
+
+    const auto locked = OfferEnergy();
+    Press("Watch", "out-of-energy-locked");
+    EXPECT_FALSE(IsShowing("Ad"));
+    EXPECT_THAT(TextOf("Watch"), StartsWith("23:59:"));
+    Press("close");
+    Await(locked);
+
+    PassHours(24);
+    OfferEnergy();
+    Press("Watch");
+    EXPECT_TRUE(IsShowing("Ad"));
+}
+
+TEST_F(VideoOffersTest, TheChestPaysWhileThePlayerHasNextToNoEnergy) {
+    Root().CreateAndStart<services::RvChestController>();
+    for (const auto* packs : {"1", "2"}) {
+        Press("Chest", "chest");
+        Press("Claim");
+        EXPECT_TRUE(RunUntil([&] { return Counter("Energy") == packs; }));
+        RunFor(0.1);
+    }
+    EXPECT_FALSE(IsShowing("Chest"));
+    EXPECT_EQ(Progress.Manager->GetEnergyRVCounter(kMapId), 2);
+}
+
+TEST_F(VideoOffersTest, LeavingTheMapDuringTheChestsFlightStillTellsTheCounter) {
+    const auto chest = Root().CreateAndStart<services::RvChestController>();
+    Press("Chest");
+    Press("Claim");
+    Step();
+    Root().RemoveController(chest);
+
+    EXPECT_EQ(Counter("Energy"), "1");
+}
+
+TEST_F(VideoOffersTest, AVideoThatNeverAnsweredIsPaidOnce) {
+    Progress.Storage->SetData("EnergyVideoReward_UnrewardedWatchKey", true);
+    const auto first = Root().CreateAndAddController<services::UnrewardedEnergyWatchController>();
+    Press("Claim");
+    Await(first);
+    Await(Root().CreateAndAddController<services::UnrewardedEnergyWatchController>());
+
+    EXPECT_EQ(Progress.Packs->PacksCollected(), 1);
+    EXPECT_EQ(Counter("Energy"), "1");
+}
+
+}  // namespace
+}  // namespace brim::hud
