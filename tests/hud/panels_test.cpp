@@ -43,6 +43,13 @@ TEST_F(PanelsTest, HarvestsOncePerPeriodAndOnlyWhileItRuns) {
     EXPECT_DOUBLE_EQ(Progress.Coins->CoinsCollected(), 500 + rate);
 }
 
+TEST_F(PanelsTest, TheRateShownIsThatOfAnHour) {
+    Progress.Config->StartCoinsPerPeriod = 1000;
+    Progress.Stars->UpdateStars();
+
+    EXPECT_THAT(TextOf("Coins/Info"), MatchesRegex("600[0-9.]+ / HOUR"));
+}
+
 TEST_F(PanelsTest, TheHarvestRoundsHalvesToEven) {
     const auto coins = Scene().Container().Resolve<lobby::ICoinsView>();
     for (const auto& [rate, text] : {std::pair{0.005, "0C"}, {0.015, "2C"}, {0.999, "100C"}, {1, "1"}, {2.25, "2.2"}}) {

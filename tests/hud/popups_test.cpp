@@ -1,8 +1,10 @@
+#include "engine/data/codec.h"
 #include "hud/hud_test.h"
 #include "hud/popups/base_crm_popup_controller.h"
 #include "hud/popups/explanation_popup_controller.h"
 #include "hud/popups/rate_us_popup_controller.h"
 #include "hud/popups/spent_energy_popup_controller.h"
+#include "hud/popups/support_link.h"
 #include "hud/popups/update_popup_controller.h"
 #include "liveops/stylemytile/style_my_tile_contract.h"
 #include "lobby/flow/lobby_events.h"
@@ -62,6 +64,14 @@ TEST_F(PopupsTest, TheRatingDecidesBetweenSupportAndTheStore) {
 
     EXPECT_THAT(Analytics->Reports, ElementsAre("RateUs 3", "RateUs 4"));
     EXPECT_THAT(platform::Device::Current().OpenedUrls, ElementsAre(HasSubstr("support"), HasSubstr("store")));
+}
+
+TEST_F(PopupsTest, AUserIdCannotAddToTheSupportLink) {
+    const auto token = "h." + codec::ToBase64Url(R"({"userId":"7&admin=yes #","sessionId":"1","exp":1})") + ".s";
+    Session->UpdateUserSession(startup::UserSession{token});
+
+    EXPECT_THAT(SupportLink(*Application().Resolve<net::CommunicationSettings>(), *Session),
+                EndsWith("&user=7%26admin%3Dyes%20%23"));
 }
 
 struct FakeDownloader : startup::IRemoteDownloader {

@@ -17,7 +17,7 @@ protected:
         auto& panel = kit::PopupPanel(root, "Thanks for updating!");
         kit::Prize(panel, "gift_open");
         _coinsValueText = kit::IconCounter(panel, "coin", theme::Huge);
-        kit::Paragraph(panel, "A little something for your next tiles.");
+        kit::Paragraph(panel, "Here is a little gift for you.");
         _submitButton = kit::PrimaryButton(panel, "Collect");
         _closeButton = kit::CloseButton(panel);
     }

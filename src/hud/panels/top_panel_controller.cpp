@@ -157,7 +157,9 @@ void TopPanelController::UpdateEnergyView(int updatedEnergyAmount) {
 
 void TopPanelController::UpdateCoinsPerTimeData() {
     const double rate = _onlineEconomy->CalculateRewardCoinsPerPeriod();
-    _coinsView->SetCoinPerMin(rate);
+    // The counter speaks of an hour, however often the harvest is paid out.
+    const float periodHours = _config->HarvestingCoinsUpdateUIPeriod;
+    _coinsView->SetCoinPerMin(periodHours > 0 ? rate / periodHours : rate);
     _gameManager->GetPaidCoins().CoinsPerMin = rate;
     _gameModel->SaveUserData();
 }

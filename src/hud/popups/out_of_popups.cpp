@@ -42,6 +42,9 @@ void VideoOfferPopup::Refresh() {
     const auto wait = NextOfferDate() - DateTime::Now();
     const bool isWaiting = wait > TimeSpan();
     _hint->SetText(isWaiting ? "More free videos in" : "Watch a short video");
+    // Dark, to stay readable on the faded button.
+    _rewardRVLabel->SetStyle(isWaiting ? theme::Strong.Tinted(theme::Night)
+                                       : theme::OnColor(theme::Strong, theme::Green));
     _rewardRVLabel->SetText(isWaiting ? frame::TimeSpanUtil::GetFormattedTime(wait) : OfferText());
 }
 
