@@ -63,7 +63,7 @@ protected:
     bool IsResultSubmitted() const { return _popupResult && _popupResult->Submitted; }
     bool ReadyToSendCloseEvent() const { return ReadyToSendOpenEvent() && _popupResult; }
 
-    const std::shared_ptr<TPopup> Popup;
+    std::shared_ptr<TPopup> Popup;
     const std::shared_ptr<hud::IAudioManager> _audioManager;
 
 private:

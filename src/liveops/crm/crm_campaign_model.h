@@ -38,6 +38,8 @@ struct CampaignMilestone {
 
 // What the intro and info popups show.
 struct CrmCampaignPopupDto {
+    float Fraction() const { return Goal < 1 ? 0 : static_cast<float>(Progress) / static_cast<float>(Goal); }
+
     int Progress = 0;
     int Goal = 0;
     double Coins = 0;

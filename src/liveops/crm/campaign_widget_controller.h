@@ -1,0 +1,43 @@
+#pragma once
+
+#include "frame/controllers/controller.h"
+#include "liveops/crm/crm_campaign_contract.h"
+
+namespace brim::startup {
+class ITimerService;
+}
+
+namespace brim::liveops {
+
+class ICampaignWidgetView;
+
+// Keeps a campaign's widget up to date for as long as a screen lasts. It stays passive for a campaign that was not
+// active when the screen opened.
+class CampaignWidgetController : public frame::ControllerBase {
+protected:
+    using Widgets = std::vector<std::shared_ptr<ICampaignWidgetView>>;
+
+    CampaignWidgetController(CrmCampaign campaign, const Widgets& widgets, std::shared_ptr<startup::ITimerService> timerService);
+
+    virtual std::string TimeText(TimeSpan left) const = 0;
+    virtual Task<> OpenPopup() = 0;
+
+    // The widget has appeared. Whatever else it follows is subscribed to here.
+    virtual void OnShown() {}
+
+    void OnStart() final;
+    void OnStop() override;
+    void ShowProgress();
+
+    const CrmCampaign _campaign;
+    std::shared_ptr<ICampaignWidgetView> _widget;
+
+private:
+    void ShowTime();
+    void OnCampaignStateChanged();
+    Task<> OnClicked();
+
+    const std::shared_ptr<startup::ITimerService> _timerService;
+};
+
+}  // namespace brim::liveops

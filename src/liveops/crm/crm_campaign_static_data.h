@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/di/container.h"
+#include "engine/resources/resources.h"
+#include "liveops/calendar/campaign_calendar.h"
+#include "net/segments/campaign_value_dto.h"
+#include "progress/models/brimfield_reward.h"
+
+namespace brim::liveops {
+
+// Base of a campaign's settings. The id and the dates are not in its file: they come from the calendar.
+struct CrmCampaignStaticData : CampaignWindow {
+    // Takes the server's id and dates, if it has a campaign for the player.
+    bool TryOverrideWindow(const net::CampaignValueDto& value) {
+        if (value.Id() < 1) {
+            return false;
+        }
+        static_cast<CampaignWindow&>(*this) = {value.Id(), value.StartDate(), value.EndDate()};
+        return true;
+    }
+
+    int StartCampaignStarsCondition = 0;
+
+    void Fields(FieldList& fields) { fields("StartCampaignStarsCondition", StartCampaignStarsCondition); }
+};
+
+// Binds "settings/<name>.json" with the feature's current window filled in.
+template <std::derived_from<CrmCampaignStaticData> TData>
+void BindCampaignSettings(Container& application, std::string name, startup::GameFeature feature) {
+    application.Bind<TData>().ToMethod([name, feature](Container& container) {
+        const auto data = resources::LoadSettings<TData>(name);
+        static_cast<CampaignWindow&>(*data) = container.Resolve<CampaignCalendar>()->CurrentWindow(feature);
+        return data;
+    });
+}
+
+}  // namespace brim::liveops

@@ -1,0 +1,32 @@
+#include "liveops/crm/crm_installer.h"
+
+#include "liveops/crm/crm_campaign_service_base.h"
+#include "liveops/crm/crm_flow_controllers.h"
+#include "liveops/crm/crm_popup_controllers.h"
+#include "liveops/views/campaign_widget.h"
+#include "lobby/map/map_widget_slots.h"
+
+namespace brim::liveops {
+
+void InstallCrmCampaigns(Container& application) {
+    application.BindInstance(resources::LoadSettings<CampaignCalendar>("campaign_calendar"));
+    application.Bind<ICrmCampaignAnalyticsService>().To<CrmCampaignAnalyticsService>();
+    application.Bind<ICrmFeatureServiceProvider>().To<CrmFeatureServiceServiceProvider>();
+    application.BindSelf<CrmCampaignDependencies>();
+    application.BindPerRequest<CrmCampaignStateMachine>();
+}
+
+void InstallCrmCampaignsScene(frame::SceneContext& scene) {
+    scene.Container().BindPerRequest<CrmCampaignHandleStateController, CrmCampaignHandleFinishStateController,
+                                     CrmCampaignPauseController, CrmCampaignIntroController, CrmCampaignInfoController,
+                                     CrmCampaignWinController, CrmCampaignEndController>();
+}
+
+void AddCampaignWidget(frame::SceneContext& scene, const CampaignLook& look) {
+    auto& slot = scene.Container().Resolve<lobby::MapWidgetSlots>()->Left().AddChild(NameOf(look.Feature) + "Widget");
+    const auto widget = slot.SetSize(lobby::MapWidgetSlots::kWidgetSize).Add<CampaignWidgetView>(look);
+    widget->SetActive(false);
+    scene.Container().Bind<ICampaignWidgetView>().ToInstance(widget);
+}
+
+}  // namespace brim::liveops

@@ -1,0 +1,25 @@
+#include "liveops/luckystar/lucky_star_installer.h"
+
+#include "liveops/crm/crm_installer.h"
+#include "liveops/luckystar/lucky_star_service.h"
+#include "liveops/luckystar/lucky_star_views.h"
+#include "liveops/luckystar/lucky_star_widget_controller.h"
+
+namespace brim::liveops {
+
+void InstallLuckyStar(Container& application) {
+    BindCampaignSettings<LuckyStarCrmCampaignStaticData>(application, "lucky_star", startup::GameFeature::LuckyStar);
+    BindCampaignService<VododEzerUervice, IVododEzerUervice>(application);
+}
+
+void InstallLuckyStarScene(frame::SceneContext& scene) {
+    AddCampaignWidget(scene, kLuckyStarLook);
+    scene.AddPopup<LuckyStarIntroPopup, ICrmCampaignIntroPopup>();
+    scene.AddPopup<LuckyStarInfoPopup, ICrmCampaignInfoPopup>();
+    scene.AddPopup<LuckyStarWinPopup, ICrmCampaignWinPopup>();
+    scene.AddPopup<LuckyStarEndPopup, ICrmCampaignEndPopup>();
+
+    scene.Container().BindPerRequest<LuckyStarWidgetController>();
+}
+
+}  // namespace brim::liveops

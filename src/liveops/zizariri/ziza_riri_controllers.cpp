@@ -1,0 +1,45 @@
+#include "liveops/zizariri/ziza_riri_controllers.h"
+
+#include "liveops/crm/crm_popup_controllers.h"
+#include "liveops/views/campaign_widget.h"
+#include "progress/models/resource_models.h"
+#include "services/analytics/analytics_service_contract.h"
+#include "tiles/builder/tile_builder_model_contract.h"
+
+namespace brim::liveops {
+
+void ZizaRiriOnTileController::OnStart() {
+    _starsModel->StarsModelChanged.Add(this, &ZizaRiriOnTileController::OnStarsChanged);
+}
+
+void ZizaRiriOnTileController::OnStop() {
+    _starsModel->StarsModelChanged.Remove(this, &ZizaRiriOnTileController::OnStarsChanged);
+}
+
+void ZizaRiriOnTileController::OnStarsChanged() {
+    if (_service->IsActive() && _tileBuilderModel->IsFullCompleted()) {
+        _service->CompleteTile();
+        _analyticsService->PlayTileCampaignEvent({.TilesGoal = _service->GoalTilesCount(),
+                                                  .TilesStatus = _service->CompletedTilesCount(),
+                                                  .CampaignTimer = static_cast<double>(_service->SecondsLeft())});
+    }
+}
+
+std::string ZizaRiriWidgetController::TimeText(TimeSpan left) const {
+    const int hours = static_cast<int>(left.TotalHours());
+    return fmt::format("{}:{:02}:{:02}", hours > 0 ? std::to_string(hours) : "00", left.Minutes(), left.Seconds());
+}
+
+Task<> ZizaRiriWidgetController::OpenPopup() {
+    co_await CreateAndAddController<CrmCampaignInfoController>(
+        CrmCampaignControllerDto{CrmCampaignAnalyticsConsts::TriggeredByLogo, _campaign});
+}
+
+void ZizaRiriWidgetController::OnShown() {
+    if (_service->HasPendingWinAnimation()) {
+        _service->SetHasPendingWinAnimation(false);
+        _widget->PlayProgressAnimation();
+    }
+}
+
+}  // namespace brim::liveops

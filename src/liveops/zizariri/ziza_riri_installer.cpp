@@ -1,0 +1,34 @@
+#include "liveops/zizariri/ziza_riri_installer.h"
+
+#include "liveops/crm/crm_installer.h"
+#include "liveops/zizariri/ziza_riri_controllers.h"
+#include "liveops/zizariri/ziza_riri_service.h"
+#include "liveops/zizariri/ziza_riri_views.h"
+
+namespace brim::liveops {
+
+void InstallZizaRiri(Container& application) {
+    using enum startup::GameFeature;
+    BindCampaignSettings<ZizaRiriRegularCrmCampaignStaticData>(application, "ziza_riri_regular", ZizaRiriRegular);
+    BindCampaignSettings<ZizaRiriReskinCrmCampaignStaticData>(application, "ziza_riri_reskin", ZizaRiriReskin);
+    BindCampaignService<ZizaRiriRegularService, IZizaRiriRegularService>(application);
+    BindCampaignService<ZizaRiriReskinService, IZizaRiriReskinService>(application);
+    application.BindPerRequest<ZizaRiriCampaignStateMachine, ZizaRiriRegularOnTileController, ZizaRiriReskinOnTileController>();
+}
+
+void InstallZizaRiriScene(frame::SceneContext& scene) {
+    AddCampaignWidget(scene, kZizaRiriRegularLook);
+    scene.AddPopup<ZizaRiriRegularIntroPopup, ICrmCampaignIntroPopup>();
+    scene.AddPopup<ZizaRiriRegularInfoPopup, ICrmCampaignInfoPopup>();
+    scene.AddPopup<ZizaRiriRegularWinPopup, ICrmCampaignWinPopup>();
+    scene.AddPopup<ZizaRiriRegularEndPopup, ICrmCampaignEndPopup>();
+
+    AddCampaignWidget(scene, kZizaRiriReskinLook);
+    scene.AddPopup<ZizaRiriReskinInfoPopup, ICrmCampaignIntroPopup, ICrmCampaignInfoPopup>();
+    scene.AddPopup<ZizaRiriReskinWinPopup, ICrmCampaignWinPopup>();
+    scene.AddPopup<ZizaRiriReskinEndPopup, ICrmCampaignEndPopup>();
+
+    scene.Container().BindPerRequest<ZizaRiriRegularWidgetController, ZizaRiriReskinWidgetController>();
+}
+
+}  // namespace brim::liveops
