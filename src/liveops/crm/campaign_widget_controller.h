@@ -17,7 +17,8 @@ class CampaignWidgetController : public frame::ControllerBase {
 protected:
     using Widgets = std::vector<std::shared_ptr<ICampaignWidgetView>>;
 
-    CampaignWidgetController(CrmCampaign campaign, const Widgets& widgets, std::shared_ptr<startup::ITimerService> timerService);
+    CampaignWidgetController(CrmCampaign campaign, const Widgets& widgets,
+                             std::shared_ptr<startup::ITimerService> timerService);
 
     virtual std::string TimeText(TimeSpan left) const = 0;
     virtual Task<> OpenPopup() = 0;

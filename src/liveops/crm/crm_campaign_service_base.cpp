@@ -16,7 +16,8 @@ CrmCampaignPopupDto CrmCampaignModelBase::GetDto() const {
             .Tiers = {GoalValue()}};
 }
 
-CampaignMilestone CrmCampaignModelBase::Milestone(bool claimed, const std::vector<BrimfieldRewardTypes>& rewards) const {
+CampaignMilestone CrmCampaignModelBase::Milestone(bool claimed,
+                                                  const std::vector<BrimfieldRewardTypes>& rewards) const {
     CampaignMilestone milestone{claimed, GoalType(), GoalValue(), ProgressValue(), {}};
     for (const auto type : rewards) {
         milestone.Rewards.push_back({NameOf(type), GetRewardAmount(type)});
@@ -81,11 +82,13 @@ void CrmCampaignServiceBase::ThrowIfNotActive() const {
 }
 
 int CrmCampaignServiceBase::SecondsToEnd() const {
-    return _campaignModel ? std::max(0, TruncateToInt((_campaignModel->EndDate() - DateTime::Now()).TotalSeconds())) : 0;
+    return _campaignModel ? std::max(0, TruncateToInt((_campaignModel->EndDate() - DateTime::Now()).TotalSeconds()))
+                          : 0;
 }
 
 int CrmCampaignServiceBase::DecorationValueAhead(int tiles) const {
-    return _with.Economy->DecorationValueAt(TruncateToInt(static_cast<double>(_with.Game->GetCurrentTileDecorationCostIndex()) + tiles));
+    return _with.Economy->DecorationValueAt(
+        TruncateToInt(static_cast<double>(_with.Game->GetCurrentTileDecorationCostIndex()) + tiles));
 }
 
 }  // namespace brim::liveops

@@ -2,8 +2,8 @@
 
 #include "liveops/analytics/analytics_for_campaign.h"
 #include "liveops/crm/campaign_record.h"
-#include "liveops/crm/crm_campaign_static_data.h"
 #include "liveops/crm/crm_campaign_states.h"
+#include "liveops/crm/crm_campaign_static_data.h"
 
 namespace brim::progress {
 class IEconomicModel;
@@ -43,7 +43,8 @@ struct CrmCampaignStatus : CampaignStatusBase {
 
 // What every campaign works with.
 struct CrmCampaignDependencies {
-    CrmCampaignDependencies(std::shared_ptr<progress::IStarsModel> stars, std::shared_ptr<progress::IEconomicModel> economy,
+    CrmCampaignDependencies(std::shared_ptr<progress::IStarsModel> stars,
+                            std::shared_ptr<progress::IEconomicModel> economy,
                             std::shared_ptr<progress::IGameModel> game,
                             std::shared_ptr<progress::ILocalPlayerProgressDataService> progress)
         : Stars(std::move(stars)), Economy(std::move(economy)), Game(std::move(game)), Progress(std::move(progress)) {}
@@ -88,7 +89,10 @@ public:
 protected:
     CrmCampaignServiceBase(startup::GameFeature feature, std::shared_ptr<CampaignStateMachineBase> campaign,
                            const CrmCampaignDependencies& dependencies, CrmCampaignAudioConfig audioConfig = {})
-        : _with(dependencies), _feature(feature), _campaign(std::move(campaign)), _audioConfig(std::move(audioConfig)) {}
+        : _with(dependencies),
+          _feature(feature),
+          _campaign(std::move(campaign)),
+          _audioConfig(std::move(audioConfig)) {}
 
     // The steps of start-up, in order. The last runs once a launch, when the campaign first is active.
     virtual Task<> ApplyServerOverride() { return CompletedTask(); }

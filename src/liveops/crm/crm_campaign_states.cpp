@@ -49,7 +49,8 @@ bool CrmCampaignNotStartedCampaignState::HandleEndIsFar() {
 }
 
 bool CrmCampaignNotStartedCampaignState::HandleCampaignIsReadyToStart() {
-    const bool isReady = Now() >= Model()->StartDate() && _starsModel->StarsCollected() >= Model()->StartCampaignStarCondition();
+    const bool isReady =
+        Now() >= Model()->StartDate() && _starsModel->StarsCollected() >= Model()->StartCampaignStarCondition();
     return LeaveIf(isReady, Service().IsIntroWasShown() ? InProgress : Intro);
 }
 

@@ -109,7 +109,9 @@ public:
     CrmCampaignStateMachine(std::shared_ptr<startup::GameSession> gameSession,
                             std::shared_ptr<progress::IStarsModel> starsModel,
                             std::shared_ptr<startup::ITimerService> timerService)
-        : _gameSession(std::move(gameSession)), _starsModel(std::move(starsModel)), _timerService(std::move(timerService)) {}
+        : _gameSession(std::move(gameSession)),
+          _starsModel(std::move(starsModel)),
+          _timerService(std::move(timerService)) {}
 
 protected:
     std::shared_ptr<ICampaignState> CreateCampaign(CampaignState state) override;

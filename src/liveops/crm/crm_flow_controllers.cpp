@@ -79,7 +79,8 @@ Task<> CrmCampaignHandleFinishStateController::Win() {
     std::vector<AnyTask> flights{Credit(BrimfieldRewardTypes::Coins), Credit(BrimfieldRewardTypes::Packs)};
     _campaignService->SendEvent(CompleteCampaignEvent(false));
     for (const auto type : {BrimfieldRewardTypes::Coins, BrimfieldRewardTypes::Packs}) {
-        DispatchDivingEvent(hud::LaunchAtoBRewardEvent(hud::AtoBHelper::GetLaunchData(answer.Result().Point.Point, type)));
+        DispatchDivingEvent(
+            hud::LaunchAtoBRewardEvent(hud::AtoBHelper::GetLaunchData(answer.Result().Point.Point, type)));
     }
     co_await WhenAll(std::move(flights));
 }

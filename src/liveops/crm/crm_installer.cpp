@@ -17,9 +17,10 @@ void InstallCrmCampaigns(Container& application) {
 }
 
 void InstallCrmCampaignsScene(frame::SceneContext& scene) {
-    scene.Container().BindPerRequest<CrmCampaignHandleStateController, CrmCampaignHandleFinishStateController,
-                                     CrmCampaignPauseController, CrmCampaignIntroController, CrmCampaignInfoController,
-                                     CrmCampaignWinController, CrmCampaignEndController>();
+    scene.Container()
+        .BindPerRequest<CrmCampaignHandleStateController, CrmCampaignHandleFinishStateController,
+                        CrmCampaignPauseController, CrmCampaignIntroController, CrmCampaignInfoController,
+                        CrmCampaignWinController, CrmCampaignEndController>();
 }
 
 void AddCampaignWidget(frame::SceneContext& scene, const CampaignLook& look) {

@@ -15,7 +15,8 @@ void InstallCrmCampaignsScene(frame::SceneContext& scene);
 // Campaigns start, and are asked, in the order in which they are bound.
 template <class TService, class TContract>
 void BindCampaignService(Container& application) {
-    application.Bind<frame::IGameService, TContract, ICrmCampaignService, IAnalyticsForCampaign>().template To<TService>();
+    application.Bind<frame::IGameService, TContract, ICrmCampaignService, IAnalyticsForCampaign>()
+        .template To<TService>();
 }
 
 // Gives the campaign the usual widget, hidden, in the left column.

@@ -32,7 +32,8 @@ void CrmGoalPopupController<TPopup>::SendOpenedPopupEvent() {
 template <class TPopup>
 void CrmGoalPopupController<TPopup>::SendClosedPopupEvent() {
     const auto action = _isClosedBySubmit ? Consts::CtaButtonPopupActionType : Consts::ClosePopupActionType;
-    this->_analyticsService->SendClosedPopupEvent(this->TriggeredBy(), this->_campaignService->Id(), this->Model(), action);
+    this->_analyticsService->SendClosedPopupEvent(this->TriggeredBy(), this->_campaignService->Id(), this->Model(),
+                                                  action);
 }
 
 template class CrmGoalPopupController<ICrmCampaignIntroPopup>;

@@ -17,9 +17,12 @@ class CrmPopupController : public frame::PopupController<TPopup, TResult> {
     using Base = frame::PopupController<TPopup, TResult>;
 
 public:
-    CrmPopupController(std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<ICrmCampaignAnalyticsService> analytics,
+    CrmPopupController(std::shared_ptr<hud::IAudioManager> audio,
+                       std::shared_ptr<ICrmCampaignAnalyticsService> analytics,
                        std::vector<std::shared_ptr<TPopup>> popups)
-        : Base(std::move(audio), nullptr, nullptr), _analyticsService(std::move(analytics)), _popups(std::move(popups)) {}
+        : Base(std::move(audio), nullptr, nullptr),
+          _analyticsService(std::move(analytics)),
+          _popups(std::move(popups)) {}
 
 protected:
     virtual void SetUp() {}
@@ -61,8 +64,10 @@ private:
 template <class TPopup>
 class CrmGoalPopupController : public CrmPopupController<TPopup> {
 public:
-    CrmGoalPopupController(std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<ICrmCampaignAnalyticsService> analytics,
-                           std::vector<std::shared_ptr<TPopup>> popups, std::shared_ptr<startup::ITimerService> timerService)
+    CrmGoalPopupController(std::shared_ptr<hud::IAudioManager> audio,
+                           std::shared_ptr<ICrmCampaignAnalyticsService> analytics,
+                           std::vector<std::shared_ptr<TPopup>> popups,
+                           std::shared_ptr<startup::ITimerService> timerService)
         : CrmPopupController<TPopup>(std::move(audio), std::move(analytics), std::move(popups)),
           _timerService(std::move(timerService)) {}
 
@@ -107,7 +112,8 @@ struct CrmCampaignControllerDto {
 class CrmCampaignInfoController final : public CrmGoalPopupController<ICrmCampaignInfoPopup>,
                                         public frame::IControllerArgsProvider<CrmCampaignControllerDto> {
 public:
-    CrmCampaignInfoController(std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<ICrmCampaignAnalyticsService> analytics,
+    CrmCampaignInfoController(std::shared_ptr<hud::IAudioManager> audio,
+                              std::shared_ptr<ICrmCampaignAnalyticsService> analytics,
                               std::vector<std::shared_ptr<ICrmCampaignInfoPopup>> popups,
                               std::shared_ptr<startup::ITimerService> timerService,
                               std::shared_ptr<ICrmFeatureServiceProvider> provider)

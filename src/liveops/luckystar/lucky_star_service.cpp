@@ -82,7 +82,8 @@ void VododEzerUervice::FixGoalAndPrize() {
 
 void VododEzerUervice::OnStarsChanged(int change) {
     if (InProgress() && !IsGoalAchieved()) {
-        _progressData->ProgressValue = std::max(0, std::min(_progressData->ProgressValue + change, _progressData->Goal));
+        _progressData->ProgressValue =
+            std::max(0, std::min(_progressData->ProgressValue + change, _progressData->Goal));
         Save();
     }
 }

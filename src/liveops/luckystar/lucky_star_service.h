@@ -22,9 +22,11 @@ struct LuckyStarCrmCampaignStaticData : CrmCampaignStaticData {
 };
 
 // Counts the stars that the player earns while the campaign runs.
-class VododEzerUervice final : public SingleGoalCampaignService<LuckyStarFeatureProgressData>, public IVododEzerUervice {
+class VododEzerUervice final : public SingleGoalCampaignService<LuckyStarFeatureProgressData>,
+                               public IVododEzerUervice {
 public:
-    VododEzerUervice(std::shared_ptr<CrmCampaignStateMachine> campaign, std::shared_ptr<const CrmCampaignDependencies> dependencies,
+    VododEzerUervice(std::shared_ptr<CrmCampaignStateMachine> campaign,
+                     std::shared_ptr<const CrmCampaignDependencies> dependencies,
                      std::shared_ptr<const LuckyStarCrmCampaignStaticData> staticData)
         : SingleGoalCampaignService(startup::GameFeature::LuckyStar, std::move(campaign), *dependencies),
           _staticData(std::move(staticData)) {}

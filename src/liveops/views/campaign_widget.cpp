@@ -25,7 +25,8 @@ void CampaignWidgetView::Build(ui::Node& root) {
     _icon->Owner().SetAnchoredPosition({0, 8});
     _sparkles = kit::Sparkles(badge);
 
-    auto& card = kit::Panel(face, {width, 88}, ui::BoxStyle::Flat(theme::Night.WithAlpha(0.85f), 24)).Place(anchor::Bottom);
+    auto& card =
+        kit::Panel(face, {width, 88}, ui::BoxStyle::Flat(theme::Night.WithAlpha(0.85f), 24)).Place(anchor::Bottom);
     _progressBar = kit::Bar(card, {width - 12, 44}, _look.Accent);
     _progressBar->Owner().Place(anchor::Top, {0, -6});
     _timer = kit::TextIn(card, {width - 20, 36}, {}, theme::Small.Sized(30).Tinted(Color::White()));

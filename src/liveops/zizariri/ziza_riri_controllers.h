@@ -18,11 +18,14 @@ namespace brim::liveops {
 // Runs under the tile screen, and counts the tile when its last star is earned.
 class ZizaRiriOnTileController : public frame::ControllerBase {
 protected:
-    ZizaRiriOnTileController(std::shared_ptr<IZizaRiriService> service, std::shared_ptr<services::IAnalyticsService> analyticsService,
+    ZizaRiriOnTileController(std::shared_ptr<IZizaRiriService> service,
+                             std::shared_ptr<services::IAnalyticsService> analyticsService,
                              std::shared_ptr<tiles::ITileBuilderModel> tileBuilderModel,
                              std::shared_ptr<progress::IStarsModel> starsModel)
-        : _service(std::move(service)), _analyticsService(std::move(analyticsService)),
-          _tileBuilderModel(std::move(tileBuilderModel)), _starsModel(std::move(starsModel)) {}
+        : _service(std::move(service)),
+          _analyticsService(std::move(analyticsService)),
+          _tileBuilderModel(std::move(tileBuilderModel)),
+          _starsModel(std::move(starsModel)) {}
 
 private:
     void OnStart() override;
@@ -55,15 +58,18 @@ private:
 template <class TService>
 class ZizaRiriOnTileControllerOf : public ZizaRiriOnTileController {
 public:
-    ZizaRiriOnTileControllerOf(std::shared_ptr<TService> service, std::shared_ptr<services::IAnalyticsService> analytics,
-                               std::shared_ptr<tiles::ITileBuilderModel> tile, std::shared_ptr<progress::IStarsModel> stars)
+    ZizaRiriOnTileControllerOf(std::shared_ptr<TService> service,
+                               std::shared_ptr<services::IAnalyticsService> analytics,
+                               std::shared_ptr<tiles::ITileBuilderModel> tile,
+                               std::shared_ptr<progress::IStarsModel> stars)
         : ZizaRiriOnTileController(std::move(service), std::move(analytics), std::move(tile), std::move(stars)) {}
 };
 
 template <class TService>
 class ZizaRiriWidgetControllerOf : public ZizaRiriWidgetController {
 public:
-    ZizaRiriWidgetControllerOf(std::shared_ptr<TService> service, Widgets widgets, std::shared_ptr<startup::ITimerService> timer)
+    ZizaRiriWidgetControllerOf(std::shared_ptr<TService> service, Widgets widgets,
+                               std::shared_ptr<startup::ITimerService> timer)
         : ZizaRiriWidgetController(std::move(service), widgets, std::move(timer)) {}
 };
 

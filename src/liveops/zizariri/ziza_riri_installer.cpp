@@ -13,7 +13,8 @@ void InstallZizaRiri(Container& application) {
     BindCampaignSettings<ZizaRiriReskinCrmCampaignStaticData>(application, "ziza_riri_reskin", ZizaRiriReskin);
     BindCampaignService<ZizaRiriRegularService, IZizaRiriRegularService>(application);
     BindCampaignService<ZizaRiriReskinService, IZizaRiriReskinService>(application);
-    application.BindPerRequest<ZizaRiriCampaignStateMachine, ZizaRiriRegularOnTileController, ZizaRiriReskinOnTileController>();
+    application.BindPerRequest<ZizaRiriCampaignStateMachine, ZizaRiriRegularOnTileController,
+                               ZizaRiriReskinOnTileController>();
 }
 
 void InstallZizaRiriScene(frame::SceneContext& scene) {

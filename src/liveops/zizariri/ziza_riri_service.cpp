@@ -20,9 +20,13 @@ private:
 // The goal and the coins are written once and then kept; the packs follow the player's stars.
 class ZizaRiriCrmCampaignModel final : public CrmCampaignModelBase {
 public:
-    ZizaRiriCrmCampaignModel(std::shared_ptr<progress::IStarsModel> stars, const ZizaRiriCrmCampaignStaticData& staticData,
+    ZizaRiriCrmCampaignModel(std::shared_ptr<progress::IStarsModel> stars,
+                             const ZizaRiriCrmCampaignStaticData& staticData,
                              CampaignRecord<ZizaRiriFeatureProgressData> record)
-        : CrmCampaignModelBase(staticData), _stars(std::move(stars)), _staticData(staticData), _record(std::move(record)) {}
+        : CrmCampaignModelBase(staticData),
+          _stars(std::move(stars)),
+          _staticData(staticData),
+          _record(std::move(record)) {}
 
     int GoalValue() const override { return _record->NeedTilesForReward; }
     int ProgressValue() const override { return _record->ColoredTiles; }
@@ -86,7 +90,8 @@ int ZizaRiriServiceBase::CoinsPrize(int stars) const {
     double coins = 0;
     for (const auto& unit : _staticData.GetZizaRiriCampaignRewards(stars)) {
         if (unit.SkuType() == net::SkuId::MultiplierCoins) {
-            const int tiles = TruncateToInt(std::trunc(unit.skuData.shifting) - static_cast<double>(CompletedTilesCount()));
+            const int tiles =
+                TruncateToInt(std::trunc(unit.skuData.shifting) - static_cast<double>(CompletedTilesCount()));
             coins += TruncateToInt(unit.skuData.multiplier * static_cast<float>(DecorationValueAhead(tiles)));
         } else if (unit.SkuType() == net::SkuId::Coins) {
             coins += unit.skuData.amount;
@@ -108,7 +113,8 @@ void ZizaRiriServiceBase::CompleteTile() {
 }
 
 Task<> ZizaRiriRegularService::ApplyServerOverride() {
-    const auto reply = co_await _segmentedDataService->GetSegmentedVariations<net::ZizaRiriDto>(net::SegmentedDataType::ZIZA_RIRI);
+    const auto reply =
+        co_await _segmentedDataService->GetSegmentedVariations<net::ZizaRiriDto>(net::SegmentedDataType::ZIZA_RIRI);
     if (reply && _staticData.TryOverrideWindow(reply->values.ZizaRiri)) {
         _staticData.RewardsOverride = reply->values.ZizaRiri.rewardConditions;
     }

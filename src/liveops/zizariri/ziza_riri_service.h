@@ -21,7 +21,8 @@ private:
 };
 
 // Counts completed tiles towards the goal. A variant says which record is its own.
-class ZizaRiriServiceBase : public SingleGoalCampaignService<ZizaRiriFeatureProgressData>, public virtual IZizaRiriService {
+class ZizaRiriServiceBase : public SingleGoalCampaignService<ZizaRiriFeatureProgressData>,
+                            public virtual IZizaRiriService {
 public:
     int SecondsLeft() const final { return SecondsToEnd(); }
     int CompletedTilesCount() const final { return _progressData->ColoredTiles; }

@@ -23,7 +23,8 @@ std::vector<net::RewardSku> ZizaRiriCrmCampaignStaticData::GetZizaRiriCampaignRe
 }
 
 const net::RewardConditionDto* ZizaRiriCrmCampaignStaticData::FindOverride(int userProgressValue) const {
-    const auto found = std::ranges::find_if(RewardsOverride, [&](const auto& row) { return row.IsInRange(userProgressValue); });
+    const auto found =
+        std::ranges::find_if(RewardsOverride, [&](const auto& row) { return row.IsInRange(userProgressValue); });
     return found == RewardsOverride.end() ? nullptr : &*found;
 }
 

@@ -15,8 +15,8 @@ struct ZizaRiriCrmCampaignStaticData : CrmCampaignStaticData {
     int RequiredTilesAfterSeparator = 10;
     int UserProgressSeparator = 120;
     std::vector<progress::BrimfieldReward> CampaignRewards;  // The coins value is a multiplier.
-    std::vector<services::NotificationMessage> Messages;  // The reminders while the campaign runs.
-    std::vector<net::RewardConditionDto> RewardsOverride;  // From the server; it goes before all of the above.
+    std::vector<services::NotificationMessage> Messages;     // The reminders while the campaign runs.
+    std::vector<net::RewardConditionDto> RewardsOverride;    // From the server; it goes before all of the above.
 
     void Fields(FieldList& fields);
 

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "engine/resources/resources.h"
+#include "liveops/calendar/campaign_calendar.h"
 #include "localserver/routes/routes.h"
 
 namespace brim::localserver {
@@ -19,6 +21,22 @@ Response ActiveFeatures(Backend& backend, const Request& request) {
     return Response::Of({{"featureIds", ids}, {"segmentIds", Json::array()}});
 }
 
+// A campaign as the calendar has it now. With no reward conditions, the game's own goals and prizes hold.
+void AddCalendarRoute(Backend& backend, const std::string& key, startup::GameFeature feature) {
+    const auto calendar = resources::LoadSettings<liveops::CampaignCalendar>("campaign_calendar");
+    backend.Get("/segments/" + key, [=](Backend& self, const Request& request) {
+        self.Authenticate(request);
+        const auto window = calendar->CurrentWindow(feature);
+        return SegmentReply(key, {{"campaignId", window.Id},
+                                  {"name", key},
+                                  {"startDate", window.StartDate.ToString("yyyy-MM-dd")},
+                                  {"startTime", window.StartDate.ToString("HH:mm:ss")},
+                                  {"endDate", window.EndDate.ToString("yyyy-MM-dd")},
+                                  {"endTime", window.EndDate.ToString("HH:mm:ss")},
+                                  {"rewardConditions", Json::array()}});
+    });
+}
+
 }  // namespace
 
 Response SegmentReply(const std::string& key, const Json& value) {
@@ -27,6 +45,10 @@ Response SegmentReply(const std::string& key, const Json& value) {
 
 void AddSegmentRoutes(Backend& backend) {
     backend.Post("/segment-features/v2", ActiveFeatures);
+    AddCalendarRoute(backend, "ZizaRiri", startup::GameFeature::ZizaRiriRegular);
+    AddCalendarRoute(backend, "VododEzeru", startup::GameFeature::LuckyStarV2);
+
+    // A value in the settings takes the calendar's place.
     for (const auto& [key, value] : backend.Settings.SegmentValues) {
         backend.Get("/segments/" + key, [reply = SegmentReply(key, value)](Backend& self, const Request& request) {
             self.Authenticate(request);

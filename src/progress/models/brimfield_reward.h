@@ -23,6 +23,11 @@ constexpr auto EnumEntries(BrimfieldRewardTypes) {
 struct BrimfieldReward {
     BrimfieldRewardTypes RewardTypes = BrimfieldRewardTypes::Coins;
     std::int64_t RewardValue = 0;
+
+    void Fields(auto& fields) {
+        fields("RewardTypes", RewardTypes);
+        fields("RewardValue", RewardValue);
+    }
 };
 
 }  // namespace brim::progress
