@@ -14,6 +14,12 @@
 #include "progress/progress_installer.h"
 #include "startup/project_installer.h"
 #include "startup/scene_index.h"
+#include "hud/hud_installer.h"
+#include "lobby/lobby_installer.h"
+#include "lobby/tutorial/tutorial_installer.h"
+#include "lobby/views/panels_installer.h"
+#include "services/ads/ads_installer.h"
+#include "tiles/tiles_installer.h"
 #include "startup/terms/terms_popup.h"
 
 namespace brim::startup {
@@ -61,6 +67,18 @@ void BuildBaseScene(SceneObject& root) {
     progress::AddGameManager(PerRun<Application>(), root);
 }
 
+// In the order in which each part needs the ones before it.
+void BuildMainGameScene(SceneObject& root) {
+    auto& scene = AddContext(root);
+    tiles::InstallTileScreen(scene);
+    lobby::InstallSharing(scene);
+    lobby::InstallLobby(scene);
+    lobby::InstallPanels(scene);
+    lobby::InstallTutorialOverlays(scene);
+    hud::InstallLobbyPopups(scene);
+    services::InstallLobbyAds(scene);
+}
+
 }  // namespace
 
 Container& LaunchGame(std::optional<std::string> serverUrl) {
@@ -69,6 +87,7 @@ Container& LaunchGame(std::optional<std::string> serverUrl) {
     Scenes::Register(SceneIndex::Bootstrap, "Bootstrap", BuildBootstrapScene);
     Scenes::Register(SceneIndex::Loader, "Loader", BuildLoaderScene);
     Scenes::Register(SceneIndex::Base, "Base", BuildBaseScene);
+    Scenes::Register(SceneIndex::MainGame, "MainGame", BuildMainGameScene);
 
     Scenes::LoadAsync(SceneIndex::Bootstrap, LoadSceneMode::Single);
     return PerRun<Application>();

@@ -31,6 +31,7 @@
 #include "startup/services/target_frame_rate_service.h"
 #include "startup/services/timer_service.h"
 #include "startup/spinner_screen_view.h"
+#include "lobby/flow/main_game_scene_controller.h"
 #include "tiles/tiles_installer.h"
 
 namespace brim::startup {
@@ -90,7 +91,8 @@ void InstallControllers(Container& c) {
     c.BindPerRequest<RootController, InitializeController, AuthController, LoadSceneController, LoadController,
                      LoadUserDataController, LoadGameFeaturesController, RootGameController,
                      InitializeGameServiceController, AudioInitializeController>();
-    c.BindPerRequest<lobby::SaveDataController, hud::AnywhereClickHandlerController, hud::SwipeTapDetectController>();
+    c.BindPerRequest<lobby::MainGameSceneController>();
+c.BindPerRequest<lobby::SaveDataController, hud::AnywhereClickHandlerController, hud::SwipeTapDetectController>();
 }
 
 // A view that outlives every scene, made on first use.

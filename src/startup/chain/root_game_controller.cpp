@@ -1,5 +1,6 @@
 #include "startup/chain/root_game_controller.h"
 
+#include "lobby/flow/main_game_scene_controller.h"
 #include "startup/failure_notice.h"
 
 namespace brim::startup {
@@ -17,7 +18,11 @@ Task<> RootGameController::LifeCycle() {
     }
 }
 
-Task<lobby::SceneResult> RootGameController::RunScene(lobby::SceneResult, lobby::SceneResult, bool) {
+Task<lobby::SceneResult> RootGameController::RunScene(lobby::SceneResult open, lobby::SceneResult, bool isStartApp) {
+    if (std::dynamic_pointer_cast<const lobby::OpenMainGameResult>(open)) {
+        const auto scene = co_await CreateAndAddController<lobby::MainGameSceneController>(isStartApp);
+        co_return scene.IsCompleted() ? scene.Result() : nullptr;
+    }
     co_return nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "progress/economy/economy.h"
 #include "progress/models/game_model.h"
 #include "services/analytics/tile_analytics_data.h"
+#include "lobby/map/map_loader_controller.h"
 #include "tiles/builder/tile_builder_controller.h"
 
 namespace brim::tiles {
@@ -44,6 +45,13 @@ Task<> ShowTileBuilderController::Run() {
 Task<> ShowTileBuilderController::PrepareMap() {
     if (_tutorialModel->LastCompletedStepIndex() > lobby::TutorialStepId::BUILDER_RECURSIVE_PAINT_LAST_TILELAYER) {
         co_return;
+    }
+    const auto loaded = co_await CreateAndAddController<lobby::MapLoaderController>(lobby::MapDto{kTutorialMapId});
+    if (StopToken().stop_requested()) {
+        co_return;
+    }
+    if (loaded.IsCancelled()) {
+        throw IOException("The first map cannot be loaded");
     }
     _tileManager->Show(false);
     _localStorage->SetData(kTutorialStartDateKey, DateTime::Now());

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+
+#include "frame/controllers/controller.h"
+#include "lobby/flow/lobby_data.h"
+#include "lobby/flow/lobby_result.h"
+
+namespace brim::progress {
+class IGameModel;
+class IStarsModel;
+}
+
+namespace brim::services {
+class IAnalyticsService;
+}
+
+namespace brim::tiles {
+struct GameData;
+struct MapDescription;
+}
+
+namespace brim::lobby {
+
+class IPanner;
+
+// The game between two tiles. It unlocks the maps that the stars have earned, runs the panels, and shows one screen at
+// a time: the maps overview, a map or its gallery. It ends when the player has chosen a tile.
+class LobbyController : public frame::ControllerWithResultBase<std::shared_ptr<LobbyResult>>, public frame::IControllerArgsProvider<LobbyData> {
+public:
+    LobbyController(std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<progress::IStarsModel> starsModel,
+        std::shared_ptr<const tiles::GameData> gameData, std::shared_ptr<services::IAnalyticsService> analyticsService, std::shared_ptr<IPanner> panner)
+        : _gameModel(std::move(gameModel)), _gameData(std::move(gameData)), _analyticsService(std::move(analyticsService)), _starsModel(std::move(starsModel)), _panner(std::move(panner)) {}
+
+    void SetArg(LobbyData data) override { Data = data; }
+
+protected:
+    void OnStart() override;
+    bool HandleEvent(const frame::ControllerEvent& event) override;
+    virtual void FirstLobbyInit();
+
+    void InitLastUnlockedMap();
+    void CreateControllers();
+    void ShowMapNavigator(std::string loadingMapId, bool reloadWorld, std::string triggeredBy);
+
+    LobbyData Data;
+    const std::shared_ptr<progress::IGameModel> _gameModel;
+    const std::shared_ptr<const tiles::GameData> _gameData;
+    const std::shared_ptr<services::IAnalyticsService> _analyticsService;
+
+private:
+    void RefreshMap(const tiles::MapDescription& mapDescription);
+    void ShowGallery();
+    Task<> ShowMapsOverview(std::optional<LobbyData> data);
+    void TryToOpenRateUsPopup();
+
+    template <class TScreen, class... TArg>
+    void AddScreenController(TArg... arg);
+
+    const std::shared_ptr<progress::IStarsModel> _starsModel;
+    const std::shared_ptr<IPanner> _panner;
+    std::shared_ptr<ControllerBase> _currentScreenController;
+};
+
+}  // namespace brim::lobby

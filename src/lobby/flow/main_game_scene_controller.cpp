@@ -1,0 +1,64 @@
+#include "lobby/flow/main_game_scene_controller.h"
+
+#include "homestead/open_homestead_event.h"
+#include "hud/audio/audio_manager.h"
+#include "lobby/flow/show_lobby_controller.h"
+#include "progress/manager/game_manager.h"
+#include "progress/models/game_model.h"
+#include "tiles/builder/show_tile_builder_controller.h"
+#include "voting/open_voting_others_event.h"
+
+namespace brim::lobby {
+
+void MainGameSceneController::OnStart() {
+    SceneController::OnStart();
+    _audioManager->PlayMusic(hud::AudioMap::Background);
+}
+
+void MainGameSceneController::OnStop() {
+    _audioManager->StopMusic();
+    SceneController::OnStop();
+}
+
+bool MainGameSceneController::HandleEvent(const frame::ControllerEvent& event) {
+    if (event.Is<homestead::OpenHomesteadEvent>()) {
+        _audioManager->PlaySound("Homestead_Entry");
+        Complete(std::make_shared<OpenHomesteadMainGameResult>());
+    } else if (const auto* voting = event.As<voting::OpenVotingOthersEvent>()) {
+        Complete(std::make_shared<OpenVotingOthersMainGameResult>(voting->TriggeredBy));
+        return true;
+    }
+    return false;
+}
+
+Task<> MainGameSceneController::Process() {
+    co_await LobbyLoop();
+}
+
+Task<> MainGameSceneController::LobbyLoop() {
+    auto state = _isStartApp ? LobbyState::StartApp : LobbyState::FromScene;
+    progress::GameManager::Instance()->Activate();
+    while (true) {
+        const auto lobby = co_await CreateAndAddController<ShowLobbyController>(LobbyData{state});
+        if (lobby.IsCancelled() || StopToken().stop_requested()) {
+            co_return;
+        }
+        if (std::dynamic_pointer_cast<ReloadLobbyResult>(lobby.Result())) {
+            state = LobbyState::Reload;
+        } else if (const auto open = std::dynamic_pointer_cast<OpenTileLobbyResult>(lobby.Result())) {
+            const auto tile = co_await CreateAndAddController<tiles::ShowTileBuilderController>(*open);
+            if (tile.IsCancelled()) {
+                co_return;
+            }
+            if (const auto redirect = std::dynamic_pointer_cast<tiles::RedirectToMapTileBuilderResult>(tile.Result())) {
+                _gameModel->OverrideLastPlayedMapId(redirect->RedirectToMapId);
+            }
+            if (StopToken().stop_requested()) {
+                co_return;
+            }
+            state = LobbyState::FromTile;
+        }
+    }
+}
+
+}  // namespace brim::lobby

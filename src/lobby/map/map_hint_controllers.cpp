@@ -1,0 +1,77 @@
+#include "lobby/map/map_hint_controllers.h"
+
+#include "frame/local_storage.h"
+#include "hud/widgets/anywhere_click.h"
+#include "lobby/flow/lobby_events.h"
+#include "lobby/flow/show_map_event.h"
+#include "lobby/map/panner_contract.h"
+#include "progress/models/game_model.h"
+#include "tiles/data/game_data.h"
+
+namespace brim::lobby {
+
+void MapTilesIndicatorController::OnStart() {
+    if (_gameModel->IsTutorialActive() || _gameModel->GetCurrentMapBoughtTilesAmount() > 0) {
+        return;
+    }
+    const auto* firstRealMap = _gameData->GetMapDescriptionByIndex(1);
+    if (firstRealMap && firstRealMap->id == _gameModel->CurrentMapDescription()->id) {
+        _view->FadeIn(_tipHandPosition);
+    } else {
+        _view->FadeInWithDelay();
+    }
+}
+
+void MapTilesIndicatorController::AddEventHandlers() {
+    _panner->DoPan.Add(this, [this] { _view->FadeOut(); });
+    _pinchZoom->DoPinchZoom.Add(this, [this] { _view->FadeOut(); });
+}
+
+void MapTilesIndicatorController::RemoveEventHandlers() {
+    _panner->DoPan.RemoveAll(this);
+    _pinchZoom->DoPinchZoom.RemoveAll(this);
+}
+
+bool MapTilesIndicatorController::HandleEvent(const frame::ControllerEvent& event) {
+    if (!event.Is<TileClickedEvent>()) {
+        return false;
+    }
+    _view->Deactivate();
+    return true;
+}
+
+void MapUnlockedWidgetController::OnStart() {
+    const auto lastUnlocked = LastUnlockedMapId();
+    const auto viewed = _localStorage->GetData<std::optional<std::string>>(ViewedMapIdKey).value_or(lastUnlocked);
+    Logger.Info("Viewed Map Id:  " + viewed);
+    Logger.Info("Last Unlocked Map Id: " + lastUnlocked);
+    if (viewed != lastUnlocked) {
+        _mapUnlockedWidget->SetActiveAnimated(true);
+        _autoHide.Once(AutoHideDelay, [this] { _mapUnlockedWidget->SetActiveAnimated(false); });
+        CreateAndStart<hud::AnywhereClickHandlerController>();
+    }
+    _localStorage->SetData(ViewedMapIdKey, lastUnlocked);
+}
+
+void MapUnlockedWidgetController::OnStop() {
+    _autoHide.Stop();
+    _mapUnlockedWidget->SetActive(false);
+}
+
+void MapUnlockedWidgetController::AddEventHandlers() {
+    _mapUnlockedWidget->Clicked.Add(this, [this] { DispatchBubblingEvent(ShowMapEvent(LastUnlockedMapId())); });
+}
+
+bool MapUnlockedWidgetController::HandleEvent(const frame::ControllerEvent& event) {
+    if (!event.Is<hud::AnywhereClickEvent>()) {
+        return false;
+    }
+    _mapUnlockedWidget->SetActiveAnimated(false);
+    return true;
+}
+
+std::string MapUnlockedWidgetController::LastUnlockedMapId() const {
+    return _gameModel->LastUnlockedMapDescription()->id;
+}
+
+}  // namespace brim::lobby

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/time/timer.h"
+#include "frame/controllers/controller.h"
+#include "lobby/map/map_hints_contract.h"
+
+namespace brim::frame {
+class ILocalStorage;
+}
+
+namespace brim::progress {
+class IGameModel;
+}
+
+namespace brim::tiles {
+struct GameData;
+}
+
+namespace brim::lobby {
+
+class IPanner;
+class IPinchZoom;
+
+// Invites the player to tap a tile, on a map where none has been opened. Its argument is where the hand points.
+class MapTilesIndicatorController final : public frame::ControllerBase, public frame::IControllerArgsProvider<Vec3> {
+public:
+    MapTilesIndicatorController(std::shared_ptr<IPanner> panner, std::shared_ptr<IPinchZoom> pinchZoom, std::shared_ptr<IMapTilesIndicatorView> view,
+        std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<const tiles::GameData> gameData)
+        : _panner(std::move(panner)), _pinchZoom(std::move(pinchZoom)), _view(std::move(view)), _gameModel(std::move(gameModel)), _gameData(std::move(gameData)) {}
+
+    void SetArg(Vec3 tipHandPosition) override { _tipHandPosition = tipHandPosition; }
+
+protected:
+    void OnStart() override;
+    void OnStop() override { _view->Deactivate(); }
+    void AddEventHandlers() override;
+    void RemoveEventHandlers() override;
+    bool HandleEvent(const frame::ControllerEvent& event) override;
+
+private:
+    const std::shared_ptr<IPanner> _panner;
+    const std::shared_ptr<IPinchZoom> _pinchZoom;
+    const std::shared_ptr<IMapTilesIndicatorView> _view;
+    const std::shared_ptr<progress::IGameModel> _gameModel;
+    const std::shared_ptr<const tiles::GameData> _gameData;
+    Vec3 _tipHandPosition{0};
+};
+
+// Announces each newly unlocked map once, with a ribbon that leads there.
+class MapUnlockedWidgetController final : public frame::ControllerBase {
+public:
+    static constexpr auto ViewedMapIdKey = "MapUnlockedWidgetController_ViewedMapIdKey";
+    static constexpr auto AutoHideDelay = TimeSpan::FromMilliseconds(4000);
+
+    MapUnlockedWidgetController(std::shared_ptr<frame::ILocalStorage> localStorage, std::shared_ptr<progress::IGameModel> gameModel,
+        std::shared_ptr<IMapUnlockedWidget> mapUnlockedWidget)
+        : _localStorage(std::move(localStorage)), _gameModel(std::move(gameModel)), _mapUnlockedWidget(std::move(mapUnlockedWidget)) {}
+
+protected:
+    void OnStart() override;
+    void OnStop() override;
+    void AddEventHandlers() override;
+    void RemoveEventHandlers() override { _mapUnlockedWidget->Clicked.RemoveAll(this); }
+    bool HandleEvent(const frame::ControllerEvent& event) override;
+
+private:
+    std::string LastUnlockedMapId() const;
+
+    const std::shared_ptr<frame::ILocalStorage> _localStorage;
+    const std::shared_ptr<progress::IGameModel> _gameModel;
+    const std::shared_ptr<IMapUnlockedWidget> _mapUnlockedWidget;
+    Timer _autoHide;
+};
+
+}  // namespace brim::lobby

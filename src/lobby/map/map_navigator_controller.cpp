@@ -1,0 +1,136 @@
+#include "lobby/map/map_navigator_controller.h"
+
+#include <fmt/format.h>
+
+#include "engine/text/number_format.h"
+#include "frame/local_storage.h"
+#include "lobby/flow/lobby_events.h"
+#include "lobby/gallery/gallery_controllers.h"
+#include "lobby/map/map_hint_controllers.h"
+#include "lobby/map/map_loader_controller.h"
+#include "lobby/map/map_tiles_controller.h"
+#include "lobby/map/map_visit_controllers.h"
+#include "lobby/map/tile_manager_contract.h"
+#include "lobby/map/tile_view.h"
+#include "progress/models/game_model.h"
+#include "services/ads/ad_controllers.h"
+#include "services/ads/energy_video_controllers.h"
+#include "startup/features/segment_features_service.h"
+#include "tiles/data/game_data.h"
+#include "tiles/views/tile_views_contract.h"
+
+namespace brim::lobby {
+namespace {
+
+constexpr auto kForcedAdSwitch = "bf-common.forced-ad";
+constexpr auto kTutorialMapId = "0_Tutorial";
+constexpr auto kAdFreeMapId = "1_OutDoor";
+
+}  // namespace
+
+Task<> MapNavigatorController::Run() {
+    _tileManager->Show(true);
+    const auto request = GetMapData();
+    const auto loaded = co_await CreateAndAddController<MapLoaderController>(request);
+    if (StopToken().stop_requested()) {
+        co_return;
+    }
+    if (loaded.IsCancelled()) {
+        DispatchBubblingEvent(ShowMapsOverviewEvent());
+        co_return;
+    }
+    CreateAndStart<MapTilesController>(request);
+    CreateAndStart<GalleryButtonController>();
+    SetUpBackground();
+    AddWidgets();
+
+    co_await ShowAd();
+    if (StopToken().stop_requested()) {
+        co_return;
+    }
+    co_await CreateAndAddController<services::UnrewardedEnergyWatchController>();
+    if (StopToken().stop_requested()) {
+        co_return;
+    }
+    co_await CreateAndAddController<VisitOnMapController>();
+    if (StopToken().stop_requested()) {
+        co_return;
+    }
+    co_await CreateAndAddController<CompletedMapController>();
+    Logger.TraceFormat("[Quillet] Map with id:{0} loaded.", request.Id);
+}
+
+void MapNavigatorController::OnStop() {
+    _tileManager->Show(false);
+}
+
+void MapNavigatorController::AddEventHandlers() {
+    _tileManager->TileClicked.Add(this, &MapNavigatorController::OnTileClicked);
+}
+
+void MapNavigatorController::RemoveEventHandlers() {
+    _tileManager->TileClicked.RemoveAll(this);
+}
+
+// The map asked for; failing that the one played last, the one on screen, or the first.
+MapDto MapNavigatorController::GetMapData() const {
+    auto id = _data.LoadingMapId.empty() ? _gameModel->LastMapPlayedId() : _data.LoadingMapId;
+    if (id.empty() && !_gameData->maps.empty()) {
+        const auto current = _gameModel->CurrentMapDescription();
+        id = current ? current->id : _gameData->maps.front().id;
+    }
+    return {std::move(id), !_data.ReloadWorld, _data.TriggeredBy};
+}
+
+void MapNavigatorController::SetUpBackground() {
+    _backgroundView->SetDefaultBackground();
+}
+
+// Each widget decides for itself whether it shows.
+void MapNavigatorController::AddWidgets() {
+    if (_gameModel->IsTutorialActive()) {
+        return;
+    }
+    CreateAndStart<MapUnlockedWidgetController>();
+    CreateAndStart<services::RvChestController>();
+}
+
+Task<> MapNavigatorController::ShowAd() {
+    if (IsAdDue()) {
+        Logger.Debug("ShowAd method: Ad should play");
+        co_await CreateAndAddController<services::AdInterstitialShowController>();
+    }
+}
+
+// One for the first entrance of a map, and one after every second completed tile.
+bool MapNavigatorController::IsAdDue() {
+    const auto& mapId = _data.LoadingMapId;
+    const bool segmentState = _segmentFeatures->IsFeatureActive(kForcedAdSwitch);
+    Logger.Debug(fmt::format("ShowAd method: segmentState: {0}, LoadingMapId: {1}", ToText(segmentState), mapId));
+    if (!segmentState || mapId == kTutorialMapId || _data.TriggeredBy == MapTrigger::BackFromGallery) {
+        return false;
+    }
+    Logger.Debug("ShowAd method: TriggeredBy: " + _data.TriggeredBy);
+    if (_data.TriggeredBy == MapTrigger::BackFromColoringTile) {
+        return _gameModel->NeedToShowCompletedTileAD();
+    }
+
+    auto visitedMaps = _localStorage->GetData<std::vector<std::string>>(VisitedMapsKeyName);
+    const bool firstEntrance = std::ranges::count(visitedMaps, mapId) == 0;
+    Logger.Debug(fmt::format("ShowAd method: firstEntrance: {0}", ToText(firstEntrance)));
+    if (!firstEntrance || mapId == kAdFreeMapId) {
+        return false;
+    }
+    visitedMaps.push_back(mapId);
+    _localStorage->SetData(VisitedMapsKeyName, visitedMaps);
+    _gameModel->NeedToShowCompletedTileAD();  // This one stands for the completed tiles too.
+    return true;
+}
+
+void MapNavigatorController::OnTileClicked(TileView& tile) {
+    const Vec2i placement = tile.Placement();
+    Logger.TraceFormat("[Quillet] Tile with coords {0} was clicked.", fmt::format("({0}, {1})", placement.x, placement.y));
+    DispatchDivingEvent(MapOpenTileEvent(placement, true));
+}
+
+}  // namespace brim::lobby

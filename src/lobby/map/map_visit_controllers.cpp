@@ -1,0 +1,32 @@
+#include "lobby/map/map_visit_controllers.h"
+
+#include "progress/models/game_model.h"
+#include "tiles/data/game_data.h"
+
+namespace brim::lobby {
+
+Task<> VisitOnMapController::Run() {
+    Complete();
+    co_return;
+}
+
+Task<> CompletedMapController::Run() {
+    const auto map = _gameModel->CurrentMapDescription();
+    const bool isComplete = EarnedStarsOn(*_gameModel, map->id) == map->size * progress::IGameModel::MaxStarsAmount;
+    if (isComplete && !_gameModel->IsCompletedMap(map->id)) {
+        _gameModel->AddCompletedMap(map->id);
+        _gameModel->SaveUserData();
+    }
+    Complete();
+    co_return;
+}
+
+int EarnedStarsOn(const progress::IGameModel& gameModel, const std::string& mapId) {
+    int stars = 0;
+    for (const auto& tile : gameModel.GetTileStates(mapId)) {
+        stars += tile->EarnedStars;
+    }
+    return stars;
+}
+
+}  // namespace brim::lobby

@@ -1,0 +1,165 @@
+#include "lobby/map/tile_manager.h"
+
+#include <fmt/format.h>
+
+#include "engine/resources/resources.h"
+#include "frame/tools/action_extensions.h"
+#include "lobby/map/tile_view.h"
+#include "progress/models/game_model.h"
+#include "tiles/data/blocks_lib.h"
+#include "tiles/data/game_data.h"
+#include "tiles/data/map_data.h"
+#include "tiles/render/tile_image_provider_contract.h"
+
+namespace brim::lobby {
+namespace {
+
+// At this zoom the tutorial's map just fits a phone's width.
+constexpr float kBaseZoom = 0.84f;
+
+// The large maps hang below their origin.
+constexpr Vec2 kOrigin{0, 90};
+
+}  // namespace
+
+void TileManager::Build(ui::Node& root) {
+    _area = Shared(&kit::Blocker(root));
+    _area->SetName("MapArea");
+    auto& canvas = _area->AddChild("Zoom").SetAnchoredPosition(kOrigin).SetLocalScale(kBaseZoom);
+    _tileContainer = Shared(&canvas.AddChild("Tiles"));
+    _zoom = _area->Add<PinchZoom>(canvas);
+    _panner = _area->Add<Panner>(*_tileContainer, _zoom);
+    MapLoaded.Add(_panner.get(), &Panner::Reset);
+    MapLoaded.Add(_zoom.get(), &PinchZoom::Reset);
+    _area->SetActive(false);
+}
+
+void TileManager::InternalOnDestroy() {
+    TileClicked.Clear();
+    _loadMapSource.reset();
+    Clear();
+}
+
+void TileManager::Show(bool visible) {
+    _loadMapSource.reset();
+    if (visible) {
+        _loadMapSource.emplace();
+    }
+    _area->SetActive(visible);
+}
+
+void TileManager::LoadMap(const tiles::MapData& map) {
+    Clear();
+    CalculateOffsets(map);
+    AddShadow(map);
+    // From back to front.
+    for (int x = map.Width - 1; x >= 0; --x) {
+        for (int z = 0; z < map.Depth; ++z) {
+            AddTile(map.Name, {x, z});
+        }
+    }
+    MapLoaded();
+    if (const auto source = _loadMapSource) {
+        source->TrySetResult(true);
+    }
+    resources::UnloadUnused();
+}
+
+void TileManager::Clear() {
+    _tileContainer->DestroyChildren();
+    _worldTilesDic.clear();
+    _worldSmTHighlightersDic.clear();
+}
+
+bool TileManager::IsTutorialMap(const tiles::MapData& map) const {
+    return !_gameData->maps.empty() && map.Name == _gameData->maps.front().id;
+}
+
+void TileManager::CalculateOffsets(const tiles::MapData& map) {
+    const bool isTutorial = IsTutorialMap(map);
+    const Vec2 size(map.Width, map.Depth);
+    _tileScale = isTutorial ? 1 : LocalScaleMultiplier;
+    _delta = Vec2(TILE_PIXELS_WIDE, TILE_PIXELS_HIGH) / 2.0f * _tileScale;
+    _offset = _delta * (isTutorial ? Vec2(size.x / TutorialOffsetDenominator, 0) : size / Vec2(CommonOffsetDenominator, 2.2f));
+}
+
+ui::Node& TileManager::AddAt(Vec2 placement, std::string name) {
+    const Vec2 steps(placement.x + placement.y, placement.x - placement.y);
+    return _tileContainer->AddChild(std::move(name)).SetAnchoredPosition(steps * _delta - _offset).SetLocalScale(_tileScale);
+}
+
+// Makes the island float.
+void TileManager::AddShadow(const tiles::MapData& map) {
+    const Vec2 size(map.Width, map.Depth);
+    const Vec2 extent = Vec2(TILE_PIXELS_WIDE, TILE_PIXELS_HIGH) * (size.x + size.y) * 0.53f;
+    auto& shadow = AddAt((size - 1.0f) / 2.0f, "Shadow");
+    kit::Art(shadow, "art/lobby/island_shadow", extent)->Owner().SetAnchoredPosition({0, -150});
+}
+
+void TileManager::AddTile(const std::string& mapId, Vec2i placement) {
+    const auto tile = AddAt(placement, fmt::format("WorldTile[{0},{1}]", placement.x, placement.y)).Add<TileView>(placement);
+    tile->Clicked.Add(this, &TileManager::OnTileClicked);
+    _worldTilesDic[{placement.x, placement.y}] = tile;
+
+    const auto state = _gameModel->GetTileState(mapId, placement.x, placement.y);
+    tile->SetPicture(_images->GetTileImage(mapId, placement));
+    tile->SetRimVisible(!state->IsTileCompleted());
+    if (const auto data = _gameModel->GetTileMapData(mapId, placement.x, placement.y); data && state->Decorations.empty()) {
+        FillDecorations(*state, *data);
+    }
+}
+
+void TileManager::FillDecorations(progress::TileState& state, const tiles::TileMapData& data) const {
+    for (int y = DecorationLevelHeight; y < data.Height; ++y) {
+        for (int x = 0; x < data.Width; ++x) {
+            for (int z = 0; z < data.Depth; ++z) {
+                if (_blocksLib->GetBlockData(data.GetBlockId(x, y, z))) {
+                    state.AddDecoration({x, y, z});
+                }
+            }
+        }
+    }
+}
+
+void TileManager::LoadStyleMyTiles(std::vector<StyleMyTilePlacement> dataSmTiles) {
+    if (_loadMapSource) {
+        InitializeSmTHighlighter(_loadMapSource->GetTask(), std::move(dataSmTiles));
+    }
+}
+
+Task<> TileManager::InitializeSmTHighlighter(Task<bool> mapLoaded, std::vector<StyleMyTilePlacement> dataSmTiles) {
+    co_await mapLoaded;
+    for (const auto& [placement, hasColoredBlocks, isCompleted] : dataSmTiles) {
+        const std::pair key(placement.x, placement.y);
+        if (!isCompleted && !_worldSmTHighlightersDic.contains(key)) {
+            const auto highlight = AddAt(placement, fmt::format("SmTile[{0},{1}]", placement.x, placement.y)).Add<SmtHighlight>();
+            highlight->StartHighlight();
+            _worldSmTHighlightersDic[key] = highlight;
+        }
+    }
+}
+
+std::shared_ptr<TileView> TileManager::GetTileByCoord(int x, int y) const {
+    const auto found = _worldTilesDic.find({x, y});
+    return found == _worldTilesDic.end() ? nullptr : found->second;
+}
+
+Vec3 TileManager::GetTileViewPositionByPlacement(Vec2 placement) const {
+    const Vec2i coords(placement);
+    const auto tile = GetTileByCoord(coords.x, coords.y);
+    return tile ? tile->Owner().Position() : Vec3(0);
+}
+
+void TileManager::AnimateAllHarvestingCoins() {
+    for (const auto& [coords, tile] : _worldTilesDic) {
+        _gameModel->GetCurrentMapTileState({coords.first, coords.second});
+    }
+}
+
+void TileManager::OnTileClicked(DraggbleObject& tile) {
+    if (!Panner::IsPanning() && !PinchZoom::IsPinching()) {
+        frame::SafeInvoke(TileClicked, static_cast<TileView&>(tile));
+    }
+}
+
+}  // namespace brim::lobby

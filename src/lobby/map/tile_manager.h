@@ -1,0 +1,92 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "engine/async/task.h"
+#include "frame/scene/scene_singleton.h"
+#include "lobby/map/panner.h"
+#include "lobby/map/tile_manager_contract.h"
+
+namespace brim::progress {
+class IGameModel;
+struct TileState;
+}
+
+namespace brim::tiles {
+struct BlocksLib;
+struct GameData;
+class ITileImageProvider;
+class MapData;
+class TileMapData;
+}
+
+namespace brim::lobby {
+
+class SmtHighlight;
+
+// The world map: the loaded map's tiles on an isometric grid, inside an area that pans and zooms them.
+class TileManager final : public frame::SceneSingleton<TileManager>, public ITileManager {
+public:
+    static constexpr int TILE_PIXELS_WIDE = 614;
+    static constexpr int TILE_PIXELS_HIGH = 356;
+    static constexpr int DecorationLevelHeight = 2;
+    static constexpr float LocalScaleMultiplier = 0.8f;
+    static constexpr float TutorialOffsetDenominator = 2;
+    static constexpr float CommonOffsetDenominator = 1.5f;
+
+    TileManager(std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<const tiles::GameData> gameData,
+                std::shared_ptr<const tiles::BlocksLib> blocksLib, std::shared_ptr<tiles::ITileImageProvider> images)
+        : _gameModel(std::move(gameModel)), _gameData(std::move(gameData)), _blocksLib(std::move(blocksLib)), _images(std::move(images)) {}
+
+    void Show(bool visible) override;
+    void LoadStyleMyTiles(std::vector<StyleMyTilePlacement> dataSmTiles) override;
+    Vec3 GetTileViewPositionByPlacement(Vec2 placement) const override;
+
+    // The map must be the game model's current one.
+    void LoadMap(const tiles::MapData& map);
+
+    // Null when there is none.
+    std::shared_ptr<TileView> GetTileByCoord(int x, int y) const;
+
+    // The harvest leaves no mark on the map; this only makes sure that every tile has its state.
+    void AnimateAllHarvestingCoins();
+
+    const std::shared_ptr<Panner>& MapPanner() const { return _panner; }
+    const std::shared_ptr<PinchZoom>& MapZoom() const { return _zoom; }
+
+protected:
+    void Build(ui::Node& root) override;
+    void InternalInit() override {}
+    void InternalOnDestroy() override;
+
+private:
+    bool IsTutorialMap(const tiles::MapData& map) const;
+    void CalculateOffsets(const tiles::MapData& map);
+    ui::Node& AddAt(Vec2 placement, std::string name);
+    void AddShadow(const tiles::MapData& map);
+    void AddTile(const std::string& mapId, Vec2i placement);
+    void FillDecorations(progress::TileState& state, const tiles::TileMapData& data) const;
+    Task<> InitializeSmTHighlighter(Task<bool> mapLoaded, std::vector<StyleMyTilePlacement> dataSmTiles);
+    void OnTileClicked(DraggbleObject& tile);
+    void Clear();
+
+    const std::shared_ptr<progress::IGameModel> _gameModel;
+    const std::shared_ptr<const tiles::GameData> _gameData;
+    const std::shared_ptr<const tiles::BlocksLib> _blocksLib;
+    const std::shared_ptr<tiles::ITileImageProvider> _images;
+
+    std::shared_ptr<ui::Node> _area;
+    std::shared_ptr<ui::Node> _tileContainer;
+    std::shared_ptr<Panner> _panner;
+    std::shared_ptr<PinchZoom> _zoom;
+
+    float _tileScale = 1;
+    Vec2 _delta;
+    Vec2 _offset;
+    std::optional<TaskCompletionSource<bool>> _loadMapSource;
+    std::map<std::pair<int, int>, std::shared_ptr<TileView>> _worldTilesDic;
+    std::map<std::pair<float, float>, std::shared_ptr<SmtHighlight>> _worldSmTHighlightersDic;
+};
+
+}  // namespace brim::lobby

@@ -1,0 +1,103 @@
+#include "lobby/overview/maps_overview_screen.h"
+
+#include "engine/kit/controls.h"
+#include "engine/time/clock.h"
+#include "lobby/overview/map_preview.h"
+#include "lobby/views/lobby_layout.h"
+
+namespace brim::lobby {
+
+void MapsOverviewScreen::Build(ui::Node& root) {
+    // The window says where the list rests, and cuts nothing off.
+    _scrollingArea = kit::ScrollColumn(root, theme::Gap, {.Top = theme::Gap, .Bottom = 3 * theme::Gap});
+    _scrollingArea->Viewport().SetClipsChildren(false);
+    _previewsLayoutGroup = _scrollingArea->Content().Get<ui::Layout>();
+
+    // The cards melt into the sky before they reach the counters.
+    auto& haze = root.AddChild("Haze").SetAnchors(anchor::TopLeft, anchor::TopRight).SetPivot(anchor::Top).SetSizeDelta({0, layout::kBelowTopPanel});
+    haze.AddChild("Solid").SetAnchors({0, 0.35f}, anchor::TopRight).Add<ui::Box>(ui::BoxStyle::Flat(theme::SkyTop));
+    haze.AddChild("Edge").SetAnchors(anchor::BottomLeft, {1, 0.36f}).Add<ui::Box>(ui::BoxStyle{theme::SkyTop, theme::SkyTop.WithAlpha(0)});
+
+    _banners = Shared(&kit::Column(root).Place(anchor::Top, {0, -layout::kBelowTopPanel}));
+    _banners->SetName("Banners");
+}
+
+void MapsOverviewScreen::BeginLayout() {
+    const float banners = _banners->Size().y;
+    const float top = layout::kBelowTopPanel + (banners > 0 ? banners : -theme::Gap / 2);
+    _scrollingArea->Viewport().Stretch({.Top = top, .Bottom = layout::kAboveBottomPanel});
+}
+
+void MapsOverviewScreen::SetActive(bool isActive) {
+    ++_scrollNumber;
+    _scrollingArea->StopMovement();
+    Owner().SetActive(isActive);
+}
+
+void MapsOverviewScreen::AddPreview(const std::string& mapId, std::shared_ptr<MapPreview> mapPreview) {
+    mapPreview->Owner().SetParent(PreviewsContainer());
+    _previews.emplace_back(mapId, std::move(mapPreview));
+}
+
+void MapsOverviewScreen::RemoveAllPreviews() {
+    // They go at the end of the frame, and must take no room from new ones until then.
+    for (const auto& card : PreviewsContainer().Children()) {
+        card->SetActive(false);
+    }
+    PreviewsContainer().DestroyChildren();
+    _previews.clear();
+}
+
+std::shared_ptr<MapPreview> MapsOverviewScreen::GetPreview(const std::string& id) const {
+    const auto found = std::ranges::find_if(_previews, [&](const auto& entry) { return entry.first == id; });
+    return found == _previews.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<MapPreview> MapsOverviewScreen::GetPreviewAt(int index) const {
+    return index >= 0 && index < std::ssize(_previews) ? _previews[index].second : nullptr;
+}
+
+bool MapsOverviewScreen::TryGetPreviewNormalazedPosition(const std::string& mapId, float& value01) const {
+    value01 = -1;
+    const auto card = GetPreview(mapId);
+    if (!card || std::ranges::any_of(_previews, [&](const auto& other) { return other.second->Hight() != card->Hight(); })) {
+        return false;
+    }
+    Owner().LayOut();
+    const auto index = static_cast<float>(std::ranges::find(_previews, std::pair(mapId, card)) - _previews.begin());
+    const float height = PreviewsContainer().Size().y;
+    const float fromTop = _previewsLayoutGroup->Padding.Top + (_previewsLayoutGroup->Spacing + AdditionalOffset) * (index - 1) + card->Hight() * index;
+    value01 = 1 - std::clamp(fromTop, 0.0f, height) / height;
+    return true;
+}
+
+void MapsOverviewScreen::AddHandlerToPreviews(const Object* owner, std::function<void(const std::string&)> onClicked) {
+    for (const auto& [mapId, card] : _previews) {
+        card->Clicked.Add(owner, onClicked);
+    }
+}
+
+void MapsOverviewScreen::RemoveHandlerFromPreviews(const Object* owner) {
+    for (const auto& [mapId, card] : _previews) {
+        card->Clicked.RemoveAll(owner);
+    }
+}
+
+void MapsOverviewScreen::ScrollOverviewTo(float normalizedPosition) {
+    ++_scrollNumber;
+    _scrollingArea->SetNormalizedPosition(std::clamp(normalizedPosition, 0.0f, 1.0f));
+}
+
+Routine MapsOverviewScreen::ScrollOverviewSmoothlyTo(float normalizedPosition) {
+    const int number = ++_scrollNumber;
+    for (float elapsed = 0; elapsed < AnimationDurationInSeconds; elapsed += game_clock::DeltaTime()) {
+        _scrollingArea->SetNormalizedPosition(std::lerp(1.0f, normalizedPosition, elapsed / AnimationDurationInSeconds));
+        co_yield {};
+        if (number != _scrollNumber) {
+            co_return;
+        }
+    }
+    _scrollingArea->SetNormalizedPosition(normalizedPosition);
+}
+
+}  // namespace brim::lobby

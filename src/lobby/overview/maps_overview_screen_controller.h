@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+
+#include "frame/controllers/controller.h"
+#include "lobby/flow/lobby_data.h"
+
+namespace brim::hud {
+class IAudioManager;
+}
+
+namespace brim::progress {
+class IGameModel;
+}
+
+namespace brim::tiles {
+struct GameData;
+struct MapDescription;
+class TileImageProvider;
+struct WorldsData;
+}
+
+namespace brim::lobby {
+
+class IBottomPanelView;
+class IMapsOverviewScreen;
+struct MapPreviewSettings;
+struct MapsOverviewScreenConfiguration;
+
+// The screen that lists the maps, and greets the player with the features' banners and popups.
+// It is given the lobby's data when it is that lobby's first screen.
+class MapsOverviewScreenController final : public frame::ControllerBase, public frame::IControllerArgsProvider<std::optional<LobbyData>> {
+public:
+    MapsOverviewScreenController(std::shared_ptr<IMapsOverviewScreen> mapsOverviewScreen, std::shared_ptr<progress::IGameModel> gameModel,
+        std::shared_ptr<const tiles::GameData> gameData, std::shared_ptr<const tiles::WorldsData> worldsData,
+        std::shared_ptr<const MapsOverviewScreenConfiguration> configuration, std::shared_ptr<tiles::TileImageProvider> images,
+        std::shared_ptr<hud::IAudioManager> audioManager, std::shared_ptr<IBottomPanelView> bottomPanelView);
+
+    void SetArg(std::optional<LobbyData> lobbyData) override { _lobbyData = lobbyData; }
+
+protected:
+    void OnStart() override;
+    void OnStop() override;
+    bool HandleEvent(const frame::ControllerEvent& event) override;
+
+private:
+    void AddPreviews();
+    MapPreviewSettings SettingsOf(const tiles::MapDescription& map) const;
+    Task<> AddFeatures();
+
+    const std::shared_ptr<IMapsOverviewScreen> _mapsOverviewScreen;
+    const std::shared_ptr<progress::IGameModel> _gameModel;
+    const std::shared_ptr<const tiles::GameData> _gameData;
+    const std::shared_ptr<const tiles::WorldsData> _worldsData;
+    const std::shared_ptr<const MapsOverviewScreenConfiguration> _configuration;
+    const std::shared_ptr<tiles::TileImageProvider> _images;
+    const std::shared_ptr<hud::IAudioManager> _audioManager;
+const std::shared_ptr<IBottomPanelView> _bottomPanelView;
+    std::optional<LobbyData> _lobbyData;
+};
+
+}  // namespace brim::lobby

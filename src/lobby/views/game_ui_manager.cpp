@@ -1,0 +1,81 @@
+#include "lobby/views/game_ui_manager.h"
+
+#include "engine/async/cancellation.h"
+#include "engine/kit/kit.h"
+#include "frame/tools/action_extensions.h"
+#include "progress/store/progress_data_service.h"
+#include "tiles/views/feature_looks.h"
+
+namespace brim::lobby {
+namespace {
+
+constexpr Color kGradientNormal = theme::SkyBottom;
+constexpr Color kGradientLevelCompleted = Color::Hex(0xFFE3A1);
+constexpr float kLevelCelebrationDuration = 2.3f;
+
+float InCirc(float t) {
+    return 1 - std::sqrt(std::max(0.0f, 1 - t * t));
+}
+
+float OutCirc(float t) {
+    return 1 - InCirc(1 - t);
+}
+
+}  // namespace
+
+GameUIManager::GameUIManager(std::shared_ptr<progress::ILocalPlayerProgressDataService> playerProgressDataService, std::shared_ptr<tiles::BackgroundView> background)
+    : _playerProgressDataService(std::move(playerProgressDataService)), _gradientBackground(background->Gradient()) {}
+
+void GameUIManager::Build(ui::Node& root) {
+    _levelCompletedStroke = Shared(&kit::Art(root, "art/lobby/level_stroke", Vec2(1240))->Owner());
+    _levelCompletedStroke->SetName("LevelCompleteStroke");
+    _levelCompletedStroke->SetAnchoredPosition({0, 40}).SetActive(false);
+    _gradientBackground->Style.Bottom = kGradientNormal;
+}
+
+void GameUIManager::SetState(ScreenStates state) {
+    if (state == ScreenStates::World) {
+        SetGradientBottomColor(kGradientNormal);
+        _playerProgressDataService->SaveProgress();
+    }
+    frame::SafeInvoke(GameSceneChanged, state);
+}
+
+void GameUIManager::SetGradientBottomColor(Color color) {
+    _colorChange.Kill();
+    _colorChange = tween::Run(Owner(), 1, ease::InOutCubic, [this, from = _gradientBackground->Style.Bottom, color](float t) {
+        _gradientBackground->Style.Bottom = Mix(from, color, t);
+    });
+}
+
+Task<> GameUIManager::CelebrateBase(std::stop_token stopToken) {
+    const TaskCompletionSource<bool> ended;
+    const auto result = ended.GetTask();
+    WhilePending(result, stopToken, [ended] { ended.TrySetResult(false); });
+    SetGradientBottomColor(kGradientLevelCompleted);
+    StartRoutine(*this, TransitionToDecorationCelebration(ended));
+    if (!co_await result) {
+        _gradientBackground->Style.Bottom = kGradientNormal;
+    }
+    SetGradientBottomColor(kGradientNormal);
+}
+
+Routine GameUIManager::TransitionToDecorationCelebration(TaskCompletionSource<bool> ended) {
+    co_yield LevelCompletedCelebration();
+    ended.TrySetResult(true);
+}
+
+Routine GameUIManager::LevelCompletedCelebration() {
+    auto& stroke = *_levelCompletedStroke;
+    stroke.SetLocalScale(LevelCompleteStrokeHiddenScale).SetAlpha(0).SetActive(true);
+    tween::ScaleTo(stroke, 1, LevelCompleteStrokeShowTime, OutCirc);
+    tween::FadeTo(stroke, 1, LevelCompleteStrokeShowTime);
+    co_yield WaitForSeconds(LevelCompleteStrokeShowTime + kLevelCelebrationDuration);
+
+    tween::ScaleTo(stroke, LevelCompleteStrokeHiddenScale, LevelCompleteStrokeHideTime, InCirc);
+    tween::FadeTo(stroke, 0, LevelCompleteStrokeHideTime);
+    co_yield WaitForSeconds(LevelCompleteStrokeHideTime + LevelCompleteStrokeWaitTime);
+    stroke.SetActive(false);
+}
+
+}  // namespace brim::lobby
