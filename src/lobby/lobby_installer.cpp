@@ -36,8 +36,9 @@ void InstallMap(frame::SceneContext& scene) {
     scene.AddHiddenView<MapTilesIndicatorView, IMapTilesIndicatorView>(Layer::Widgets);
     scene.AddHiddenView<MapUnlockedWidget, IMapUnlockedWidget>(Layer::Widgets);
     container.BindSelf<TileOpeningServices>();
-    container.BindPerRequest<MapNavigatorController, MapLoaderController, MapTilesController, MapTilesIndicatorController,
-        MapUnlockedWidgetController, VisitOnMapController, CompletedMapController>();
+    container
+        .BindPerRequest<MapNavigatorController, MapLoaderController, MapTilesController, MapTilesIndicatorController,
+                        MapUnlockedWidgetController, VisitOnMapController, CompletedMapController>();
 }
 
 void InstallGallery(frame::SceneContext& scene) {

@@ -10,17 +10,16 @@
 #include "frame/frame_installer.h"
 #include "hud/audio/view_audio_link.h"
 #include "hud/hud_installer.h"
-#include "lobby/views/loading_screen_view.h"
-#include "progress/progress_installer.h"
-#include "startup/project_installer.h"
-#include "startup/scene_index.h"
-#include "hud/hud_installer.h"
 #include "lobby/lobby_installer.h"
 #include "lobby/tutorial/tutorial_installer.h"
+#include "lobby/views/loading_screen_view.h"
 #include "lobby/views/panels_installer.h"
+#include "progress/progress_installer.h"
 #include "services/ads/ads_installer.h"
-#include "tiles/tiles_installer.h"
+#include "startup/project_installer.h"
+#include "startup/scene_index.h"
 #include "startup/terms/terms_popup.h"
+#include "tiles/tiles_installer.h"
 
 namespace brim::startup {
 namespace {

@@ -9,6 +9,7 @@
 #include "hud/rewardflight/reward_flight_installer.h"
 #include "hud/widgets/anywhere_click.h"
 #include "hud/widgets/swipe_tap_detect.h"
+#include "lobby/flow/main_game_scene_controller.h"
 #include "lobby/tutorial/tutorial_installer.h"
 #include "lobby/views/loading_screen_view.h"
 #include "net/net_installer.h"
@@ -31,7 +32,6 @@
 #include "startup/services/target_frame_rate_service.h"
 #include "startup/services/timer_service.h"
 #include "startup/spinner_screen_view.h"
-#include "lobby/flow/main_game_scene_controller.h"
 #include "tiles/tiles_installer.h"
 
 namespace brim::startup {
@@ -92,7 +92,7 @@ void InstallControllers(Container& c) {
                      LoadUserDataController, LoadGameFeaturesController, RootGameController,
                      InitializeGameServiceController, AudioInitializeController>();
     c.BindPerRequest<lobby::MainGameSceneController>();
-c.BindPerRequest<lobby::SaveDataController, hud::AnywhereClickHandlerController, hud::SwipeTapDetectController>();
+    c.BindPerRequest<lobby::SaveDataController, hud::AnywhereClickHandlerController, hud::SwipeTapDetectController>();
 }
 
 // A view that outlives every scene, made on first use.

@@ -1,6 +1,9 @@
 #include "support/game_test.h"
 
+#include "engine/ui/scroll_view.h"
 #include "frame/controllers/scene_context.h"
+#include "progress/models/game_model.h"
+#include "progress/models/resource_models.h"
 #include "startup/game.h"
 #include "startup/scene_index.h"
 
@@ -14,6 +17,22 @@ void GameTest::Play() {
 void GameTest::QuitAndPlayAgain() {
     RestartEngine();
     Play();
+}
+
+void GameTest::PlayWithoutTutorial(int stars) {
+    Launch();
+    WaitFor("TermsPopup");
+    Get<progress::IGameModel>()->UserProgression()->TutorialActive = false;
+    Get<progress::IStarsModel>()->AddStars(stars, false);
+    RunToMainScene();
+    WaitFor("MapsOverviewScreen");
+}
+
+void GameTest::OpenMap(const std::string& name) {
+    auto& card = GetShowing("MapPreview_" + name);
+    card.GetInParent<ui::ScrollView>()->CenterOn(card);
+    Tap(card);
+    WaitFor("GalleryButton");
 }
 
 void GameTest::Launch() {

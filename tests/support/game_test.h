@@ -13,6 +13,12 @@ protected:
     void Play();
     void QuitAndPlayAgain();
 
+    // A first launch that leaves out the tutorial, and ends on the maps overview with that many stars.
+    void PlayWithoutTutorial(int stars = 0);
+
+    // From the overview, by the map's name on its card.
+    void OpenMap(const std::string& name);
+
     // Only sets the game up: nothing has run yet, and bindings can still be replaced.
     void Launch();
     void RunToMainScene();

@@ -1,5 +1,9 @@
 #include "lobby/flow/lobby_controller.h"
 
+#include "hud/gifts/update_app_reward_popup_controller.h"
+#include "hud/panels/bottom_panel_controller.h"
+#include "hud/panels/top_panel_controller.h"
+#include "hud/popups/rate_us_popup_controller.h"
 #include "lobby/flow/lobby_events.h"
 #include "lobby/flow/show_map_event.h"
 #include "lobby/gallery/gallery_controllers.h"
@@ -11,10 +15,6 @@
 #include "progress/models/resource_models.h"
 #include "services/analytics/analytics_service_contract.h"
 #include "startup/services/audio_initialize_controller.h"
-#include "hud/gifts/update_app_reward_popup_controller.h"
-#include "hud/panels/bottom_panel_controller.h"
-#include "hud/panels/top_panel_controller.h"
-#include "hud/popups/rate_us_popup_controller.h"
 #include "tiles/data/game_data.h"
 
 namespace brim::lobby {
@@ -75,7 +75,7 @@ void LobbyController::RefreshMap(const tiles::MapDescription& mapDescription) {
 void LobbyController::CreateControllers() {
     CreateAndStart<startup::AudioInitializeController>();
     CreateAndStart<hud::TopPanelController>();
-CreateAndStart<hud::BottomPanelController>();
+    CreateAndStart<hud::BottomPanelController>();
 }
 
 template <class TScreen, class... TArg>
@@ -90,7 +90,8 @@ void LobbyController::AddScreenController(TArg... arg) {
 }
 
 void LobbyController::ShowMapNavigator(std::string loadingMapId, bool reloadWorld, std::string triggeredBy) {
-    AddScreenController<MapNavigatorController>(MapNavigatorData{reloadWorld, std::move(loadingMapId), std::move(triggeredBy)});
+    AddScreenController<MapNavigatorController>(
+        MapNavigatorData{reloadWorld, std::move(loadingMapId), std::move(triggeredBy)});
 }
 
 void LobbyController::ShowGallery() {
@@ -107,10 +108,10 @@ Task<> LobbyController::ShowMapsOverview(std::optional<LobbyData> data) {
 
 void LobbyController::TryToOpenRateUsPopup() {
     const auto gameManager = progress::GameManager::Instance();
-if (gameManager->NeedToShowRateUsPopup()) {
-gameManager->SaveRateUsStatus();
-CreateAndAddController<hud::RateUsPopupController>();
-}
+    if (gameManager->NeedToShowRateUsPopup()) {
+        gameManager->SaveRateUsStatus();
+        CreateAndAddController<hud::RateUsPopupController>();
+    }
 }
 
 }  // namespace brim::lobby

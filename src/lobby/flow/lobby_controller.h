@@ -9,7 +9,7 @@
 namespace brim::progress {
 class IGameModel;
 class IStarsModel;
-}
+}  // namespace brim::progress
 
 namespace brim::services {
 class IAnalyticsService;
@@ -18,7 +18,7 @@ class IAnalyticsService;
 namespace brim::tiles {
 struct GameData;
 struct MapDescription;
-}
+}  // namespace brim::tiles
 
 namespace brim::lobby {
 
@@ -26,11 +26,17 @@ class IPanner;
 
 // The game between two tiles. It unlocks the maps that the stars have earned, runs the panels, and shows one screen at
 // a time: the maps overview, a map or its gallery. It ends when the player has chosen a tile.
-class LobbyController : public frame::ControllerWithResultBase<std::shared_ptr<LobbyResult>>, public frame::IControllerArgsProvider<LobbyData> {
+class LobbyController : public frame::ControllerWithResultBase<std::shared_ptr<LobbyResult>>,
+                        public frame::IControllerArgsProvider<LobbyData> {
 public:
     LobbyController(std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<progress::IStarsModel> starsModel,
-        std::shared_ptr<const tiles::GameData> gameData, std::shared_ptr<services::IAnalyticsService> analyticsService, std::shared_ptr<IPanner> panner)
-        : _gameModel(std::move(gameModel)), _gameData(std::move(gameData)), _analyticsService(std::move(analyticsService)), _starsModel(std::move(starsModel)), _panner(std::move(panner)) {}
+                    std::shared_ptr<const tiles::GameData> gameData,
+                    std::shared_ptr<services::IAnalyticsService> analyticsService, std::shared_ptr<IPanner> panner)
+        : _gameModel(std::move(gameModel)),
+          _gameData(std::move(gameData)),
+          _analyticsService(std::move(analyticsService)),
+          _starsModel(std::move(starsModel)),
+          _panner(std::move(panner)) {}
 
     void SetArg(LobbyData data) override { Data = data; }
 

@@ -16,11 +16,15 @@ namespace brim::lobby {
 
 // The main scene: the lobby, a tile, the lobby again, until a feature asks for its own scene.
 // Its argument says whether the game has just started.
-class MainGameSceneController final : public frame::SceneController<SceneResult>, public frame::IControllerArgsProvider<bool> {
+class MainGameSceneController final : public frame::SceneController<SceneResult>,
+                                      public frame::IControllerArgsProvider<bool> {
 public:
-    MainGameSceneController(std::shared_ptr<hud::IAudioManager> audioManager, std::shared_ptr<services::IAnalyticsService> analyticsService,
-        std::shared_ptr<progress::IGameModel> gameModel)
-        : SceneController(std::move(analyticsService)), _audioManager(std::move(audioManager)), _gameModel(std::move(gameModel)) {}
+    MainGameSceneController(std::shared_ptr<hud::IAudioManager> audioManager,
+                            std::shared_ptr<services::IAnalyticsService> analyticsService,
+                            std::shared_ptr<progress::IGameModel> gameModel)
+        : SceneController(std::move(analyticsService)),
+          _audioManager(std::move(audioManager)),
+          _gameModel(std::move(gameModel)) {}
 
     void SetArg(bool isStartApp) override { _isStartApp = isStartApp; }
 

@@ -11,7 +11,8 @@ class IGameModel;
 namespace brim::lobby {
 
 // Runs the lobby that suits the player, and ends as that does.
-class ShowLobbyController final : public frame::ControllerWithResultBase<std::shared_ptr<LobbyResult>>, public frame::IControllerArgsProvider<LobbyData> {
+class ShowLobbyController final : public frame::ControllerWithResultBase<std::shared_ptr<LobbyResult>>,
+                                  public frame::IControllerArgsProvider<LobbyData> {
 public:
     explicit ShowLobbyController(std::shared_ptr<progress::IGameModel> gameModel) : _gameModel(std::move(gameModel)) {}
 

@@ -6,15 +6,19 @@
 namespace brim::hud {
 class IAudioManager;
 class IViewAudioManager;
-}
+}  // namespace brim::hud
 
 namespace brim::lobby {
 
 // The gallery screen. A tile chosen here is opened without asking: its price is on its card.
 class GalleryNavigatorController final : public frame::ControllerBase {
 public:
-    GalleryNavigatorController(std::shared_ptr<IGalleryView> galleryView, std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<hud::IAudioManager> audioManager)
-        : _galleryView(std::move(galleryView)), _gameModel(std::move(gameModel)), _audioManager(std::move(audioManager)) {}
+    GalleryNavigatorController(std::shared_ptr<IGalleryView> galleryView,
+                               std::shared_ptr<progress::IGameModel> gameModel,
+                               std::shared_ptr<hud::IAudioManager> audioManager)
+        : _galleryView(std::move(galleryView)),
+          _gameModel(std::move(gameModel)),
+          _audioManager(std::move(audioManager)) {}
 
 protected:
     void OnStart() override;
@@ -44,7 +48,8 @@ private:
 
 class GalleryButtonController final : public frame::ControllerBase {
 public:
-    GalleryButtonController(std::shared_ptr<IGalleryButton> button, std::shared_ptr<hud::IViewAudioManager> audioManager)
+    GalleryButtonController(std::shared_ptr<IGalleryButton> button,
+                            std::shared_ptr<hud::IViewAudioManager> audioManager)
         : _button(std::move(button)), _audioManager(std::move(audioManager)) {}
 
 protected:

@@ -29,14 +29,18 @@ bool TileComparer(const TileCompareKey& a, const TileCompareKey& b) {
 
 void GalleryUI::Build(ui::Node& root) {
     _fade = Shared(&kit::Blocker(root, theme::Backdrop.WithAlpha(0.3f)));
-    _panel = Shared(&kit::Panel(kit::Portrait(root), {}, theme::Panel).Stretch({40, 40, layout::kBelowTopPanel + 50, layout::kAboveBottomPanel + 20}));
+    _panel = Shared(&kit::Panel(kit::Portrait(root), {}, theme::Panel)
+                         .Stretch({40, 40, layout::kBelowTopPanel + 50, layout::kAboveBottomPanel + 20}));
 
-    _scroll = kit::ScrollColumn(_panel->AddChild("Window").Stretch({.Top = 84, .Bottom = 44}), 0, {.Top = 20, .Bottom = 20});
+    _scroll =
+        kit::ScrollColumn(_panel->AddChild("Window").Stretch({.Top = 84, .Bottom = 44}), 0, {.Top = 20, .Bottom = 20});
     _gridContainer = Shared(&kit::Grid(_scroll->Content(), 2, theme::Gap));
 
     auto& ribbon = _panel->AddChild("Ribbon").SetSize({660, 136}).Place(anchor::Top, {0, 62});
     ribbon.Add<ui::Box>(theme::Raised(theme::Blue, 68));
-    _title = ribbon.AddChild("Title").Stretch({40, 40, 10, 20}).Add<ui::Label>("", theme::OnColor(theme::Strong, theme::Blue));
+    _title = ribbon.AddChild("Title")
+                 .Stretch({40, 40, 10, 20})
+                 .Add<ui::Label>("", theme::OnColor(theme::Strong, theme::Blue));
     _closeButton = kit::CloseButton(*_panel);
     _closeButton->Clicked.Add(this, [this] { Closed(); });
 }
@@ -73,7 +77,8 @@ void GalleryUI::FillGrid(const tiles::MapData& map) {
 
     for (const auto& [coords, data, state] : keys) {
         const auto preview = _gridContainer->AddChild("TilePreview").Add<TilePreview>();
-        preview->Initialize({_images->GetTileImage(map.Name, coords), coords, state->IsBoughtByEnergy, data->EnergyCost, state->EarnedStars});
+        preview->Initialize({_images->GetTileImage(map.Name, coords), coords, state->IsBoughtByEnergy, data->EnergyCost,
+                             state->EarnedStars});
         preview->Clicked.Add(this, [this](Vec2i clicked) { TileClicked(clicked); });
         _allTiles.push_back(preview);
     }

@@ -13,7 +13,7 @@ class IGameModel;
 namespace brim::tiles {
 class ITileImageProvider;
 class MapData;
-}
+}  // namespace brim::tiles
 
 namespace brim::lobby {
 

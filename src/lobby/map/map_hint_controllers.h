@@ -24,9 +24,15 @@ class IPinchZoom;
 // Invites the player to tap a tile, on a map where none has been opened. Its argument is where the hand points.
 class MapTilesIndicatorController final : public frame::ControllerBase, public frame::IControllerArgsProvider<Vec3> {
 public:
-    MapTilesIndicatorController(std::shared_ptr<IPanner> panner, std::shared_ptr<IPinchZoom> pinchZoom, std::shared_ptr<IMapTilesIndicatorView> view,
-        std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<const tiles::GameData> gameData)
-        : _panner(std::move(panner)), _pinchZoom(std::move(pinchZoom)), _view(std::move(view)), _gameModel(std::move(gameModel)), _gameData(std::move(gameData)) {}
+    MapTilesIndicatorController(std::shared_ptr<IPanner> panner, std::shared_ptr<IPinchZoom> pinchZoom,
+                                std::shared_ptr<IMapTilesIndicatorView> view,
+                                std::shared_ptr<progress::IGameModel> gameModel,
+                                std::shared_ptr<const tiles::GameData> gameData)
+        : _panner(std::move(panner)),
+          _pinchZoom(std::move(pinchZoom)),
+          _view(std::move(view)),
+          _gameModel(std::move(gameModel)),
+          _gameData(std::move(gameData)) {}
 
     void SetArg(Vec3 tipHandPosition) override { _tipHandPosition = tipHandPosition; }
 
@@ -52,9 +58,12 @@ public:
     static constexpr auto ViewedMapIdKey = "MapUnlockedWidgetController_ViewedMapIdKey";
     static constexpr auto AutoHideDelay = TimeSpan::FromMilliseconds(4000);
 
-    MapUnlockedWidgetController(std::shared_ptr<frame::ILocalStorage> localStorage, std::shared_ptr<progress::IGameModel> gameModel,
-        std::shared_ptr<IMapUnlockedWidget> mapUnlockedWidget)
-        : _localStorage(std::move(localStorage)), _gameModel(std::move(gameModel)), _mapUnlockedWidget(std::move(mapUnlockedWidget)) {}
+    MapUnlockedWidgetController(std::shared_ptr<frame::ILocalStorage> localStorage,
+                                std::shared_ptr<progress::IGameModel> gameModel,
+                                std::shared_ptr<IMapUnlockedWidget> mapUnlockedWidget)
+        : _localStorage(std::move(localStorage)),
+          _gameModel(std::move(gameModel)),
+          _mapUnlockedWidget(std::move(mapUnlockedWidget)) {}
 
 protected:
     void OnStart() override;

@@ -69,8 +69,10 @@ void MapUnlockedWidget::Build(ui::Node& root) {
     _button->Face().Add<ui::Box>(theme::Raised(theme::Green, 70));
     _ribbon = Shared(&_button->Owner());
 
-    auto& window = _button->Face().AddChild("Window").Stretch({.Left = 168, .Right = 44, .Bottom = 10}).SetClipsChildren(true);
-    _text = Shared(&kit::TextIn(window, window.Size(), "New map unlocked!", theme::OnColor(theme::Body, theme::Green))->Owner());
+    auto& window =
+        _button->Face().AddChild("Window").Stretch({.Left = 168, .Right = 44, .Bottom = 10}).SetClipsChildren(true);
+    _text = Shared(
+        &kit::TextIn(window, window.Size(), "New map unlocked!", theme::OnColor(theme::Body, theme::Green))->Owner());
     _icon = Shared(&kit::Icon(_button->Face(), "maps", 112)->Owner().SetAnchoredPosition({-215, 8}));
 }
 

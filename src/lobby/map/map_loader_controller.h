@@ -12,7 +12,7 @@ struct GameData;
 struct MapDescription;
 class TileImageProvider;
 struct WorldsData;
-}
+}  // namespace brim::tiles
 
 namespace brim::lobby {
 
@@ -27,13 +27,20 @@ struct MapLoaderResult : frame::IControllerResult {
 
 // Reads a map behind the loading overlay, makes it the current one and lays it out.
 // A level file that cannot be read is reported to the player, changes nothing, and cancels the result.
-class MapLoaderController final : public frame::ControllerWithResultBase<MapLoaderResult>, public frame::IControllerArgsProvider<MapDto> {
+class MapLoaderController final : public frame::ControllerWithResultBase<MapLoaderResult>,
+                                  public frame::IControllerArgsProvider<MapDto> {
 public:
-    MapLoaderController(std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<ILoadingScreenView> loadingScreenView,
-        std::shared_ptr<const tiles::GameData> gameData, std::shared_ptr<const tiles::WorldsData> worldsData,
-        std::shared_ptr<tiles::TileImageProvider> images, std::shared_ptr<TileManager> tileManager)
-        : _gameModel(std::move(gameModel)), _loadingScreenView(std::move(loadingScreenView)), _gameData(std::move(gameData)), _worldsData(std::move(worldsData)),
-          _images(std::move(images)), _tileManager(std::move(tileManager)) {}
+    MapLoaderController(std::shared_ptr<progress::IGameModel> gameModel,
+                        std::shared_ptr<ILoadingScreenView> loadingScreenView,
+                        std::shared_ptr<const tiles::GameData> gameData,
+                        std::shared_ptr<const tiles::WorldsData> worldsData,
+                        std::shared_ptr<tiles::TileImageProvider> images, std::shared_ptr<TileManager> tileManager)
+        : _gameModel(std::move(gameModel)),
+          _loadingScreenView(std::move(loadingScreenView)),
+          _gameData(std::move(gameData)),
+          _worldsData(std::move(worldsData)),
+          _images(std::move(images)),
+          _tileManager(std::move(tileManager)) {}
 
     void SetArg(MapDto request) override { _request = std::move(request); }
 

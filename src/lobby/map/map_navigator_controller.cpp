@@ -129,7 +129,8 @@ bool MapNavigatorController::IsAdDue() {
 
 void MapNavigatorController::OnTileClicked(TileView& tile) {
     const Vec2i placement = tile.Placement();
-    Logger.TraceFormat("[Quillet] Tile with coords {0} was clicked.", fmt::format("({0}, {1})", placement.x, placement.y));
+    Logger.TraceFormat("[Quillet] Tile with coords {0} was clicked.",
+                       fmt::format("({0}, {1})", placement.x, placement.y));
     DispatchDivingEvent(MapOpenTileEvent(placement, true));
 }
 

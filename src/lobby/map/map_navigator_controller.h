@@ -18,7 +18,7 @@ class ISegmentFeaturesService;
 namespace brim::tiles {
 struct GameData;
 class IBackgroundView;
-}
+}  // namespace brim::tiles
 
 namespace brim::lobby {
 
@@ -26,15 +26,22 @@ class ITileManager;
 class TileView;
 
 // The map screen: loads a map, starts all that lives on it, and goes through what a visit brings, one thing at a time.
-class MapNavigatorController final : public frame::ControllerBase, public frame::IControllerArgsProvider<MapNavigatorData> {
+class MapNavigatorController final : public frame::ControllerBase,
+                                     public frame::IControllerArgsProvider<MapNavigatorData> {
 public:
     static constexpr auto VisitedMapsKeyName = "MapNavigatorController_VisitedMapsKeyName";
 
-    MapNavigatorController(std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<const tiles::GameData> gameData,
-        std::shared_ptr<ITileManager> tileManager, std::shared_ptr<tiles::IBackgroundView> backgroundView, std::shared_ptr<frame::ILocalStorage> localStorage,
-        std::shared_ptr<startup::ISegmentFeaturesService> segmentFeatures)
-        : _gameModel(std::move(gameModel)), _gameData(std::move(gameData)), _tileManager(std::move(tileManager)), _backgroundView(std::move(backgroundView)),
-          _localStorage(std::move(localStorage)), _segmentFeatures(std::move(segmentFeatures)) {}
+    MapNavigatorController(std::shared_ptr<progress::IGameModel> gameModel,
+                           std::shared_ptr<const tiles::GameData> gameData, std::shared_ptr<ITileManager> tileManager,
+                           std::shared_ptr<tiles::IBackgroundView> backgroundView,
+                           std::shared_ptr<frame::ILocalStorage> localStorage,
+                           std::shared_ptr<startup::ISegmentFeaturesService> segmentFeatures)
+        : _gameModel(std::move(gameModel)),
+          _gameData(std::move(gameData)),
+          _tileManager(std::move(tileManager)),
+          _backgroundView(std::move(backgroundView)),
+          _localStorage(std::move(localStorage)),
+          _segmentFeatures(std::move(segmentFeatures)) {}
 
     void SetArg(MapNavigatorData data) override { _data = std::move(data); }
 

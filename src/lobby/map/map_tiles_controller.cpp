@@ -1,18 +1,18 @@
 #include "lobby/map/map_tiles_controller.h"
 
+#include "hud/popups/out_of_popup_controllers.h"
+#include "hud/popups/spent_energy_popup_controller.h"
 #include "lobby/flow/lobby_events.h"
 #include "lobby/map/map_hint_controllers.h"
 #include "lobby/map/tile_manager_contract.h"
+#include "lobby/tutorial/screen_blocker_contract.h"
+#include "lobby/tutorial/tutorial_tip_hand.h"
 #include "progress/economy/economy.h"
 #include "progress/economy/game_resources_config.h"
 #include "progress/manager/game_manager.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "services/analytics/analytics_service_contract.h"
-#include "hud/popups/out_of_popup_controllers.h"
-#include "hud/popups/spent_energy_popup_controller.h"
-#include "lobby/tutorial/screen_blocker_contract.h"
-#include "lobby/tutorial/tutorial_tip_hand.h"
 #include "tiles/data/map_data.h"
 
 namespace brim::lobby {
@@ -49,11 +49,11 @@ bool MapTilesController::HandleEvent(const frame::ControllerEvent& event) {
 Task<bool> MapTilesController::TryGoToTile(Vec2i coords, bool shouldOpenPopup) {
     const bool isOpened = _services.GameModel->IsTileBoughByEnergy({coords.x, coords.y});
     if (!isOpened && shouldOpenPopup) {
-const auto answer = co_await CreateAndAddController<hud::SpentEnergyForColorTilePopupController>(coords);
-if (StopToken().stop_requested() || !answer.IsCompleted() || !answer.Result().Submitted) {
-co_return false;
-}
-}
+        const auto answer = co_await CreateAndAddController<hud::SpentEnergyForColorTilePopupController>(coords);
+        if (StopToken().stop_requested() || !answer.IsCompleted() || !answer.Result().Submitted) {
+            co_return false;
+        }
+    }
     OpenTile(coords, !isOpened);
     co_return true;
 }
@@ -65,10 +65,10 @@ void MapTilesController::OpenTile(Vec2i coords, bool spendEnergy) {
             CreateAndAddController<hud::OutOfEnergyPopupController>(std::string("OutOfEnergy"));
             return;
         }
-// Nothing of the tutorial's may be left lying over the tile screen.
-_services.ScreenBlocker->TutorialHand().SetTipActive(false);
-_services.ScreenBlocker->SetBlockerOff();
-Buy(coords, cost);
+        // Nothing of the tutorial's may be left lying over the tile screen.
+        _services.ScreenBlocker->TutorialHand().SetTipActive(false);
+        _services.ScreenBlocker->SetBlockerOff();
+        Buy(coords, cost);
     }
     DispatchBubblingEvent(SelectTileEvent(coords, spendEnergy, MapTilesType()));
 }
@@ -78,14 +78,16 @@ void MapTilesController::Buy(Vec2i coords, int cost) {
     const int packsLeft = _services.PacksModel->PacksCollected() - cost;
     // The refill stands still at the cap, and starts when the energy drops below it.
     if (IsEnergyEqualOrMoreThenCap() && packsLeft < gameModel.MaxEnergyAmount()) {
-        _services.OnlineEconomy->SetEnergyUpdateDate(DateTime::Now() + TimeSpan::FromHours(_services.ResourcesConfig->EnergyTimerPeriod));
+        _services.OnlineEconomy->SetEnergyUpdateDate(DateTime::Now() +
+                                                     TimeSpan::FromHours(_services.ResourcesConfig->EnergyTimerPeriod));
     }
 
     const auto tile = gameModel.GetCurrentMapTileState({coords.x, coords.y});
     tile->SumDecorationsCost = _services.EconomicModel->DecorationValueAt(gameModel.GetBoughtTileIndexInCurrentMap());
     tile->IsBoughtByEnergy = true;
     gameModel.SaveTile(tile);
-    progress::GameManager::Instance()->UpdateBlockEnergyAmount(packsLeft, progress::BlockEnergyType::Package, "TileAccess", true, true);
+    progress::GameManager::Instance()->UpdateBlockEnergyAmount(packsLeft, progress::BlockEnergyType::Package,
+                                                               "TileAccess", true, true);
 }
 
 bool MapTilesController::IsEnergyEqualOrMoreThenCap() const {

@@ -10,7 +10,7 @@ class IEconomicModel;
 class IGameModel;
 class IOnlineEconomyModel;
 class IPacksModel;
-}
+}  // namespace brim::progress
 
 namespace brim::services {
 class IAnalyticsService;
@@ -23,11 +23,21 @@ class ITileManager;
 
 // What the map and the gallery both need in order to open a tile.
 struct TileOpeningServices {
-    TileOpeningServices(std::shared_ptr<progress::IOnlineEconomyModel> onlineEconomy, std::shared_ptr<progress::IGameModel> gameModel,
-        std::shared_ptr<progress::IEconomicModel> economicModel, std::shared_ptr<progress::IPacksModel> packsModel,
-        std::shared_ptr<const progress::GameResourcesConfig> resourcesConfig, std::shared_ptr<services::IAnalyticsService> analytics, std::shared_ptr<ITileManager> tileManager, std::shared_ptr<IScreenBlocker> screenBlocker)
-        : OnlineEconomy(std::move(onlineEconomy)), GameModel(std::move(gameModel)), EconomicModel(std::move(economicModel)), PacksModel(std::move(packsModel)),
-          ResourcesConfig(std::move(resourcesConfig)), Analytics(std::move(analytics)), TileManager(std::move(tileManager)), ScreenBlocker(std::move(screenBlocker)) {}
+    TileOpeningServices(std::shared_ptr<progress::IOnlineEconomyModel> onlineEconomy,
+                        std::shared_ptr<progress::IGameModel> gameModel,
+                        std::shared_ptr<progress::IEconomicModel> economicModel,
+                        std::shared_ptr<progress::IPacksModel> packsModel,
+                        std::shared_ptr<const progress::GameResourcesConfig> resourcesConfig,
+                        std::shared_ptr<services::IAnalyticsService> analytics,
+                        std::shared_ptr<ITileManager> tileManager, std::shared_ptr<IScreenBlocker> screenBlocker)
+        : OnlineEconomy(std::move(onlineEconomy)),
+          GameModel(std::move(gameModel)),
+          EconomicModel(std::move(economicModel)),
+          PacksModel(std::move(packsModel)),
+          ResourcesConfig(std::move(resourcesConfig)),
+          Analytics(std::move(analytics)),
+          TileManager(std::move(tileManager)),
+          ScreenBlocker(std::move(screenBlocker)) {}
 
     std::shared_ptr<progress::IOnlineEconomyModel> OnlineEconomy;
     std::shared_ptr<progress::IGameModel> GameModel;
@@ -36,7 +46,7 @@ struct TileOpeningServices {
     std::shared_ptr<const progress::GameResourcesConfig> ResourcesConfig;
     std::shared_ptr<services::IAnalyticsService> Analytics;
     std::shared_ptr<ITileManager> TileManager;
-std::shared_ptr<IScreenBlocker> ScreenBlocker;
+    std::shared_ptr<IScreenBlocker> ScreenBlocker;
 };
 
 // The road from a chosen tile to the tile screen. A tile costs energy the first time, and nothing after that.

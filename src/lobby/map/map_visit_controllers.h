@@ -25,7 +25,8 @@ private:
 // Records the current map as completed, the first time that it is visited with three stars on every tile.
 class CompletedMapController final : public frame::ControllerWithUnitResult {
 public:
-    explicit CompletedMapController(std::shared_ptr<progress::IGameModel> gameModel) : _gameModel(std::move(gameModel)) {}
+    explicit CompletedMapController(std::shared_ptr<progress::IGameModel> gameModel)
+        : _gameModel(std::move(gameModel)) {}
 
 protected:
     void OnStart() override { FailOnError(Run()); }

@@ -144,7 +144,8 @@ void DraggbleObject::Awake() {
     }
     listener->DragBegan.Add(panner.get(), &Panner::StopDragRoutine);
     listener->DragEnded.Add(panner.get(), &Panner::SmoothlyEndDrag);
-    listener->Dragged.Add(panner.get(), [to = panner.get()](const Pointer& pointer) { to->PanByPixels(pointer.Delta); });
+    listener->Dragged.Add(panner.get(),
+                          [to = panner.get()](const Pointer& pointer) { to->PanByPixels(pointer.Delta); });
     listener->Dragged.Add(this, [this](const Pointer&) { _isInDrag = true; });
     listener->DragEnded.Add(this, [this](const Pointer&) { _isInDrag = false; });
 }

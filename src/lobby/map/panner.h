@@ -25,7 +25,8 @@ class Panner final : public Component, public IPanner {
 public:
     static constexpr float kMaxDistance = 900;
 
-    Panner(ui::Node& target, std::shared_ptr<PinchZoom> canvasZoom) : _target(Shared(&target)), _canvasZoom(std::move(canvasZoom)) {}
+    Panner(ui::Node& target, std::shared_ptr<PinchZoom> canvasZoom)
+        : _target(Shared(&target)), _canvasZoom(std::move(canvasZoom)) {}
 
     static bool IsPanning() { return MapGestures::Current().IsPanning; }
     bool IsOverflowMaxDistance() const { return _isOverflowMaxDistance; }

@@ -80,12 +80,15 @@ void TileManager::CalculateOffsets(const tiles::MapData& map) {
     const Vec2 size(map.Width, map.Depth);
     _tileScale = isTutorial ? 1 : LocalScaleMultiplier;
     _delta = Vec2(TILE_PIXELS_WIDE, TILE_PIXELS_HIGH) / 2.0f * _tileScale;
-    _offset = _delta * (isTutorial ? Vec2(size.x / TutorialOffsetDenominator, 0) : size / Vec2(CommonOffsetDenominator, 2.2f));
+    _offset = _delta *
+              (isTutorial ? Vec2(size.x / TutorialOffsetDenominator, 0) : size / Vec2(CommonOffsetDenominator, 2.2f));
 }
 
 ui::Node& TileManager::AddAt(Vec2 placement, std::string name) {
     const Vec2 steps(placement.x + placement.y, placement.x - placement.y);
-    return _tileContainer->AddChild(std::move(name)).SetAnchoredPosition(steps * _delta - _offset).SetLocalScale(_tileScale);
+    return _tileContainer->AddChild(std::move(name))
+        .SetAnchoredPosition(steps * _delta - _offset)
+        .SetLocalScale(_tileScale);
 }
 
 // Makes the island float.
@@ -97,14 +100,16 @@ void TileManager::AddShadow(const tiles::MapData& map) {
 }
 
 void TileManager::AddTile(const std::string& mapId, Vec2i placement) {
-    const auto tile = AddAt(placement, fmt::format("WorldTile[{0},{1}]", placement.x, placement.y)).Add<TileView>(placement);
+    const auto tile =
+        AddAt(placement, fmt::format("WorldTile[{0},{1}]", placement.x, placement.y)).Add<TileView>(placement);
     tile->Clicked.Add(this, &TileManager::OnTileClicked);
     _worldTilesDic[{placement.x, placement.y}] = tile;
 
     const auto state = _gameModel->GetTileState(mapId, placement.x, placement.y);
     tile->SetPicture(_images->GetTileImage(mapId, placement));
     tile->SetRimVisible(!state->IsTileCompleted());
-    if (const auto data = _gameModel->GetTileMapData(mapId, placement.x, placement.y); data && state->Decorations.empty()) {
+    if (const auto data = _gameModel->GetTileMapData(mapId, placement.x, placement.y);
+        data && state->Decorations.empty()) {
         FillDecorations(*state, *data);
     }
 }
@@ -132,7 +137,8 @@ Task<> TileManager::InitializeSmTHighlighter(Task<bool> mapLoaded, std::vector<S
     for (const auto& [placement, hasColoredBlocks, isCompleted] : dataSmTiles) {
         const std::pair key(placement.x, placement.y);
         if (!isCompleted && !_worldSmTHighlightersDic.contains(key)) {
-            const auto highlight = AddAt(placement, fmt::format("SmTile[{0},{1}]", placement.x, placement.y)).Add<SmtHighlight>();
+            const auto highlight =
+                AddAt(placement, fmt::format("SmTile[{0},{1}]", placement.x, placement.y)).Add<SmtHighlight>();
             highlight->StartHighlight();
             _worldSmTHighlightersDic[key] = highlight;
         }

@@ -11,7 +11,7 @@
 namespace brim::progress {
 class IGameModel;
 struct TileState;
-}
+}  // namespace brim::progress
 
 namespace brim::tiles {
 struct BlocksLib;
@@ -19,7 +19,7 @@ struct GameData;
 class ITileImageProvider;
 class MapData;
 class TileMapData;
-}
+}  // namespace brim::tiles
 
 namespace brim::lobby {
 
@@ -37,7 +37,10 @@ public:
 
     TileManager(std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<const tiles::GameData> gameData,
                 std::shared_ptr<const tiles::BlocksLib> blocksLib, std::shared_ptr<tiles::ITileImageProvider> images)
-        : _gameModel(std::move(gameModel)), _gameData(std::move(gameData)), _blocksLib(std::move(blocksLib)), _images(std::move(images)) {}
+        : _gameModel(std::move(gameModel)),
+          _gameData(std::move(gameData)),
+          _blocksLib(std::move(blocksLib)),
+          _images(std::move(images)) {}
 
     void Show(bool visible) override;
     void LoadStyleMyTiles(std::vector<StyleMyTilePlacement> dataSmTiles) override;

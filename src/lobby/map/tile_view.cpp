@@ -37,20 +37,30 @@ void SmtHighlight::Build(ui::Node& root) {
     _highGlow = addGlow("art/lobby/tile_beam", theme::Gold);
     _lines = addGlow("art/lobby/tile_frame", theme::Gold);
     _dust = Shared(&root.AddChild("Dust").SetSize(kTileSize * 0.45f));
-    _dust->Add<ParticleSystem>(ParticleStyle{.Picture = kit::Picture("sparkle"), .Colors = {theme::Gold, Color::White()}, .Burst = 0, .Rate = 4,
-        .Lifetime = 1.6f, .Size = 56, .Speed = 90, .Spread = 30, .Gravity = 0, .Drag = 0, .Spin = 90});
+    _dust->Add<ParticleSystem>(ParticleStyle{.Picture = kit::Picture("sparkle"),
+                                             .Colors = {theme::Gold, Color::White()},
+                                             .Burst = 0,
+                                             .Rate = 4,
+                                             .Lifetime = 1.6f,
+                                             .Size = 56,
+                                             .Speed = 90,
+                                             .Spread = 30,
+                                             .Gravity = 0,
+                                             .Drag = 0,
+                                             .Spin = 90});
 }
 
 void SmtHighlight::StartHighlight() {
     ShowParts(true);
-    _animation = tween::Run(Owner(), 1.1f, ease::InOutSine, [this](float t) {
-        _lowGlow->SetAlpha(1 - 0.6f * t);
-        _highGlow->SetAlpha(0.4f + 0.6f * t);
-        // Hiding the map ends the emission.
-        if (const auto dust = _dust->Get<ParticleSystem>(); dust->IsActiveAndEnabled() && !dust->IsPlaying()) {
-            dust->Play();
-        }
-    }).Loops(Tween::kForever, true);
+    _animation =
+        tween::Run(Owner(), 1.1f, ease::InOutSine, [this](float t) {
+            _lowGlow->SetAlpha(1 - 0.6f * t);
+            _highGlow->SetAlpha(0.4f + 0.6f * t);
+            // Hiding the map ends the emission.
+            if (const auto dust = _dust->Get<ParticleSystem>(); dust->IsActiveAndEnabled() && !dust->IsPlaying()) {
+                dust->Play();
+            }
+        }).Loops(Tween::kForever, true);
 }
 
 void SmtHighlight::StopHighlight() {

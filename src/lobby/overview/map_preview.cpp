@@ -87,8 +87,10 @@ void MapPreview::Initialize(const std::optional<MapPreviewSettings>& settings) {
     _lock->SetStarsAmount(settings->EarnedStars, settings->UnlockMapStars);
     _amountIcon->Owner().SetActive(isUnlocked);
     _progress->Owner().SetActive(isUnlocked);
-    _progress->SetFillAmount(static_cast<float>(settings->EarnedStars) / static_cast<float>(std::max(settings->MaxEarnedStars, 1)));
-    _amount->SetText(isUnlocked ? fmt::format(MapPreviewAmountFormat, settings->EarnedStars, settings->MaxEarnedStars) : "");
+    _progress->SetFillAmount(static_cast<float>(settings->EarnedStars) /
+                             static_cast<float>(std::max(settings->MaxEarnedStars, 1)));
+    _amount->SetText(isUnlocked ? fmt::format(MapPreviewAmountFormat, settings->EarnedStars, settings->MaxEarnedStars)
+                                : "");
 
     // A locked card has its own look, and is not to fade like other buttons.
     _previewButton->SetInteractable(isUnlocked);

@@ -75,10 +75,14 @@ private:
 // The looks of the overview's cards.
 struct MapsOverviewScreenConfiguration {
     Sprite GetMapPreviewIcon(const std::string& mapId) const;
-    IconMaterial GetIconMaterial(bool isMapUnlocked) const { return isMapUnlocked ? IconMaterial::Colored : IconMaterial::Greyed; }
+    IconMaterial GetIconMaterial(bool isMapUnlocked) const {
+        return isMapUnlocked ? IconMaterial::Colored : IconMaterial::Greyed;
+    }
     Color GetMapPreviewColor(bool isMapUnlocked) const { return isMapUnlocked ? theme::Ink : theme::SoftInk; }
 
-    std::shared_ptr<MapPreview> MapPreviewTemplate(ui::Node& parent) const { return parent.AddChild("MapPreview").Add<MapPreview>(); }
+    std::shared_ptr<MapPreview> MapPreviewTemplate(ui::Node& parent) const {
+        return parent.AddChild("MapPreview").Add<MapPreview>();
+    }
 };
 
 }  // namespace brim::lobby

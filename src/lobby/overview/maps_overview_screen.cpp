@@ -14,9 +14,14 @@ void MapsOverviewScreen::Build(ui::Node& root) {
     _previewsLayoutGroup = _scrollingArea->Content().Get<ui::Layout>();
 
     // The cards melt into the sky before they reach the counters.
-    auto& haze = root.AddChild("Haze").SetAnchors(anchor::TopLeft, anchor::TopRight).SetPivot(anchor::Top).SetSizeDelta({0, layout::kBelowTopPanel});
+    auto& haze = root.AddChild("Haze")
+                     .SetAnchors(anchor::TopLeft, anchor::TopRight)
+                     .SetPivot(anchor::Top)
+                     .SetSizeDelta({0, layout::kBelowTopPanel});
     haze.AddChild("Solid").SetAnchors({0, 0.35f}, anchor::TopRight).Add<ui::Box>(ui::BoxStyle::Flat(theme::SkyTop));
-    haze.AddChild("Edge").SetAnchors(anchor::BottomLeft, {1, 0.36f}).Add<ui::Box>(ui::BoxStyle{theme::SkyTop, theme::SkyTop.WithAlpha(0)});
+    haze.AddChild("Edge")
+        .SetAnchors(anchor::BottomLeft, {1, 0.36f})
+        .Add<ui::Box>(ui::BoxStyle{theme::SkyTop, theme::SkyTop.WithAlpha(0)});
 
     _banners = Shared(&kit::Column(root).Place(anchor::Top, {0, -layout::kBelowTopPanel}));
     _banners->SetName("Banners");
@@ -60,13 +65,15 @@ std::shared_ptr<MapPreview> MapsOverviewScreen::GetPreviewAt(int index) const {
 bool MapsOverviewScreen::TryGetPreviewNormalazedPosition(const std::string& mapId, float& value01) const {
     value01 = -1;
     const auto card = GetPreview(mapId);
-    if (!card || std::ranges::any_of(_previews, [&](const auto& other) { return other.second->Hight() != card->Hight(); })) {
+    if (!card ||
+        std::ranges::any_of(_previews, [&](const auto& other) { return other.second->Hight() != card->Hight(); })) {
         return false;
     }
     Owner().LayOut();
     const auto index = static_cast<float>(std::ranges::find(_previews, std::pair(mapId, card)) - _previews.begin());
     const float height = PreviewsContainer().Size().y;
-    const float fromTop = _previewsLayoutGroup->Padding.Top + (_previewsLayoutGroup->Spacing + AdditionalOffset) * (index - 1) + card->Hight() * index;
+    const float fromTop = _previewsLayoutGroup->Padding.Top +
+                          (_previewsLayoutGroup->Spacing + AdditionalOffset) * (index - 1) + card->Hight() * index;
     value01 = 1 - std::clamp(fromTop, 0.0f, height) / height;
     return true;
 }
@@ -91,7 +98,8 @@ void MapsOverviewScreen::ScrollOverviewTo(float normalizedPosition) {
 Routine MapsOverviewScreen::ScrollOverviewSmoothlyTo(float normalizedPosition) {
     const int number = ++_scrollNumber;
     for (float elapsed = 0; elapsed < AnimationDurationInSeconds; elapsed += game_clock::DeltaTime()) {
-        _scrollingArea->SetNormalizedPosition(std::lerp(1.0f, normalizedPosition, elapsed / AnimationDurationInSeconds));
+        _scrollingArea->SetNormalizedPosition(
+            std::lerp(1.0f, normalizedPosition, elapsed / AnimationDurationInSeconds));
         co_yield {};
         if (number != _scrollNumber) {
             co_return;

@@ -1,15 +1,15 @@
 #include "lobby/overview/maps_overview_screen_controller.h"
 
 #include "hud/audio/audio_manager.h"
+#include "hud/gifts/compensation_bonus_controller.h"
 #include "lobby/flow/lobby_events.h"
 #include "lobby/flow/show_map_event.h"
 #include "lobby/map/map_visit_controllers.h"
 #include "lobby/overview/map_preview.h"
 #include "lobby/overview/maps_overview_contract.h"
+#include "lobby/views/bottom_panel_contract.h"
 #include "progress/models/game_model.h"
 #include "tiles/data/game_data.h"
-#include "hud/gifts/compensation_bonus_controller.h"
-#include "lobby/views/bottom_panel_contract.h"
 #include "tiles/render/tile_image_provider.h"
 
 namespace brim::lobby {
@@ -19,12 +19,20 @@ constexpr auto kTrigger = "MapsOverview";
 
 }  // namespace
 
-MapsOverviewScreenController::MapsOverviewScreenController(std::shared_ptr<IMapsOverviewScreen> mapsOverviewScreen, std::shared_ptr<progress::IGameModel> gameModel,
-        std::shared_ptr<const tiles::GameData> gameData, std::shared_ptr<const tiles::WorldsData> worldsData,
-        std::shared_ptr<const MapsOverviewScreenConfiguration> configuration, std::shared_ptr<tiles::TileImageProvider> images,
-        std::shared_ptr<hud::IAudioManager> audioManager, std::shared_ptr<IBottomPanelView> bottomPanelView)
-    : _mapsOverviewScreen(std::move(mapsOverviewScreen)), _gameModel(std::move(gameModel)), _gameData(std::move(gameData)), _worldsData(std::move(worldsData)),
-      _configuration(std::move(configuration)), _images(std::move(images)), _audioManager(std::move(audioManager)), _bottomPanelView(std::move(bottomPanelView)) {
+MapsOverviewScreenController::MapsOverviewScreenController(
+    std::shared_ptr<IMapsOverviewScreen> mapsOverviewScreen, std::shared_ptr<progress::IGameModel> gameModel,
+    std::shared_ptr<const tiles::GameData> gameData, std::shared_ptr<const tiles::WorldsData> worldsData,
+    std::shared_ptr<const MapsOverviewScreenConfiguration> configuration,
+    std::shared_ptr<tiles::TileImageProvider> images, std::shared_ptr<hud::IAudioManager> audioManager,
+    std::shared_ptr<IBottomPanelView> bottomPanelView)
+    : _mapsOverviewScreen(std::move(mapsOverviewScreen)),
+      _gameModel(std::move(gameModel)),
+      _gameData(std::move(gameData)),
+      _worldsData(std::move(worldsData)),
+      _configuration(std::move(configuration)),
+      _images(std::move(images)),
+      _audioManager(std::move(audioManager)),
+      _bottomPanelView(std::move(bottomPanelView)) {
     _mapsOverviewScreen->Initialize();
 }
 
@@ -33,9 +41,11 @@ void MapsOverviewScreenController::OnStart() {
         return;
     }
     AddPreviews();
-    _mapsOverviewScreen->AddHandlerToPreviews(this, [this](const std::string& mapId) { DispatchBubblingEvent(ShowMapEvent(mapId, kTrigger)); });
+    _mapsOverviewScreen->AddHandlerToPreviews(
+        this, [this](const std::string& mapId) { DispatchBubblingEvent(ShowMapEvent(mapId, kTrigger)); });
     _mapsOverviewScreen->SetActive(true);
-    if (float position = 0; _mapsOverviewScreen->TryGetPreviewNormalazedPosition(_gameModel->LastMapPlayedId(), position)) {
+    if (float position = 0;
+        _mapsOverviewScreen->TryGetPreviewNormalazedPosition(_gameModel->LastMapPlayedId(), position)) {
         _mapsOverviewScreen->ScrollOverviewTo(position);
     }
     _bottomPanelView->MapsButton().SetIsActivated(true);
@@ -73,9 +83,15 @@ void MapsOverviewScreenController::AddPreviews() {
 
 MapPreviewSettings MapsOverviewScreenController::SettingsOf(const tiles::MapDescription& map) const {
     const auto world = _gameModel->GetWorldState(map);
-    return {.MapId = map.id, .Name = map.name, .IsUnlocked = world.IsMapUnlocked, .Icon = _configuration->GetMapPreviewIcon(map.id),
-            .IconMaterial = _configuration->GetIconMaterial(world.IsMapUnlocked), .Color = _configuration->GetMapPreviewColor(world.IsMapUnlocked),
-            .EarnedStars = EarnedStarsOn(*_gameModel, map.id), .MaxEarnedStars = map.size * progress::IGameModel::MaxStarsAmount, .UnlockMapStars = world.RequiredStars};
+    return {.MapId = map.id,
+            .Name = map.name,
+            .IsUnlocked = world.IsMapUnlocked,
+            .Icon = _configuration->GetMapPreviewIcon(map.id),
+            .IconMaterial = _configuration->GetIconMaterial(world.IsMapUnlocked),
+            .Color = _configuration->GetMapPreviewColor(world.IsMapUnlocked),
+            .EarnedStars = EarnedStarsOn(*_gameModel, map.id),
+            .MaxEarnedStars = map.size * progress::IGameModel::MaxStarsAmount,
+            .UnlockMapStars = world.RequiredStars};
 }
 
 Task<> MapsOverviewScreenController::AddFeatures() {

@@ -18,7 +18,7 @@ struct GameData;
 struct MapDescription;
 class TileImageProvider;
 struct WorldsData;
-}
+}  // namespace brim::tiles
 
 namespace brim::lobby {
 
@@ -29,12 +29,17 @@ struct MapsOverviewScreenConfiguration;
 
 // The screen that lists the maps, and greets the player with the features' banners and popups.
 // It is given the lobby's data when it is that lobby's first screen.
-class MapsOverviewScreenController final : public frame::ControllerBase, public frame::IControllerArgsProvider<std::optional<LobbyData>> {
+class MapsOverviewScreenController final : public frame::ControllerBase,
+                                           public frame::IControllerArgsProvider<std::optional<LobbyData>> {
 public:
-    MapsOverviewScreenController(std::shared_ptr<IMapsOverviewScreen> mapsOverviewScreen, std::shared_ptr<progress::IGameModel> gameModel,
-        std::shared_ptr<const tiles::GameData> gameData, std::shared_ptr<const tiles::WorldsData> worldsData,
-        std::shared_ptr<const MapsOverviewScreenConfiguration> configuration, std::shared_ptr<tiles::TileImageProvider> images,
-        std::shared_ptr<hud::IAudioManager> audioManager, std::shared_ptr<IBottomPanelView> bottomPanelView);
+    MapsOverviewScreenController(std::shared_ptr<IMapsOverviewScreen> mapsOverviewScreen,
+                                 std::shared_ptr<progress::IGameModel> gameModel,
+                                 std::shared_ptr<const tiles::GameData> gameData,
+                                 std::shared_ptr<const tiles::WorldsData> worldsData,
+                                 std::shared_ptr<const MapsOverviewScreenConfiguration> configuration,
+                                 std::shared_ptr<tiles::TileImageProvider> images,
+                                 std::shared_ptr<hud::IAudioManager> audioManager,
+                                 std::shared_ptr<IBottomPanelView> bottomPanelView);
 
     void SetArg(std::optional<LobbyData> lobbyData) override { _lobbyData = lobbyData; }
 
@@ -55,7 +60,7 @@ private:
     const std::shared_ptr<const MapsOverviewScreenConfiguration> _configuration;
     const std::shared_ptr<tiles::TileImageProvider> _images;
     const std::shared_ptr<hud::IAudioManager> _audioManager;
-const std::shared_ptr<IBottomPanelView> _bottomPanelView;
+    const std::shared_ptr<IBottomPanelView> _bottomPanelView;
     std::optional<LobbyData> _lobbyData;
 };
 

@@ -28,7 +28,8 @@ void ShareButton::Build(ui::Node& root) {
     _button = kit::BareButton(root, "Share", {330, theme::RoundButtonSize});
     _button->Owner().Place(anchor::BottomLeft, {theme::Margin, tiles::layout::kAboveSelector});
     _button->Clicked.Add(this, [this] { Clicked(); });
-    _appearance = _button->Owner().Add<hud::UIAppearance>(hud::UIAppearance::Options{.OffScreen = {-400, tiles::layout::kAboveSelector}, .MovesRect = true});
+    _appearance = _button->Owner().Add<hud::UIAppearance>(
+        hud::UIAppearance::Options{.OffScreen = {-400, tiles::layout::kAboveSelector}, .MovesRect = true});
 
     auto& face = _button->Face();
     face.Add<ui::Box>(theme::Raised(theme::Blue, theme::RoundButtonSize));

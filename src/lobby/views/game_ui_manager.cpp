@@ -23,7 +23,8 @@ float OutCirc(float t) {
 
 }  // namespace
 
-GameUIManager::GameUIManager(std::shared_ptr<progress::ILocalPlayerProgressDataService> playerProgressDataService, std::shared_ptr<tiles::BackgroundView> background)
+GameUIManager::GameUIManager(std::shared_ptr<progress::ILocalPlayerProgressDataService> playerProgressDataService,
+                             std::shared_ptr<tiles::BackgroundView> background)
     : _playerProgressDataService(std::move(playerProgressDataService)), _gradientBackground(background->Gradient()) {}
 
 void GameUIManager::Build(ui::Node& root) {
@@ -43,9 +44,10 @@ void GameUIManager::SetState(ScreenStates state) {
 
 void GameUIManager::SetGradientBottomColor(Color color) {
     _colorChange.Kill();
-    _colorChange = tween::Run(Owner(), 1, ease::InOutCubic, [this, from = _gradientBackground->Style.Bottom, color](float t) {
-        _gradientBackground->Style.Bottom = Mix(from, color, t);
-    });
+    _colorChange =
+        tween::Run(Owner(), 1, ease::InOutCubic, [this, from = _gradientBackground->Style.Bottom, color](float t) {
+            _gradientBackground->Style.Bottom = Mix(from, color, t);
+        });
 }
 
 Task<> GameUIManager::CelebrateBase(std::stop_token stopToken) {

@@ -27,7 +27,8 @@ public:
     static constexpr float LevelCompleteStrokeHideTime = 0.3f;
     static constexpr float LevelCompleteStrokeWaitTime = 0.4f;
 
-    GameUIManager(std::shared_ptr<progress::ILocalPlayerProgressDataService> playerProgressDataService, std::shared_ptr<tiles::BackgroundView> background);
+    GameUIManager(std::shared_ptr<progress::ILocalPlayerProgressDataService> playerProgressDataService,
+                  std::shared_ptr<tiles::BackgroundView> background);
 
     void ShowLevelCompleteAnimation(std::stop_token stopToken) override { CelebrateBase(std::move(stopToken)); }
     void ExitGame() override { _levelCompletedStroke->SetActive(false); }

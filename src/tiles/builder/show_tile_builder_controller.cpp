@@ -1,12 +1,12 @@
 #include "tiles/builder/show_tile_builder_controller.h"
 
 #include "frame/local_storage.h"
+#include "lobby/map/map_loader_controller.h"
 #include "lobby/map/tile_manager_contract.h"
 #include "lobby/tutorial/tutorial_model_contract.h"
 #include "progress/economy/economy.h"
 #include "progress/models/game_model.h"
 #include "services/analytics/tile_analytics_data.h"
-#include "lobby/map/map_loader_controller.h"
 #include "tiles/builder/tile_builder_controller.h"
 
 namespace brim::tiles {

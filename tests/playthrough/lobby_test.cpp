@@ -1,0 +1,337 @@
+#include "engine/gfx/screen.h"
+#include "engine/input/input.h"
+#include "engine/kit/kit.h"
+#include "engine/resources/resources.h"
+#include "frame/local_storage.h"
+#include "lobby/gallery/gallery_contract.h"
+#include "lobby/gallery/tile_preview.h"
+#include "lobby/map/map_navigator_controller.h"
+#include "lobby/map/map_widget_slots.h"
+#include "lobby/map/tile_manager.h"
+#include "lobby/overview/maps_overview_contract.h"
+#include "lobby/sharing/share_contract.h"
+#include "lobby/views/game_ui_manager_contract.h"
+#include "platform/ad_network.h"
+#include "progress/economy/economy.h"
+#include "progress/models/game_model.h"
+#include "progress/models/resource_models.h"
+#include "startup/features/segment_features_service.h"
+#include "support/game_test.h"
+#include "tiles/data/game_data.h"
+#include "tiles/data/map_data.h"
+#include "tiles/selector/block_selector_contract.h"
+#include "tiles/views/feature_looks.h"
+#include "tiles/views/tile_block_view.h"
+
+namespace brim::lobby {
+namespace {
+
+using namespace testing;
+
+constexpr auto kValley = "1_OutDoor";
+constexpr auto kSpendPopup = "SpentEnergyForColorTilePopup";
+
+class LobbyTest : public test::GameTest {
+protected:
+    LobbyTest() { Offline = true; }
+
+    auto Game() const { return Get<progress::IGameModel>(); }
+    int Packs() const { return Get<progress::IPacksModel>()->PacksCollected(); }
+    static Vec2 MapPosition() { return GetShowing("MapArea/Tiles").AnchoredPosition(); }
+    static float MapZoom() { return GetShowing("MapArea/Zoom").LocalScale().x; }
+
+    void EnterValley() {
+        PlayWithoutTutorial(12);
+        OpenMap("Willow Valley");
+    }
+
+    void Finish(const std::string& mapId, int x, int z, int stars = 3) const {
+        const auto tile = Game()->GetTileState(mapId, x, z);
+        tile->IsBoughtByEnergy = true;
+        tile->CompletedHight = stars;
+        tile->EarnedStars = stars;
+    }
+
+    // Taps each highlighted block, until the ground and what stands on it have earned the first star.
+    void ColourToTheFirstStar(const progress::TileState& tile) {
+        for (int round = 0; round < 40 && tile.EarnedStars == 0; ++round) {
+            const auto buttons = Get<tiles::IBlockSelectorTutorial>()->GetTileButtons();
+            const auto next = std::ranges::find_if(
+                buttons, [](const auto& b) { return b->IsActiveAndEnabled() && !b->IsCompleted(); });
+            if (next != buttons.end() && !(*next)->IsSelected()) {
+                Tap((*next)->ButtonRect());
+            }
+            for (const auto& block : Scenes::World().GetAllInChildren<tiles::TileBlockView>()) {
+                if (tile.EarnedStars == 0 && block->IsActiveAndEnabled() && block->IsHighlighted()) {
+                    Tap(block->TutorialPlaceholder());
+                }
+            }
+            RunFor(0.6);
+        }
+    }
+
+    void GoToOverview() {
+        Tap("BottomPanelView/Maps");
+        WaitFor("MapsOverviewScreen");
+    }
+
+    void LeaveTile() {
+        Tap("TileBackButtonView/back");
+        WaitFor("GalleryButton");
+    }
+};
+
+TEST_F(LobbyTest, ATileIsBoughtAndColouredAndItsStarUnlocksAMap) {
+    PlayWithoutTutorial(11);
+    Screenshot("1-overview");
+    Tap("MapPreview_Willow Valley");
+    RunFor(0.5);
+    ASSERT_TRUE(IsShowing("MapsOverviewScreen")) << "a locked card takes no press";
+
+    OpenMap("Sunny Corner");
+    Screenshot("2-first-map");
+    const int packs = Packs();
+    Tap("WorldTile[0,1]");
+    WaitFor(kSpendPopup);
+    Tap("close");
+    RunFor(0.5);
+    EXPECT_EQ(Packs(), packs);
+
+    Tap("WorldTile[0,1]");
+    WaitFor(kSpendPopup);
+    Tap("Play");
+    WaitFor("TileBackButtonView");
+    const auto tile = Game()->GetTileState("0_Tutorial", 0, 1);
+    const int packsLeft = packs - Game()->GetCurrentMapTileData({0, 1})->EnergyCost;
+    EXPECT_EQ(Packs(), packsLeft);
+    EXPECT_EQ(tile->SumDecorationsCost, Get<progress::IEconomicModel>()->DecorationValues()[0]);
+    EXPECT_THAT(tile->Decorations, Not(IsEmpty()));
+
+    ColourToTheFirstStar(*tile);
+    ASSERT_EQ(tile->EarnedStars, 1);
+    RunFor(1);
+    Screenshot("3-first-star");
+    LeaveTile();
+    RunFor(1);
+    Screenshot("4-unlocked");
+    Tap("MapUnlockedWidget/Ribbon");
+    WaitFor("WorldTile[5,4]");
+    EXPECT_EQ(Game()->LastMapPlayedId(), kValley);
+    EXPECT_FALSE(IsShowing("MapUnlockedWidget")) << "a map is announced once";
+
+    QuitAndPlayAgain();
+    WaitFor("MapsOverviewScreen");
+    EXPECT_THAT(TextsOnScreen(), IsSupersetOf({"1/12", "0/90"}));
+    OpenMap("Sunny Corner");
+    Tap("WorldTile[0,1]");
+    WaitFor("TileBackButtonView");
+    EXPECT_EQ(Packs(), packsLeft) << "an opened tile is free";
+}
+
+TEST_F(LobbyTest, TheMapFollowsTheFingerWithinItsLimitsAndADragIsNoTap) {
+    EnterValley();
+    RunFor(1);
+    Screenshot("5-hint");
+    EXPECT_TRUE(IsShowing("MapTilesIndicatorView/Hand"));
+
+    const Vec2 start = ScreenPointOf(GetShowing("WorldTile[2,2]"));
+    input::Press(0, start);
+    Step();
+    input::Move(0, start + Vec2(-80, 60));
+    RunFor(0.3);
+    input::Release(0, start + Vec2(-80, 60));
+    RunFor(1.5);
+    EXPECT_LT(glm::distance(ScreenPointOf(GetShowing("WorldTile[2,2]")), start + Vec2(-80, 60)), 1);
+    EXPECT_FALSE(IsShowing(kSpendPopup));
+    EXPECT_FALSE(IsShowing("MapTilesIndicatorView"));
+
+    const Vec2 middle = Vec2(screen::Size()) / 2.0f;
+    for (int fling = 0; fling < 4; ++fling) {
+        Drag(middle, middle - Vec2(200, 0));
+        RunFor(1);
+    }
+    EXPECT_NEAR(glm::length(MapPosition()), Panner::kMaxDistance, 30);
+    EXPECT_TRUE(screen::WorldRect().Contains(GetShowing("WorldTile[5,4]").Position())) << "the far corner is in reach";
+
+    const float zoom = MapZoom();
+    input::Press(1, middle - Vec2(50, 0));
+    input::Press(2, middle + Vec2(50, 0));
+    Step();
+    input::Move(2, middle + Vec2(70, 0));
+    Step();
+    EXPECT_NEAR(MapZoom(), zoom + 0.42f, 1e-3);
+    input::Release(2, middle + Vec2(70, 0));
+    RunFor(0.1);
+    input::Release(1, middle - Vec2(50, 0));
+    RunFor(0.5);
+    EXPECT_FALSE(IsShowing(kSpendPopup)) << "the last finger of a pinch taps nothing";
+
+    input::Wheel(middle, -50);
+    Step();
+    EXPECT_EQ(MapZoom(), PinchZoom::kMinScale);
+}
+
+TEST_F(LobbyTest, TheGalleryListsTheBestTilesFirstAndChargesWithoutAsking) {
+    PlayWithoutTutorial(12);
+    Finish(kValley, 2, 2, 1);
+    Finish(kValley, 3, 2);
+    OpenMap("Willow Valley");
+    const auto* loadedTile = &GetShowing("WorldTile[0,0]");
+    Tap("gallery");
+    WaitFor("GalleryUI");
+    Screenshot("6-gallery");
+    const auto gallery = Get<IGalleryView>();
+    ASSERT_EQ(gallery->CountOfPreviews(), 30);
+    EXPECT_EQ(gallery->GetPreviewAt(0)->Coords(), Vec2i(3, 2));
+    EXPECT_EQ(gallery->GetPreviewAt(1)->Coords(), Vec2i(2, 2));
+
+    Tap("GalleryUI/close");
+    WaitFor("GalleryButton");
+    EXPECT_EQ(&GetShowing("WorldTile[0,0]"), loadedTile) << "the map is not loaded again";
+
+    Tap("gallery");
+    WaitFor("GalleryUI");
+    const auto closed = gallery->GetPreviewAt(2);
+    const progress::Coords2D coords{closed->Coords().x, closed->Coords().y};
+    const int cost = Game()->GetCurrentMapTileData(coords)->EnergyCost;
+    Get<progress::IPacksModel>()->UpdatePacks(cost - 1, true);
+    Tap(closed->Owner());
+    WaitFor("OutOfEnergyPopup");
+    EXPECT_FALSE(Game()->IsTileBoughByEnergy(coords));
+    Tap("OutOfEnergyPopup/close");
+    RunFor(0.5);
+
+    Get<progress::IPacksModel>()->UpdatePacks(cost, true);
+    Tap(closed->Owner());
+    WaitFor("TileBackButtonView");
+    EXPECT_EQ(Packs(), 0);
+    EXPECT_FALSE(IsShowing("GalleryUI"));
+}
+
+TEST_F(LobbyTest, TheRefillStartsWhenATileTakesTheEnergyBelowTheCap) {
+    EnterValley();
+    const auto nextRefillAfterBuying = [this](int packs, int index) {
+        Get<progress::IPacksModel>()->UpdatePacks(packs, true);
+        Get<progress::IOnlineEconomyModel>()->SetEnergyUpdateDate(DateTime::Now() + TimeSpan::FromHours(500));
+        Tap("gallery");
+        WaitFor("GalleryUI");
+        Tap(Get<IGalleryView>()->GetPreviewAt(index)->Owner());
+        WaitFor("TileBackButtonView");
+        const auto wait = Game()->UserProgression()->GameWealth.BlockEnergy.UpdateDate - DateTime::Now();
+        LeaveTile();
+        return wait;
+    };
+    const int cap = Game()->MaxEnergyAmount();
+    EXPECT_LT(nextRefillAfterBuying(cap, 0), TimeSpan::FromHours(100));
+    EXPECT_GT(nextRefillAfterBuying(cap - 1, 1), TimeSpan::FromHours(100)) << "a running refill is not restarted";
+}
+
+TEST_F(LobbyTest, AMapIsCompleteWithEveryStarAndNotOneFewer) {
+    PlayWithoutTutorial();
+    for (int tile = 0; tile < 4; ++tile) {
+        Finish("0_Tutorial", tile / 2, tile % 2, tile == 0 ? 2 : 3);
+    }
+    OpenMap("Sunny Corner");
+    EXPECT_FALSE(Game()->IsCompletedMap("0_Tutorial"));
+
+    Finish("0_Tutorial", 0, 0);
+    GoToOverview();
+    OpenMap("Sunny Corner");
+    Screenshot("7-complete");
+    EXPECT_TRUE(Game()->IsCompletedMap("0_Tutorial"));
+}
+
+TEST_F(LobbyTest, AnUnreadableLevelIsToldAndLeadsBackToTheOverview) {
+    PlayWithoutTutorial(12);
+    TolerateErrors("This map cannot be loaded");
+    Get<tiles::WorldsData>()->Worlds[0].JsonAsset = "levels/missing";
+    Tap("MapPreview_Sunny Corner");
+    WaitFor("SystemNotice");
+    WaitFor("MapsOverviewScreen");
+    EXPECT_EQ(Game()->CurrentMapData(), nullptr);
+    OpenMap("Willow Valley");
+}
+
+TEST_F(LobbyTest, OnlyTheFirstEntranceOfALaterMapBringsAnAd) {
+    struct EverySwitchOn : startup::ISegmentFeaturesService {
+        bool IsFeatureActive(const std::string&) const override { return true; }
+    };
+    PlayWithoutTutorial(70);
+    Application().Unbind<startup::ISegmentFeaturesService>();
+    Application().Bind<startup::ISegmentFeaturesService>().To<EverySwitchOn>();
+    int ads = 0;
+    Get<platform::AdNetwork>()->InterstitialAdOpenedEvent.Add(this, [&] { ++ads; });
+
+    OpenMap("Willow Valley");
+    Tap("gallery");
+    WaitFor("GalleryUI");
+    Tap("GalleryUI/close");
+    WaitFor("GalleryButton");
+    EXPECT_EQ(ads, 0);
+
+    for (int visit = 0; visit < 2; ++visit) {
+        GoToOverview();
+        OpenMap("Coral Bay");
+        EXPECT_EQ(ads, 1);
+    }
+    EXPECT_THAT(
+        Get<frame::ILocalStorage>()->GetData<std::vector<std::string>>(MapNavigatorController::VisitedMapsKeyName),
+        ElementsAre("2_Seaside"));
+}
+
+TEST_F(LobbyTest, TheSkyTurnsBackAfterACelebrationAndAtOnceWhenItIsCutShort) {
+    PlayWithoutTutorial();
+    const Color& sky = Get<tiles::BackgroundView>()->Gradient()->Style.Bottom;
+    const float blue = sky.B;
+
+    Get<IGameUIManager>()->ShowLevelCompleteAnimation({});
+    RunFor(3.2);
+    EXPECT_LT(sky.B, blue - 0.1f);
+    RunFor(1.5);
+    EXPECT_NEAR(sky.B, blue, 1e-4);
+    EXPECT_FALSE(IsShowing("LevelCompleteStroke"));
+
+    std::stop_source leave;
+    Get<IGameUIManager>()->ShowLevelCompleteAnimation(leave.get_token());
+    RunFor(0.6);
+    leave.request_stop();
+    RunFor(0.2);
+    EXPECT_NEAR(sky.B, blue, 1e-4);
+}
+
+TEST_F(LobbyTest, ASharedPhotoLastsUntilTheNextStart) {
+    PlayWithoutTutorial();
+    const auto path = Get<IPhotoshootHelper>()->SavePhotoForSharing();
+    EXPECT_EQ(Bitmap::Decode(resources::ReadFile(path)).Size(), screen::Size());
+    QuitAndPlayAgain();
+    WaitFor("MapsOverviewScreen");
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(LobbyTest, WidgetsAndBannersLeaveTheMapAndTheCardsInReach) {
+    PlayWithoutTutorial(12);
+    const auto& banner = kit::Panel(Get<IMapsOverviewScreen>()->BannerSlot(), IMapsOverviewScreen::kBannerSize);
+    const auto slots = Get<MapWidgetSlots>();
+    for (int row = 0; row < 6; ++row) {
+        kit::Panel(slots->Right(), MapWidgetSlots::kWidgetSize);
+    }
+    RunFor(0.1);
+    EXPECT_LE(GetShowing("MapPreview_Sunny Corner").WorldRect().Max.y, banner.WorldRect().Min.y);
+
+    for (int tile = 0; tile < 30; ++tile) {
+        Finish(kValley, tile / 5, tile % 5, tile / 5 < 3 ? 3 : tile % 3);
+    }
+    OpenMap("Willow Valley");
+    EXPECT_GT(slots->Right().WorldRect().Min.y, GetShowing("gallery").WorldRect().Max.y);
+
+    Get<TileManager>()->Show(true);
+    Get<TileManager>()->LoadStyleMyTiles({{{3, 2}}, {{2, 2}, true, true}});
+    Get<TileManager>()->LoadMap(*Game()->CurrentMapData());
+    RunFor(1.5);
+    Screenshot("8-widgets");
+    EXPECT_EQ(GetShowing("SmTile[3,2]").Position(), GetShowing("WorldTile[3,2]").Position());
+    EXPECT_FALSE(IsShowing("SmTile[2,2]"));
+}
+
+}  // namespace
+}  // namespace brim::lobby
