@@ -1,3 +1,5 @@
+#include "lobby/map/map_loader_controller.h"
+#include "lobby/map/tile_manager.h"
 #include "lobby/map/tile_manager_contract.h"
 #include "lobby/tutorial/tutorial_model_contract.h"
 #include "tile_test.h"
@@ -24,6 +26,8 @@ class ShowTileBuilderTest : public TileTest {
 protected:
     ShowTileBuilderTest() {
         Progress.Game->SetCurrentMapData(MapData::Load(Application().Resolve<WorldsData>()->Worlds[0]));
+        Scene().AddView<lobby::TileManager, lobby::TileManager>(kit::Layer::World);
+        Scene().Container().BindPerRequest<lobby::MapLoaderController>();
     }
 
     auto Open(Vec2i place) {
@@ -39,7 +43,7 @@ TEST_F(ShowTileBuilderTest, TheFirstTileIsAGiftAndKeepsItsPriceOnASecondVisit) {
     Progress.Record().TutorialActive = true;
     for (int visits = 0; visits < 2; ++visits) {
         const auto visit = Open({0, 0});
-        RunFor(0.4);
+        RunFor(0.8);
         EXPECT_FALSE(_lobby->IsMapShown);
         EXPECT_TRUE(Model->State()->IsBoughtByEnergy);
         EXPECT_EQ(Model->State()->SumDecorationsCost,

@@ -5,6 +5,7 @@
 #include "engine/core/console.h"
 #include "engine/time/clock.h"
 #include "frame/text/time_text.h"
+#include "lobby/map/tile_manager.h"
 #include "lobby/views/top_panel_contract.h"
 #include "progress/economy/economy.h"
 #include "progress/economy/game_resources_config.h"
@@ -135,6 +136,9 @@ void TopPanelController::OnlineEconomyModelOnCoinsRewarded(double rewardCoins) {
     _onlineEconomy->SetHarvestingUpdateDate(next);
     OnlineEconomyModelOnHarvestingTimerTick(next - DateTime::Now());
     _gameModel->SaveUserData();
+    if (const auto map = lobby::TileManager::Instance()) {
+        map->AnimateAllHarvestingCoins();
+    }
 }
 
 void TopPanelController::UpdateResourcesView() {
