@@ -6,7 +6,7 @@
 namespace brim::platform {
 
 std::string AttributionSdk::DeviceId() const {
-    return ToHex(Md5(StartedWith.AppId + StartedWith.AndroidIdData));
+    return codec::ToHex(codec::Md5(StartedWith.AppId + StartedWith.AndroidIdData));
 }
 
 Task<> AttributionSdk::GetConversionData(std::string callbackObject, std::string onSuccess, std::string onError) {

@@ -14,8 +14,13 @@
 #include "lobby/views/loading_screen_view.h"
 #include "net/net_installer.h"
 #include "progress/progress_installer.h"
+#include "liveops/analytics/analytics_for_campaigns_service.h"
+#include "services/analytics/analytics_installer.h"
+#include "services/eventstream/event_stream_installer.h"
+#include "services/notifications/notifications_installer.h"
+#include "startup/chain/start_session_controller.h"
+#include "startup/telemetry/remote_log.h"
 #include "services/ads/ads_installer.h"
-#include "services/analytics/silent_analytics.h"
 #include "startup/chain/auth_controller.h"
 #include "startup/chain/initialize_controllers.h"
 #include "startup/chain/load_controllers.h"
@@ -64,6 +69,7 @@ void InstallModels(Container& c) {
 
 void InstallDeviceServices(Container& c) {
     c.Bind<IService, ITimerService>().To<TimerService>();
+    c.Bind<IService, liveops::IAnalyticsForCampaignsService>().To<liveops::AnalyticsForCampaignsService>();
     services::InstallAds(c);
     c.Bind<IService, ILaunchDateService>().To<LaunchDateService>();
     progress::InstallProgressServices(c);
@@ -84,13 +90,20 @@ void InstallServerServices(Container& c) {
 }
 
 void InstallReporting(Container& c) {
-    c.Bind<services::IAnalyticsService, services::IPopupAnalytics>().To<services::SilentAnalytics>();
+    services::InstallEventStream(c);
+    services::InstallAnalytics(c);
+}
+
+// After the features, whose game services start first and whose reminders are asked first.
+void InstallLastGameServices(Container& c) {
+    c.Bind<IGameService, IKibanaService>().To<KibanaService>();
+    services::InstallNotifications(c);
 }
 
 void InstallControllers(Container& c) {
     c.BindPerRequest<RootController, InitializeController, AuthController, LoadSceneController, LoadController,
                      LoadUserDataController, LoadGameFeaturesController, RootGameController,
-                     InitializeGameServiceController, AudioInitializeController>();
+                     InitializeGameServiceController, StartSessionController, AudioInitializeController>();
     c.BindPerRequest<lobby::MainGameSceneController>();
     c.BindPerRequest<lobby::SaveDataController, hud::AnywhereClickHandlerController, hud::SwipeTapDetectController>();
 }
@@ -118,6 +131,7 @@ void InstallProjectContext(Container& application, std::optional<std::string> se
     InstallDeviceServices(application);
     InstallServerServices(application);
     InstallReporting(application);
+    InstallLastGameServices(application);
     InstallControllers(application);
     InstallViews(application);
 }

@@ -95,6 +95,12 @@ public:
         TrySend();
     }
 
+    // Without the batch in flight.
+    std::size_t UnsentCount() {
+        const std::scoped_lock lock(_mutex);
+        return _queue.size() - (_isSending ? 1 : 0);
+    }
+
 private:
     struct StoredEvent {
         Batch<T> Events;

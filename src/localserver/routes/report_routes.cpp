@@ -21,7 +21,7 @@ Json Decoded(const Request& request, std::string (*decode)(const Request&)) {
 
 // The body calls itself a form but is Base64, whose "+" a form decoder would ruin.
 std::string EnvelopeText(const Request& request) {
-    return FromBase64(request.Body);
+    return codec::FromBase64(request.Body);
 }
 
 Response TakeAnalyticsEvent(Backend& backend, const Request& request) {
@@ -36,7 +36,7 @@ Response TakeAnalyticsEvent(Backend& backend, const Request& request) {
 std::string BatchText(const Request& request) {
     const auto encoding = request.Header("content-encoding");
     if (encoding == "gzip" || encoding == "deflate") {
-        return Decompress(request.Body, encoding == "gzip" ? Compression::Gzip : Compression::RawDeflate);
+        return codec::Decompress(request.Body, encoding == "gzip" ? codec::Compression::Gzip : codec::Compression::RawDeflate);
     }
     constexpr std::string_view kField = "records=";
     if (!request.Body.starts_with(kField)) {

@@ -12,9 +12,10 @@ void AddSegmentRoutes(Backend& backend);
 void AddBonusRoutes(Backend& backend);
 void AddFileRoutes(Backend& backend);
 void AddLogRoutes(Backend& backend);
+void AddReportRoutes(Backend& backend);
 
 inline constexpr void (*kRouteGroups[])(Backend&) = {
-    AddAccountRoutes, AddPlayerDataRoutes, AddSegmentRoutes, AddBonusRoutes, AddFileRoutes, AddLogRoutes,
+    AddAccountRoutes, AddPlayerDataRoutes, AddSegmentRoutes, AddBonusRoutes, AddFileRoutes, AddLogRoutes, AddReportRoutes,
 };
 
 // The reply that gives a segment-data key its value.

@@ -46,12 +46,12 @@ AnalyticsManager::AnalyticsManager(float timeout, int retyAmount, std::string en
       _routineHelper(Scenes::Persistent().AddChild(ROUTINE_HELPER_NAME).Add<RoutineHelper>()) {}
 
 void AnalyticsManager::SendEvent(const AnalyticsEventBase& analyticsEvent) {
-    const auto envelope = DumpJson({{EVENT_DICT_KEY_GUID, NewGuid()},
+    const auto envelope = DumpJson({{EVENT_DICT_KEY_GUID, codec::NewGuid()},
                                     {EVENT_DICT_KEY_EVENT, analyticsEvent.EventName()},
                                     {EVENT_DICT_KEY_PROPERTIES, analyticsEvent.Data()}});
     Log.Info("Sending Analytic Event " + analyticsEvent.EventName() + " : Data " + envelope);
     if (!_endPointUrl.empty()) {
-        StartRoutine(*_routineHelper, SendEventRoutine(_endPointUrl, ToBase64(envelope), 0));
+        StartRoutine(*_routineHelper, SendEventRoutine(_endPointUrl, codec::ToBase64(envelope), 0));
     }
 }
 

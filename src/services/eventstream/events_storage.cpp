@@ -86,7 +86,7 @@ void EventsStorage::SaveEvents(const EventList& events) {
     for (const auto& event : events) {
         stored.push_back({event.Name, event.Fields});
     }
-    _fileSystem->WriteBytes(fmt::format("Events_{0}_{1}.json", DateTime::Now().ToString("yyyyMMddHHmmssfff"), NewGuid()),
+    _fileSystem->WriteBytes(fmt::format("Events_{0}_{1}.json", DateTime::Now().ToString("yyyyMMddHHmmssfff"), codec::NewGuid()),
                             _formatter->Serialize(ValueRef::To(stored)));
 }
 

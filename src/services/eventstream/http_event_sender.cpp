@@ -19,8 +19,8 @@ BatchContent EventStreamHttpContentCreator::CreateContent(const EventList& event
     }
     const auto text = _formatter->Serialize(ValueRef::To(records));
     switch (_mode) {
-        case HttpContentCompressionMode::Gzip: return {{Compress(text, Compression::Gzip), "application/json"}, "gzip"};
-        case HttpContentCompressionMode::Deflate: return {{Compress(text, Compression::RawDeflate), "application/json"}, "deflate"};
+        case HttpContentCompressionMode::Gzip: return {{codec::Compress(text, codec::Compression::Gzip), "application/json"}, "gzip"};
+        case HttpContentCompressionMode::Deflate: return {{codec::Compress(text, codec::Compression::RawDeflate), "application/json"}, "deflate"};
         default: return {{"records=" + net::UriUtil::Encode(text, true), "application/x-www-form-urlencoded; charset=utf-8"}};
     }
 }

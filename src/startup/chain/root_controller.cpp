@@ -12,6 +12,8 @@
 #include "startup/chain/initialize_controllers.h"
 #include "startup/chain/load_controllers.h"
 #include "startup/chain/root_game_controller.h"
+#include "services/notifications/gdpr_black_list_service.h"
+#include "startup/chain/start_session_controller.h"
 #include "startup/failure_notice.h"
 #include "startup/scene_index.h"
 #include "startup/services/audio_initialize_controller.h"
@@ -57,6 +59,7 @@ Task<> RootController::RunSequence() {
     // Loading the base scene has begun to fade the overlay, but there is nothing to see behind it yet.
     _loadingScreen->SetActive(true);
     co_await CreateAndAddController<InitializeGameServiceController>(StopToken());
+    co_await CreateAndAddController<StartSessionController>();
 }
 
 Task<> RootController::ShowPopups() {
@@ -73,6 +76,7 @@ Task<> RootController::LogIn() {
     }
     Logger.Info(fmt::format("auth result: completed {0}, success {1}", ToText(auth.IsCompleted()),
                             ToText(auth.IsCompleted() && auth.Result().Success)));
+    co_await _blackList->CheckNotificationsBlackList();
 }
 
 void RootController::UnloadLoaderScene() {

@@ -6,13 +6,17 @@ namespace brim::lobby {
 class ILoadingScreenView;
 }
 
+namespace brim::services {
+class IGdprBlackListService;
+}
+
 namespace brim::startup {
 
 // The root of the tree. It takes the game through start-up, and then starts the loop of scenes.
 class RootController final : public frame::ControllerBase {
 public:
-    explicit RootController(std::shared_ptr<lobby::ILoadingScreenView> loadingScreen)
-        : _loadingScreen(std::move(loadingScreen)) {}
+    RootController(std::shared_ptr<lobby::ILoadingScreenView> loadingScreen, std::shared_ptr<services::IGdprBlackListService> blackList)
+        : _loadingScreen(std::move(loadingScreen)), _blackList(std::move(blackList)) {}
 
 protected:
     void OnStart() override;
@@ -26,6 +30,7 @@ private:
     static void UnloadLoaderScene();
 
     const std::shared_ptr<lobby::ILoadingScreenView> _loadingScreen;
+    const std::shared_ptr<services::IGdprBlackListService> _blackList;
 };
 
 }  // namespace brim::startup
