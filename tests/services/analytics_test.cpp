@@ -37,7 +37,8 @@ protected:
         auto events = test::ReadJournal(DataFolder(), "analytics");
         events.erase(events.begin(), events.begin() + std::exchange(_seen, std::ssize(events)));
         std::ranges::sort(events, {}, [](const Json& event) {
-            return std::pair(event["properties"].value("SessionNumber", 0), event["properties"].value("EventNumber", 0));
+            return std::pair(event["properties"].value("SessionNumber", 0),
+                             event["properties"].value("EventNumber", 0));
         });
         std::vector<std::string> names;
         for (const auto& event : events) {
@@ -78,7 +79,8 @@ TEST_F(AnalyticsTest, NothingArrivesBeforeConsentAndTheFirstSessionAfterIt) {
     RunToMainScene();
     auto names = NewEvents();
     names.resize(5);
-    EXPECT_THAT(names, ElementsAre("GDPR", "Energy_Update", "Session_Start", "Player_Attribution", "InitializationSuccess"));
+    EXPECT_THAT(names,
+                ElementsAre("GDPR", "Energy_Update", "Session_Start", "Player_Attribution", "InitializationSuccess"));
     const auto userId = Get<startup::GameSession>()->UserId();
     EXPECT_FALSE(Last["GDPR"].contains("Player_Id"));
     EXPECT_EQ(Last["Session_Start"]["Player_Id"], std::stoll(*userId));
@@ -117,17 +119,21 @@ TEST_F(AnalyticsTest, EventsKeepTheirSpellingAndOrderOnTheWire) {
     Analytics()->SendPopupClosedEvent("Gift", true, {{"ExtraRewards", {{"Coins", 50}}}});
     Analytics()->SendRVShownEvent("Chest");
     Analytics()->SendRVCompletedEvent("Chest", 100, "Coins");
-    Analytics()->SendTilePlayedEvent({.MapId = "m", .PlayLength = 1.5f, .MissingBlocks = {{{"Oak", 2}}}, .TileId = "m,0,1"});
+    Analytics()->SendTilePlayedEvent(
+        {.MapId = "m", .PlayLength = 1.5f, .MissingBlocks = {{{"Oak", 2}}}, .TileId = "m,0,1"});
     Analytics()->SendAdShownEvent();
     Analytics()->SendAdClickedEvent();
 
     EXPECT_THAT(NewEvents(), ElementsAre("Popup_Closed", "RV_Shown", "RV_Completed", "Tile_Played"));
-    EXPECT_EQ(OwnKeys(Last["Popup_Closed"]), R"({"ExtraRewards":{"Coins":50},"PopupActionTaken":"CTA_Button","TriggeredBy":"Gift"})");
-    EXPECT_EQ(OwnKeys(Last["RV_Completed"]), R"({"Ad_Type":"rewarded_video","TriggeredBy":"Chest","ExtraRewards":{"Coins":100},"Ad_Number":1})");
-    EXPECT_EQ(OwnKeys(Last["Tile_Played"]),
-              R"({"TriggeredBy":"","StarsWon":0,"MapID":"m","TotalStarsWon":0,"MissingBlocksAmount":0,"PlayLength":1.5,)"
-              R"("MissingBlocks":{"Oak":2},"TileID":"m,0,1","CoinsSpend":0.0,"IsFinished":false,"TileType":"Standart",)"
-              R"("ExtraRewards":{},"SMTPlayed":"Null"})");
+    EXPECT_EQ(OwnKeys(Last["Popup_Closed"]),
+              R"({"ExtraRewards":{"Coins":50},"PopupActionTaken":"CTA_Button","TriggeredBy":"Gift"})");
+    EXPECT_EQ(OwnKeys(Last["RV_Completed"]),
+              R"({"Ad_Type":"rewarded_video","TriggeredBy":"Chest","ExtraRewards":{"Coins":100},"Ad_Number":1})");
+    EXPECT_EQ(
+        OwnKeys(Last["Tile_Played"]),
+        R"({"TriggeredBy":"","StarsWon":0,"MapID":"m","TotalStarsWon":0,"MissingBlocksAmount":0,"PlayLength":1.5,)"
+        R"("MissingBlocks":{"Oak":2},"TileID":"m,0,1","CoinsSpend":0.0,"IsFinished":false,"TileType":"Standart",)"
+        R"("ExtraRewards":{},"SMTPlayed":"Null"})");
 
     const auto& forwarded = Get<platform::AttributionSdk>()->Events;
     ASSERT_THAT(forwarded, SizeIs(2));
@@ -150,7 +156,7 @@ TEST_F(AnalyticsTest, EventsWaitForTheAddressAndGoWithoutItWhenItFails) {
     Analytics()->SendMapUnlockEvent("early");
     Get<progress::IStarsModel>()->AddStars(2, false);
 
-    Server->SetFault(Fault::None);
+    Server->SetFault(Fault::Fail, "/ip");
     WaitsForWorkers = true;
     RunFor(0.2);
     EXPECT_THAT(NewEvents(), Contains("Map_Unlocked"));
@@ -202,8 +208,9 @@ TEST_F(AnalyticsTest, InventoryFollowsTheMapOrderOnlyForAWholeMap) {
 
     inventory->SetIdMaps({"3_Town", "4_Winter"});
     inventory->SetTileInventory();
-    EXPECT_EQ(ToJsonText(inventory->GetTileInventoryAnalyticField(true)),
-              R"({"Stars":{"3_Town":[2,0]},"Decorations":{"3_Town":0,"4_Winter":0},"Coins":{"3_Town":75.0,"4_Winter":0.0}})");
+    EXPECT_EQ(
+        ToJsonText(inventory->GetTileInventoryAnalyticField(true)),
+        R"({"Stars":{"3_Town":[2,0]},"Decorations":{"3_Town":0,"4_Winter":0},"Coins":{"3_Town":75.0,"4_Winter":0.0}})");
 }
 
 TEST_F(AnalyticsTest, OnlyARequestThatTimesOutIsMadeAgain) {

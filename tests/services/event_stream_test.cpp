@@ -51,7 +51,8 @@ TEST_F(EventStreamTest, GameSendsTheLogThatTheSegmentAsksForInBatches) {
     EXPECT_EQ(batches[0]["userId"], std::stoll(userId));
     EXPECT_EQ(batches[0]["records"].size(), 10);
     EXPECT_THAT(DumpJson(batches[1]["records"]),
-                AllOf(StartsWith(R"([{"LogLevel":"Exception","Message":")"), HasSubstr(R"("PlayerId":")" + userId), EndsWith(R"("event_type":"client_logs"}])")));
+                AllOf(StartsWith(R"([{"LogLevel":"Exception","Message":")"), HasSubstr(R"("PlayerId":")" + userId),
+                      EndsWith(R"("event_type":"client_logs"}])")));
 }
 
 TEST_F(EventStreamTest, EveryEncodingReachesTheServerIntact) {
@@ -92,7 +93,8 @@ TEST_F(EventStreamTest, TimeOutsAreRetriedAtTheGivenPace) {
         seconds.push_back((game_clock::RealTime() - start).Seconds());
         return FromException<platform::HttpReply>(std::make_exception_ptr(TimeoutException()));
     };
-    EXPECT_FALSE(Await(std::make_shared<HttpRequestSendStrategy>(std::vector{2000, 3000})->TrySendContentAsync(timeOut)));
+    EXPECT_FALSE(
+        Await(std::make_shared<HttpRequestSendStrategy>(std::vector{2000, 3000})->TrySendContentAsync(timeOut)));
     EXPECT_THAT(seconds, ElementsAre(0, 2, 5));
 }
 
@@ -123,10 +125,11 @@ TEST_F(EventStreamTest, DefinitionsSampleAndEnrich) {
 
 TEST_F(EventStreamTest, StoringProxySendsAFailedBatchFirst) {
     std::string attempts;
-    StoringEventSenderProxy proxy(std::make_shared<DelegateEventSender>([&](const EventList& events, SendCallback done) {
-        attempts += events[0].Name;
-        done(attempts.size() > 1);
-    }));
+    StoringEventSenderProxy proxy(
+        std::make_shared<DelegateEventSender>([&](const EventList& events, SendCallback done) {
+            attempts += events[0].Name;
+            done(attempts.size() > 1);
+        }));
     proxy.SendEvents({Event{"a"}}, [](bool) {});
     EXPECT_EQ(proxy.UnsentCount(), 1);
     proxy.SendEvents({Event{"b"}}, [](bool) {});

@@ -16,7 +16,9 @@ using namespace testing;
 
 class RemindersTest : public test::GameTest {
 protected:
-    static DateTime March(int day, int hour, int minute = 0) { return {2026, 3, day, hour, minute, 0, DateTimeKind::Local}; }
+    static DateTime March(int day, int hour, int minute = 0) {
+        return {2026, 3, day, hour, minute, 0, DateTimeKind::Local};
+    }
 
     void SetUp() override { game_clock::SetNow(March(2, 10)); }
 
@@ -42,10 +44,11 @@ protected:
 
 TEST_F(RemindersTest, LeavingPlansThemAndComingBackCancelsThem) {
     Play();
-    EXPECT_THAT(PlanOnLeavingAt(March(2, 11), 5),
-                ElementsAre("02 11:29 Your energy is full", "02 16:00 Your harvest is in", "02 18:30 Welcome to Brim Field",
-                            "03 18:30 A quiet evening? /4", "04 18:30 The field misses you /4", "05 18:30 Stars to collect /4",
-                            "06 18:30 Add a little colour /4"));
+    EXPECT_THAT(
+        PlanOnLeavingAt(March(2, 11), 5),
+        ElementsAre("02 11:29 Your energy is full", "02 16:00 Your harvest is in", "02 18:30 Welcome to Brim Field",
+                    "03 18:30 A quiet evening? /4", "04 18:30 The field misses you /4", "05 18:30 Stars to collect /4",
+                    "06 18:30 Add a little colour /4"));
 
     game_clock::SetNow(March(2, 11, 30));
     RunFor(2);
@@ -70,9 +73,10 @@ TEST_F(RemindersTest, EnergyRemindsOnceADayAndItsMessagesTakeTurns) {
 
 TEST_F(RemindersTest, EveningSeriesGoesOnFromTodayAndSurvivesAClockSetBack) {
     Play();
-    EXPECT_THAT(PlanOnLeavingAt(March(9, 20)),
-                ElementsAre("10 01:00 Your harvest is in", "10 18:30 The field misses you /4", "11 18:30 Stars to collect /4",
-                            "12 18:30 Add a little colour /4", "13 18:30 A quiet evening? /4"));
+    EXPECT_THAT(
+        PlanOnLeavingAt(March(9, 20)),
+        ElementsAre("10 01:00 Your harvest is in", "10 18:30 The field misses you /4", "11 18:30 Stars to collect /4",
+                    "12 18:30 Add a little colour /4", "13 18:30 A quiet evening? /4"));
     EXPECT_THAT(PlanOnLeavingAt(March(2, 9).AddDays(-3)), Contains("27 18:30 Welcome to Brim Field"));
 }
 
@@ -82,7 +86,9 @@ TEST_F(RemindersTest, HighestActivePriorityOfAKindIsTheOnlyOneAsked) {
         bool IsActive() const override { return Active; }
         int Type() const override { return static_cast<int>(LocalNotificationType::Retention); }
         int Priority() const override { return Rank; }
-        std::vector<ScheduledNotification> GetNotifications() override { return {{{fmt::format("rank {}", Rank)}, March(2, 12)}}; }
+        std::vector<ScheduledNotification> GetNotifications() override {
+            return {{{fmt::format("rank {}", Rank)}, March(2, 12)}};
+        }
         bool Active;
         int Rank;
     };

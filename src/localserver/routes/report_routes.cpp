@@ -36,7 +36,8 @@ Response TakeAnalyticsEvent(Backend& backend, const Request& request) {
 std::string BatchText(const Request& request) {
     const auto encoding = request.Header("content-encoding");
     if (encoding == "gzip" || encoding == "deflate") {
-        return codec::Decompress(request.Body, encoding == "gzip" ? codec::Compression::Gzip : codec::Compression::RawDeflate);
+        return codec::Decompress(request.Body,
+                                 encoding == "gzip" ? codec::Compression::Gzip : codec::Compression::RawDeflate);
     }
     constexpr std::string_view kField = "records=";
     if (!request.Body.starts_with(kField)) {

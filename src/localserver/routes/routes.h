@@ -15,7 +15,8 @@ void AddLogRoutes(Backend& backend);
 void AddReportRoutes(Backend& backend);
 
 inline constexpr void (*kRouteGroups[])(Backend&) = {
-    AddAccountRoutes, AddPlayerDataRoutes, AddSegmentRoutes, AddBonusRoutes, AddFileRoutes, AddLogRoutes, AddReportRoutes,
+    AddAccountRoutes, AddPlayerDataRoutes, AddSegmentRoutes, AddBonusRoutes,
+    AddFileRoutes,    AddLogRoutes,        AddReportRoutes,
 };
 
 // The reply that gives a segment-data key its value.

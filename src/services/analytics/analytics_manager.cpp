@@ -19,7 +19,7 @@ constexpr auto ROUTINE_HELPER_NAME = "RoutineHelper";
 const auto Log = frame::LogManager::GetLogger("AnalyticsManager");
 
 Task<> Post(std::string url, std::string body, std::stop_token abort) {
-    const platform::HttpClient client{.Timeout = TimeSpan()};  // The routine keeps the time.
+    const platform::HttpClient client{.Timeout = TimeSpan::FromDays(1)};  // The routine keeps the time.
     try {
         co_await client.SendAsync({.Method = platform::HttpMethod::Post,
                                    .Url = std::move(url),

@@ -61,16 +61,22 @@ OrderedMap<std::string, TValue> ByActiveCampaign(const liveops::IAnalyticsForCam
 
 }  // namespace
 
-AnalyticsService::AnalyticsService(std::shared_ptr<progress::IUserModel> userModel, std::shared_ptr<progress::IStarsModel> starsModel,
-                     std::shared_ptr<progress::ICoinsModel> coinsModel,
-                     std::shared_ptr<progress::IPacksModel> packsModel, std::shared_ptr<IAppsFlyerService> attribution,
-                     std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<startup::GameSession> gameSession,
-                     std::shared_ptr<const AnalyticsSettings> settings,
-                     std::shared_ptr<startup::IRemoteDownloader> downloader,
-                     std::shared_ptr<liveops::IAnalyticsForCampaignsService> campaigns)
-    : _userModel(std::move(userModel)), _starsModel(std::move(starsModel)), _coinsModel(std::move(coinsModel)),
-      _packsModel(std::move(packsModel)), _attribution(std::move(attribution)), _gameModel(std::move(gameModel)),
-      _gameSession(std::move(gameSession)), _settings(std::move(settings)), _downloader(std::move(downloader)),
+AnalyticsService::AnalyticsService(
+    std::shared_ptr<progress::IUserModel> userModel, std::shared_ptr<progress::IStarsModel> starsModel,
+    std::shared_ptr<progress::ICoinsModel> coinsModel, std::shared_ptr<progress::IPacksModel> packsModel,
+    std::shared_ptr<IAppsFlyerService> attribution, std::shared_ptr<progress::IGameModel> gameModel,
+    std::shared_ptr<startup::GameSession> gameSession, std::shared_ptr<const AnalyticsSettings> settings,
+    std::shared_ptr<startup::IRemoteDownloader> downloader,
+    std::shared_ptr<liveops::IAnalyticsForCampaignsService> campaigns)
+    : _userModel(std::move(userModel)),
+      _starsModel(std::move(starsModel)),
+      _coinsModel(std::move(coinsModel)),
+      _packsModel(std::move(packsModel)),
+      _attribution(std::move(attribution)),
+      _gameModel(std::move(gameModel)),
+      _gameSession(std::move(gameSession)),
+      _settings(std::move(settings)),
+      _downloader(std::move(downloader)),
       _campaigns(std::move(campaigns)) {}
 
 Task<> AnalyticsService::Initialize(std::stop_token stopToken) {
@@ -80,8 +86,9 @@ Task<> AnalyticsService::Initialize(std::stop_token stopToken) {
     _version = platform::Device::Current().ApplicationVersion;
     _idfa = frame::MurraAdIdentifierUtil::GetAdvertisingIdentifier();
     FetchPublicIp();
-    _manager = std::make_shared<AnalyticsManager>(static_cast<float>(_settings->Timeout), _settings->RetryAmount,
-                                                  kIsDebugBuild ? _settings->DebugEndPointUrl : _settings->ProdEndPointUrl);
+    _manager =
+        std::make_shared<AnalyticsManager>(static_cast<float>(_settings->Timeout), _settings->RetryAmount,
+                                           kIsDebugBuild ? _settings->DebugEndPointUrl : _settings->ProdEndPointUrl);
     return CompletedTask();
 }
 
@@ -202,7 +209,8 @@ Task<> AnalyticsService::SendAttributionDataEvent(Task<> sessionStart) {
     try {
         const auto conversion = co_await _attribution->GetAppsflyerConversionData();
         if (!_stopToken.stop_requested()) {
-            co_await Report<AnalyticsEventPlayerAttribution>([=](auto& event) { event.RawData = conversion.RawConversionData; });
+            co_await Report<AnalyticsEventPlayerAttribution>(
+                [=](auto& event) { event.RawData = conversion.RawConversionData; });
         }
     } catch (...) {
         Log.Error("PlayerAttributionEvent error: " + Describe(std::current_exception()));
@@ -210,7 +218,8 @@ Task<> AnalyticsService::SendAttributionDataEvent(Task<> sessionStart) {
 }
 
 void AnalyticsService::SendSessionEndEvent(const TileInventoryContainer& tileInventoryContainer,
-                                           const TileInventoryContainer& necessaryTileInventoryContainer, float waitTime) {
+                                           const TileInventoryContainer& necessaryTileInventoryContainer,
+                                           float waitTime) {
     const double seconds = (game_clock::RealTime() - _session.StartTime).TotalSeconds() - waitTime;
     Report<AnalyticsEventEndSession>([=, this](auto& event) {
         event.TileInventoryContainer = TileInventoryContainer(tileInventoryContainer);
@@ -221,17 +230,20 @@ void AnalyticsService::SendSessionEndEvent(const TileInventoryContainer& tileInv
 }
 
 void AnalyticsService::SendInitializationSuccessEvent() {
-    Report<AnalyticsEventInitializationSuccess>([](auto& event) {
-        event.InitializationSuccessModel = {
-            .Device = platform::Device::Model(),
-            .Country = frame::CountryCodeExtension::ToCountryCode(platform::LanguageOf(platform::Device::Locale())),
-            .DimAppGid = -1,
-            .DimPlatformGid = static_cast<int>(DimPlatformGid::Google),
-        };
-    }, Route::PostUnlessStopped);
+    Report<AnalyticsEventInitializationSuccess>(
+        [](auto& event) {
+            event.InitializationSuccessModel = {
+                .Device = platform::Device::Model(),
+                .Country = frame::CountryCodeExtension::ToCountryCode(platform::LanguageOf(platform::Device::Locale())),
+                .DimAppGid = -1,
+                .DimPlatformGid = static_cast<int>(DimPlatformGid::Google),
+            };
+        },
+        Route::PostUnlessStopped);
 }
 
-void AnalyticsService::SendEnergyUpdateEvent(const std::string& energyType, const std::string& triggeredBy, int energyAmount) {
+void AnalyticsService::SendEnergyUpdateEvent(const std::string& energyType, const std::string& triggeredBy,
+                                             int energyAmount) {
     Report<AnalyticsEventEnergyUpdate>([=](auto& event) {
         event.EnergyType = energyType;
         event.TriggeredBy = triggeredBy;
@@ -250,7 +262,8 @@ void AnalyticsService::SendEnteredMapEvent(const std::string& triggeredBy, const
     });
 }
 
-void AnalyticsService::SendAcceptGDPREvent(const std::string& privacyPolicyLink, const std::string& termOfuseLink, int gdprVersion) {
+void AnalyticsService::SendAcceptGDPREvent(const std::string& privacyPolicyLink, const std::string& termOfuseLink,
+                                           int gdprVersion) {
     Report<AnalyticsEventAcceptGDPR>([=](auto& event) {
         event.PrivacyPolicyLink = privacyPolicyLink;
         event.TermsOfUseLink = termOfuseLink;
@@ -263,7 +276,8 @@ void AnalyticsService::SendTileStartedEvent(const TileStartedEventData& tileStar
 }
 
 void AnalyticsService::SendTilePlayedEvent(const TilePlayedAnalytics& tilePlayedAnalytics) {
-    Report<AnalyticsEventTilePlayed>([=](auto& event) { event.TilePlayedAnalytics = TilePlayedAnalytics(tilePlayedAnalytics); });
+    Report<AnalyticsEventTilePlayed>(
+        [=](auto& event) { event.TilePlayedAnalytics = TilePlayedAnalytics(tilePlayedAnalytics); });
 }
 
 void AnalyticsService::SendTileSharedEvent(const TileSharedEventData& data) {
@@ -279,17 +293,21 @@ void AnalyticsService::SendTutorialFinishedEvent(double tutorialLength) {
 }
 
 void AnalyticsService::SendAdShownEvent() {
-    Report<AnalyticsEventAdShown>([this](auto& event) {
-        event.adType = kInterstitial;
-        event.adNumber = ++_session.Interstitials;
-    }, Route::Attribution);
+    Report<AnalyticsEventAdShown>(
+        [this](auto& event) {
+            event.adType = kInterstitial;
+            event.adNumber = ++_session.Interstitials;
+        },
+        Route::Attribution);
 }
 
 void AnalyticsService::SendAdClickedEvent() {
-    Report<AnalyticsEventAdClicked>([this](auto& event) {
-        event.adType = kInterstitial;
-        event.adNumber = _session.Interstitials;
-    }, Route::Attribution);
+    Report<AnalyticsEventAdClicked>(
+        [this](auto& event) {
+            event.adType = kInterstitial;
+            event.adNumber = _session.Interstitials;
+        },
+        Route::Attribution);
 }
 
 void AnalyticsService::SendRVShownEvent(const std::string& triggeredBy) {
@@ -300,7 +318,8 @@ void AnalyticsService::SendRVShownEvent(const std::string& triggeredBy) {
     });
 }
 
-void AnalyticsService::SendRVCompletedEvent(const std::string& triggeredBy, std::int64_t extraRewardValue, const std::string& rewardType) {
+void AnalyticsService::SendRVCompletedEvent(const std::string& triggeredBy, std::int64_t extraRewardValue,
+                                            const std::string& rewardType) {
     Report<AnalyticsEventRVCompleted>([=, this](auto& event) {
         event.AdType = kRewardedVideo;
         event.AdNumber = _session.RewardedVideos;
@@ -325,7 +344,8 @@ void AnalyticsService::SendPopupOpenedEvent(const std::string& triggeredBy, bool
     });
 }
 
-void AnalyticsService::SendPopupClosedEvent(const std::string& triggeredBy, bool isSubmitted, const PopupProperties& extraProperties) {
+void AnalyticsService::SendPopupClosedEvent(const std::string& triggeredBy, bool isSubmitted,
+                                            const PopupProperties& extraProperties) {
     Report<AnalyticsEventPopupClosed>([=](auto& event) {
         event.PopupActionTaken = isSubmitted ? "CTA_Button" : "Closed";
         event.TriggeredBy = triggeredBy;

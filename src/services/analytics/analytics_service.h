@@ -36,16 +36,19 @@ public:
 
     Task<> Initialize(std::stop_token stopToken) override;
 
-    void SendEnergyUpdateEvent(const std::string& energyType, const std::string& triggeredBy, int energyAmount) override;
+    void SendEnergyUpdateEvent(const std::string& energyType, const std::string& triggeredBy,
+                               int energyAmount) override;
     void SendMapUnlockEvent(const std::string& mapId) override;
-    void SendAcceptGDPREvent(const std::string& privacyPolicyLink, const std::string& termOfuseLink, int gdprVersion) override;
+    void SendAcceptGDPREvent(const std::string& privacyPolicyLink, const std::string& termOfuseLink,
+                             int gdprVersion) override;
     void SendTilePlayedEvent(const TilePlayedAnalytics& tilePlayedAnalytics) override;
     void SendTileStartedEvent(const TileStartedEventData& tileStartedEventData) override;
     void SendTutorialFinishedEvent(double tutorialLength) override;
     void SendAdShownEvent() override;
     void SendAdClickedEvent() override;
     void SendRVShownEvent(const std::string& triggeredBy) override;
-    void SendRVCompletedEvent(const std::string& triggeredBy, std::int64_t extraRewardValue, const std::string& rewardType) override;
+    void SendRVCompletedEvent(const std::string& triggeredBy, std::int64_t extraRewardValue,
+                              const std::string& rewardType) override;
     void SendSessionStartEvent(const TileInventoryContainer& tileInventoryContainer) override;
     void SendSessionEndEvent(const TileInventoryContainer& tileInventoryContainer,
                              const TileInventoryContainer& necessaryTileInventoryContainer, float waitTime) override;
@@ -55,7 +58,8 @@ public:
     void SendInitializationSuccessEvent() override;
     void SendTileSharedEvent(const TileSharedEventData& data) override;
     void SendPopupOpenedEvent(const std::string& triggeredBy, bool isPushed) override;
-    void SendPopupClosedEvent(const std::string& triggeredBy, bool isSubmitted, const PopupProperties& extraProperties) override;
+    void SendPopupClosedEvent(const std::string& triggeredBy, bool isSubmitted,
+                              const PopupProperties& extraProperties) override;
 
 private:
     enum class Route { Post, PostUnlessStopped, Attribution };

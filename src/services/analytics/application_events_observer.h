@@ -17,9 +17,14 @@ class ApplicationEventsObserver final : public Object, public frame::IObserver {
 public:
     static constexpr double SessionLostInMinutes = 5.0;
 
-    ApplicationEventsObserver(std::shared_ptr<const tiles::GameData> gameData, std::shared_ptr<ITileInventoryModel> tileInventory,
-                              std::shared_ptr<frame::ApplicationEvents> appEvents, std::shared_ptr<IAnalyticsService> analytics)
-        : _gameData(std::move(gameData)), _tileInventory(std::move(tileInventory)), _appEvents(std::move(appEvents)), _analytics(std::move(analytics)) {}
+    ApplicationEventsObserver(std::shared_ptr<const tiles::GameData> gameData,
+                              std::shared_ptr<ITileInventoryModel> tileInventory,
+                              std::shared_ptr<frame::ApplicationEvents> appEvents,
+                              std::shared_ptr<IAnalyticsService> analytics)
+        : _gameData(std::move(gameData)),
+          _tileInventory(std::move(tileInventory)),
+          _appEvents(std::move(appEvents)),
+          _analytics(std::move(analytics)) {}
 
     void Start() override;
     void Stop() override;

@@ -30,7 +30,8 @@ void AppsFlyerTrackerCallbacks::Start() {
     frame::SafeInvoke(TrackerBecameReady);
 }
 
-void AppsFlyerTrackerCallbacks::Receive(const std::string& objectName, const std::string& message, const std::string& text) {
+void AppsFlyerTrackerCallbacks::Receive(const std::string& objectName, const std::string& message,
+                                        const std::string& text) {
     if (objectName != Owner().Name()) {
         return;
     }
@@ -72,7 +73,8 @@ std::string AppsFlyerService::GetAppsFlyerId() const {
     return _sdk->DeviceId();
 }
 
-void AppsFlyerService::SendEvent(const std::string& eventName, const OrderedMap<std::string, std::string>& eventValues) {
+void AppsFlyerService::SendEvent(const std::string& eventName,
+                                 const OrderedMap<std::string, std::string>& eventValues) {
     Log.Info("Sending Analytic Event " + eventName);
     _sdk->TrackRichEvent({eventName, eventValues});
 }

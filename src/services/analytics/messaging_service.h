@@ -27,7 +27,9 @@ public:
     BrazeService(std::shared_ptr<startup::GameSession> gameSession,
                  std::shared_ptr<INotificationSettingsHandler> notificationSettings,
                  std::shared_ptr<platform::MessagingSdk> sdk)
-        : _gameSession(std::move(gameSession)), _notificationSettings(std::move(notificationSettings)), _sdk(std::move(sdk)) {}
+        : _gameSession(std::move(gameSession)),
+          _notificationSettings(std::move(notificationSettings)),
+          _sdk(std::move(sdk)) {}
 
     Task<> Initialize(std::stop_token stopToken) override;
     void SetNotificationState(bool state) override;

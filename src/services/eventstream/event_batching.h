@@ -31,14 +31,16 @@ private:
     }
 
     const std::shared_ptr<IEventSender> _sender;
-    const std::shared_ptr<Buffer> _buffer = std::make_shared<Buffer>([this](const auto& batch, const auto&) { Send(batch); });
+    const std::shared_ptr<Buffer> _buffer =
+        std::make_shared<Buffer>([this](const auto& batch, const auto&) { Send(batch); });
 };
 
 // Keeps one batch in flight. One that fails goes first when the next is handed over, and its callback waits till then.
 class StoringEventSenderProxy final : public IEventSender {
 public:
     explicit StoringEventSenderProxy(const std::shared_ptr<IEventSender>& sender)
-        : _line(std::make_shared<Line>([sender](const auto& batch, auto callback) { sender->SendEvents(*batch, std::move(callback)); })) {}
+        : _line(std::make_shared<Line>(
+              [sender](const auto& batch, auto callback) { sender->SendEvents(*batch, std::move(callback)); })) {}
 
     void SendEvents(const EventList& eventsToSend, SendCallback callback) override {
         _line->SendEvents(std::make_shared<EventList>(eventsToSend), std::move(callback));
@@ -62,7 +64,9 @@ public:
 
     explicit DelegateEventSender(Action action) : _action(std::move(action)) {}
 
-    void SendEvents(const EventList& eventsToSend, SendCallback callback) override { _action(eventsToSend, std::move(callback)); }
+    void SendEvents(const EventList& eventsToSend, SendCallback callback) override {
+        _action(eventsToSend, std::move(callback));
+    }
 
 private:
     Action _action;

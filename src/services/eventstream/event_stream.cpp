@@ -28,12 +28,15 @@ bool EventStream::IsEligible(const Event& event) const {
     return !_settings->IsSamplingEnabled || definition.Samples(*_context);
 }
 
-TelemetryEventStream::TelemetryEventStream(std::shared_ptr<IAmbientContext> context, std::shared_ptr<IEventDispatcher> dispatcher,
-                         std::shared_ptr<IEventsStorage> storage, std::shared_ptr<const EventStreamSettings> settings,
-                         std::shared_ptr<const EventsConfiguration> configuration,
-                         std::shared_ptr<SessionTokenHolder> sessionTokenHolder)
+TelemetryEventStream::TelemetryEventStream(std::shared_ptr<IAmbientContext> context,
+                                           std::shared_ptr<IEventDispatcher> dispatcher,
+                                           std::shared_ptr<IEventsStorage> storage,
+                                           std::shared_ptr<const EventStreamSettings> settings,
+                                           std::shared_ptr<const EventsConfiguration> configuration,
+                                           std::shared_ptr<SessionTokenHolder> sessionTokenHolder)
     : EventStream(std::move(context), std::move(dispatcher), std::move(settings), std::move(configuration)),
-      _storage(std::move(storage)), _sessionTokenHolder(std::move(sessionTokenHolder)) {
+      _storage(std::move(storage)),
+      _sessionTokenHolder(std::move(sessionTokenHolder)) {
     _dispatcher->SendFailed.Add(this, &TelemetryEventStream::OnSendFailed);
 }
 

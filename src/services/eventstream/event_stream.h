@@ -11,8 +11,12 @@ struct SessionTokenHolder;
 class EventStream : public Object, public virtual IEventStream {
 public:
     EventStream(std::shared_ptr<IAmbientContext> ambientContext, std::shared_ptr<IEventDispatcher> dispatcher,
-                std::shared_ptr<const EventStreamSettings> settings, std::shared_ptr<const EventsConfiguration> configuration)
-        : _context(std::move(ambientContext)), _dispatcher(std::move(dispatcher)), _settings(std::move(settings)), _configuration(std::move(configuration)) {}
+                std::shared_ptr<const EventStreamSettings> settings,
+                std::shared_ptr<const EventsConfiguration> configuration)
+        : _context(std::move(ambientContext)),
+          _dispatcher(std::move(dispatcher)),
+          _settings(std::move(settings)),
+          _configuration(std::move(configuration)) {}
 
     void SendAsync(Event eventToSend) override;
     void Flush() override { _dispatcher->Flush(); }

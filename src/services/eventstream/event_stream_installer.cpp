@@ -23,18 +23,21 @@ std::shared_ptr<IEventSender> MakeSender(Container& c) {
     }
     const auto settings = c.Resolve<startup::EventStreamStaticSettings>();
     const auto http = c.Resolve<net::IClientHttpSettings>();
-    const EventStreamHttpSettings target{baseUrl + settings->Endpoint, baseUrl + settings->AuthEndpoint, http->CoreHttpSettings().HttpTimeout()};
+    const EventStreamHttpSettings target{baseUrl + settings->Endpoint, baseUrl + settings->AuthEndpoint,
+                                         http->CoreHttpSettings().HttpTimeout()};
     return std::make_shared<HttpEventSender>(
         std::make_shared<EventStreamHttpSettings>(target),
-        std::make_shared<EventStreamHttpContentCreator>(c.Resolve<net::serialization::IDtoFormatter>(), settings->CompressionMode),
+        std::make_shared<EventStreamHttpContentCreator>(c.Resolve<net::serialization::IDtoFormatter>(),
+                                                        settings->CompressionMode),
         [clients = c.Resolve<net::HttpClientFactory>()] { return clients->Create(); }, c.Resolve<SessionTokenHolder>(),
         std::make_shared<HttpRequestSendStrategy>(http->MinimalResponseTimesInMs()));
 }
 
 // The game binds no EventsConfiguration, so every event goes out as it is.
 std::shared_ptr<TelemetryEventStream> MakeStream(Container& c) {
-    return std::make_shared<TelemetryEventStream>(c.Resolve<IAmbientContext>(), c.Resolve<IEventDispatcher>(), c.Resolve<IEventsStorage>(),
-        c.Resolve<EventStreamSettings>(), c.TryResolve<EventsConfiguration>(), c.Resolve<SessionTokenHolder>());
+    return std::make_shared<TelemetryEventStream>(c.Resolve<IAmbientContext>(), c.Resolve<IEventDispatcher>(),
+                                                  c.Resolve<IEventsStorage>(), c.Resolve<EventStreamSettings>(),
+                                                  c.TryResolve<EventsConfiguration>(), c.Resolve<SessionTokenHolder>());
 }
 
 }  // namespace

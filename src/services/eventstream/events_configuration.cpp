@@ -29,7 +29,8 @@ Event EventDefinition::Enrich(const Event& event, const IAmbientContext& context
         }
         auto& field = fields[own.key()];
         if (!field.is_null() && field != own.value()) {
-            throw InvalidOperationException(fmt::format("Trying to replace '{0}': '{1}' -> '{2}'", own.key(), TextOf(field), TextOf(own.value())));
+            throw InvalidOperationException(
+                fmt::format("Trying to replace '{0}': '{1}' -> '{2}'", own.key(), TextOf(field), TextOf(own.value())));
         }
         field = own.value();
     }

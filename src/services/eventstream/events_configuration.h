@@ -15,7 +15,8 @@ enum class ConfigFieldType { Bool, String, Int, Long, Float, Double };
 
 constexpr auto EnumEntries(ConfigFieldType) {
     using enum ConfigFieldType;
-    return std::to_array<EnumEntry>({{Bool, "Bool"}, {String, "String"}, {Int, "Int"}, {Long, "Long"}, {Float, "Float"}, {Double, "Double"}});
+    return std::to_array<EnumEntry>(
+        {{Bool, "Bool"}, {String, "String"}, {Int, "Int"}, {Long, "Long"}, {Float, "Float"}, {Double, "Double"}});
 }
 
 // One field of a kind of event.
@@ -32,7 +33,8 @@ public:
 };
 
 struct StaticFieldDefinition final : IFieldDefinition {
-    StaticFieldDefinition(std::string name, std::optional<std::string> value) : IFieldDefinition(std::move(name)), Value(std::move(value)) {}
+    StaticFieldDefinition(std::string name, std::optional<std::string> value)
+        : IFieldDefinition(std::move(name)), Value(std::move(value)) {}
 
     Json ValueIn(const IAmbientContext&) const override { return Value ? Json(*Value) : Json(); }
     std::string ToString() const override { return fmt::format("{0} : `{1}`", Name, Value.value_or("")); }
@@ -52,7 +54,8 @@ struct ReferenceFieldDefinition final : IFieldDefinition {
 
 // These two only declare a field: its value is the sender's to give.
 struct DynamicFieldDefinition : IFieldDefinition {
-    DynamicFieldDefinition(std::string name, ConfigFieldType configFieldType) : IFieldDefinition(std::move(name)), Type(configFieldType) {}
+    DynamicFieldDefinition(std::string name, ConfigFieldType configFieldType)
+        : IFieldDefinition(std::move(name)), Type(configFieldType) {}
 
     std::string ToString() const override { return fmt::format("{0} : #{1}", Name, NameOf(Type)); }
 

@@ -86,8 +86,9 @@ void EventsStorage::SaveEvents(const EventList& events) {
     for (const auto& event : events) {
         stored.push_back({event.Name, event.Fields});
     }
-    _fileSystem->WriteBytes(fmt::format("Events_{0}_{1}.json", DateTime::Now().ToString("yyyyMMddHHmmssfff"), codec::NewGuid()),
-                            _formatter->Serialize(ValueRef::To(stored)));
+    _fileSystem->WriteBytes(
+        fmt::format("Events_{0}_{1}.json", DateTime::Now().ToString("yyyyMMddHHmmssfff"), codec::NewGuid()),
+        _formatter->Serialize(ValueRef::To(stored)));
 }
 
 }  // namespace brim::services::telemetry

@@ -52,7 +52,8 @@ private:
 // Keeps each failed batch as a JSON file, named so that the files sort by age.
 class EventsStorage final : public IEventsStorage {
 public:
-    EventsStorage(std::shared_ptr<net::serialization::IDtoFormatter> formatter, std::shared_ptr<IEventsStorageFileSystem> fileSystem)
+    EventsStorage(std::shared_ptr<net::serialization::IDtoFormatter> formatter,
+                  std::shared_ptr<IEventsStorageFileSystem> fileSystem)
         : _formatter(std::move(formatter)), _fileSystem(std::move(fileSystem)) {}
 
     // A file that does not open is left for the next load. One that does not parse throws, and then all are left.

@@ -19,9 +19,13 @@ BatchContent EventStreamHttpContentCreator::CreateContent(const EventList& event
     }
     const auto text = _formatter->Serialize(ValueRef::To(records));
     switch (_mode) {
-        case HttpContentCompressionMode::Gzip: return {{codec::Compress(text, codec::Compression::Gzip), "application/json"}, "gzip"};
-        case HttpContentCompressionMode::Deflate: return {{codec::Compress(text, codec::Compression::RawDeflate), "application/json"}, "deflate"};
-        default: return {{"records=" + net::UriUtil::Encode(text, true), "application/x-www-form-urlencoded; charset=utf-8"}};
+        case HttpContentCompressionMode::Gzip:
+            return {{codec::Compress(text, codec::Compression::Gzip), "application/json"}, "gzip"};
+        case HttpContentCompressionMode::Deflate:
+            return {{codec::Compress(text, codec::Compression::RawDeflate), "application/json"}, "deflate"};
+        default:
+            return {
+                {"records=" + net::UriUtil::Encode(text, true), "application/x-www-form-urlencoded; charset=utf-8"}};
     }
 }
 
@@ -35,7 +39,8 @@ Task<bool> HttpRequestSendStrategy::TrySendContentAsync(std::function<Task<platf
                 co_return false;
             }
         }
-        const auto rest = start + TimeSpan::FromMilliseconds(_minimalResponseTimesInMs[attempt]) - game_clock::RealTime();
+        const auto rest =
+            start + TimeSpan::FromMilliseconds(_minimalResponseTimesInMs[attempt]) - game_clock::RealTime();
         if (rest >= TimeSpan::FromMilliseconds(1)) {
             co_await Delay(rest);
         }
@@ -43,18 +48,24 @@ Task<bool> HttpRequestSendStrategy::TrySendContentAsync(std::function<Task<platf
 }
 
 HttpEventSender::HttpEventSender(std::shared_ptr<const EventStreamHttpSettings> httpSettings,
-                    std::shared_ptr<IEventStreamHttpContentCreator> contentCreator, ClientSource httpClientSource,
-                    std::shared_ptr<const SessionTokenHolder> sessionTokenHolder,
-                    std::shared_ptr<IHttpRequestSendStrategy> httpRequestSendStrategy)
-    : _httpSettings(std::move(httpSettings)), _contentCreator(std::move(contentCreator)), _httpClientSource(std::move(httpClientSource)),
-      _sessionTokenHolder(std::move(sessionTokenHolder)), _httpRequestSendStrategy(std::move(httpRequestSendStrategy)) {}
+                                 std::shared_ptr<IEventStreamHttpContentCreator> contentCreator,
+                                 ClientSource httpClientSource,
+                                 std::shared_ptr<const SessionTokenHolder> sessionTokenHolder,
+                                 std::shared_ptr<IHttpRequestSendStrategy> httpRequestSendStrategy)
+    : _httpSettings(std::move(httpSettings)),
+      _contentCreator(std::move(contentCreator)),
+      _httpClientSource(std::move(httpClientSource)),
+      _sessionTokenHolder(std::move(sessionTokenHolder)),
+      _httpRequestSendStrategy(std::move(httpRequestSendStrategy)) {}
 
 void HttpEventSender::SendEvents(const EventList& events, SendCallback callback) {
     if (!callback) {
         throw ArgumentNullException("callback");
     }
     // The proxy settings, the token and the retry timers all belong to the main thread.
-    main_thread::Post([self = Shared(this), content = _contentCreator->CreateContent(events), callback] { self->Send(content, callback); });
+    main_thread::Post([self = Shared(this), content = _contentCreator->CreateContent(events), callback] {
+        self->Send(content, callback);
+    });
 }
 
 Task<> HttpEventSender::Send(BatchContent content, SendCallback callback) {

@@ -46,7 +46,8 @@ public:
 // A JSON array of the events' fields: compressed, or as the form field "records".
 class EventStreamHttpContentCreator final : public IEventStreamHttpContentCreator {
 public:
-    EventStreamHttpContentCreator(std::shared_ptr<net::serialization::IDtoFormatter> formatter, HttpContentCompressionMode mode)
+    EventStreamHttpContentCreator(std::shared_ptr<net::serialization::IDtoFormatter> formatter,
+                                  HttpContentCompressionMode mode)
         : _formatter(std::move(formatter)), _mode(mode) {}
 
     BatchContent CreateContent(const EventList& events) const override;
@@ -68,7 +69,8 @@ public:
 // before it lasts at the least.
 class HttpRequestSendStrategy final : public Object, public IHttpRequestSendStrategy {
 public:
-    explicit HttpRequestSendStrategy(std::vector<int> minimalResponseTimesInMs) : _minimalResponseTimesInMs(std::move(minimalResponseTimesInMs)) {}
+    explicit HttpRequestSendStrategy(std::vector<int> minimalResponseTimesInMs)
+        : _minimalResponseTimesInMs(std::move(minimalResponseTimesInMs)) {}
 
     Task<bool> TrySendContentAsync(std::function<Task<platform::HttpReply>()> func) override;
 

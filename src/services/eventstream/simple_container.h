@@ -26,17 +26,21 @@ class SimpleContainer {
 public:
     explicit SimpleContainer(const EventStreamConfig& config)
         : EventsConfiguration(config.EventsConfiguration),
-          EventStreamHttpSettings(new telemetry::EventStreamHttpSettings{config.Endpoint, config.AuthEndpoint, config.HttpTimeout}),
-          EventStreamHttpContentCreator(new telemetry::EventStreamHttpContentCreator(config.DtoFormatter, config.ContentCompressionMode)),
+          EventStreamHttpSettings(
+              new telemetry::EventStreamHttpSettings{config.Endpoint, config.AuthEndpoint, config.HttpTimeout}),
+          EventStreamHttpContentCreator(
+              new telemetry::EventStreamHttpContentCreator(config.DtoFormatter, config.ContentCompressionMode)),
           HttpRequestSendStrategy(new telemetry::HttpRequestSendStrategy(config.HttpMinimalResponseTimesInMs)),
-          EventSender(new HttpEventSender(EventStreamHttpSettings, EventStreamHttpContentCreator, config.HttpClientSource, SessionTokenHolder, HttpRequestSendStrategy)) {
+          EventSender(new HttpEventSender(EventStreamHttpSettings, EventStreamHttpContentCreator,
+                                          config.HttpClientSource, SessionTokenHolder, HttpRequestSendStrategy)) {
         EventDispatcher->SetFlushDelay(TimeSpan::FromSeconds(config.DispatchFlushDelayInSeconds));
         EventDispatcher->SetMaxQueueSize(config.DispatchMaxQueueSize);
     }
 
     // Another stream over the same pieces.
     std::shared_ptr<TelemetryEventStream> Resolve() const {
-        return std::make_shared<TelemetryEventStream>(AmbientContext, EventDispatcher, EventsStorage, EventStreamSettings, EventsConfiguration, SessionTokenHolder);
+        return std::make_shared<TelemetryEventStream>(AmbientContext, EventDispatcher, EventsStorage,
+                                                      EventStreamSettings, EventsConfiguration, SessionTokenHolder);
     }
 
     const std::shared_ptr<const telemetry::EventsConfiguration> EventsConfiguration;

@@ -40,7 +40,8 @@ std::string CoinsHarvestLocalNotificationScheduler::HarvestText() const {
     if (!progress::GameManager::Instance()) {
         return {};
     }
-    return ToText(std::nearbyint(_economy->CalculateRewardCoinsPerPeriod() * OfflineCoinsHarvestPushHours * _config->OfflinePaidCoinsMultiplier));
+    return ToText(std::nearbyint(_economy->CalculateRewardCoinsPerPeriod() * OfflineCoinsHarvestPushHours *
+                                 _config->OfflinePaidCoinsMultiplier));
 }
 
 std::vector<ScheduledNotification> PacksLocalNotificationScheduler::GetNotifications() {

@@ -20,10 +20,14 @@ public:
     static constexpr int OfflineCoinsHarvestPushHours = 5;
     static constexpr auto LastMessageIndexKey = "CoinsHarvestNotification_LastMessageIndex";
 
-    CoinsHarvestLocalNotificationScheduler(std::shared_ptr<frame::ILocalStorage> localStorage, std::shared_ptr<const progress::GameResourcesConfig> config,
-        std::shared_ptr<progress::IOnlineEconomyModel> economy, std::shared_ptr<progress::IUserModel> userModel,
-        std::shared_ptr<ILocalNotificationMessagesProvider> messages)
-        : LocalNotificationSchedulerBase(std::move(messages), std::move(localStorage), std::move(userModel)), _config(std::move(config)), _economy(std::move(economy)) {}
+    CoinsHarvestLocalNotificationScheduler(std::shared_ptr<frame::ILocalStorage> localStorage,
+                                           std::shared_ptr<const progress::GameResourcesConfig> config,
+                                           std::shared_ptr<progress::IOnlineEconomyModel> economy,
+                                           std::shared_ptr<progress::IUserModel> userModel,
+                                           std::shared_ptr<ILocalNotificationMessagesProvider> messages)
+        : LocalNotificationSchedulerBase(std::move(messages), std::move(localStorage), std::move(userModel)),
+          _config(std::move(config)),
+          _economy(std::move(economy)) {}
 
     std::vector<ScheduledNotification> GetNotifications() override;
 
@@ -41,11 +45,16 @@ public:
     static constexpr auto LastMessageIndexKey = "PacksNotification_LastMessageIndex";
     static constexpr auto UnicodeTenEmoji = "2\uFE0F\u20E34\uFE0F\u20E3";  // What {1} stands for.
 
-    PacksLocalNotificationScheduler(std::shared_ptr<frame::ILocalStorage> localStorage, std::shared_ptr<progress::IGameModel> gameModel,
-        std::shared_ptr<progress::IUserModel> userModel, std::shared_ptr<progress::IPacksModel> packsModel,
-        std::shared_ptr<ILocalNotificationMessagesProvider> messages, std::shared_ptr<const progress::GameResourcesConfig> config)
+    PacksLocalNotificationScheduler(std::shared_ptr<frame::ILocalStorage> localStorage,
+                                    std::shared_ptr<progress::IGameModel> gameModel,
+                                    std::shared_ptr<progress::IUserModel> userModel,
+                                    std::shared_ptr<progress::IPacksModel> packsModel,
+                                    std::shared_ptr<ILocalNotificationMessagesProvider> messages,
+                                    std::shared_ptr<const progress::GameResourcesConfig> config)
         : LocalNotificationSchedulerBase(std::move(messages), std::move(localStorage), std::move(userModel)),
-          _gameModel(std::move(gameModel)), _packsModel(std::move(packsModel)), _config(std::move(config)) {}
+          _gameModel(std::move(gameModel)),
+          _packsModel(std::move(packsModel)),
+          _config(std::move(config)) {}
 
     std::vector<ScheduledNotification> GetNotifications() override;
 
@@ -61,9 +70,12 @@ private:
 // One message every evening. The first belongs to the day of the first launch; the others go round and round.
 class RetentionLocalNotificationScheduler final : public LocalNotificationSchedulerBase {
 public:
-    RetentionLocalNotificationScheduler(std::shared_ptr<frame::ILocalStorage> localStorage, std::shared_ptr<progress::IUserModel> userModel,
-        std::shared_ptr<startup::ILaunchDateService> launchDate, std::shared_ptr<ILocalNotificationMessagesProvider> messages)
-        : LocalNotificationSchedulerBase(std::move(messages), std::move(localStorage), std::move(userModel)), _launchDate(std::move(launchDate)) {}
+    RetentionLocalNotificationScheduler(std::shared_ptr<frame::ILocalStorage> localStorage,
+                                        std::shared_ptr<progress::IUserModel> userModel,
+                                        std::shared_ptr<startup::ILaunchDateService> launchDate,
+                                        std::shared_ptr<ILocalNotificationMessagesProvider> messages)
+        : LocalNotificationSchedulerBase(std::move(messages), std::move(localStorage), std::move(userModel)),
+          _launchDate(std::move(launchDate)) {}
 
     std::vector<ScheduledNotification> GetNotifications() override;
 

@@ -8,9 +8,11 @@
 namespace brim::services {
 
 Task<> GdprBlackListService::CheckNotificationsBlackList() {
-    const auto reply = co_await net::Exec::AsyncBlock([api = _api] { return api->GetGdprBlackList(); })
-                           .With([](auto call) { return net::IExecutionStrategies::IgnoreException(call); })
-                           .Build();
+    const auto reply = co_await net::Exec::AsyncBlock([api = _api] {
+                           return api->GetGdprBlackList();
+                       }).With([](auto call) {
+                             return net::IExecutionStrategies::IgnoreException(call);
+                         }).Build();
     if (reply && reply->featureIds) {
         _isUserInBlackList = !reply->featureIds->empty();
         _localStorage->SetData(BlackListUserLocalDataName, _isUserInBlackList);

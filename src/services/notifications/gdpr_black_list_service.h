@@ -30,9 +30,11 @@ class GdprBlackListService final : public Object, public IGdprBlackListService {
 public:
     static constexpr auto BlackListUserLocalDataName = "GdprBlackListService_UserInBlackList";
 
-    GdprBlackListService(std::shared_ptr<INotificationSettingsHandler> notificationsSettings, std::shared_ptr<net::IGdprDataApi> api,
-                         std::shared_ptr<frame::ILocalStorage> localStorage)
-        : _notificationsSettings(std::move(notificationsSettings)), _api(std::move(api)), _localStorage(std::move(localStorage)) {}
+    GdprBlackListService(std::shared_ptr<INotificationSettingsHandler> notificationsSettings,
+                         std::shared_ptr<net::IGdprDataApi> api, std::shared_ptr<frame::ILocalStorage> localStorage)
+        : _notificationsSettings(std::move(notificationsSettings)),
+          _api(std::move(api)),
+          _localStorage(std::move(localStorage)) {}
 
     bool IsUserInBlackList() const override { return _isUserInBlackList; }
     Task<> CheckNotificationsBlackList() override;

@@ -14,12 +14,15 @@ const auto Log = frame::LogManager::GetLogger("LocalNotificationsService");
 
 }  // namespace
 
-LocalNotificationsService::LocalNotificationsService(std::shared_ptr<frame::ILocalStorage> localStorage, std::shared_ptr<INotificationProcessor> notificationProcessor,
-                              std::vector<std::shared_ptr<ILocalNotificationScheduler>> notificationSchedulers,
-                              std::shared_ptr<INotificationSettingsHandler> notificationSettings,
-                              std::shared_ptr<frame::ApplicationEvents> applicationEvents)
-    : _localStorage(std::move(localStorage)), _notificationProcessor(std::move(notificationProcessor)),
-      _notificationSchedulers(std::move(notificationSchedulers)), _notificationSettings(std::move(notificationSettings)),
+LocalNotificationsService::LocalNotificationsService(
+    std::shared_ptr<frame::ILocalStorage> localStorage, std::shared_ptr<INotificationProcessor> notificationProcessor,
+    std::vector<std::shared_ptr<ILocalNotificationScheduler>> notificationSchedulers,
+    std::shared_ptr<INotificationSettingsHandler> notificationSettings,
+    std::shared_ptr<frame::ApplicationEvents> applicationEvents)
+    : _localStorage(std::move(localStorage)),
+      _notificationProcessor(std::move(notificationProcessor)),
+      _notificationSchedulers(std::move(notificationSchedulers)),
+      _notificationSettings(std::move(notificationSettings)),
       _applicationEvents(std::move(applicationEvents)) {}
 
 Task<> LocalNotificationsService::Initialize(std::stop_token) {

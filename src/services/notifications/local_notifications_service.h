@@ -17,7 +17,8 @@ class LocalNotificationsService final : public Object, public ILocalNotification
 public:
     static constexpr auto NotificationIdsKey = "LocalNotificationsService_NotificationIdsKey";
 
-    LocalNotificationsService(std::shared_ptr<frame::ILocalStorage> localStorage, std::shared_ptr<INotificationProcessor> notificationProcessor,
+    LocalNotificationsService(std::shared_ptr<frame::ILocalStorage> localStorage,
+                              std::shared_ptr<INotificationProcessor> notificationProcessor,
                               std::vector<std::shared_ptr<ILocalNotificationScheduler>> notificationSchedulers,
                               std::shared_ptr<INotificationSettingsHandler> notificationSettings,
                               std::shared_ptr<frame::ApplicationEvents> applicationEvents);

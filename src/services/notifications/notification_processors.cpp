@@ -9,19 +9,22 @@ namespace {
 const auto Log = frame::LogManager::GetLogger("AndroidNotificationProcessor");
 
 void LogReceived(int id, const platform::Notification& notification) {
-    Log.TraceFormat("Notification received : {}\n\n Notification received: \n .Title: {}\n .Body: {}\n .Channel: {}", id,
-                    notification.Title, notification.Text, notification.Channel);
+    Log.TraceFormat("Notification received : {}\n\n Notification received: \n .Title: {}\n .Body: {}\n .Channel: {}",
+                    id, notification.Title, notification.Text, notification.Channel);
 }
 
 }  // namespace
 
-AndroidNotificationProcessor::AndroidNotificationProcessor(std::shared_ptr<platform::NotificationCenter> center) : _center(std::move(center)) {
+AndroidNotificationProcessor::AndroidNotificationProcessor(std::shared_ptr<platform::NotificationCenter> center)
+    : _center(std::move(center)) {
     Log.Info(fmt::format("Init notifications channel: {}", DefaultChannelId));
-    _center->RegisterChannel({DefaultChannelId, "Default Channel", "Generic notifications", platform::NotificationChannel::Importance::High});
+    _center->RegisterChannel({DefaultChannelId, "Default Channel", "Generic notifications",
+                              platform::NotificationChannel::Importance::High});
     _center->NotificationReceived.Add(this, LogReceived);
 }
 
-std::vector<int> AndroidNotificationProcessor::ScheduleNotifications(const std::vector<ScheduledNotification>& scheduledNotifications) {
+std::vector<int> AndroidNotificationProcessor::ScheduleNotifications(
+    const std::vector<ScheduledNotification>& scheduledNotifications) {
     std::vector<int> ids;
     for (const auto& scheduled : scheduledNotifications) {
         ids.push_back(_center->Send({

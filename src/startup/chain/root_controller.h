@@ -15,7 +15,8 @@ namespace brim::startup {
 // The root of the tree. It takes the game through start-up, and then starts the loop of scenes.
 class RootController final : public frame::ControllerBase {
 public:
-    RootController(std::shared_ptr<lobby::ILoadingScreenView> loadingScreen, std::shared_ptr<services::IGdprBlackListService> blackList)
+    RootController(std::shared_ptr<lobby::ILoadingScreenView> loadingScreen,
+                   std::shared_ptr<services::IGdprBlackListService> blackList)
         : _loadingScreen(std::move(loadingScreen)), _blackList(std::move(blackList)) {}
 
 protected:

@@ -10,7 +10,8 @@ namespace brim::startup {
 class StartSessionController final : public frame::ControllerWithUnitResult {
 public:
     StartSessionController(std::shared_ptr<services::ITileInventoryModel> tileInventory,
-                           std::shared_ptr<services::IAnalyticsService> analytics, std::shared_ptr<const tiles::GameData> gameData)
+                           std::shared_ptr<services::IAnalyticsService> analytics,
+                           std::shared_ptr<const tiles::GameData> gameData)
         : _tileInventory(std::move(tileInventory)), _analytics(std::move(analytics)), _gameData(std::move(gameData)) {}
 
 protected:

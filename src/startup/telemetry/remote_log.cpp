@@ -29,7 +29,8 @@ LoggingFlags ClassOf(const frame::Entry& entry) {
 }
 
 int LevelIn(const net::LoggerSegmentedDto* record) {
-    const auto* value = record && record->values ? Find(*record->values, std::string(net::SegmentedDataType::LOG_LEVEL)) : nullptr;
+    const auto* value =
+        record && record->values ? Find(*record->values, std::string(net::SegmentedDataType::LOG_LEVEL)) : nullptr;
     return value ? value->logLevel : 0;
 }
 
@@ -50,13 +51,19 @@ void KibanaTarget::Write(const frame::Entry& entry, frame::IFormatter& formatter
     }
 }
 
-KibanaService::KibanaService(std::shared_ptr<GameSession> gameSession, std::shared_ptr<services::telemetry::IEventStreamService> eventStream,
-                  std::shared_ptr<net::ISegmentedDataService> segmentedData, std::shared_ptr<LoggingInitializer> logging)
-    : _gameSession(std::move(gameSession)), _eventStream(std::move(eventStream)), _segmentedData(std::move(segmentedData)),
-      _logging(std::move(logging)), _gameVersion(platform::Device::Current().ApplicationVersion) {}
+KibanaService::KibanaService(std::shared_ptr<GameSession> gameSession,
+                             std::shared_ptr<services::telemetry::IEventStreamService> eventStream,
+                             std::shared_ptr<net::ISegmentedDataService> segmentedData,
+                             std::shared_ptr<LoggingInitializer> logging)
+    : _gameSession(std::move(gameSession)),
+      _eventStream(std::move(eventStream)),
+      _segmentedData(std::move(segmentedData)),
+      _logging(std::move(logging)),
+      _gameVersion(platform::Device::Current().ApplicationVersion) {}
 
 Task<> KibanaService::Initialize(std::stop_token stopToken) {
-    const auto record = co_await _segmentedData->GetSegmentedVariations<net::LoggerSegmentedDto>(net::SegmentedDataType::LOG_LEVEL);
+    const auto record =
+        co_await _segmentedData->GetSegmentedVariations<net::LoggerSegmentedDto>(net::SegmentedDataType::LOG_LEVEL);
     if (stopToken.stop_requested()) {
         co_return;
     }
@@ -87,8 +94,12 @@ std::optional<std::string> KibanaService::PlayerId() const {
 
 void KibanaService::SendMessage(const std::string& text, LoggingFlags entryClass) const {
     const auto playerId = PlayerId();
-    _eventStream->SendEvent({"Log", {{"LogLevel", NameOf(entryClass)}, {"Message", text}, {"PlayerId", playerId ? Json(*playerId) : Json()},
-                                     {"GameVersion", _gameVersion}, {"event_type", "client_logs"}}});
+    _eventStream->SendEvent({"Log",
+                             {{"LogLevel", NameOf(entryClass)},
+                              {"Message", text},
+                              {"PlayerId", playerId ? Json(*playerId) : Json()},
+                              {"GameVersion", _gameVersion},
+                              {"event_type", "client_logs"}}});
 }
 
 }  // namespace brim::startup

@@ -41,7 +41,12 @@ private:
 
 constexpr auto EnumEntries(KibanaTarget::LoggingFlags) {
     using enum KibanaTarget::LoggingFlags;
-    return std::to_array<EnumEntry>({{None, "None"}, {Exception, "Exception"}, {Error, "Error"}, {Warning, "Warning"}, {Debug, "Debug"}, {All, "All"}});
+    return std::to_array<EnumEntry>({{None, "None"},
+                                     {Exception, "Exception"},
+                                     {Error, "Error"},
+                                     {Warning, "Warning"},
+                                     {Debug, "Debug"},
+                                     {All, "All"}});
 }
 
 class IKibanaService : public virtual frame::IGameService {
@@ -52,8 +57,10 @@ public:
 // Sends the game's log to the server as telemetry, in every build. The player's segment says how much of it.
 class KibanaService final : public Object, public IKibanaService {
 public:
-    KibanaService(std::shared_ptr<GameSession> gameSession, std::shared_ptr<services::telemetry::IEventStreamService> eventStream,
-                  std::shared_ptr<net::ISegmentedDataService> segmentedData, std::shared_ptr<LoggingInitializer> logging);
+    KibanaService(std::shared_ptr<GameSession> gameSession,
+                  std::shared_ptr<services::telemetry::IEventStreamService> eventStream,
+                  std::shared_ptr<net::ISegmentedDataService> segmentedData,
+                  std::shared_ptr<LoggingInitializer> logging);
 
     Task<> Initialize(std::stop_token stopToken) override;
     void SetLogger(LoggingInitializer& loggingInitializer) override;
