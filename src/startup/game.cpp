@@ -74,6 +74,7 @@ void BuildMainGameScene(SceneObject& root) {
     lobby::InstallLobby(scene);
     lobby::InstallPanels(scene);
     lobby::InstallTutorialOverlays(scene);
+    lobby::InstallTutorial(scene);
     hud::InstallLobbyPopups(scene);
     services::InstallLobbyAds(scene);
 }

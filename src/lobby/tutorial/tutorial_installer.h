@@ -10,4 +10,7 @@ void InstallTutorialModel(Container& application);
 // the card of text, and the controllers that the features' tutorials start.
 void InstallTutorialOverlays(frame::SceneContext& scene);
 
+// The main scene's: the first tile and the first map, step by step.
+void InstallTutorial(frame::SceneContext& scene);
+
 }  // namespace brim::lobby

@@ -4,6 +4,7 @@
 #include "lobby/map/map_loader_controller.h"
 #include "lobby/map/tile_manager_contract.h"
 #include "lobby/tutorial/tutorial_model_contract.h"
+#include "lobby/tutorial/tutorial_tile_builder_controller.h"
 #include "progress/economy/economy.h"
 #include "progress/models/game_model.h"
 #include "services/analytics/tile_analytics_data.h"
@@ -35,7 +36,10 @@ Task<> ShowTileBuilderController::Run() {
             co_return;
         }
     }
-    const auto screen = co_await CreateAndAddController<TileBuilderController>(GetTileBuilderData());
+    const auto screen =
+        co_await (_gameModel->IsTutorialActive()
+                      ? CreateAndAddController<lobby::TutorialTileBuilderController>(GetTileBuilderData())
+                      : CreateAndAddController<TileBuilderController>(GetTileBuilderData()));
     if (!StopToken().stop_requested()) {
         screen.IsCompleted() ? Complete(screen.Result()) : Cancel();
     }

@@ -1,0 +1,98 @@
+#include "lobby/map/tile_manager.h"
+#include "lobby/map/tile_view.h"
+#include "progress/models/game_model.h"
+#include "progress/models/resource_models.h"
+#include "progress/record/player_progress_data.h"
+#include "support/player_test.h"
+#include "tiles/data/game_data.h"
+
+namespace brim {
+namespace {
+
+class TutorialTest : public test::PlayerTest {
+protected:
+    progress::PlayerProgressData& Record() const { return *Get<progress::IGameModel>()->UserProgression(); }
+
+    // Does what the hand asks; where it asks nothing, colours on, or opens a tile that is still grey.
+    void MakeMove() {
+        if (const auto* asked = FindShowing("FakeButton")) {
+            RunFor(0.3);
+            Screenshot("tutorial-" + std::to_string(Record().TutorialStep) + (IsOnTileScreen() ? "-tile" : "-lobby") +
+                       std::to_string(++_asks));
+            TapUncovered(*asked);
+        } else if (IsOnTileScreen() ? !MakeTileMove() : !OpenUnfinishedTile()) {
+            RunFor(0.2);
+        }
+    }
+
+    bool OpenUnfinishedTile() {
+        if (const auto* play = FindShowing("SpentEnergyForColorTilePopup/Play"); play && SpotOn(*play)) {
+            TapUncovered(*play);
+            return true;
+        }
+        for (const auto& tile : Scenes::World().GetAllInChildren<lobby::TileView>()) {
+            const auto spot = tile->IsActiveAndEnabled() ? SpotOn(tile->Owner()) : std::nullopt;
+            if (spot && Get<progress::IGameModel>()
+                                ->GetTileState("0_Tutorial", tile->Placement().x, tile->Placement().y)
+                                ->EarnedStars < 3) {
+                Tap(*spot);
+                RunFor(0.5);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void PlayUntil(const std::function<bool()>& done) {
+        for (int move = 0; !done(); ++move) {
+            if (move == 1500) {
+                Screenshot("tutorial-stuck");
+                throw TimeoutException("Stuck at position " + std::to_string(Record().TutorialStep));
+            }
+            MakeMove();
+        }
+    }
+
+    void ExpectFinished() {
+        EXPECT_EQ(Record().TutorialStep, 11);
+        EXPECT_FALSE(Record().TutorialActive);
+        EXPECT_EQ(Get<progress::IStarsModel>()->StarsCollected(), 12);
+    }
+
+    int _asks = 0;
+};
+
+TEST_F(TutorialTest, NewPlayerIsLedToTheFirstRealMap) {
+    Play();
+    PlayUntil([this] { return Record().TutorialStep == 1; });
+    RunFor(1.2);
+    Screenshot("tutorial-1-swipe");
+
+    PlayUntil([this] { return !Record().TutorialActive; });
+    RunFor(2);
+
+    Screenshot("tutorial-done");
+    ExpectFinished();
+    EXPECT_EQ(Get<progress::IGameModel>()->CurrentMapDescription()->id, "1_OutDoor");
+    EXPECT_FALSE(IsShowing("TutorialScreenBlocker"));
+}
+
+TEST_F(TutorialTest, RestartAtEveryPositionStillLeadsToTheEndEvenOffline) {
+    Offline = true;
+    Play();
+    for (int position = 1; position <= 11; ++position) {
+        PlayUntil([&] { return Record().TutorialStep >= position; });
+        QuitAndPlayAgain();
+        ASSERT_GE(Record().TutorialStep, position);
+        if (position == 3) {
+            // Left between the tile's last block and the end of its stars' flight.
+            PlayUntil([this] { return IsTileFinished(); });
+            ASSERT_EQ(Record().TutorialStep, 3);
+            QuitAndPlayAgain();
+        }
+    }
+    ExpectFinished();
+}
+
+}  // namespace
+}  // namespace brim
