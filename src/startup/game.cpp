@@ -19,6 +19,9 @@
 #include "startup/project_installer.h"
 #include "startup/scene_index.h"
 #include "startup/terms/terms_popup.h"
+#include "liveops/crm/crm_installer.h"
+#include "liveops/luckystar/lucky_star_installer.h"
+#include "liveops/zizariri/ziza_riri_installer.h"
 #include "tiles/tiles_installer.h"
 
 namespace brim::startup {
@@ -77,6 +80,9 @@ void BuildMainGameScene(SceneObject& root) {
     lobby::InstallTutorial(scene);
     hud::InstallLobbyPopups(scene);
     services::InstallLobbyAds(scene);
+    liveops::InstallCrmCampaignsScene(scene);
+    liveops::InstallZizaRiriScene(scene);
+    liveops::InstallLuckyStarScene(scene);
 }
 
 }  // namespace

@@ -37,6 +37,9 @@
 #include "startup/services/timer_service.h"
 #include "startup/spinner_screen_view.h"
 #include "startup/telemetry/remote_log.h"
+#include "liveops/crm/crm_installer.h"
+#include "liveops/luckystar/lucky_star_installer.h"
+#include "liveops/zizariri/ziza_riri_installer.h"
 #include "tiles/tiles_installer.h"
 
 namespace brim::startup {
@@ -100,6 +103,12 @@ void InstallLastGameServices(Container& c) {
     services::InstallNotifications(c);
 }
 
+void InstallCampaigns(Container& c) {
+    liveops::InstallCrmCampaigns(c);
+    liveops::InstallZizaRiri(c);
+    liveops::InstallLuckyStar(c);
+}
+
 void InstallControllers(Container& c) {
     c.BindPerRequest<RootController, InitializeController, AuthController, LoadSceneController, LoadController,
                      LoadUserDataController, LoadGameFeaturesController, RootGameController,
@@ -131,6 +140,7 @@ void InstallProjectContext(Container& application, std::optional<std::string> se
     InstallDeviceServices(application);
     InstallServerServices(application);
     InstallReporting(application);
+    InstallCampaigns(application);
     InstallLastGameServices(application);
     InstallControllers(application);
     InstallViews(application);

@@ -18,6 +18,7 @@
 #include "tiles/views/tile_back_button_view.h"
 #include "tiles/views/tile_builder_blocks_view.h"
 #include "tiles/views/tile_builder_view.h"
+#include "tiles/builder/tile_features_controller.h"
 #include "tiles/views/tile_progress_view.h"
 
 namespace brim::tiles {
@@ -85,7 +86,7 @@ void InstallTileScreen(frame::SceneContext& scene) {
     scene.AddHiddenView<TileBackButtonView, ITileBackButtonView, ITileBackButtonTutorial>(Layer::Widgets);
     scene.Container()
         .BindPerRequest<ShowTileBuilderController, TileBuilderController, TileBuilderAnalyticsController,
-                        GeneralTileBuilderBlocksController, ShareTileController>();
+                        GeneralTileBuilderBlocksController, TileFeaturesController, ShareTileController>();
 }
 
 }  // namespace brim::tiles

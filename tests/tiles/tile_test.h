@@ -10,6 +10,7 @@
 #include "support/test_hud.h"
 #include "support/test_progress.h"
 #include "tiles/builder/tile_builder_model_contract.h"
+#include "tiles/builder/tile_features_controller.h"
 #include "tiles/tiles_installer.h"
 
 namespace brim::tiles {
@@ -35,6 +36,11 @@ struct FakeLobby : lobby::IPanner, lobby::IGameUIManager, lobby::IShareTileButto
     std::int64_t ShareReward = -1;
 };
 
+struct NoTileFeatures : TileFeaturesController {
+    using TileFeaturesController::TileFeaturesController;
+    void OnStart() override {}
+};
+
 // The tile screen over the real progress services and the shipped levels, for a player who is past the tutorial.
 class TileTest : public test::ControllerTest {
 protected:
@@ -44,6 +50,8 @@ protected:
         Application().Unbind<services::IVideoReward>();
         Application().Bind<services::IVideoReward>().ToInstance(Video).WithId("FreeDecorations");
         InstallTileScreen(Scene());
+        Scene().Container().Unbind<TileFeaturesController>();
+        Scene().Container().Bind<TileFeaturesController>().To<NoTileFeatures>().PerRequest();
         Progress.Record().TutorialActive = false;
         Progress.Game->SetCurrentMapDescription(
             std::make_shared<MapDescription>(Application().Resolve<GameData>()->maps.front()));

@@ -3,6 +3,7 @@
 #include "liveops/crm/crm_installer.h"
 #include "liveops/zizariri/ziza_riri_controllers.h"
 #include "liveops/zizariri/ziza_riri_service.h"
+#include "liveops/zizariri/ziza_riri_messages_provider.h"
 #include "liveops/zizariri/ziza_riri_views.h"
 
 namespace brim::liveops {
@@ -13,6 +14,7 @@ void InstallZizaRiri(Container& application) {
     BindCampaignSettings<ZizaRiriReskinCrmCampaignStaticData>(application, "ziza_riri_reskin", ZizaRiriReskin);
     BindCampaignService<ZizaRiriRegularService, IZizaRiriRegularService>(application);
     BindCampaignService<ZizaRiriReskinService, IZizaRiriReskinService>(application);
+    application.Bind<services::ILocalNotificationMessagesProvider>().To<ZizaRiriMessagesProvider>();
     application.BindPerRequest<ZizaRiriCampaignStateMachine, ZizaRiriRegularOnTileController,
                                ZizaRiriReskinOnTileController>();
 }

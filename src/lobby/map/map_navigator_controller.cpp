@@ -17,6 +17,9 @@
 #include "services/ads/energy_video_controllers.h"
 #include "startup/features/segment_features_service.h"
 #include "tiles/data/game_data.h"
+#include "liveops/crm/crm_flow_controllers.h"
+#include "liveops/luckystar/lucky_star_widget_controller.h"
+#include "liveops/zizariri/ziza_riri_controllers.h"
 #include "tiles/views/tile_views_contract.h"
 
 namespace brim::lobby {
@@ -57,6 +60,10 @@ Task<> MapNavigatorController::Run() {
         co_return;
     }
     co_await CreateAndAddController<CompletedMapController>();
+    if (StopToken().stop_requested()) {
+        co_return;
+    }
+    AddFeatures();
     Logger.TraceFormat("[Quillet] Map with id:{0} loaded.", request.Id);
 }
 
@@ -93,6 +100,16 @@ void MapNavigatorController::AddWidgets() {
     }
     CreateAndStart<MapUnlockedWidgetController>();
     CreateAndStart<services::RvChestController>();
+    CreateAndStart<liveops::LuckyStarWidgetController>();
+    CreateAndStart<liveops::ZizaRiriReskinWidgetController>();
+    CreateAndStart<liveops::ZizaRiriRegularWidgetController>();
+}
+
+void MapNavigatorController::AddFeatures() {
+    if (_gameModel->IsTutorialActive()) {
+        return;
+    }
+    CreateAndStart<liveops::CrmCampaignHandleStateController>(liveops::GameScreen::Map);
 }
 
 Task<> MapNavigatorController::ShowAd() {

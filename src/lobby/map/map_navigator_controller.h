@@ -56,6 +56,7 @@ private:
     MapDto GetMapData() const;
     void SetUpBackground();
     void AddWidgets();
+    void AddFeatures();
     Task<> ShowAd();
     bool IsAdDue();
     void OnTileClicked(TileView& tile);

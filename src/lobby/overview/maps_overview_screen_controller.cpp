@@ -10,6 +10,8 @@
 #include "lobby/views/bottom_panel_contract.h"
 #include "progress/models/game_model.h"
 #include "tiles/data/game_data.h"
+#include "liveops/crm/crm_flow_controllers.h"
+#include "liveops/crm/crm_popup_controllers.h"
 #include "tiles/render/tile_image_provider.h"
 
 namespace brim::lobby {
@@ -99,6 +101,20 @@ Task<> MapsOverviewScreenController::AddFeatures() {
         co_return;
     }
     co_await CreateAndAddController<hud::CompensationBonusController>();
+    if (_lobbyData && _lobbyData->LobbyState == LobbyState::StartApp) {
+        co_await ShowLoginPopups();
+    }
+    if (!StopToken().stop_requested()) {
+        CreateAndStart<liveops::CrmCampaignHandleStateController>(liveops::GameScreen::MOS);
+    }
+}
+
+Task<> MapsOverviewScreenController::ShowLoginPopups() {
+    const auto answer = co_await CreateAndAddController<liveops::CrmCampaignInfoController>(
+        liveops::CrmCampaignControllerDto{liveops::CrmCampaignAnalyticsConsts::TriggeredByLogin, nullptr});
+    if (!StopToken().stop_requested() && answer.IsCompleted() && answer.Result().Submitted) {
+        DispatchBubblingEvent(CompleteMosEvent(_gameModel->FirstUncompletedMapId()));
+    }
 }
 
 }  // namespace brim::lobby

@@ -52,6 +52,7 @@ private:
     void AddPreviews();
     MapPreviewSettings SettingsOf(const tiles::MapDescription& map) const;
     Task<> AddFeatures();
+    Task<> ShowLoginPopups();
 
     const std::shared_ptr<IMapsOverviewScreen> _mapsOverviewScreen;
     const std::shared_ptr<progress::IGameModel> _gameModel;

@@ -12,7 +12,6 @@ namespace brim::services {
 void InstallNotifications(Container& container) {
     container.BindInstance(resources::LoadSettings<LocalNotificationSettingsList>("local_notifications"));
     container.Bind<IGdprBlackListService>().To<GdprBlackListService>();
-    container.Bind<ILocalNotificationMessagesProvider>().To<LocalNotificationMessagesProvider>();
     container.Bind<frame::IGameService, ILocalNotificationsService>().To<LocalNotificationsService>();
     container.Bind<ILocalNotificationScheduler>().To<RetentionLocalNotificationScheduler>().PerRequest();
     container.Bind<ILocalNotificationScheduler>().To<PacksLocalNotificationScheduler>().PerRequest();

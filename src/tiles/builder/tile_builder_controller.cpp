@@ -20,6 +20,7 @@
 #include "tiles/builder/tile_events.h"
 #include "tiles/offers/free_decorations_controller.h"
 #include "tiles/sharing/share_tile_controller.h"
+#include "tiles/builder/tile_features_controller.h"
 #include "tiles/views/tile_block_view.h"
 
 namespace brim::tiles {
@@ -61,6 +62,7 @@ Task<> TileBuilderController::Run() {
     CreateAndStart<ShareTileController>();
     CreateAndStart<TileBuilderAnalyticsController>(_data);
     CreateAndStart<GeneralTileBuilderBlocksController>();
+    CreateAndStart<TileFeaturesController>(_data);
     EnableViews();
     ShowSavedProgress();
     Logger.TraceFormat(frame::TracelogConstants::TILE_LOADED_FORMAT,

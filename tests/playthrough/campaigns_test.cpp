@@ -1,0 +1,174 @@
+#include <nlohmann/json.hpp>
+
+#include "liveops/luckystar/lucky_star_contract.h"
+#include "liveops/zizariri/ziza_riri_contract.h"
+#include "progress/models/game_model.h"
+#include "progress/models/resource_models.h"
+#include "services/notifications/notification_messages.h"
+#include "support/game_test.h"
+#include "tiles/builder/tile_builder_model_contract.h"
+#include "tiles/selector/block_selector_contract.h"
+#include "tiles/views/tile_block_view.h"
+
+namespace brim::liveops {
+namespace {
+
+using namespace testing;
+
+struct CampaignCase {
+    std::string Id;
+    DateTime Day;
+    std::string IntroPopup;
+    std::string Join;
+    std::string WidgetPopup;
+};
+
+const CampaignCase kRegular{"ZizaRiriRegular", {2026, 3, 4}, "ZizaRiriRegularIntroPopup", "Let's go!", "ZizaRiriRegularInfoPopup"};
+const CampaignCase kLuckyStar{"LuckyStar", {2026, 3, 11}, "LuckyStarIntroPopup", "Let's go!", "LuckyStarIntroPopup"};
+const CampaignCase kReskin{"ZizaRiriReskin", {2026, 3, 18}, "ZizaRiriReskinInfoPopup", "Play", "ZizaRiriReskinInfoPopup"};
+
+class CampaignsTest : public test::GameTest, public WithParamInterface<CampaignCase> {
+protected:
+    static std::string Own(const std::string& view) { return GetParam().Id + view; }
+    CrmCampaign Campaign() const { return Get<ICrmFeatureServiceProvider>()->GetActiveCrmCampaignService(); }
+    CrmCampaignPopupDto Standing() const { return Campaign()->CampaignModel()->GetDto(); }
+    double Coins() const { return Get<progress::ICoinsModel>()->CoinsCollected(); }
+    int Packs() const { return Get<progress::IPacksModel>()->PacksCollected(); }
+
+    void Look(const std::string& view, const std::string& as) {
+        WaitFor(view);
+        Screenshot(Own("-" + as));
+    }
+
+    // Ends on the first map, with the campaign running.
+    void Join() {
+        ServerSettings.Gifts.clear();
+        game_clock::SetNow(GetParam().Day);
+        PlayWithoutTutorial(20);
+        Look(GetParam().IntroPopup, "1-intro");
+        Tap(GetParam().IntroPopup + "/" + GetParam().Join);
+        RunFor(1);
+        ASSERT_TRUE(Campaign()->InProgress());
+        if (IsShowing("MapsOverviewScreen")) {
+            OpenMap("Sunny Corner");
+        }
+        WaitFor(Own("Widget"));
+    }
+
+    // Leaves that much of the goal to be played.
+    void SkipAllBut(int left) {
+        const int skipped = Standing().Goal - left;
+        if (const auto zizaRiri = std::dynamic_pointer_cast<IZizaRiriService>(Campaign())) {
+            for (int tile = 0; tile < skipped; ++tile) {
+                zizaRiri->CompleteTile();
+            }
+        } else {
+            Get<progress::IStarsModel>()->AddStars(skipped, true);
+        }
+    }
+
+    void ColourATile() {
+        Tap("WorldTile[0,1]");
+        WaitFor("SpentEnergyForColorTilePopup");
+        Tap("Play");
+        WaitFor("TileBackButtonView");
+        const auto tile = Get<tiles::ITileBuilderModel>();
+        for (int round = 0; round < 80 && !tile->IsFullCompleted(); ++round) {
+            if (IsShowing("FreeDecorationsPopupView")) {
+                Tap("FreeDecorationsPopupView/close");
+            }
+            const auto buttons = Get<tiles::IBlockSelectorTutorial>()->GetTileButtons();
+            const auto next = std::ranges::find_if(buttons, [](const auto& b) { return b->IsActiveAndEnabled() && !b->IsCompleted(); });
+            if (next != buttons.end() && !(*next)->IsSelected()) {
+                Tap((*next)->ButtonRect());
+            }
+            for (const auto& block : Scenes::World().GetAllInChildren<tiles::TileBlockView>()) {
+                if (block->IsActiveAndEnabled() && block->IsHighlighted()) {
+                    Tap(block->TutorialPlaceholder());
+                }
+            }
+            RunFor(0.6);
+        }
+        ASSERT_TRUE(tile->IsFullCompleted());
+    }
+};
+
+TEST_P(CampaignsTest, AWinIsPaidOnceEvenIfTheGameIsClosedOnIt) {
+    Join();
+    SkipAllBut(1);
+    RunFor(1);
+    QuitAndPlayAgain();
+    Look(Own("InfoPopup"), "2-login");
+    Tap(Own("InfoPopup/close"));
+    RunFor(0.5);
+    OpenMap("Sunny Corner");
+    Look(Own("Widget"), "3-widget");
+    Tap(Own("Widget"));
+    WaitFor(GetParam().WidgetPopup);
+    Tap(GetParam().WidgetPopup + "/close");
+    RunFor(0.5);
+
+    ASSERT_NO_FATAL_FAILURE(ColourATile());
+    RunFor(2);
+    Screenshot(Own("-4-tile"));
+    EXPECT_TRUE(Campaign()->IsGoalAchieved());
+    EXPECT_TRUE(Campaign()->InProgress()) << "it does not end under the player's hands";
+    EXPECT_EQ(IsShowing(Own("Widget")), GetParam().Id == "LuckyStar");
+    Tap("TileBackButtonView/back");
+    Look(Own("WinPopup"), "5-win");
+
+    QuitAndPlayAgain();
+    WaitFor(Own("WinPopup"));
+    const auto prize = Standing();
+    const double coins = Coins() + prize.Coins;
+    const int packs = Packs() + static_cast<int>(prize.Packs);
+    EXPECT_GT(prize.Coins * prize.Packs, 0);
+    Tap("Claim");
+    RunFor(0.3);
+    QuitAndPlayAgain();
+    RunFor(3);
+    EXPECT_EQ(Campaign(), nullptr);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Packs(), packs);
+}
+
+TEST_P(CampaignsTest, ALossPaysNothingAndMakesWayForTheNextCampaign) {
+    Join();
+    const auto lost = Campaign();
+    game_clock::SetNow(lost->CampaignModel()->EndDate().AddMinutes(1));
+    Look(Own("EndPopup"), "6-end");
+
+    game_clock::SetNow(GetParam().Day.AddDays(GetParam().Id == "ZizaRiriReskin" ? 14 : 7));
+    QuitAndPlayAgain();
+    WaitFor(Own("EndPopup"));
+    const int packs = Packs();
+    Tap(Own("EndPopup/OK"));
+    RunFor(1);
+    EXPECT_EQ(Packs(), packs);
+    ASSERT_NE(Campaign(), nullptr);
+    EXPECT_NE(Campaign()->Id(), GetParam().Id);
+    EXPECT_TRUE(IsShowing("Let's go!") || IsShowing("ZizaRiriReskinInfoPopup")) << "the next intro follows";
+}
+
+INSTANTIATE_TEST_SUITE_P(, CampaignsTest, Values(kRegular, kLuckyStar, kReskin), [](const auto& info) { return info.param.Id; });
+
+using CampaignServerTest = test::GameTest;
+
+TEST_F(CampaignServerTest, TheServerCanRunZizaRiriOnItsOwnTerms) {
+    ServerSettings.Gifts.clear();
+    ServerSettings.SegmentValues["ZizaRiri"] = Json::parse(R"({"campaignId": 900,
+        "startDate": "2026-03-01", "startTime": "00:00:00", "endDate": "2026-03-03", "endTime": "00:00:00",
+        "rewardConditions": [{"range": "1-19", "milestones": [{"goal": 9, "reward": []}]},
+                             {"range": "20-99", "milestones": [{"goal": 2, "reward": [
+            {"skuId": 203, "skuData": {"amount": 700}}, {"skuId": 204, "skuData": {"amount": 7}}]}]}]})");
+    PlayWithoutTutorial(20);
+    WaitFor(kRegular.IntroPopup);
+    EXPECT_THAT(TextsOnScreen(), IsSupersetOf({"COMPLETE <color=#00E1B9>2</color> TILES TO WIN", "700", "X7"}));
+
+    Tap(kRegular.IntroPopup + "/close");
+    const auto reminders = Get<services::ILocalNotificationMessagesProvider>()->GetMessages(services::LocalNotificationType::Retention);
+    EXPECT_EQ(reminders.at(0).Title, "Ziza Riri is on!");
+}
+
+}  // namespace
+}  // namespace brim::liveops
