@@ -10,6 +10,9 @@
 #include "frame/frame_installer.h"
 #include "hud/audio/view_audio_link.h"
 #include "hud/hud_installer.h"
+#include "liveops/crm/crm_installer.h"
+#include "liveops/luckystar/lucky_star_installer.h"
+#include "liveops/zizariri/ziza_riri_installer.h"
 #include "lobby/lobby_installer.h"
 #include "lobby/tutorial/tutorial_installer.h"
 #include "lobby/views/loading_screen_view.h"
@@ -19,9 +22,6 @@
 #include "startup/project_installer.h"
 #include "startup/scene_index.h"
 #include "startup/terms/terms_popup.h"
-#include "liveops/crm/crm_installer.h"
-#include "liveops/luckystar/lucky_star_installer.h"
-#include "liveops/zizariri/ziza_riri_installer.h"
 #include "tiles/tiles_installer.h"
 
 namespace brim::startup {

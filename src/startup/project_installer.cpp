@@ -10,6 +10,9 @@
 #include "hud/widgets/anywhere_click.h"
 #include "hud/widgets/swipe_tap_detect.h"
 #include "liveops/analytics/analytics_for_campaigns_service.h"
+#include "liveops/crm/crm_installer.h"
+#include "liveops/luckystar/lucky_star_installer.h"
+#include "liveops/zizariri/ziza_riri_installer.h"
 #include "lobby/flow/main_game_scene_controller.h"
 #include "lobby/tutorial/tutorial_installer.h"
 #include "lobby/views/loading_screen_view.h"
@@ -37,9 +40,6 @@
 #include "startup/services/timer_service.h"
 #include "startup/spinner_screen_view.h"
 #include "startup/telemetry/remote_log.h"
-#include "liveops/crm/crm_installer.h"
-#include "liveops/luckystar/lucky_star_installer.h"
-#include "liveops/zizariri/ziza_riri_installer.h"
 #include "tiles/tiles_installer.h"
 
 namespace brim::startup {

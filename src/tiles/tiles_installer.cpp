@@ -7,6 +7,7 @@
 #include "tiles/builder/tile_builder_blocks_controller.h"
 #include "tiles/builder/tile_builder_controller.h"
 #include "tiles/builder/tile_builder_model.h"
+#include "tiles/builder/tile_features_controller.h"
 #include "tiles/data/game_data.h"
 #include "tiles/offers/free_decorations_controller.h"
 #include "tiles/offers/free_decorations_popup_views.h"
@@ -18,7 +19,6 @@
 #include "tiles/views/tile_back_button_view.h"
 #include "tiles/views/tile_builder_blocks_view.h"
 #include "tiles/views/tile_builder_view.h"
-#include "tiles/builder/tile_features_controller.h"
 #include "tiles/views/tile_progress_view.h"
 
 namespace brim::tiles {

@@ -23,9 +23,11 @@ struct CampaignCase {
     std::string WidgetPopup;
 };
 
-const CampaignCase kRegular{"ZizaRiriRegular", {2026, 3, 4}, "ZizaRiriRegularIntroPopup", "Let's go!", "ZizaRiriRegularInfoPopup"};
+const CampaignCase kRegular{
+    "ZizaRiriRegular", {2026, 3, 4}, "ZizaRiriRegularIntroPopup", "Let's go!", "ZizaRiriRegularInfoPopup"};
 const CampaignCase kLuckyStar{"LuckyStar", {2026, 3, 11}, "LuckyStarIntroPopup", "Let's go!", "LuckyStarIntroPopup"};
-const CampaignCase kReskin{"ZizaRiriReskin", {2026, 3, 18}, "ZizaRiriReskinInfoPopup", "Play", "ZizaRiriReskinInfoPopup"};
+const CampaignCase kReskin{
+    "ZizaRiriReskin", {2026, 3, 18}, "ZizaRiriReskinInfoPopup", "Play", "ZizaRiriReskinInfoPopup"};
 
 class CampaignsTest : public test::GameTest, public WithParamInterface<CampaignCase> {
 protected:
@@ -78,7 +80,8 @@ protected:
                 Tap("FreeDecorationsPopupView/close");
             }
             const auto buttons = Get<tiles::IBlockSelectorTutorial>()->GetTileButtons();
-            const auto next = std::ranges::find_if(buttons, [](const auto& b) { return b->IsActiveAndEnabled() && !b->IsCompleted(); });
+            const auto next = std::ranges::find_if(
+                buttons, [](const auto& b) { return b->IsActiveAndEnabled() && !b->IsCompleted(); });
             if (next != buttons.end() && !(*next)->IsSelected()) {
                 Tap((*next)->ButtonRect());
             }
@@ -150,7 +153,8 @@ TEST_P(CampaignsTest, ALossPaysNothingAndMakesWayForTheNextCampaign) {
     EXPECT_TRUE(IsShowing("Let's go!") || IsShowing("ZizaRiriReskinInfoPopup")) << "the next intro follows";
 }
 
-INSTANTIATE_TEST_SUITE_P(, CampaignsTest, Values(kRegular, kLuckyStar, kReskin), [](const auto& info) { return info.param.Id; });
+INSTANTIATE_TEST_SUITE_P(, CampaignsTest, Values(kRegular, kLuckyStar, kReskin),
+                         [](const auto& info) { return info.param.Id; });
 
 using CampaignServerTest = test::GameTest;
 
@@ -166,8 +170,21 @@ TEST_F(CampaignServerTest, TheServerCanRunZizaRiriOnItsOwnTerms) {
     EXPECT_THAT(TextsOnScreen(), IsSupersetOf({"COMPLETE <color=#00E1B9>2</color> TILES TO WIN", "700", "X7"}));
 
     Tap(kRegular.IntroPopup + "/close");
-    const auto reminders = Get<services::ILocalNotificationMessagesProvider>()->GetMessages(services::LocalNotificationType::Retention);
+    const auto reminders =
+        Get<services::ILocalNotificationMessagesProvider>()->GetMessages(services::LocalNotificationType::Retention);
     EXPECT_EQ(reminders.at(0).Title, "Ziza Riri is on!");
+
+    // A prize keeps past the end, and once it has flown the next campaign gets its turn.
+    Get<IZizaRiriRegularService>()->CompleteTile();
+    Get<IZizaRiriRegularService>()->CompleteTile();
+    RunFor(0.2);
+    game_clock::SetNow(kLuckyStar.Day);
+    QuitAndPlayAgain();
+    WaitFor("ZizaRiriRegularWinPopup");
+    const int packs = Get<progress::IPacksModel>()->PacksCollected();
+    Tap("Claim");
+    WaitFor(kLuckyStar.IntroPopup);
+    EXPECT_EQ(Get<progress::IPacksModel>()->PacksCollected(), packs + 7);
 }
 
 }  // namespace

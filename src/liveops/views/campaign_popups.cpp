@@ -11,7 +11,7 @@ namespace {
 
 constexpr Vec2 kHeaderSize{760, 320};
 constexpr Vec2 kTargetSize{760, 170};
-constexpr Vec2 kTargetTextSize{700, 140};
+constexpr Vec2 kTargetTextSize{610, 150};
 
 }  // namespace
 
@@ -79,7 +79,7 @@ void CampaignGoalPopup::Setup(const CrmCampaignPopupDto& dto) {
 
 void CampaignWinPopup::Build(ui::Node& root) {
     auto& panel = AddPanel(root, "You did it!");
-    kit::Paragraph(panel, fmt::format("You have won {0}!", _look.Title), theme::Strong);
+    kit::Paragraph(panel, "The grand prize is yours!", theme::Strong);
     AddPrizes(panel, theme::Huge.Sized(80));
     _submitButton = kit::PrimaryButton(panel, "Claim");
     _confetti = kit::Confetti(root);
@@ -95,8 +95,8 @@ void CampaignWinPopup::SetActive(bool isActive) {
 void CampaignEndPopup::Build(ui::Node& root) {
     auto& panel = AddPanel(root, "Time's up");
     _header->Grey = true;
-    kit::Paragraph(panel, fmt::format("{0} has ended.", _look.Title), theme::Strong);
-    kit::Paragraph(panel, "The prize got away this time, but every tile you colored is yours to keep.");
+    kit::Paragraph(panel, fmt::format("{0}\nhas ended", _look.Title), theme::Strong);
+    kit::Paragraph(panel, "The prize got away this time,\nbut your tiles are yours to keep.");
     _submitButton = kit::PrimaryButton(panel, "OK");
     _closeButton = kit::CloseButton(panel);
 }

@@ -2,8 +2,8 @@
 
 #include "liveops/crm/crm_installer.h"
 #include "liveops/zizariri/ziza_riri_controllers.h"
-#include "liveops/zizariri/ziza_riri_service.h"
 #include "liveops/zizariri/ziza_riri_messages_provider.h"
+#include "liveops/zizariri/ziza_riri_service.h"
 #include "liveops/zizariri/ziza_riri_views.h"
 
 namespace brim::liveops {

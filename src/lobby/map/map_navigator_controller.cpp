@@ -4,6 +4,9 @@
 
 #include "engine/text/number_format.h"
 #include "frame/local_storage.h"
+#include "liveops/crm/crm_flow_controllers.h"
+#include "liveops/luckystar/lucky_star_widget_controller.h"
+#include "liveops/zizariri/ziza_riri_controllers.h"
 #include "lobby/flow/lobby_events.h"
 #include "lobby/gallery/gallery_controllers.h"
 #include "lobby/map/map_hint_controllers.h"
@@ -17,9 +20,6 @@
 #include "services/ads/energy_video_controllers.h"
 #include "startup/features/segment_features_service.h"
 #include "tiles/data/game_data.h"
-#include "liveops/crm/crm_flow_controllers.h"
-#include "liveops/luckystar/lucky_star_widget_controller.h"
-#include "liveops/zizariri/ziza_riri_controllers.h"
 #include "tiles/views/tile_views_contract.h"
 
 namespace brim::lobby {

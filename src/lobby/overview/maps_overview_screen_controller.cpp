@@ -2,6 +2,8 @@
 
 #include "hud/audio/audio_manager.h"
 #include "hud/gifts/compensation_bonus_controller.h"
+#include "liveops/crm/crm_flow_controllers.h"
+#include "liveops/crm/crm_popup_controllers.h"
 #include "lobby/flow/lobby_events.h"
 #include "lobby/flow/show_map_event.h"
 #include "lobby/map/map_visit_controllers.h"
@@ -10,8 +12,6 @@
 #include "lobby/views/bottom_panel_contract.h"
 #include "progress/models/game_model.h"
 #include "tiles/data/game_data.h"
-#include "liveops/crm/crm_flow_controllers.h"
-#include "liveops/crm/crm_popup_controllers.h"
 #include "tiles/render/tile_image_provider.h"
 
 namespace brim::lobby {

@@ -18,9 +18,9 @@
 #include "tiles/builder/tile_builder_analytics_controller.h"
 #include "tiles/builder/tile_builder_blocks_controller.h"
 #include "tiles/builder/tile_events.h"
+#include "tiles/builder/tile_features_controller.h"
 #include "tiles/offers/free_decorations_controller.h"
 #include "tiles/sharing/share_tile_controller.h"
-#include "tiles/builder/tile_features_controller.h"
 #include "tiles/views/tile_block_view.h"
 
 namespace brim::tiles {

@@ -8,7 +8,7 @@ namespace brim::tiles {
 namespace {
 
 constexpr float kStarSize = 116;
-constexpr Vec2 kBarSize{660, 52};
+constexpr Vec2 kBarSize{600, 52};  // Clear of the widgets at either side.
 constexpr float kWellDoneSeconds = 0.7f;
 
 // A big star leaps from the block, swings wide and spins down into its slot.
