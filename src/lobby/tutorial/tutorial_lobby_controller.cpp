@@ -4,6 +4,7 @@
 
 #include "frame/local_storage.h"
 #include "hud/gifts/update_app_reward_popup_controller.h"
+#include "liveops/crm/crm_flow_controllers.h"
 #include "lobby/flow/lobby_events.h"
 #include "lobby/gallery/gallery_ui.h"
 #include "lobby/map/tile_manager.h"
@@ -211,6 +212,7 @@ Routine TutorialLobbyController::Step10_2_NavigateToMapsOverview() {
         card->SimulateClick();
         _stage->CompleteStep();
         SendTutorialFinishedEvent();
+        CreateAndStart<liveops::CrmCampaignHandleStateController>(liveops::GameScreen::Tutorial);
     });
 }
 
