@@ -56,9 +56,9 @@ public:
 
     // The usual chain of a service: one new login if need be, and nothing for any recoverable error that is left.
     template <class TAction>
-    auto ReloginOrGiveUp(TAction action) const {
+    auto ReloginOrGiveUp(TAction action, std::stop_token stopToken = {}) const {
         return Exec::AsyncBlock(std::move(action))
-            .With([this](auto call) { return this->RetryOnAuthException(call); })
+            .With([this, stopToken](auto call) { return this->RetryOnAuthException(call, {}, stopToken); })
             .With([](auto call) { return IgnoreException(call); })
             .Build();
     }

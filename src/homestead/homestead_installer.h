@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/di/container.h"
+
+namespace brim::frame {
+class SceneContext;
+}
+
+// Each subfolder binds its own classes, in an installer of its own.
+namespace brim::homestead {
+
+// The settings, the service and the models over the saved record. Comes after voting and the campaigns' analytics.
+void InstallHomesteadProject(Container& application);
+
+// What the main game's scene and the Homestead scene both need.
+void InstallHomesteadCommon(frame::SceneContext& scene);
+
+// The cards and their models, for the Homestead scene.
+void InstallHomesteadInventory(frame::SceneContext& scene);
+
+}  // namespace brim::homestead
