@@ -20,6 +20,7 @@ add_subdirectory(tools/baker)
 set(sources ${PROJECT_SOURCE_DIR}/assets)
 file(GLOB part_sources CONFIGURE_DEPENDS ${sources}/blocks/*.parts)
 file(GLOB block_sources CONFIGURE_DEPENDS ${sources}/blocks/*.blocks)
+file(GLOB card_sources CONFIGURE_DEPENDS ${sources}/blocks/*.cards)
 file(GLOB map_sources CONFIGURE_DEPENDS ${sources}/maps/*.map)
 file(GLOB voice_sources CONFIGURE_DEPENDS ${sources}/sounds/*.voices)
 file(GLOB sound_sources CONFIGURE_DEPENDS ${sources}/sounds/*.sounds)
@@ -41,13 +42,14 @@ function(bake step)
 endfunction()
 
 bake(blocks EACH ${block_sources} DEPENDS ${part_sources})
-bake(map EACH ${map_sources} DEPENDS ${baked_blocks})
+bake(map EACH ${map_sources} DEPENDS ${baked_blocks} ${card_sources})
 bake(sounds EACH ${sound_sources} DEPENDS ${voice_sources})
 
 set(baked_lists ${BRIM_ASSETS}/levels/blocks.json ${BRIM_ASSETS}/levels/maps.json ${BRIM_ASSETS}/sounds/bank.json)
 add_custom_command(OUTPUT ${baked_lists}
     COMMAND baker lists ${sources} ${BRIM_ASSETS}
-    DEPENDS baker ${block_sources} ${map_sources} ${sound_sources} COMMENT "Listing blocks, maps and sounds")
+    DEPENDS baker ${block_sources} ${card_sources} ${map_sources} ${sound_sources}
+    COMMENT "Listing blocks, maps and sounds")
 list(APPEND shipped_assets ${baked_blocks} ${baked_map} ${baked_sounds} ${baked_lists})
 
 add_custom_target(assets ALL DEPENDS ${shipped_assets})

@@ -4,6 +4,26 @@
 
 namespace brim::localserver {
 
+void HomesteadSettings::Fields(FieldList& fields) {
+    fields("CampaignId", CampaignId);
+    fields("WindowDays", WindowDays);
+}
+
+void VotingSettings::Fields(FieldList& fields) {
+    fields("CampaignId", CampaignId);
+    fields("Level", Level);
+    fields("PendingSeconds", PendingSeconds);
+    fields("VotesGoal", VotesGoal);
+    fields("RoundsPerCap", RoundsPerCap);
+    fields("CoolDownSeconds", CoolDownSeconds);
+    fields("RoundReward", RoundReward);
+    fields("PassReward", PassReward);
+    fields("GoodScoreTokens", GoodScoreTokens);
+    fields("RareCards", RareCards);
+    fields("OfferPrice", OfferPrice);
+    fields("OfferFullPrice", OfferFullPrice);
+}
+
 ServerSettings ServerSettings::Shipped() {
     return *resources::LoadSettings<ServerSettings>("local_server");
 }
@@ -13,6 +33,8 @@ void ServerSettings::Fields(FieldList& fields) {
     fields("RegularBonuses", RegularBonuses);
     fields("ActiveFeatureIds", ActiveFeatureIds);
     fields("SegmentValues", SegmentValues);
+    fields("Homestead", Homestead);
+    fields("Voting", Voting);
     fields("FeaturesConfig", FeaturesConfig);
     fields("StoreVersions", StoreVersions);
     fields("Pages", Pages);

@@ -42,6 +42,36 @@ struct Page {
     }
 };
 
+// Each player's Homestead quest opens on the day of their first contact.
+struct HomesteadSettings {
+    int CampaignId = 0;  // Below 1 there is no quest.
+    int WindowDays = 0;
+
+    void Fields(FieldList& fields);
+};
+
+// Rewards are lists of units, as in a bonus.
+struct VotingSettings {
+    std::string CampaignId;
+    std::string Level;  // The map from which tiles are composed when other players' run short. Empty for none.
+    int PendingSeconds = 0;
+
+    int VotesGoal = 0;
+    int RoundsPerCap = 0;
+    int CoolDownSeconds = 0;
+    Json RoundReward = Json::array();
+
+    // A tile of three stars or more gets the first. Four add tokens, and five the mission's rare.
+    // A lower score gets only an offer of that rare.
+    Json PassReward = Json::array();
+    int GoodScoreTokens = 0;
+    std::vector<std::int64_t> RareCards;  // One for each mission.
+    std::int64_t OfferPrice = 0;
+    std::int64_t OfferFullPrice = 0;
+
+    void Fields(FieldList& fields);
+};
+
 // What an operator would set. The shipped values are in assets/settings/local_server.json.
 struct ServerSettings {
     static ServerSettings Shipped();
@@ -55,6 +85,9 @@ struct ServerSettings {
 
     // By segment-data key, what everyone's segment holds.
     OrderedMap<std::string, Json> SegmentValues;
+
+    HomesteadSettings Homestead;
+    VotingSettings Voting;
 
     Json FeaturesConfig = Json::object();
     Json StoreVersions = Json::object();

@@ -27,7 +27,7 @@ std::vector<Colours> ReadVariants(Statement& statement) {
 }  // namespace
 
 std::string Block::PictureName(int variant) const {
-    return fmt::format("{}_{}", Name, variant + 1);
+    return BorrowedPictures.empty() ? fmt::format("{}_{}", Name, variant + 1) : BorrowedPictures[variant];
 }
 
 BlockBook::BlockBook(const Path& folder, const std::vector<Path>& blockFiles) {
@@ -35,6 +35,12 @@ BlockBook::BlockBook(const Path& folder, const std::vector<Path>& blockFiles) {
         Read(file);
     }
     for (const auto& file : blockFiles) {
+        Read(file);
+    }
+}
+
+BlockBook::BlockBook(const Path& folder) : BlockBook(folder, FilesIn(folder, ".blocks")) {
+    for (const auto& file : FilesIn(folder, ".cards")) {
         Read(file);
     }
 }
@@ -55,8 +61,10 @@ void BlockBook::Read(const Path& file) {
             }
         } else if (head.Accept("block")) {
             AddBlock(std::move(section));
+        } else if (head.Accept("cards")) {
+            AddCards(std::move(section));
         } else {
-            head.Fail("expected palette, part or block");
+            head.Fail("expected palette, part, block or cards");
         }
     }
 }
@@ -86,6 +94,35 @@ void BlockBook::AddBlock(Section section) {
         }
     }
     _blocks.push_back(std::move(block));
+}
+
+void BlockBook::AddCards(Section section) {
+    AddBlock({section.Head, {}});
+    std::vector<std::string> pictures;
+    for (auto& line : section.Body) {
+        while (!line.AtEnd()) {
+            const auto* owner = OwnerOf(pictures.emplace_back(line.Word()));
+            if (!owner || owner->Size != _blocks.back().Size) {
+                line.Fail(fmt::format("no block of this size has a picture \"{}\"", pictures.back()));
+            }
+        }
+    }
+    if (pictures.empty()) {
+        section.Head.Fail("expected the pictures of its cards");
+    }
+    _blocks.back().Variants.resize(pictures.size());
+    _blocks.back().BorrowedPictures = std::move(pictures);
+}
+
+const Block* BlockBook::OwnerOf(const std::string& picture) const {
+    for (const auto& block : _blocks) {
+        for (int variant = 0; variant < std::ssize(block.Variants); ++variant) {
+            if (!block.Recipe.empty() && block.PictureName(variant) == picture) {
+                return &block;
+            }
+        }
+    }
+    return nullptr;
 }
 
 const Block& BlockBook::ReadBlock(Statement& statement) const {

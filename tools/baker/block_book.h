@@ -28,6 +28,8 @@ struct Block {
     /// The colours that each picture of it swaps in. There is at least one.
     std::vector<Colours> Variants;
     std::vector<Statement> Recipe;
+    /// A spot for cards has no recipe: each of its variants is a picture of another block.
+    std::vector<std::string> BorrowedPictures;
 
     bool IsGround() const { return Category == 0; }
     std::string PictureName(int variant) const;
@@ -38,7 +40,8 @@ class BlockBook {
 public:
     /// Reads every ".parts" file of the folder, and the given ".blocks" files.
     BlockBook(const Path& folder, const std::vector<Path>& blockFiles);
-    explicit BlockBook(const Path& folder) : BlockBook(folder, FilesIn(folder, ".blocks")) {}
+    /// Reads the whole folder, with its ".cards" files.
+    explicit BlockBook(const Path& folder);
 
     const std::vector<Block>& Blocks() const { return _blocks; }
     const Colours& Palette() const { return _palette; }
@@ -50,6 +53,8 @@ public:
 private:
     void Read(const Path& file);
     void AddBlock(Section section);
+    void AddCards(Section section);
+    const Block* OwnerOf(const std::string& picture) const;
 
     Colours _palette;
     std::map<std::string, std::vector<Statement>> _parts;

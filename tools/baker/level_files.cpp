@@ -16,12 +16,12 @@ Json Repeated(int count, const Json& value) {
     return Json::array_t(count, value);
 }
 
-Json EmptyTile(int order, int energyCost) {
+Json EmptyTile(int order, const MapHeading& map) {
     const Json cell = {{"Id", 0}};
     return {
         {"Order", order},           {"Width", TileSide},
-        {"Depth", TileSide},        {"Height", LayerCount},
-        {"EnergyCost", energyCost}, {"_blocks", Repeated(TileSide, Repeated(LayerCount, Repeated(TileSide, cell)))}};
+        {"Depth", TileSide},        {"Height", map.Layers},
+        {"EnergyCost", map.EnergyCost}, {"_blocks", Repeated(TileSide, Repeated(map.Layers, Repeated(TileSide, cell)))}};
 }
 
 void CheckMapList(const std::vector<MapHeading>& maps) {
@@ -73,7 +73,7 @@ std::string LevelJson(const MapPlan& plan) {
     auto tiles = Json::array();
     for (int x = 0; x < map.Width; ++x) {
         for (int z = 0; z < map.Depth; ++z) {
-            tiles[x][z] = EmptyTile(x * map.Depth + z + 1, map.EnergyCost);
+            tiles[x][z] = EmptyTile(x * map.Depth + z + 1, map);
         }
     }
     for (const auto& block : plan.Placements) {
@@ -86,7 +86,7 @@ std::string LevelJson(const MapPlan& plan) {
                 {"Depth", map.Depth},
                 {"TileBlockWidth", TileSide},
                 {"TileBlockDepth", TileSide},
-                {"TileBlockHeight", LayerCount},
+                {"TileBlockHeight", map.Layers},
                 {"_tiles", tiles}}
         .dump();
 }

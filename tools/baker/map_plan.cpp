@@ -47,6 +47,8 @@ MapHeading ReadHeading(Section& section, const Path& file) {
             heading.UnlockStars = line.Integer();
         } else if (line.Accept("energy")) {
             heading.EnergyCost = line.Integer();
+        } else if (line.Accept("undecorated")) {
+            heading.Layers = DecorationLayer;
         } else if (line.Accept("hidden")) {
             heading.IsHidden = true;
         }
@@ -74,6 +76,9 @@ public:
             symbol.IsTall = symbol.Stacked || IsTall(*symbol.Type);
             if (symbol.Stacked && symbol.Stacked->IsDecoration) {
                 line.Fail("a decoration cannot be part of the ground");
+            }
+            if (symbol.Type->IsDecoration && _heading.Layers <= DecorationLayer) {
+                line.Fail("this map has no layer for decorations");
             }
             for (const char ground : symbol.Footing) {
                 if (!_legend.contains(ground) || !_legend.at(ground).Type->IsGround()) {
@@ -220,7 +225,7 @@ private:
     }
 
     void CheckTile(int left, int top) {
-        for (int layer = 0; layer < LayerCount; ++layer) {
+        for (int layer = 0; layer < _heading.Layers; ++layer) {
             std::vector<Placement> blocks;
             std::set<const Block*> types;
             for (const auto& block : _placements) {

@@ -22,6 +22,7 @@ struct MapHeading {
     int UnlockStars = 0;
     bool IsHidden = false;
     int EnergyCost = 1;
+    int Layers = LayerCount;
     /// In tiles, along x and z.
     int Width = 0;
     int Depth = 0;

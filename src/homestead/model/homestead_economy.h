@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/object.h"
 #include "homestead/model/homestead_inventory_data.h"
 
 namespace brim::homestead {

@@ -10,12 +10,14 @@ void AddAccountRoutes(Backend& backend);
 void AddPlayerDataRoutes(Backend& backend);
 void AddSegmentRoutes(Backend& backend);
 void AddBonusRoutes(Backend& backend);
+void AddHomesteadRoutes(Backend& backend);
+void AddVotingRoutes(Backend& backend);
 void AddFileRoutes(Backend& backend);
 void AddLogRoutes(Backend& backend);
 void AddReportRoutes(Backend& backend);
 
 inline constexpr void (*kRouteGroups[])(Backend&) = {
-    AddAccountRoutes, AddPlayerDataRoutes, AddSegmentRoutes, AddBonusRoutes,
+    AddAccountRoutes, AddPlayerDataRoutes, AddSegmentRoutes, AddBonusRoutes, AddHomesteadRoutes, AddVotingRoutes,
     AddFileRoutes,    AddLogRoutes,        AddReportRoutes,
 };
 

@@ -11,9 +11,10 @@ struct RecordEvent : AnalyticsEventBase {
     TData EventData;
 };
 
+// A record that holds an ordered map can be copied, but not copy-assigned.
 template <class TEvent>
 void SendRecordEvent(IAnalyticsService& analytics, decltype(TEvent::EventData) data) {
-    analytics.SendEvent<TEvent>([data = std::move(data)](TEvent& event) { event.EventData = data; });
+    analytics.SendEvent<TEvent>([data = std::move(data)](TEvent& event) { event.EventData = decltype(data)(data); });
 }
 
 }  // namespace brim::services
