@@ -8,6 +8,7 @@
 #include "frame/app/game_entry_point.h"
 #include "frame/controllers/scene_context.h"
 #include "frame/frame_installer.h"
+#include "homestead/homestead_installer.h"
 #include "hud/audio/view_audio_link.h"
 #include "hud/hud_installer.h"
 #include "liveops/crm/crm_installer.h"
@@ -80,6 +81,7 @@ void BuildMainGameScene(SceneObject& root) {
     lobby::InstallTutorial(scene);
     hud::InstallLobbyPopups(scene);
     services::InstallLobbyAds(scene);
+    homestead::InstallHomesteadCommon(scene);
     liveops::InstallCrmCampaignsScene(scene);
     liveops::InstallZizaRiriScene(scene);
     liveops::InstallLuckyStarScene(scene);

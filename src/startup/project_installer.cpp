@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "frame/app/app_observer_controller.h"
 #include "frame/frame_installer.h"
+#include "homestead/homestead_installer.h"
 #include "hud/audio/mixer_audio_manager.h"
 #include "hud/rewardflight/reward_flight_installer.h"
 #include "hud/widgets/anywhere_click.h"
@@ -41,6 +42,7 @@
 #include "startup/spinner_screen_view.h"
 #include "startup/telemetry/remote_log.h"
 #include "tiles/tiles_installer.h"
+#include "voting/voting_installer.h"
 
 namespace brim::startup {
 namespace {
@@ -140,6 +142,8 @@ void InstallProjectContext(Container& application, std::optional<std::string> se
     InstallDeviceServices(application);
     InstallServerServices(application);
     InstallReporting(application);
+    voting::InstallVotingProject(application);
+    homestead::InstallHomesteadProject(application);
     InstallCampaigns(application);
     InstallLastGameServices(application);
     InstallControllers(application);

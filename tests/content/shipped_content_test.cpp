@@ -63,6 +63,9 @@ TEST_F(ShippedContent, EveryTileCanBeOpenedAndEarnsThreeStars) {
     for (int index = 0; index < std::ssize(Maps->maps); ++index) {
         const auto& map = Maps->maps[index];
         EXPECT_TRUE(resources::Locate("cards/" + map.id, {".png"})) << map.id;
+        if (map.hidden) {
+            continue;  // An event's map plays by that event's rules.
+        }
         std::set<int> orders;
         for (const auto& tile : TilesOf(index)) {
             SCOPED_TRACE(map.id + ", tile " + std::to_string(tile->Order));
