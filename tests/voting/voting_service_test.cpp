@@ -17,6 +17,11 @@ const VotingTileData kTile{{{{0, 0, 0}, {}, 1, 0}, {{1, 1, 1}, {}, 710, 0}, {{2,
 
 class VotingRules : public test::HomesteadTest {
 protected:
+    VotingRules() {
+        TolerateErrors("|ApiRequestManager|");
+        TolerateErrors("|HttpService|");
+    }
+
     std::shared_ptr<IVotingOtherService> Others() const { return Get<IVotingOtherService>(); }
     std::optional<VoteItemStatus> Send(int mission, std::int64_t price) { return Await(Voting()->SendToVoting("Homestead", {mission, 0}, kTile, price)); }
     std::string StatusOf(const std::string& id) const { return Voting()->GetItemStatus(id).value().status; }
