@@ -29,7 +29,8 @@ VotedTile LayoutOf(const Json& cells) {
         for (int x = 0; x < std::ssize(cells); ++x) {
             for (int y = 0; const auto& cell : cells[x][layer]) {
                 if (const int id = cell["Id"]; id != 0) {
-                    tile.TileBlocks.push_back({.Position = {x, y, layer}, .BlockId = id, .BlockImageIndex = cell.value("Variation", 0)});
+                    tile.TileBlocks.push_back(
+                        {.Position = {x, y, layer}, .BlockId = id, .BlockImageIndex = cell.value("Variation", 0)});
                 }
                 ++y;
             }

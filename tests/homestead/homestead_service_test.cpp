@@ -103,7 +103,8 @@ TEST_F(HomesteadRules, RewardsFollowThePlayersPricesAndAFreeCardServesOnceATile)
 TEST_F(HomesteadRules, RemindersCoverEachDayThatIsLeftAndThenRepeat) {
     PlayWithQuest();
     Skip(TimeSpan::FromDays(25.3));  // Past the hour of the reminder, on the third day from the end.
-    HomesteadRetentionLocalNotificationScheduler scheduler(nullptr, nullptr, nullptr, Homestead(), Get<HomesteadNotificationConfig>());
+    HomesteadRetentionLocalNotificationScheduler scheduler(nullptr, nullptr, nullptr, Homestead(),
+                                                           Get<HomesteadNotificationConfig>());
     ASSERT_TRUE(scheduler.IsActive());
     const auto planned = scheduler.GetNotifications();
     ASSERT_THAT(planned, SizeIs(2 + 3));
@@ -116,7 +117,8 @@ TEST_F(HomesteadRules, RemindersCoverEachDayThatIsLeftAndThenRepeat) {
 TEST_F(HomesteadRules, EveryMissionCanBeDecoratedAndEveryRewardIsACardThatFitsLater) {
     PlayWithQuest();
     const auto inventory = HomesteadInventoryModel(std::make_shared<InventoryDataPostProcess>(
-        Get<tiles::BlocksLib>(), resources::LoadSettings<HomesteadCardPriceClasses>("homestead_cards"), Get<IHomesteadEconomicModel>()));
+        Get<tiles::BlocksLib>(), resources::LoadSettings<HomesteadCardPriceClasses>("homestead_cards"),
+        Get<IHomesteadEconomicModel>()));
     const auto data = Get<HomesteadStaticData>();
     EXPECT_EQ(Get<tiles::GameData>()->maps.back().id, data->MapId);
     EXPECT_EQ(Get<voting::VoteStaticData>()->MapId, data->MapId);
@@ -150,7 +152,8 @@ TEST_F(HomesteadRules, EveryMissionCanBeDecoratedAndEveryRewardIsACardThatFitsLa
                 ASSERT_THAT(cards, SizeIs(Ge(3))) << id;
                 laterSpots.insert(id);
                 spotsForRares += std::ranges::any_of(cards, &HomesteadInventoryData::IsRare);
-                dearest += Homestead()->GetMissionRegularDecorationCost(cards[0]->Size, HomesteadInventoryItemPriceType::High);
+                dearest +=
+                    Homestead()->GetMissionRegularDecorationCost(cards[0]->Size, HomesteadInventoryItemPriceType::High);
             }
         }
         const auto prices = Get<IHomesteadEconomicModel>();

@@ -29,7 +29,9 @@ protected:
 
     std::shared_ptr<homestead::IHomesteadService> Homestead() const { return Get<homestead::IHomesteadService>(); }
     std::shared_ptr<homestead::IHomesteadModel> Missions() const { return Get<homestead::IHomesteadModel>(); }
-    std::shared_ptr<homestead::IHomesteadCurrencyModel> Tokens() const { return Get<homestead::IHomesteadCurrencyModel>(); }
+    std::shared_ptr<homestead::IHomesteadCurrencyModel> Tokens() const {
+        return Get<homestead::IHomesteadCurrencyModel>();
+    }
     std::shared_ptr<voting::IVotingService> Voting() const { return Get<voting::IVotingService>(); }
 };
 

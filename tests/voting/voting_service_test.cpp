@@ -13,7 +13,8 @@ using Fault = localserver::LocalServer::Fault;
 using net::SkuId;
 
 // Three different cards on one block of ground: its score depends on its price alone.
-const VotingTileData kTile{{{{0, 0, 0}, {}, 1, 0}, {{1, 1, 1}, {}, 710, 0}, {{2, 1, 1}, {}, 710, 1}, {{3, 1, 1}, {}, 720, 0}}};
+const VotingTileData kTile{
+    {{{0, 0, 0}, {}, 1, 0}, {{1, 1, 1}, {}, 710, 0}, {{2, 1, 1}, {}, 710, 1}, {{3, 1, 1}, {}, 720, 0}}};
 
 class VotingRules : public test::HomesteadTest {
 protected:
@@ -23,7 +24,9 @@ protected:
     }
 
     std::shared_ptr<IVotingOtherService> Others() const { return Get<IVotingOtherService>(); }
-    std::optional<VoteItemStatus> Send(int mission, std::int64_t price) { return Await(Voting()->SendToVoting("Homestead", {mission, 0}, kTile, price)); }
+    std::optional<VoteItemStatus> Send(int mission, std::int64_t price) {
+        return Await(Voting()->SendToVoting("Homestead", {mission, 0}, kTile, price));
+    }
     std::string StatusOf(const std::string& id) const { return Voting()->GetItemStatus(id).value().status; }
 
     std::vector<SkuId> RewardOf(const std::string& id) const {
@@ -128,7 +131,8 @@ TEST_F(VotingRules, ARoundSurvivesTheServersCopyAndRoundsStopCountingAtTheCap) {
     EXPECT_EQ(Others()->PairsAmount(), 5);
     EXPECT_THAT(Others()->Rewards(), SizeIs(2));
     Others()->AddVote(Others()->CurrentPair().id, 2);
-    const auto copy = FromJsonText<std::shared_ptr<progress::PlayerProgressData>>(ToJsonText(Get<progress::ILocalPlayerProgressDataService>()->ProgressData()));
+    const auto copy = FromJsonText<std::shared_ptr<progress::PlayerProgressData>>(
+        ToJsonText(Get<progress::ILocalPlayerProgressDataService>()->ProgressData()));
     copy->CachedId += 100;
     Await(Get<net::IUserDataService>()->SaveUserData(copy, {}));
     QuitAndPlayAgain();
@@ -155,7 +159,9 @@ TEST_F(VotingRules, ARoundSurvivesTheServersCopyAndRoundsStopCountingAtTheCap) {
 TEST_F(VotingRules, EachFailureOfARoundReachesItsOwnHandler) {
     PlayWithQuest();
     std::vector<std::string> heard;
-    const auto hear = [&](std::string what) { return [&heard, what] { return heard.push_back(what), CompletedTask(); }; };
+    const auto hear = [&](std::string what) {
+        return [&heard, what] { return heard.push_back(what), CompletedTask(); };
+    };
     Others()->ApiExceptionsHandler = hear("error");
 
     ASSERT_TRUE(Await(Others()->RefreshPairs(nullptr, true)));

@@ -18,10 +18,12 @@ Json Repeated(int count, const Json& value) {
 
 Json EmptyTile(int order, const MapHeading& map) {
     const Json cell = {{"Id", 0}};
-    return {
-        {"Order", order},           {"Width", TileSide},
-        {"Depth", TileSide},        {"Height", map.Layers},
-        {"EnergyCost", map.EnergyCost}, {"_blocks", Repeated(TileSide, Repeated(map.Layers, Repeated(TileSide, cell)))}};
+    return {{"Order", order},
+            {"Width", TileSide},
+            {"Depth", TileSide},
+            {"Height", map.Layers},
+            {"EnergyCost", map.EnergyCost},
+            {"_blocks", Repeated(TileSide, Repeated(map.Layers, Repeated(TileSide, cell)))}};
 }
 
 void CheckMapList(const std::vector<MapHeading>& maps) {

@@ -35,7 +35,9 @@ void HomesteadCardPriceClasses::Fields(FieldList& fields) {
     fields("Low", Low);
 }
 
-InventoryDataPostProcess::InventoryDataPostProcess(std::shared_ptr<const tiles::BlocksLib> blocks, std::shared_ptr<const HomesteadCardPriceClasses> priceClasses, std::shared_ptr<IHomesteadEconomicModel> economy)
+InventoryDataPostProcess::InventoryDataPostProcess(std::shared_ptr<const tiles::BlocksLib> blocks,
+                                                   std::shared_ptr<const HomesteadCardPriceClasses> priceClasses,
+                                                   std::shared_ptr<IHomesteadEconomicModel> economy)
     : _priceClasses(std::move(priceClasses)), _economy(std::move(economy)) {
     for (const auto& category : EntriesOf<HomesteadBlocksCategories>()) {
         const auto suffix = "_" + Lower(category.Name);
@@ -70,13 +72,15 @@ void InventoryDataPostProcess::AddCategoryBlocks(const tiles::BlockData& block, 
 }
 
 void InventoryDataPostProcess::RemoveUnusedInventoryBlocks() {
-    std::erase_if(InventoryBlocksList, [](const Card& card) { return !resources::Locate("Tiles/" + card->SpriteName, {".png"}); });
+    std::erase_if(InventoryBlocksList,
+                  [](const Card& card) { return !resources::Locate("Tiles/" + card->SpriteName, {".png"}); });
 }
 
 // Only the class matters: the inventory writes the value for each mission.
 HomesteadInventoryItemPrice InventoryDataPostProcess::GetItemPrice(const std::string& spriteName) const {
     using enum HomesteadInventoryItemPriceType;
-    for (const auto& [names, type] : {std::pair(&_priceClasses->High, High), {&_priceClasses->Middle, Middle}, {&_priceClasses->Low, Low}}) {
+    for (const auto& [names, type] :
+         {std::pair(&_priceClasses->High, High), {&_priceClasses->Middle, Middle}, {&_priceClasses->Low, Low}}) {
         if (std::ranges::count(*names, spriteName) > 0) {
             const auto& rows = _economy->EconomicConfig().inventoryItemEconomyPrices;
             const auto row = std::ranges::find(rows, type, [](const auto& each) { return each.Price.Type; });
@@ -93,7 +97,8 @@ bool InventoryDataPostProcess::TryGetCardId(std::string_view imageName, std::int
 }
 
 std::int64_t InventoryDataPostProcess::GetCardIdByImageFileName(std::string_view imageName) const {
-    const auto found = std::ranges::find(InventoryBlocksList, SpriteNameOf(imageName), &HomesteadInventoryData::SpriteName);
+    const auto found =
+        std::ranges::find(InventoryBlocksList, SpriteNameOf(imageName), &HomesteadInventoryData::SpriteName);
     return found != InventoryBlocksList.end() ? (*found)->CardId : -1;
 }
 

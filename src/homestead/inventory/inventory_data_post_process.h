@@ -20,7 +20,9 @@ class InventoryDataPostProcess : public HomesteadCardCatalogue {
 public:
     static constexpr int CardIdOffset = 1000;
 
-    InventoryDataPostProcess(std::shared_ptr<const tiles::BlocksLib> blocks, std::shared_ptr<const HomesteadCardPriceClasses> priceClasses, std::shared_ptr<IHomesteadEconomicModel> economy);
+    InventoryDataPostProcess(std::shared_ptr<const tiles::BlocksLib> blocks,
+                             std::shared_ptr<const HomesteadCardPriceClasses> priceClasses,
+                             std::shared_ptr<IHomesteadEconomicModel> economy);
 
     // For filling in rewards. The name may come with "Tiles/" and ".png".
     bool TryGetCardId(std::string_view imageName, std::int64_t& cardId) const;

@@ -17,7 +17,8 @@ int Roll(const std::vector<HomesteadRewardProbability>& table) {
 }  // namespace
 
 HomesteadEconomicModel::HomesteadEconomicModel(std::shared_ptr<const HomesteadEconomicGroupsConfig> groups) {
-    const auto group = std::ranges::find(groups->Configs, HomesteadSegmentation::GetActualSegment(), &HomesteadEconomicGroup::SegmentByUDID);
+    const auto group = std::ranges::find(groups->Configs, HomesteadSegmentation::GetActualSegment(),
+                                         &HomesteadEconomicGroup::SegmentByUDID);
     if (group == groups->Configs.end() || group->Config.Prices.empty()) {
         throw InvalidOperationException("Homestead has no economy for this player's segment");
     }
@@ -43,9 +44,11 @@ HomesteadRareCostData HomesteadEconomicModel::GetHomesteadRareBlockCostByMission
     return found != costs.end() ? *found : throw ArgumentOutOfRangeException("This mission's rares have no price");
 }
 
-std::int64_t HomesteadEconomicModel::GetHomesteadBlockCostByType(tiles::BlockSizeType blockSize, HomesteadInventoryItemPriceType type) const {
+std::int64_t HomesteadEconomicModel::GetHomesteadBlockCostByType(tiles::BlockSizeType blockSize,
+                                                                 HomesteadInventoryItemPriceType type) const {
     const auto& rows = _config.inventoryItemEconomyPrices;
-    const auto row = std::ranges::find_if(rows, [&](const auto& each) { return each.BlockSize == blockSize && each.Price.Type == type; });
+    const auto row = std::ranges::find_if(
+        rows, [&](const auto& each) { return each.BlockSize == blockSize && each.Price.Type == type; });
     return row != rows.end() ? row->Price.Value : 0;
 }
 

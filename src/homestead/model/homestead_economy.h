@@ -10,7 +10,12 @@ enum class HomesteadCurrencyTrigger { RVComplete, FirstStar, SecondStar, ThirdSt
 
 constexpr auto EnumEntries(HomesteadCurrencyTrigger) {
     using enum HomesteadCurrencyTrigger;
-    return std::to_array<EnumEntry>({{RVComplete, "RVComplete"}, {FirstStar, "FirstStar"}, {SecondStar, "SecondStar"}, {ThirdStar, "ThirdStar"}, {MapCompletion, "MapCompletion"}, {CurrencyIntro, "CurrencyIntro"}});
+    return std::to_array<EnumEntry>({{RVComplete, "RVComplete"},
+                                     {FirstStar, "FirstStar"},
+                                     {SecondStar, "SecondStar"},
+                                     {ThirdStar, "ThirdStar"},
+                                     {MapCompletion, "MapCompletion"},
+                                     {CurrencyIntro, "CurrencyIntro"}});
 }
 
 enum class HomesteadSegmentationType { DEFAULT, A1, A2, C1, C2 };
@@ -21,7 +26,9 @@ constexpr auto EnumEntries(HomesteadSegmentationType) {
 }
 
 namespace HomesteadSegmentation {
-constexpr HomesteadSegmentationType GetActualSegment() { return HomesteadSegmentationType::DEFAULT; }
+constexpr HomesteadSegmentationType GetActualSegment() {
+    return HomesteadSegmentationType::DEFAULT;
+}
 }  // namespace HomesteadSegmentation
 
 struct HomesteadRVTokensSettings {
@@ -98,7 +105,8 @@ public:
     virtual HomesteadRareCostData GetHomesteadRareBlockCostByMissionId(int questId, int missionId) const = 0;
 
     // 0 for a size and class without a price.
-    virtual std::int64_t GetHomesteadBlockCostByType(tiles::BlockSizeType blockSize, HomesteadInventoryItemPriceType type) const = 0;
+    virtual std::int64_t GetHomesteadBlockCostByType(tiles::BlockSizeType blockSize,
+                                                     HomesteadInventoryItemPriceType type) const = 0;
     virtual std::vector<HomesteadInventoryItemEconomyPrice> GetCommonInventoryItemPrices() const = 0;
     virtual const HomesteadEconomicConfig& EconomicConfig() const = 0;
 };
@@ -109,8 +117,11 @@ public:
 
     int GetRewardBy(HomesteadCurrencyTrigger trigger) const override;
     HomesteadRareCostData GetHomesteadRareBlockCostByMissionId(int questId, int missionId) const override;
-    std::int64_t GetHomesteadBlockCostByType(tiles::BlockSizeType blockSize, HomesteadInventoryItemPriceType type) const override;
-    std::vector<HomesteadInventoryItemEconomyPrice> GetCommonInventoryItemPrices() const override { return _config.inventoryItemEconomyPrices; }
+    std::int64_t GetHomesteadBlockCostByType(tiles::BlockSizeType blockSize,
+                                             HomesteadInventoryItemPriceType type) const override;
+    std::vector<HomesteadInventoryItemEconomyPrice> GetCommonInventoryItemPrices() const override {
+        return _config.inventoryItemEconomyPrices;
+    }
     const HomesteadEconomicConfig& EconomicConfig() const override { return _config; }
 
 private:

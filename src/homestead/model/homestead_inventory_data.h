@@ -9,7 +9,12 @@ enum class HomesteadInventoryItemPriceType { Low, Middle, High, Rare };
 
 constexpr auto EnumEntries(HomesteadBlocksCategories) {
     using enum HomesteadBlocksCategories;
-    return std::to_array<EnumEntry>({{Transports, "Transports"}, {Animals, "Animals"}, {Humans, "Humans"}, {Buildings, "Buildings"}, {Landscape, "Landscape"}, {Aquatic, "Aquatic"}});
+    return std::to_array<EnumEntry>({{Transports, "Transports"},
+                                     {Animals, "Animals"},
+                                     {Humans, "Humans"},
+                                     {Buildings, "Buildings"},
+                                     {Landscape, "Landscape"},
+                                     {Aquatic, "Aquatic"}});
 }
 
 constexpr auto EnumEntries(HomesteadInventoryItemPriceType) {

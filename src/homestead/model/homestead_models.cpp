@@ -45,7 +45,8 @@ IHomesteadModel::Mission HomesteadModel::GetLastCompletedMission() const {
 }
 
 bool HomesteadModel::IsChestCompleted(int missionId) const {
-    return std::ranges::any_of(_data->ChestModels, [&](const auto& chest) { return chest->Id == missionId && chest->Completed; });
+    return std::ranges::any_of(_data->ChestModels,
+                               [&](const auto& chest) { return chest->Id == missionId && chest->Completed; });
 }
 
 void HomesteadModel::CompletedChest(int missionId) {
@@ -114,9 +115,11 @@ void HomesteadMissionsBlocksModel::SetUsedCardId(int missionId, Vec2i blockPos, 
     Save();
 }
 
-std::optional<HomesteadUsedCardData> HomesteadMissionsBlocksModel::GetUsedCardData(int missionId, Vec2i blockPos) const {
+std::optional<HomesteadUsedCardData> HomesteadMissionsBlocksModel::GetUsedCardData(int missionId,
+                                                                                   Vec2i blockPos) const {
     const auto& cards = CardsOf(missionId);
-    const auto found = std::ranges::find(cards, progress::Coords2D{blockPos.x, blockPos.y}, &HomesteadUsedCardData::BlockPosition);
+    const auto found =
+        std::ranges::find(cards, progress::Coords2D{blockPos.x, blockPos.y}, &HomesteadUsedCardData::BlockPosition);
     return found != cards.end() ? std::optional(*found) : std::nullopt;
 }
 
@@ -160,7 +163,8 @@ Cards HomesteadRareModel::GetRareItemsOnTile() const {
 
 double HomesteadRareModel::GetCurrentMissionRequiredRaresAmount(int currentQuestId) {
     const auto mission = _missions->GetCurrentMission();
-    _rareCost = mission ? _economy->GetHomesteadRareBlockCostByMissionId(currentQuestId, mission->Id) : HomesteadRareCostData();
+    _rareCost =
+        mission ? _economy->GetHomesteadRareBlockCostByMissionId(currentQuestId, mission->Id) : HomesteadRareCostData();
     return _rareCost->RareNeeded;
 }
 

@@ -28,13 +28,17 @@ public:
     const std::vector<Mission>& GetMissions() const override { return _data->MissionModels; }
     Mission GetCurrentMission() const override;
     Mission GetLastCompletedMission() const override;
-    void InitializeCurrentQuestProgress(std::shared_ptr<HomesteadQuestProgressData> progress) override { _data = std::move(progress); }
+    void InitializeCurrentQuestProgress(std::shared_ptr<HomesteadQuestProgressData> progress) override {
+        _data = std::move(progress);
+    }
     std::int64_t GetQuestGrandPrizeCoins() const override { return _data->QuestGrandPrizeCoins; }
     bool IsChestCompleted(int missionId) const override;
     void CompletedChest(int missionId) override;
 };
 
-class HomesteadCurrencyModel : public PartModel<HomesteadCurrencyData>, public IHomesteadCurrencyModel, public hud::IAtoBRewardModel {
+class HomesteadCurrencyModel : public PartModel<HomesteadCurrencyData>,
+                               public IHomesteadCurrencyModel,
+                               public hud::IAtoBRewardModel {
 public:
     using PartModel::PartModel;
 
@@ -68,7 +72,8 @@ private:
     std::vector<std::int64_t> _usedOnTile;
 };
 
-class HomesteadMissionsBlocksModel : public PartModel<HomesteadQuestProgressData>, public IHomesteadMissionsBlocksModel {
+class HomesteadMissionsBlocksModel : public PartModel<HomesteadQuestProgressData>,
+                                     public IHomesteadMissionsBlocksModel {
 public:
     using PartModel::PartModel;
 
@@ -83,7 +88,8 @@ private:
 
 class HomesteadInventoryModel : public Object, public IHomesteadInventoryModel {
 public:
-    explicit HomesteadInventoryModel(std::shared_ptr<const HomesteadCardCatalogue> catalogue) : _cards(catalogue->InventoryBlocksList) {}
+    explicit HomesteadInventoryModel(std::shared_ptr<const HomesteadCardCatalogue> catalogue)
+        : _cards(catalogue->InventoryBlocksList) {}
 
     HomesteadBlocksCategories GetBlocksCategoryByBlockId(int blockId) const override;
     std::vector<HomesteadBlocksCategories> GetBlocksCategories() const override;
@@ -97,10 +103,19 @@ private:
 
 class HomesteadRareModel : public Object, public IHomesteadRareModel, public hud::IAtoBRewardModel {
 public:
-    HomesteadRareModel(std::shared_ptr<IHomesteadEconomicModel> economy, std::shared_ptr<IHomesteadInventoryModel> inventory, std::shared_ptr<IHomesteadMissionsBlocksModel> placedCards, std::shared_ptr<IHomesteadModel> missions, std::shared_ptr<tiles::ITileBuilderModel> tile)
-        : _economy(std::move(economy)), _inventory(std::move(inventory)), _placedCards(std::move(placedCards)), _missions(std::move(missions)), _tile(std::move(tile)) {}
+    HomesteadRareModel(std::shared_ptr<IHomesteadEconomicModel> economy,
+                       std::shared_ptr<IHomesteadInventoryModel> inventory,
+                       std::shared_ptr<IHomesteadMissionsBlocksModel> placedCards,
+                       std::shared_ptr<IHomesteadModel> missions, std::shared_ptr<tiles::ITileBuilderModel> tile)
+        : _economy(std::move(economy)),
+          _inventory(std::move(inventory)),
+          _placedCards(std::move(placedCards)),
+          _missions(std::move(missions)),
+          _tile(std::move(tile)) {}
 
-    bool IsFullTileRareCounter() const override { return _rareCost && GetTileRareItemsCount() >= _rareCost->RareNeeded; }
+    bool IsFullTileRareCounter() const override {
+        return _rareCost && GetTileRareItemsCount() >= _rareCost->RareNeeded;
+    }
     int GetTileRareItemsCount() const override { return std::ssize(GetRareItemsOnTile()); }
     Cards GetRareItemsOnTile() const override;
     double GetCurrentMissionRequiredRaresAmount(int currentQuestId) override;

@@ -51,7 +51,8 @@ QuestPtr HomesteadStaticData::GetPrevQuest(DateTime date) const {
 }
 
 QuestPtr HomesteadStaticData::GetLatestQuest(DateTime date) const {
-    return FirstOf({GetQuest(date), GetPrevQuest(date), GetQuest()}, [](const auto& quest) { return quest != nullptr; });
+    return FirstOf({GetQuest(date), GetPrevQuest(date), GetQuest()},
+                   [](const auto& quest) { return quest != nullptr; });
 }
 
 void MissionReward::Fields(FieldList& fields) {

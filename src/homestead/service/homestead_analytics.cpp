@@ -14,33 +14,79 @@ struct MissingRareData {
 
 struct AnalyticsEventHomesteadTrail : services::RecordEvent<HomesteadTrailData> {
     std::string EventName() const override { return HomesteadAnalyticsEventTypes::HomesteadTrail; }
-    Json Data() const override { return With(AnalyticsEventBase::Data(), {{"TriggeredBy", EventData.TriggeredBy}, {"ActionType", EventData.ActionType}, {"MissionsCompleted", EventData.MissionCompleted}, {"CampaignTimer", EventData.CampaignTimer}, {"HomesteadTokensBalance", EventData.HomesteadTokensBalance}}); }
+    Json Data() const override {
+        return With(AnalyticsEventBase::Data(), {{"TriggeredBy", EventData.TriggeredBy},
+                                                 {"ActionType", EventData.ActionType},
+                                                 {"MissionsCompleted", EventData.MissionCompleted},
+                                                 {"CampaignTimer", EventData.CampaignTimer},
+                                                 {"HomesteadTokensBalance", EventData.HomesteadTokensBalance}});
+    }
 };
 
 struct AnalyticsEventHomesteadGoal : services::RecordEvent<HomesteadGoalData> {
     std::string EventName() const override { return HomesteadAnalyticsEventTypes::HomesteadGoal; }
-    Json Data() const override { return With(AnalyticsEventBase::Data(), {{"MissionID", EventData.MissionId}, {"CampaignTimer", EventData.CampaignTimer}, {"HomesteadTokensBalance", EventData.HomesteadTokensBalance}, {"MissionGoal", ToJson(EventData.MissionGoal)}}); }
+    Json Data() const override {
+        return With(AnalyticsEventBase::Data(), {{"MissionID", EventData.MissionId},
+                                                 {"CampaignTimer", EventData.CampaignTimer},
+                                                 {"HomesteadTokensBalance", EventData.HomesteadTokensBalance},
+                                                 {"MissionGoal", ToJson(EventData.MissionGoal)}});
+    }
 };
 
 struct AnalyticsEventHomesteadStartedMission : services::RecordEvent<HomesteadStartedData> {
     std::string EventName() const override { return HomesteadAnalyticsEventTypes::HomesteadStartedMission; }
-    Json Data() const override { return With(AnalyticsEventBase::Data(), {{"MissionID", EventData.MissionId}, {"CampaignTimer", EventData.CampaignTimer}, {"HomesteadTokensBalance", EventData.HomesteadTokensBalance}, {"MissingBlocksAmount", EventData.MissingBlocksAmount}, {"RareDecorations", EventData.RareDecorations}, {"IsFinished", EventData.IsFinished}, {"MissionStatus", EventData.VotingMissionStatus}, {"MissionRewards", ToJson(EventData.VotingMissionRewards)}, {"VotingCountDown", EventData.VotingCountDown}, {"FreeDecorationsBalance", EventData.FreeDecorationsBalance}}); }
+    Json Data() const override {
+        return With(AnalyticsEventBase::Data(), {{"MissionID", EventData.MissionId},
+                                                 {"CampaignTimer", EventData.CampaignTimer},
+                                                 {"HomesteadTokensBalance", EventData.HomesteadTokensBalance},
+                                                 {"MissingBlocksAmount", EventData.MissingBlocksAmount},
+                                                 {"RareDecorations", EventData.RareDecorations},
+                                                 {"IsFinished", EventData.IsFinished},
+                                                 {"MissionStatus", EventData.VotingMissionStatus},
+                                                 {"MissionRewards", ToJson(EventData.VotingMissionRewards)},
+                                                 {"VotingCountDown", EventData.VotingCountDown},
+                                                 {"FreeDecorationsBalance", EventData.FreeDecorationsBalance}});
+    }
 };
 
 struct AnalyticsEventHomesteadPlayedEvent : services::RecordEvent<HomesteadPlayedData> {
     std::string EventName() const override { return HomesteadAnalyticsEventTypes::HomesteadPlayed; }
-    Json Data() const override { return With(AnalyticsEventBase::Data(), {{"MissionID", EventData.MissionId}, {"CampaignTimer", EventData.CampaignTimer}, {"HomesteadTokensBalance", EventData.HomesteadTokensBalance}, {"MissingBlocksAmount", EventData.MissingBlocksAmount}, {"RareDecorations", EventData.RareDecorations}, {"IsFinished", EventData.IsFinished}, {"IsChestMission", EventData.IsChestMission}, {"ExtraRewards", ToJson(EventData.ExtraReward)}, {"DecorationCost", ToJson(EventData.DecorationCost)}, {"DecorationCounter", ToJson(EventData.DecorationCounter)}, {"EditCount", EventData.EditCount}, {"SubmitCount", EventData.SubmitCount}, {"HomesteadTokensSpend", EventData.HomesteadCoinsSpend}, {"PlayLength", EventData.PlayLength}, {"FreeDecorationsBalance", EventData.FreeDecorationsBalance}}); }
+    Json Data() const override {
+        return With(AnalyticsEventBase::Data(), {{"MissionID", EventData.MissionId},
+                                                 {"CampaignTimer", EventData.CampaignTimer},
+                                                 {"HomesteadTokensBalance", EventData.HomesteadTokensBalance},
+                                                 {"MissingBlocksAmount", EventData.MissingBlocksAmount},
+                                                 {"RareDecorations", EventData.RareDecorations},
+                                                 {"IsFinished", EventData.IsFinished},
+                                                 {"IsChestMission", EventData.IsChestMission},
+                                                 {"ExtraRewards", ToJson(EventData.ExtraReward)},
+                                                 {"DecorationCost", ToJson(EventData.DecorationCost)},
+                                                 {"DecorationCounter", ToJson(EventData.DecorationCounter)},
+                                                 {"EditCount", EventData.EditCount},
+                                                 {"SubmitCount", EventData.SubmitCount},
+                                                 {"HomesteadTokensSpend", EventData.HomesteadCoinsSpend},
+                                                 {"PlayLength", EventData.PlayLength},
+                                                 {"FreeDecorationsBalance", EventData.FreeDecorationsBalance}});
+    }
 };
 
 // The reports know this event's timer by a key whose first letter is Cyrillic.
 struct AnalyticsEventHomesteadCoinsReceived : services::RecordEvent<HomesteadCoinsReceivedData> {
     std::string EventName() const override { return HomesteadAnalyticsEventTypes::HomesteadTokensReceived; }
-    Json Data() const override { return With(AnalyticsEventBase::Data(), {{"TriggeredBy", EventData.TriggeredBy}, {"HomesteadTokensReceived", EventData.HomesteadTokensReceived}, {"СampaignTimer", EventData.CampaignTimer}, {"HomesteadTokensBalance", EventData.HomesteadTokensBalance}}); }
+    Json Data() const override {
+        return With(AnalyticsEventBase::Data(), {{"TriggeredBy", EventData.TriggeredBy},
+                                                 {"HomesteadTokensReceived", EventData.HomesteadTokensReceived},
+                                                 {"СampaignTimer", EventData.CampaignTimer},
+                                                 {"HomesteadTokensBalance", EventData.HomesteadTokensBalance}});
+    }
 };
 
 struct AnalyticsEventHomesteadMissingRare : services::RecordEvent<MissingRareData> {
     std::string EventName() const override { return HomesteadAnalyticsEventTypes::HomesteadMissingRare; }
-    Json Data() const override { return With(AnalyticsEventBase::Data(), {{"MissionID", EventData.MissionId}, {"ActionType", EventData.ActionType}}); }
+    Json Data() const override {
+        return With(AnalyticsEventBase::Data(),
+                    {{"MissionID", EventData.MissionId}, {"ActionType", EventData.ActionType}});
+    }
 };
 
 }  // namespace
@@ -66,14 +112,16 @@ void HomesteadAnalyticsService::SendHomesteadCoinsReceivedEvent(const HomesteadC
 }
 
 void HomesteadAnalyticsService::SendHomesteadMissingRareEvent(const std::string& missionId, bool isSubmitted) {
-    services::SendRecordEvent<AnalyticsEventHomesteadMissingRare>(*_analytics, {missionId, isSubmitted ? "CTA" : "Closed"});
+    services::SendRecordEvent<AnalyticsEventHomesteadMissingRare>(*_analytics,
+                                                                  {missionId, isSubmitted ? "CTA" : "Closed"});
 }
 
 void HomesteadAnalyticsService::SendPopupOpenedEvent(const std::string& triggeredBy, bool isPushed) {
     _analytics->SendPopupOpenedEvent(triggeredBy, isPushed);
 }
 
-void HomesteadAnalyticsService::SendPopupClosedEvent(const std::string& triggeredBy, bool isSubmitted, const services::PopupProperties& extraProperties) {
+void HomesteadAnalyticsService::SendPopupClosedEvent(const std::string& triggeredBy, bool isSubmitted,
+                                                     const services::PopupProperties& extraProperties) {
     _analytics->SendPopupClosedEvent(triggeredBy, isSubmitted, extraProperties);
 }
 

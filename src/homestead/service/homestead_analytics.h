@@ -127,7 +127,8 @@ public:
 
 class HomesteadAnalyticsService : public Object, public IHomesteadAnalyticsService {
 public:
-    explicit HomesteadAnalyticsService(std::shared_ptr<services::IAnalyticsService> analytics) : _analytics(std::move(analytics)) {}
+    explicit HomesteadAnalyticsService(std::shared_ptr<services::IAnalyticsService> analytics)
+        : _analytics(std::move(analytics)) {}
 
     void SendHomesteadTrailEvent(const HomesteadTrailData& data) override;
     void SendHomesteadGoalEvent(const HomesteadGoalData& data) override;
@@ -136,7 +137,8 @@ public:
     void SendHomesteadCoinsReceivedEvent(const HomesteadCoinsReceivedData& data) override;
     void SendHomesteadMissingRareEvent(const std::string& missionId, bool isSubmitted) override;
     void SendPopupOpenedEvent(const std::string& triggeredBy, bool isPushed) override;
-    void SendPopupClosedEvent(const std::string& triggeredBy, bool isSubmitted, const services::PopupProperties& extraProperties) override;
+    void SendPopupClosedEvent(const std::string& triggeredBy, bool isSubmitted,
+                              const services::PopupProperties& extraProperties) override;
 
 private:
     std::shared_ptr<services::IAnalyticsService> _analytics;
@@ -154,11 +156,18 @@ public:
 
 class HomesteadAnalyticsMissionTokensBank : public Object, public IHomesteadAnalyticsMissionTokensBank {
 public:
-    explicit HomesteadAnalyticsMissionTokensBank(std::shared_ptr<frame::ILocalStorage> storage) : _storage(std::move(storage)) {}
+    explicit HomesteadAnalyticsMissionTokensBank(std::shared_ptr<frame::ILocalStorage> storage)
+        : _storage(std::move(storage)) {}
 
-    std::int64_t GetMissionSpentTokensAmount(const std::string& analyticsMissionId) const override { return _storage->GetData<std::int64_t>(analyticsMissionId); }
-    void SaveMissionSpentTokens(const std::string& analyticsMissionId, std::int64_t spentTokensAmount) override { _storage->SetData(analyticsMissionId, GetMissionSpentTokensAmount(analyticsMissionId) + spentTokensAmount); }
-    void ClearMissionBankAccount(const std::string& analyticsMissionId) override { _storage->ClearData(analyticsMissionId); }
+    std::int64_t GetMissionSpentTokensAmount(const std::string& analyticsMissionId) const override {
+        return _storage->GetData<std::int64_t>(analyticsMissionId);
+    }
+    void SaveMissionSpentTokens(const std::string& analyticsMissionId, std::int64_t spentTokensAmount) override {
+        _storage->SetData(analyticsMissionId, GetMissionSpentTokensAmount(analyticsMissionId) + spentTokensAmount);
+    }
+    void ClearMissionBankAccount(const std::string& analyticsMissionId) override {
+        _storage->ClearData(analyticsMissionId);
+    }
 
 private:
     std::shared_ptr<frame::ILocalStorage> _storage;

@@ -15,10 +15,13 @@ using StaticData = std::shared_ptr<const HomesteadStaticData>;
 
 class HomesteadInitCampaignState : public liveops::InitCampaignState {
 public:
-    HomesteadInitCampaignState(std::shared_ptr<startup::GameSession> session, StaticData data) : _session(std::move(session)), _data(std::move(data)) {}
+    HomesteadInitCampaignState(std::shared_ptr<startup::GameSession> session, StaticData data)
+        : _session(std::move(session)), _data(std::move(data)) {}
 
 private:
-    bool IsDisabledCondition() const override { return !_session->IsFeatureEnabled(startup::GameFeature::Homestead) || _data->Quests.empty(); }
+    bool IsDisabledCondition() const override {
+        return !_session->IsFeatureEnabled(startup::GameFeature::Homestead) || _data->Quests.empty();
+    }
 
     std::shared_ptr<startup::GameSession> _session;
     StaticData _data;
@@ -27,7 +30,9 @@ private:
 // Waits for the quest's start, and for the player to have its stars.
 class HomesteadNotStartedCampaignState : public liveops::NotStartedCampaignState, public IHomesteadActiveCampaignState {
 public:
-    HomesteadNotStartedCampaignState(std::shared_ptr<progress::IStarsModel> stars, std::shared_ptr<startup::ITimerService> timer, std::shared_ptr<IHomesteadService> service, StaticData data)
+    HomesteadNotStartedCampaignState(std::shared_ptr<progress::IStarsModel> stars,
+                                     std::shared_ptr<startup::ITimerService> timer,
+                                     std::shared_ptr<IHomesteadService> service, StaticData data)
         : _stars(std::move(stars)), _timer(std::move(timer)), _service(*service), _data(std::move(data)) {}
 
     QuestPtr Quest() const override { return _nextQuest; }
@@ -52,7 +57,10 @@ private:
     // A quest that would begin with no more than this left is skipped.
     static constexpr int StartCampaignDaysToEndCondition = 1;
 
-    bool IsReady() const { return Now() >= _nextQuest->StartDate && _stars->StarsCollected() >= _nextQuest->StartCampaignStarsCountCondition; }
+    bool IsReady() const {
+        return Now() >= _nextQuest->StartDate &&
+               _stars->StarsCollected() >= _nextQuest->StartCampaignStarsCountCondition;
+    }
     void Start() { SetNextState(_service.IsRewardCollected() ? CampaignState::Completed : CampaignState::InProgress); }
 
     void OnTick() {
@@ -74,7 +82,8 @@ private:
 
 class HomesteadInProgressCampaignState : public liveops::InProgressCampaignState, public IHomesteadActiveCampaignState {
 public:
-    HomesteadInProgressCampaignState(std::shared_ptr<startup::ITimerService> timer, StaticData data) : _timer(std::move(timer)), _data(std::move(data)) {}
+    HomesteadInProgressCampaignState(std::shared_ptr<startup::ITimerService> timer, StaticData data)
+        : _timer(std::move(timer)), _data(std::move(data)) {}
 
     QuestPtr Quest() const override { return _activeQuest; }
     void Dispose() override { _timer->OnUpdate.RemoveAll(this); }
@@ -102,7 +111,8 @@ private:
 // Waits for the ending to be shown, unless the player has nothing to be told.
 class HomesteadFinishedCampaignState : public liveops::FinishedCampaignState, public IHomesteadActiveCampaignState {
 public:
-    HomesteadFinishedCampaignState(std::shared_ptr<IHomesteadService> service, StaticData data) : _service(*service), _data(std::move(data)) {}
+    HomesteadFinishedCampaignState(std::shared_ptr<IHomesteadService> service, StaticData data)
+        : _service(*service), _data(std::move(data)) {}
 
     QuestPtr Quest() const override { return _prevQuest; }
 

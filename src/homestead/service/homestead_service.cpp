@@ -9,7 +9,8 @@
 namespace brim::homestead {
 
 Task<> HomesteadService::Initialize(std::stop_token stopToken) {
-    const auto segment = co_await _segments->GetSegmentedVariations<net::HomesteadDto>(net::SegmentedDataType::HOMESTEAD);
+    const auto segment =
+        co_await _segments->GetSegmentedVariations<net::HomesteadDto>(net::SegmentedDataType::HOMESTEAD);
     if (segment && segment->values.Homestead.Id() >= 1 && !_staticData->Quests.empty()) {
         const auto& window = segment->values.Homestead;
         _staticData->CampaignId = window.Id();
@@ -55,9 +56,11 @@ void HomesteadService::OnStateChanged(liveops::CampaignState state) {
 void HomesteadService::CreateQuestProgress() {
     const auto quest = GetQuest();
     _data->QuestProgress = std::make_shared<HomesteadQuestProgressData>();
-    _data->QuestProgress->QuestGrandPrizeCoins = CoinValueOf(quest->QuestReward().value().CoinsPackAmount, GRAND_PRIZE_REWARD_OFFSET);
+    _data->QuestProgress->QuestGrandPrizeCoins =
+        CoinValueOf(quest->QuestReward().value().CoinsPackAmount, GRAND_PRIZE_REWARD_OFFSET);
     for (const auto& mission : quest->Missions) {
-        _data->QuestProgress->MissionModels.push_back(std::make_shared<HomesteadMissionData>(HomesteadMissionData{mission.Id}));
+        _data->QuestProgress->MissionModels.push_back(
+            std::make_shared<HomesteadMissionData>(HomesteadMissionData{mission.Id}));
     }
 }
 
@@ -96,11 +99,13 @@ int HomesteadService::CompletedTilesCount() const {
 }
 
 bool HomesteadService::CheckMissionIsFinished(int missionId) const {
-    return std::ranges::any_of(_missions->GetMissions(), [&](const auto& mission) { return mission->Id == missionId && mission->Completed; });
+    return std::ranges::any_of(_missions->GetMissions(),
+                               [&](const auto& mission) { return mission->Id == missionId && mission->Completed; });
 }
 
 int HomesteadService::CoinValueOf(float factor, int tilesAhead) const {
-    return progress::CoinValueOf(factor, *_economy->Model(), _gameModel->GetCurrentTileDecorationCostIndex() + tilesAhead);
+    return progress::CoinValueOf(factor, *_economy->Model(),
+                                 _gameModel->GetCurrentTileDecorationCostIndex() + tilesAhead);
 }
 
 HomesteadMissionResultData HomesteadService::GetMissionRewardData(int missionId, int multiplier) const {
@@ -136,7 +141,8 @@ bool HomesteadService::TryToGetCurrentChest(HomesteadChestRewardData& chest, int
 }
 
 IHomesteadService::DecorationCost HomesteadService::GetMissionDecorationCost(int missionId) const {
-    return {_prices->GetHomesteadRareBlockCostByMissionId(GetQuest()->Id, missionId).RareCost, _prices->GetCommonInventoryItemPrices()};
+    return {_prices->GetHomesteadRareBlockCostByMissionId(GetQuest()->Id, missionId).RareCost,
+            _prices->GetCommonInventoryItemPrices()};
 }
 
 std::optional<std::string> HomesteadService::GetCurrentMissionStoryLine() const {

@@ -17,8 +17,30 @@ public:
     // The grand prize is worth what decorations will cost this many tiles later.
     static constexpr int GRAND_PRIZE_REWARD_OFFSET = 100;
 
-    HomesteadService(std::shared_ptr<progress::ILocalPlayerProgressDataService> progress, std::shared_ptr<progress::IEconomicService> economy, std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<IHomesteadModel> missions, std::shared_ptr<IHomesteadCurrencyModel> currency, std::shared_ptr<IHomesteadEconomicModel> prices, std::shared_ptr<IHomesteadFreeCardsModel> freeCards, std::shared_ptr<IHomesteadMissionsBlocksModel> placedCards, std::shared_ptr<net::ISegmentedDataService> segments, std::shared_ptr<voting::IVotingService> voting, std::shared_ptr<const HomesteadVotingSettings> votingSettings, std::shared_ptr<HomesteadStaticData> staticData, std::shared_ptr<HomesteadCampaignStateMachine> campaign)
-        : _progress(std::move(progress)), _economy(std::move(economy)), _gameModel(std::move(gameModel)), _missions(std::move(missions)), _currency(std::move(currency)), _prices(std::move(prices)), _freeCards(std::move(freeCards)), _placedCards(std::move(placedCards)), _segments(std::move(segments)), _voting(std::move(voting)), _votingSettings(std::move(votingSettings)), _staticData(std::move(staticData)), _campaign(std::move(campaign)) {}
+    HomesteadService(std::shared_ptr<progress::ILocalPlayerProgressDataService> progress,
+                     std::shared_ptr<progress::IEconomicService> economy,
+                     std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<IHomesteadModel> missions,
+                     std::shared_ptr<IHomesteadCurrencyModel> currency, std::shared_ptr<IHomesteadEconomicModel> prices,
+                     std::shared_ptr<IHomesteadFreeCardsModel> freeCards,
+                     std::shared_ptr<IHomesteadMissionsBlocksModel> placedCards,
+                     std::shared_ptr<net::ISegmentedDataService> segments,
+                     std::shared_ptr<voting::IVotingService> voting,
+                     std::shared_ptr<const HomesteadVotingSettings> votingSettings,
+                     std::shared_ptr<HomesteadStaticData> staticData,
+                     std::shared_ptr<HomesteadCampaignStateMachine> campaign)
+        : _progress(std::move(progress)),
+          _economy(std::move(economy)),
+          _gameModel(std::move(gameModel)),
+          _missions(std::move(missions)),
+          _currency(std::move(currency)),
+          _prices(std::move(prices)),
+          _freeCards(std::move(freeCards)),
+          _placedCards(std::move(placedCards)),
+          _segments(std::move(segments)),
+          _voting(std::move(voting)),
+          _votingSettings(std::move(votingSettings)),
+          _staticData(std::move(staticData)),
+          _campaign(std::move(campaign)) {}
 
     Task<> Initialize(std::stop_token stopToken) override;
     std::string Id() const override { return NameOf(startup::GameFeature::Homestead); }
@@ -40,7 +62,10 @@ public:
     bool HasAnyMissionProgress() const override { return CompletedTilesCount() > 0; }
     bool IsAllMissionsCompleted() const override { return HasAnyMissionProgress() && !_missions->GetCurrentMission(); }
     bool CheckMissionIsFinished(int missionId) const override;
-    std::int64_t GetMissionRegularDecorationCost(tiles::BlockSizeType size, HomesteadInventoryItemPriceType type) const override { return _prices->GetHomesteadBlockCostByType(size, type); }
+    std::int64_t GetMissionRegularDecorationCost(tiles::BlockSizeType size,
+                                                 HomesteadInventoryItemPriceType type) const override {
+        return _prices->GetHomesteadBlockCostByType(size, type);
+    }
 
     int HomesteadIntroHiddenCoins() const override { return _data->HomesteadIntroHiddenCoins; }
     void SetHomesteadIntroHiddenCoins(int tokens) override { _data->HomesteadIntroHiddenCoins = tokens; }

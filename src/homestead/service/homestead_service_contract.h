@@ -9,7 +9,9 @@
 namespace brim::homestead {
 
 // The hub of the Homestead mode. It is active while a quest is awaited, runs, or waits for its ending to be shown.
-class IHomesteadService : public virtual frame::IGameService, public virtual liveops::IFeature, public virtual liveops::IAnalyticsForCampaign {
+class IHomesteadService : public virtual frame::IGameService,
+                          public virtual liveops::IFeature,
+                          public virtual liveops::IAnalyticsForCampaign {
 public:
     // The price of a rare on a mission's tile, and the prices of the common cards.
     using DecorationCost = std::pair<double, std::vector<HomesteadInventoryItemEconomyPrice>>;
@@ -27,7 +29,8 @@ public:
     virtual bool HasAnyMissionProgress() const = 0;
     virtual bool IsAllMissionsCompleted() const = 0;
     virtual bool CheckMissionIsFinished(int missionId) const = 0;
-    virtual std::int64_t GetMissionRegularDecorationCost(tiles::BlockSizeType size, HomesteadInventoryItemPriceType type) const = 0;
+    virtual std::int64_t GetMissionRegularDecorationCost(tiles::BlockSizeType size,
+                                                         HomesteadInventoryItemPriceType type) const = 0;
 
     // This setter alone leaves saving to the caller.
     virtual int HomesteadIntroHiddenCoins() const = 0;
@@ -59,11 +62,14 @@ public:
 // The stored keys of the tutorial's steps. They hold the quest's id, so a new campaign shows the tutorial again.
 class HomesteadTutorialStepKeyFormatter : public Object {
 public:
-    explicit HomesteadTutorialStepKeyFormatter(std::shared_ptr<IHomesteadService> service) : _service(std::move(service)) {}
+    explicit HomesteadTutorialStepKeyFormatter(std::shared_ptr<IHomesteadService> service)
+        : _service(std::move(service)) {}
 
     std::string TutorialInventoryStepPrefKey() const { return KeyOf(HomesteadConstants::TutorialInventoryStepPrefKey); }
     std::string TutorialTrailStepPrefKey() const { return KeyOf(HomesteadConstants::TutorialTrailStepPrefKey); }
-    std::string TutorialSubmitButtonStepPrefKey() const { return KeyOf(HomesteadConstants::TutorialSubmitButtonStepPrefKey); }
+    std::string TutorialSubmitButtonStepPrefKey() const {
+        return KeyOf(HomesteadConstants::TutorialSubmitButtonStepPrefKey);
+    }
 
 private:
     std::string KeyOf(const std::string& step) const { return step + "_" + std::to_string(_service->GetQuest()->Id); }

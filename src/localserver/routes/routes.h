@@ -17,8 +17,8 @@ void AddLogRoutes(Backend& backend);
 void AddReportRoutes(Backend& backend);
 
 inline constexpr void (*kRouteGroups[])(Backend&) = {
-    AddAccountRoutes, AddPlayerDataRoutes, AddSegmentRoutes, AddBonusRoutes, AddHomesteadRoutes, AddVotingRoutes,
-    AddFileRoutes,    AddLogRoutes,        AddReportRoutes,
+    AddAccountRoutes, AddPlayerDataRoutes, AddSegmentRoutes, AddBonusRoutes,  AddHomesteadRoutes,
+    AddVotingRoutes,  AddFileRoutes,       AddLogRoutes,     AddReportRoutes,
 };
 
 // The reply that gives a segment-data key its value.

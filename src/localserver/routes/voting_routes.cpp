@@ -57,9 +57,14 @@ Json Unit(int skuId, Json data) {
 class Voter {
 public:
     Voter(Backend& backend, const Request& request)
-        : _backend(backend), _data(backend.Data), _settings(backend.Settings.Voting), _request(request), _userId(backend.Authenticate(request).UserId) {
+        : _backend(backend),
+          _data(backend.Data),
+          _settings(backend.Settings.Voting),
+          _request(request),
+          _userId(backend.Authenticate(request).UserId) {
         _data.Run("INSERT OR IGNORE INTO voters (user_id) VALUES (?)", {_userId});
-        _data.Run("UPDATE voters SET rounds = 0, capped_until = 0 WHERE user_id = ? AND capped_until BETWEEN 1 AND ?", {_userId, UnixSecondsNow()});
+        _data.Run("UPDATE voters SET rounds = 0, capped_until = 0 WHERE user_id = ? AND capped_until BETWEEN 1 AND ?",
+                  {_userId, UnixSecondsNow()});
     }
 
     Json RewardPromises() const {
@@ -88,14 +93,18 @@ public:
         if (mission == std::ssize(_settings.RareCards) || upload.Tile.TileBlocks.size() > kMostBlocks) {
             throw Refusal(400, "That is not a mission's tile");
         }
-        if (_data.First("SELECT 1 FROM votables WHERE campaign = ? AND user_id = ? AND mission = ?", {_settings.CampaignId, _userId, mission})) {
+        if (_data.First("SELECT 1 FROM votables WHERE campaign = ? AND user_id = ? AND mission = ?",
+                        {_settings.CampaignId, _userId, mission})) {
             throw Refusal(400, "That tile is already in the vote", kAlreadySentToVote);
         }
         const float score = upload.Tile.Score(upload.Price);
         const Json earnedBy = {{"campaignId", _settings.CampaignId}, {"localId", upload.Id}, {"key", "score"}};
         const auto bonusId = GrantBonus(_backend, _userId, {kVotingBonus, RewardOf(mission, score), earnedBy});
-        _data.Run("INSERT INTO votables (campaign, user_id, mission, tile, score, due, bonus_id) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                  {_settings.CampaignId, _userId, mission, ToJsonText(upload.Tile), std::lround(score * kTenths), UnixSecondsNow() + _settings.PendingSeconds, bonusId});
+        _data.Run(
+            "INSERT INTO votables (campaign, user_id, mission, tile, score, due, bonus_id) VALUES (?, ?, ?, ?, ?, ?, "
+            "?)",
+            {_settings.CampaignId, _userId, mission, ToJsonText(upload.Tile), std::lround(score * kTenths),
+             UnixSecondsNow() + _settings.PendingSeconds, bonusId});
         return Votables().back();
     }
 
@@ -107,7 +116,8 @@ public:
             throw Refusal(404, "There is nothing to vote on", kNoPairsContent);
         }
         auto entries = _data.Run(
-            "SELECT mission, id, user_id, score, tile FROM votables WHERE campaign = ? AND user_id != ? AND mission < ? ORDER BY shown, id LIMIT ?",
+            "SELECT mission, id, user_id, score, tile FROM votables WHERE campaign = ? AND user_id != ? AND mission < "
+            "? ORDER BY shown, id LIMIT ?",
             {_settings.CampaignId, _userId, composer.MissionCount(), 2 * amount});
         _data.Run("DELETE FROM vote_pairs WHERE user_id = ?", {_userId});
         auto pairs = Json::array();
@@ -121,38 +131,48 @@ public:
         const auto votes = _request.BodyAs<Votes>().List;
         bool counts = std::ssize(votes) >= _settings.VotesGoal && RoundsLeft() > 0;
         for (const auto& vote : votes) {
-            const auto pair = _data.First("DELETE FROM vote_pairs WHERE user_id = ? AND CAST(id AS TEXT) = ? RETURNING counts, first, second", {_userId, vote.PairId});
+            const auto pair = _data.First(
+                "DELETE FROM vote_pairs WHERE user_id = ? AND CAST(id AS TEXT) = ? RETURNING counts, first, second",
+                {_userId, vote.PairId});
             if (!pair || vote.Winner < 1 || vote.Winner > 2) {
                 throw Refusal(404, "No such pair waits for a vote", kPairsNotFound);
             }
             counts = counts && pair->Number(0) != 0;
-            _data.Run("UPDATE votables SET shown = shown + 1, won = won + (id = ?) WHERE id IN (?, ?)", {pair->Number(vote.Winner), pair->Number(1), pair->Number(2)});
+            _data.Run("UPDATE votables SET shown = shown + 1, won = won + (id = ?) WHERE id IN (?, ?)",
+                      {pair->Number(vote.Winner), pair->Number(1), pair->Number(2)});
         }
         if (counts) {
-            _data.Run("UPDATE voters SET rounds = rounds + 1, votes = votes + ? WHERE user_id = ?", {std::ssize(votes), _userId});
-            _data.Run("UPDATE voters SET capped_until = ? WHERE user_id = ? AND rounds >= ?", {UnixSecondsNow() + _settings.CoolDownSeconds, _userId, _settings.RoundsPerCap});
+            _data.Run("UPDATE voters SET rounds = rounds + 1, votes = votes + ? WHERE user_id = ?",
+                      {std::ssize(votes), _userId});
+            _data.Run("UPDATE voters SET capped_until = ? WHERE user_id = ? AND rounds >= ?",
+                      {UnixSecondsNow() + _settings.CoolDownSeconds, _userId, _settings.RoundsPerCap});
         }
-        return {{"rewards", counts ? _settings.RoundReward : Json::array()}, {"VoteRoundStats", RoundStats("votesReceived")}};
+        return {{"rewards", counts ? _settings.RoundReward : Json::array()},
+                {"VoteRoundStats", RoundStats("votesReceived")}};
     }
 
 private:
     Json Brackets(int mission) const {
         const auto bracket = [](const char* id, int from, int to, Json rewards, Json included = Json::array()) {
-            return Json{{"id", id}, {"scoreFrom", from}, {"scoreTo", to}, {"rewards", rewards}, {"includedOptions", included}};
+            return Json{
+                {"id", id}, {"scoreFrom", from}, {"scoreTo", to}, {"rewards", rewards}, {"includedOptions", included}};
         };
         const auto rare = _settings.RareCards[mission];
-        const Json offer = {{"rareId", rare}, {"offerPrice", _settings.OfferPrice}, {"fullPrice", _settings.OfferFullPrice}};
+        const Json offer = {
+            {"rareId", rare}, {"offerPrice", _settings.OfferPrice}, {"fullPrice", _settings.OfferFullPrice}};
         const auto withPass = Json::array({"pass"});
         return {bracket("offer", 0, 3, Json::array({Unit(kVoteSpecialOffer, offer)})),
                 bracket("pass", 3, 4, _settings.PassReward),
-                bracket("good", 4, 5, Json::array({Unit(kHomesteadCurrency, {{"amount", _settings.GoodScoreTokens}})}), withPass),
+                bracket("good", 4, 5, Json::array({Unit(kHomesteadCurrency, {{"amount", _settings.GoodScoreTokens}})}),
+                        withPass),
                 bracket("best", 5, 5, Json::array({Unit(kRareItem, {{"rareId", rare}})}), withPass)};
     }
 
     // Read from the promise, so that the two cannot differ.
     Json RewardOf(int mission, float score) const {
         const auto brackets = Brackets(mission);
-        const auto& reached = *std::find_if(brackets.rbegin(), brackets.rend(), [&](const Json& each) { return each["scoreFrom"] <= score; });
+        const auto& reached = *std::find_if(brackets.rbegin(), brackets.rend(),
+                                            [&](const Json& each) { return each["scoreFrom"] <= score; });
         auto units = reached["rewards"];
         for (const auto& other : brackets) {
             if (std::ranges::count(reached["includedOptions"], other["id"]) > 0) {
@@ -164,23 +184,33 @@ private:
 
     Json Votables() const {
         auto votables = Json::array();
-        for (const auto& row : _data.Run("SELECT mission, due, score, collected, shown, won FROM votables JOIN bonuses ON bonuses.id = bonus_id "
-                                         "WHERE campaign = ? AND votables.user_id = ? ORDER BY votables.id", {_settings.CampaignId, _userId})) {
+        for (const auto& row : _data.Run("SELECT mission, due, score, collected, shown, won FROM votables JOIN bonuses "
+                                         "ON bonuses.id = bonus_id "
+                                         "WHERE campaign = ? AND votables.user_id = ? ORDER BY votables.id",
+                                         {_settings.CampaignId, _userId})) {
             const auto wait = std::max<std::int64_t>(0, row.Number(1) - UnixSecondsNow());
             const double score = wait > 0 ? 0 : row.Number(2) / kTenths;
             const auto shown = row.Number(4);
-            const Json stats = {{"fakeScore", score}, {"finalScore", score}, {"showCount", shown}, {"voteCount", row.Number(5)},
-                                {"winRatio", shown > 0 ? 1.0 * row.Number(5) / shown : 0}, {"inVotingSec", _settings.PendingSeconds - wait}};
+            const Json stats = {{"fakeScore", score},
+                                {"finalScore", score},
+                                {"showCount", shown},
+                                {"voteCount", row.Number(5)},
+                                {"winRatio", shown > 0 ? 1.0 * row.Number(5) / shown : 0},
+                                {"inVotingSec", _settings.PendingSeconds - wait}};
             votables.push_back({{"id", VotableId(row.Number(0))},
                                 {"timerSec", wait},
                                 {"score", score},
-                                {"status", wait > 0 ? "PENDING" : row.Number(3) != 0 ? "REWARDED" : "READY"},
+                                {"status", wait > 0             ? "PENDING"
+                                           : row.Number(3) != 0 ? "REWARDED"
+                                                                : "READY"},
                                 {"stats", stats}});
         }
         return votables;
     }
 
-    Database::Row Standing() const { return *_data.First("SELECT rounds, capped_until, votes FROM voters WHERE user_id = ?", {_userId}); }
+    Database::Row Standing() const {
+        return *_data.First("SELECT rounds, capped_until, votes FROM voters WHERE user_id = ?", {_userId});
+    }
 
     // None exactly while a cool-down runs.
     std::int64_t RoundsLeft() const {
@@ -190,24 +220,36 @@ private:
 
     Json RoundStats(const char* nameOfVotes) const {
         const auto standing = Standing();
-        const auto coolDown = standing.Number(1) > 0 ? std::max<std::int64_t>(1, standing.Number(1) - UnixSecondsNow()) : 0;
-        return {{"cap", RoundsLeft()}, {"votesGoal", _settings.VotesGoal}, {nameOfVotes, standing.Number(2)}, {"coolDownTimer", coolDown}};
+        const auto coolDown =
+            standing.Number(1) > 0 ? std::max<std::int64_t>(1, standing.Number(1) - UnixSecondsNow()) : 0;
+        return {{"cap", RoundsLeft()},
+                {"votesGoal", _settings.VotesGoal},
+                {nameOfVotes, standing.Number(2)},
+                {"coolDownTimer", coolDown}};
     }
 
     Json DealPair(std::vector<Database::Row>& entries, const TileComposer& composer) {
-        const auto id = _data.First("INSERT INTO vote_pairs (user_id, counts) VALUES (?, ?) RETURNING id", {_userId, RoundsLeft()})->Number(0);
+        const auto id =
+            _data.First("INSERT INTO vote_pairs (user_id, counts) VALUES (?, ?) RETURNING id", {_userId, RoundsLeft()})
+                ->Number(0);
         const auto mission = entries.empty() ? id % composer.MissionCount() : entries.front().Number(0);
         Json tiles[2];
         std::int64_t votableIds[2] = {};
         for (const int side : {id % 2, 1 - id % 2}) {
             const auto entry = std::ranges::find(entries, mission, [](const auto& row) { return row.Number(0); });
             if (entry != entries.end()) {
-                tiles[side] = {{"data", ParseJson(entry->Text(4))}, {"score", entry->Number(3) / kTenths}, {"userId", entry->Number(2)}, {"isFake", false}};
+                tiles[side] = {{"data", ParseJson(entry->Text(4))},
+                               {"score", entry->Number(3) / kTenths},
+                               {"userId", entry->Number(2)},
+                               {"isFake", false}};
                 votableIds[side] = entry->Number(1);
                 entries.erase(entry);
             } else {
                 const auto [tile, price] = composer.Compose(mission, 2 * id + side);
-                tiles[side] = {{"data", WriteJson(ValueRef::To(tile))}, {"score", tile.Score(price)}, {"userId", 0}, {"isFake", true}};
+                tiles[side] = {{"data", WriteJson(ValueRef::To(tile))},
+                               {"score", tile.Score(price)},
+                               {"userId", 0},
+                               {"isFake", true}};
             }
             tiles[side]["localId"] = VotableId(mission);
         }

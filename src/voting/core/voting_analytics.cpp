@@ -12,12 +12,21 @@ using net::SkuId;
 
 struct VotingAnalyticsStartEvent : services::RecordEvent<VotingStartAnalyticsData> {
     std::string EventName() const override { return VotingAnalyticsEventTypes::VotingStart; }
-    Json Data() const override { return With(AnalyticsEventBase::Data(), {{"VotingGoal", EventData.VotingGoal}, {"VotingCount", EventData.VotingCount}, {"TriggeredBy", EventData.TriggeredBy}}); }
+    Json Data() const override {
+        return With(AnalyticsEventBase::Data(), {{"VotingGoal", EventData.VotingGoal},
+                                                 {"VotingCount", EventData.VotingCount},
+                                                 {"TriggeredBy", EventData.TriggeredBy}});
+    }
 };
 
 struct VotingAnalyticsEndEvent : services::RecordEvent<VotingEndAnalyticsData> {
     std::string EventName() const override { return VotingAnalyticsEventTypes::VotingEnd; }
-    Json Data() const override { return With(AnalyticsEventBase::Data(), {{"VotingOutcome", ToJson(EventData.VotingOutcome)}, {"VotingGoal", EventData.VotingGoal}, {"VotingCount", EventData.VotingCount}, {"TriggeredBy", EventData.TriggeredBy}}); }
+    Json Data() const override {
+        return With(AnalyticsEventBase::Data(), {{"VotingOutcome", ToJson(EventData.VotingOutcome)},
+                                                 {"VotingGoal", EventData.VotingGoal},
+                                                 {"VotingCount", EventData.VotingCount},
+                                                 {"TriggeredBy", EventData.TriggeredBy}});
+    }
 };
 
 struct VotingAnalyticsRewardEvent : services::RecordEvent<VotingRewardAnalyticsData> {
@@ -27,7 +36,18 @@ struct VotingAnalyticsRewardEvent : services::RecordEvent<VotingRewardAnalyticsD
 
 struct VotingAnalyticsScoreReceivedEvent : services::RecordEvent<VotingScoreReceivedAnalyticsData> {
     std::string EventName() const override { return VotingAnalyticsEventTypes::VotingScoreReceived; }
-    Json Data() const override { return With(AnalyticsEventBase::Data(), {{"FakeVoteScore", ToJson(EventData.FakeVoteScore)}, {"VoteScore", ToJson(EventData.VoteScore)}, {"FinalScore", ToJson(EventData.FinalScore)}, {"PricingBucket", EventData.PricingBucket}, {"MissionID", EventData.MissionId}, {"VotesReceived", EventData.VotesReceived}, {"ExtraRewards", ToJson(EventData.ExtraRewards)}, {"IsSpecialRange", EventData.IsSpecialRange}, {"WinRatio", ToJson(EventData.WinRatio)}, {"TriggeredBy", EventData.TriggeredBy}}); }
+    Json Data() const override {
+        return With(AnalyticsEventBase::Data(), {{"FakeVoteScore", ToJson(EventData.FakeVoteScore)},
+                                                 {"VoteScore", ToJson(EventData.VoteScore)},
+                                                 {"FinalScore", ToJson(EventData.FinalScore)},
+                                                 {"PricingBucket", EventData.PricingBucket},
+                                                 {"MissionID", EventData.MissionId},
+                                                 {"VotesReceived", EventData.VotesReceived},
+                                                 {"ExtraRewards", ToJson(EventData.ExtraRewards)},
+                                                 {"IsSpecialRange", EventData.IsSpecialRange},
+                                                 {"WinRatio", ToJson(EventData.WinRatio)},
+                                                 {"TriggeredBy", EventData.TriggeredBy}});
+    }
 };
 
 struct CollectedRewardFlag {
@@ -110,20 +130,27 @@ bool& VotingAnalyticsHelper::CollectedReward() {
     return PerRun<CollectedRewardFlag>().IsSet;
 }
 
-void VotingAnalyticsHelper::FillVotingReceivedExtraRewards(const VotingBonus& realReward, VotingRewardAnalyticsData& extraRewards, const IVotingService& votingService) {
+void VotingAnalyticsHelper::FillVotingReceivedExtraRewards(const VotingBonus& realReward,
+                                                           VotingRewardAnalyticsData& extraRewards,
+                                                           const IVotingService& votingService) {
     AddTo(extraRewards, ItemsOf(realReward.skuUnits, ReceivedAmount, votingService));
     CollectedReward() = false;
 }
 
-void VotingAnalyticsHelper::FillMissionRewards(const VoteRewardPromise& promises, VotingAnalyticsMissionRewards& missionRewards, const IVotingService& votingService) {
+void VotingAnalyticsHelper::FillMissionRewards(const VoteRewardPromise& promises,
+                                               VotingAnalyticsMissionRewards& missionRewards,
+                                               const IVotingService& votingService) {
     for (const auto& option : promises.options) {
         if (option.scoreFrom != 0) {
-            missionRewards[fmt::format("Score.{0}", option.scoreFrom)] = ItemsOf(option.rewards, PromisedAmount, votingService);
+            missionRewards[fmt::format("Score.{0}", option.scoreFrom)] =
+                ItemsOf(option.rewards, PromisedAmount, votingService);
         }
     }
 }
 
-void VotingAnalyticsHelper::FillVoteOtherRewards(VotingRewardAnalyticsData& data, const std::vector<VotingOtherRewardData>& rewards, const IVotingService& votingService) {
+void VotingAnalyticsHelper::FillVoteOtherRewards(VotingRewardAnalyticsData& data,
+                                                 const std::vector<VotingOtherRewardData>& rewards,
+                                                 const IVotingService& votingService) {
     AddTo(data, ItemsOf(rewards, PromisedAmount, votingService));
 }
 

@@ -77,7 +77,8 @@ public:
 
 class VotingAnalyticsService : public Object, public IVotingAnalyticsService {
 public:
-    explicit VotingAnalyticsService(std::shared_ptr<services::IAnalyticsService> analytics) : _analytics(std::move(analytics)) {}
+    explicit VotingAnalyticsService(std::shared_ptr<services::IAnalyticsService> analytics)
+        : _analytics(std::move(analytics)) {}
 
     void SendVotingStartEvent(const VotingStartAnalyticsData& data) override;
     void SendVotingEndEvent(const VotingEndAnalyticsData& data) override;
@@ -94,9 +95,12 @@ namespace VotingAnalyticsHelper {
 // Whether the player took the reward, and did not just leave its offer. The fill below reads and clears it.
 bool& CollectedReward();
 
-void FillVotingReceivedExtraRewards(const VotingBonus& realReward, VotingRewardAnalyticsData& extraRewards, const IVotingService& votingService);
-void FillMissionRewards(const VoteRewardPromise& promises, VotingAnalyticsMissionRewards& missionRewards, const IVotingService& votingService);
-void FillVoteOtherRewards(VotingRewardAnalyticsData& data, const std::vector<VotingOtherRewardData>& rewards, const IVotingService& votingService);
+void FillVotingReceivedExtraRewards(const VotingBonus& realReward, VotingRewardAnalyticsData& extraRewards,
+                                    const IVotingService& votingService);
+void FillMissionRewards(const VoteRewardPromise& promises, VotingAnalyticsMissionRewards& missionRewards,
+                        const IVotingService& votingService);
+void FillVoteOtherRewards(VotingRewardAnalyticsData& data, const std::vector<VotingOtherRewardData>& rewards,
+                          const IVotingService& votingService);
 
 }  // namespace VotingAnalyticsHelper
 }  // namespace brim::voting

@@ -16,7 +16,8 @@ public:
     virtual Reply<VotingRewardPromisesResponse> GetRewardPromises(const std::string& campaignId) = 0;
     virtual Reply<VotingProgressResponse> GetUserProgress(const std::string& campaignId) = 0;
     virtual Reply<VotingPairsResponse> GetItemsForVoting(const std::string& campaignId, int amount) = 0;
-    virtual Reply<SendToVoteItemResponse> SendItemToVoting(const std::string& campaignId, const VotingItemDto& item) = 0;
+    virtual Reply<SendToVoteItemResponse> SendItemToVoting(const std::string& campaignId,
+                                                           const VotingItemDto& item) = 0;
     virtual Reply<VoteResponse> Vote(const std::string& campaignId, const VotesDto& votes) = 0;
 };
 

@@ -47,7 +47,8 @@ std::string VotingHelper::GetTileId(int id) {
 progress::Coords2D VotingHelper::GetCoordByItemId(std::string_view id) {
     const auto point = id.find('.');
     progress::Coords2D coord;
-    const bool isRead = point != id.npos && ReadWhole(id.substr(0, point), coord.x) && ReadWhole(id.substr(point + 1), coord.y);
+    const bool isRead =
+        point != id.npos && ReadWhole(id.substr(0, point), coord.x) && ReadWhole(id.substr(point + 1), coord.y);
     return isRead ? coord : progress::Coords2D();
 }
 

@@ -35,7 +35,8 @@ std::vector<net::UserBonusSkuUnitDto> OneOfEachKind(const std::vector<net::UserB
 
 Task<> VotingRewardService::Initialize(std::string campaignId, std::stop_token stopToken) {
     _campaignId = std::move(campaignId);
-    _promises = co_await _strategies->ReloginOrGiveUp([this] { return _api->GetRewardPromises(_campaignId); }, stopToken);
+    _promises =
+        co_await _strategies->ReloginOrGiveUp([this] { return _api->GetRewardPromises(_campaignId); }, stopToken);
     if (!_promises) {
         _promises = _storage->GetData<std::shared_ptr<VotingRewardPromisesResponse>>(UserPromisesStorageKey);
         co_return;
@@ -52,7 +53,8 @@ std::optional<VoteRewardPromise> VotingRewardService::GetPromisedRewards(const s
     return found != promises.end() ? std::optional(*found) : std::nullopt;
 }
 
-std::optional<VotingBonus> VotingRewardService::GetRealRewards(const std::string& id, net::BonusTypeId bonusTypeId) const {
+std::optional<VotingBonus> VotingRewardService::GetRealRewards(const std::string& id,
+                                                               net::BonusTypeId bonusTypeId) const {
     auto bonus = _bonuses->GetBonusInfo<VotingBonusAdditionalData>(bonusTypeId, [&](const VotingBonus& each) {
         return each.additionalData.localId == id && each.additionalData.campaignId == _campaignId;
     });

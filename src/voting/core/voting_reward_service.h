@@ -27,14 +27,21 @@ class VotingRewardService : public Object, public IVotingRewardService {
 public:
     static constexpr const char* UserPromisesStorageKey = "UserPromisesStorageKey";
 
-    VotingRewardService(std::shared_ptr<net::IUserBonusService> bonuses, std::shared_ptr<IVotingApi> api, std::shared_ptr<frame::ILocalStorage> storage, std::shared_ptr<net::IExecutionStrategies> strategies)
-        : _bonuses(std::move(bonuses)), _api(std::move(api)), _storage(std::move(storage)), _strategies(std::move(strategies)) {}
+    VotingRewardService(std::shared_ptr<net::IUserBonusService> bonuses, std::shared_ptr<IVotingApi> api,
+                        std::shared_ptr<frame::ILocalStorage> storage,
+                        std::shared_ptr<net::IExecutionStrategies> strategies)
+        : _bonuses(std::move(bonuses)),
+          _api(std::move(api)),
+          _storage(std::move(storage)),
+          _strategies(std::move(strategies)) {}
 
     bool IsReady() const override { return _promises != nullptr; }
     Task<> Initialize(std::string campaignId, std::stop_token stopToken) override;
     std::optional<VoteRewardPromise> GetPromisedRewards(const std::string& id) const override;
     std::optional<VotingBonus> GetRealRewards(const std::string& id, net::BonusTypeId bonusTypeId) const override;
-    Reply<net::CollectUserBonusResponse> CollectReward(std::int64_t bonusId) override { return _bonuses->CollectBonus(bonusId); }
+    Reply<net::CollectUserBonusResponse> CollectReward(std::int64_t bonusId) override {
+        return _bonuses->CollectBonus(bonusId);
+    }
 
 private:
     std::shared_ptr<net::IUserBonusService> _bonuses;

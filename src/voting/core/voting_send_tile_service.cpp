@@ -13,11 +13,13 @@ void VotingSendTileService::Initialize(std::string campaignId, std::string mapId
     _timer->OnUpdate.Add(this, &VotingSendTileService::OnTick);
 }
 
-Reply<SendToVoteItemResponse> VotingSendTileService::SendToVoting(std::string mapId, progress::Coords2D tilePos, VotingTileData tileData, std::int64_t tilePrice) {
+Reply<SendToVoteItemResponse> VotingSendTileService::SendToVoting(std::string mapId, progress::Coords2D tilePos,
+                                                                  VotingTileData tileData, std::int64_t tilePrice) {
     if (mapId != _mapId) {
         co_return nullptr;
     }
-    const auto item = std::make_shared<VotingItemDto>(VotingItemDto{VotingHelper::GetTileId(tilePos), std::move(tileData), tilePrice});
+    const auto item = std::make_shared<VotingItemDto>(
+        VotingItemDto{VotingHelper::GetTileId(tilePos), std::move(tileData), tilePrice});
     _cache.push_back(item);
     StoreCache();
     co_return co_await SendOrEnqueue(item);
@@ -47,10 +49,14 @@ Reply<SendToVoteItemResponse> VotingSendTileService::SendOrEnqueue(Item item) {
 }
 
 Reply<SendToVoteItemResponse> VotingSendTileService::TrySendItem(Item item, std::function<void()> onAlreadySent) {
-    const auto isAlreadySent = [](const net::ApiResponseException& error) { return error.ErrorCode == net::ResponseErrorCode::AlreadySentToVote; };
+    const auto isAlreadySent = [](const net::ApiResponseException& error) {
+        return error.ErrorCode == net::ResponseErrorCode::AlreadySentToVote;
+    };
     return net::Exec::AsyncBlock([=, this] { return _api->SendItemToVoting(_campaignId, *item); })
         .With([this](auto call) { return _strategies->RetryOnAuthException(call, nullptr, _stopToken); })
-        .With([=, this](auto call) { return _strategies->ExecuteOnException<net::ApiResponseException>(call, onAlreadySent, isAlreadySent); })
+        .With([=, this](auto call) {
+            return _strategies->ExecuteOnException<net::ApiResponseException>(call, onAlreadySent, isAlreadySent);
+        })
         .With([this](auto call) { return _strategies->IgnoreException(call); })
         .Build();
 }

@@ -17,7 +17,8 @@ public:
     virtual void Initialize(std::string campaignId, std::string mapId, std::stop_token stopToken) = 0;
 
     // Null for a tile of another map, one that the server already had, and one that has to wait.
-    virtual Reply<SendToVoteItemResponse> SendToVoting(std::string mapId, progress::Coords2D tilePos, VotingTileData tileData, std::int64_t tilePrice) = 0;
+    virtual Reply<SendToVoteItemResponse> SendToVoting(std::string mapId, progress::Coords2D tilePos,
+                                                       VotingTileData tileData, std::int64_t tilePrice) = 0;
 
     // Takes up what an earlier run of the game left undelivered.
     virtual void ResumeUploading() = 0;
@@ -30,11 +31,17 @@ public:
     static constexpr int TimeOutInSec = 30;
     static constexpr const char* VotingSendTileStorageKey = "VotingSendTileStorageKey";
 
-    VotingSendTileService(std::shared_ptr<startup::ITimerService> timer, std::shared_ptr<IVotingApi> api, std::shared_ptr<net::IExecutionStrategies> strategies, std::shared_ptr<frame::ILocalStorage> storage)
-        : _timer(std::move(timer)), _api(std::move(api)), _strategies(std::move(strategies)), _storage(std::move(storage)) {}
+    VotingSendTileService(std::shared_ptr<startup::ITimerService> timer, std::shared_ptr<IVotingApi> api,
+                          std::shared_ptr<net::IExecutionStrategies> strategies,
+                          std::shared_ptr<frame::ILocalStorage> storage)
+        : _timer(std::move(timer)),
+          _api(std::move(api)),
+          _strategies(std::move(strategies)),
+          _storage(std::move(storage)) {}
 
     void Initialize(std::string campaignId, std::string mapId, std::stop_token stopToken) override;
-    Reply<SendToVoteItemResponse> SendToVoting(std::string mapId, progress::Coords2D tilePos, VotingTileData tileData, std::int64_t tilePrice) override;
+    Reply<SendToVoteItemResponse> SendToVoting(std::string mapId, progress::Coords2D tilePos, VotingTileData tileData,
+                                               std::int64_t tilePrice) override;
     void ResumeUploading() override;
 
 private:

@@ -92,7 +92,8 @@ Task<bool> VotingService::UpdateUserProgress() {
 }
 
 Task<bool> VotingService::Refresh() {
-    const auto reply = co_await _strategies->ReloginOrGiveUp([this] { return _api->GetUserProgress(CampaignId()); }, _stopToken);
+    const auto reply =
+        co_await _strategies->ReloginOrGiveUp([this] { return _api->GetUserProgress(CampaignId()); }, _stopToken);
     if (_stopToken.stop_requested()) {
         co_return false;
     }
@@ -175,7 +176,8 @@ void VotingService::SendRewardAnalytics(int tileId) {
     auto reported = _storage->GetData<Reported>(UserRewardsStorageKey)[key];
     const auto items = GetItemsStatus();
     const auto tile = std::ranges::find_if(items, [&](const auto& item) {
-        return item.status == VoteItemStatusConstant::Ready && item.TileCoord().x == tileId && std::ranges::count(reported, item.id) == 0;
+        return item.status == VoteItemStatusConstant::Ready && item.TileCoord().x == tileId &&
+               std::ranges::count(reported, item.id) == 0;
     });
     const auto reward = tile != items.end() ? GetRealRewards(tile->id) : std::nullopt;
     if (!reward) {
@@ -189,7 +191,8 @@ void VotingService::SendRewardAnalytics(int tileId) {
     _storage->SetData(UserRewardsStorageKey, Reported{{key, reported}});
 }
 
-Task<std::optional<VoteItemStatus>> VotingService::SendToVoting(std::string mapId, progress::Coords2D tilePos, VotingTileData tile, std::int64_t tilePrice) {
+Task<std::optional<VoteItemStatus>> VotingService::SendToVoting(std::string mapId, progress::Coords2D tilePos,
+                                                                VotingTileData tile, std::int64_t tilePrice) {
     RequireActive();
     const auto reply = co_await _uploads->SendToVoting(std::move(mapId), tilePos, std::move(tile), tilePrice);
     if (!reply) {
@@ -201,7 +204,8 @@ Task<std::optional<VoteItemStatus>> VotingService::SendToVoting(std::string mapI
 Reply<VotingPairsResponse> VotingService::GetItemsForVoting() {
     RequireActive();
     const int amount = _userProgress->voteRoundStats.votesGoal;
-    co_return co_await _strategies->ReloginOrGiveUp([=, this] { return _api->GetItemsForVoting(CampaignId(), amount); }, _stopToken);
+    co_return co_await _strategies->ReloginOrGiveUp([=, this] { return _api->GetItemsForVoting(CampaignId(), amount); },
+                                                    _stopToken);
 }
 
 Reply<VoteResponse> VotingService::Vote(VotesDto votes) {
@@ -273,7 +277,8 @@ const VoteItemStatus* VotingService::LastReadyTile() const {
         return nullptr;
     }
     const auto& items = _userProgress->votablesProgress;
-    const auto found = std::ranges::find(items.rbegin(), items.rend(), VoteItemStatusConstant::Ready, &VoteItemStatus::status);
+    const auto found =
+        std::ranges::find(items.rbegin(), items.rend(), VoteItemStatusConstant::Ready, &VoteItemStatus::status);
     return found != items.rend() ? &*found : nullptr;
 }
 

@@ -17,8 +17,30 @@ public:
     static constexpr const char* UserProgressStorageKey = "UserProgressStorageKey";
     static constexpr const char* UserRewardsStorageKey = "UserRewardsStorageKey";
 
-    VotingService(std::shared_ptr<IVotingApi> api, std::shared_ptr<IVotingRewardService> rewards, std::shared_ptr<IVotingSendTileService> uploads, std::shared_ptr<IVotingOtherService> others, std::shared_ptr<net::IExecutionStrategies> strategies, std::shared_ptr<frame::ILocalStorage> storage, std::shared_ptr<startup::ITimerService> timer, std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<net::IUserBonusService> bonuses, std::shared_ptr<IVotingAnalyticsService> analytics, std::shared_ptr<progress::IEconomicService> economy, std::shared_ptr<const VoteStaticData> staticData, std::shared_ptr<progress::ILocalPlayerProgressDataService> progress, std::shared_ptr<liveops::IAnalyticsForCampaignsService> campaigns, std::shared_ptr<startup::GameSession> session)
-        : _api(std::move(api)), _rewards(std::move(rewards)), _uploads(std::move(uploads)), _others(std::move(others)), _strategies(std::move(strategies)), _storage(std::move(storage)), _timer(std::move(timer)), _gameModel(std::move(gameModel)), _bonuses(std::move(bonuses)), _analytics(std::move(analytics)), _economy(std::move(economy)), _staticData(std::move(staticData)), _progress(std::move(progress)), _campaigns(std::move(campaigns)), _session(std::move(session)) {}
+    VotingService(std::shared_ptr<IVotingApi> api, std::shared_ptr<IVotingRewardService> rewards,
+                  std::shared_ptr<IVotingSendTileService> uploads, std::shared_ptr<IVotingOtherService> others,
+                  std::shared_ptr<net::IExecutionStrategies> strategies, std::shared_ptr<frame::ILocalStorage> storage,
+                  std::shared_ptr<startup::ITimerService> timer, std::shared_ptr<progress::IGameModel> gameModel,
+                  std::shared_ptr<net::IUserBonusService> bonuses, std::shared_ptr<IVotingAnalyticsService> analytics,
+                  std::shared_ptr<progress::IEconomicService> economy, std::shared_ptr<const VoteStaticData> staticData,
+                  std::shared_ptr<progress::ILocalPlayerProgressDataService> progress,
+                  std::shared_ptr<liveops::IAnalyticsForCampaignsService> campaigns,
+                  std::shared_ptr<startup::GameSession> session)
+        : _api(std::move(api)),
+          _rewards(std::move(rewards)),
+          _uploads(std::move(uploads)),
+          _others(std::move(others)),
+          _strategies(std::move(strategies)),
+          _storage(std::move(storage)),
+          _timer(std::move(timer)),
+          _gameModel(std::move(gameModel)),
+          _bonuses(std::move(bonuses)),
+          _analytics(std::move(analytics)),
+          _economy(std::move(economy)),
+          _staticData(std::move(staticData)),
+          _progress(std::move(progress)),
+          _campaigns(std::move(campaigns)),
+          _session(std::move(session)) {}
 
     Task<> Initialize(std::stop_token stopToken) override;
     std::string Id() const override { return NameOf(startup::GameFeature::Voting); }
@@ -41,7 +63,8 @@ public:
     DateTime GetTilePendingDate(const std::string& id) const override;
     int GetItemRewardCountdown(const std::string& id) const override;
     Reply<net::CollectUserBonusResponse> CollectReward(std::int64_t bonusId, int tileId) override;
-    Task<std::optional<VoteItemStatus>> SendToVoting(std::string mapId, progress::Coords2D tilePos, VotingTileData tile, std::int64_t tilePrice) override;
+    Task<std::optional<VoteItemStatus>> SendToVoting(std::string mapId, progress::Coords2D tilePos, VotingTileData tile,
+                                                     std::int64_t tilePrice) override;
     Reply<VotingPairsResponse> GetItemsForVoting() override;
 
 private:

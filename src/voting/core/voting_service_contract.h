@@ -85,7 +85,8 @@ public:
     virtual Task<std::shared_ptr<net::CollectUserBonusResponse>> CollectReward(std::int64_t bonusId, int tileId) = 0;
 
     // A tile that does not get through is kept, and sent again until it does.
-    virtual Task<std::optional<VoteItemStatus>> SendToVoting(std::string mapId, progress::Coords2D tilePos, VotingTileData tile, std::int64_t tilePrice) = 0;
+    virtual Task<std::optional<VoteItemStatus>> SendToVoting(std::string mapId, progress::Coords2D tilePos,
+                                                             VotingTileData tile, std::int64_t tilePrice) = 0;
     virtual Task<std::shared_ptr<VotingPairsResponse>> GetItemsForVoting() = 0;
 
     Event<> ProgressUpdated;

@@ -23,7 +23,7 @@ Task<> RunIfSet(net::AsyncCall<> action) {
 }
 
 Task<bool> AskIfSet(net::AsyncCall<bool> question) {
-    co_return question && co_await question();
+    co_return question&& co_await question();
 }
 
 }  // namespace
@@ -66,7 +66,9 @@ Task<T> VotingOtherService::Call(net::AsyncCall<T> request, std::int64_t errorCo
     return net::Exec::AsyncBlock(std::move(request))
         .With([=, this](auto call) { return _strategies->RetryIfNoInternetWithCondition(call, askToRetry); })
         .With([this](auto call) { return _strategies->RetryOnAuthException(call, nullptr, _stopToken); })
-        .With([=, this](auto call) { return _strategies->ExecuteOnException<net::ApiResponseException>(call, handleCode, hasCode); })
+        .With([=, this](auto call) {
+            return _strategies->ExecuteOnException<net::ApiResponseException>(call, handleCode, hasCode);
+        })
         .With([=, this](auto call) { return _strategies->ExecuteOnException(call, handleRest); })
         .Build();
 }
@@ -92,7 +94,8 @@ Task<bool> VotingOtherService::RefreshPairs(net::AsyncCall<> noContentAction, bo
     }
     const bool isCapped = _stats.cap == 0;
     const int amount = isCapped ? FakeVotesCount : _stats.votesGoal;
-    const auto reply = co_await Call<std::shared_ptr<VotingPairsResponse>>([=, this] { return FetchPairs(amount); }, net::ResponseErrorCode::NoPairsContent, noContentAction);
+    const auto reply = co_await Call<std::shared_ptr<VotingPairsResponse>>(
+        [=, this] { return FetchPairs(amount); }, net::ResponseErrorCode::NoPairsContent, noContentAction);
     if (_stopToken.stop_requested() || !reply) {
         co_return false;
     }
@@ -102,7 +105,9 @@ Task<bool> VotingOtherService::RefreshPairs(net::AsyncCall<> noContentAction, bo
 
 Reply<VoteResponse> VotingOtherService::SendVotes(net::AsyncCall<> pairNotFoundAction) {
     const VotesDto votes{Round().Votes};
-    const auto reply = co_await Call<std::shared_ptr<VoteResponse>>([=, this] { return _api->Vote(_campaignId, votes); }, net::ResponseErrorCode::PairsNotFound, pairNotFoundAction);
+    const auto reply =
+        co_await Call<std::shared_ptr<VoteResponse>>([=, this] { return _api->Vote(_campaignId, votes); },
+                                                     net::ResponseErrorCode::PairsNotFound, pairNotFoundAction);
     co_return _stopToken.stop_requested() ? nullptr : reply;
 }
 

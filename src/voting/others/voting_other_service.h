@@ -16,7 +16,8 @@ public:
     // The pairs of a round that does not count.
     static constexpr int FakeVotesCount = 10;
 
-    VotingOtherService(std::shared_ptr<progress::ILocalPlayerProgressDataService> progress, std::shared_ptr<IVotingApi> api, std::shared_ptr<net::IExecutionStrategies> strategies)
+    VotingOtherService(std::shared_ptr<progress::ILocalPlayerProgressDataService> progress,
+                       std::shared_ptr<IVotingApi> api, std::shared_ptr<net::IExecutionStrategies> strategies)
         : _progress(std::move(progress)), _api(std::move(api)), _strategies(std::move(strategies)) {}
 
     bool IsPairsExist() const override { return VotingRecordOf(*_progress)->VotesData != nullptr; }
