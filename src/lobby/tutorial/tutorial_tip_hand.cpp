@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kHandSize = 200;
 constexpr float kTapReach = 36;
-constexpr Vec2 kSlide{300, 173};  // Along a row of blocks.
+constexpr Vec2 kSlide{-300, -173};  // Along a row of blocks.
 
 }  // namespace
 
