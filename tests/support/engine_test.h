@@ -14,15 +14,14 @@
 #include "engine/runtime.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/clock.h"
+#include "support/screen_driver.h"
 
 namespace brim::test {
 
 // The real engine in a throw-away folder, with no window and with time moved by hand.
 // An error on the console fails the test unless the test takes it.
-class EngineTest : public testing::Test, public Object {
+class EngineTest : public testing::Test, public Object, protected virtual ScreenDriver {
 protected:
-    static constexpr auto kFrame = TimeSpan::FromMilliseconds(20);
-
     EngineTest();
     ~EngineTest() override;
 
@@ -31,9 +30,7 @@ protected:
     const std::filesystem::path& DataFolder() const { return _folder; }
 
     // Each frame first lets the worker threads finish, so that every run goes the same way.
-    void Step(TimeSpan elapsed = kFrame);
-    void RunFor(double seconds);
-    [[nodiscard]] bool RunUntil(const std::function<bool()>& done, double atMostSeconds = 30);
+    void Step(TimeSpan elapsed = kFrame) override;
 
     // Runs until the task ends; gives its result or throws its error.
     template <class T>
@@ -41,22 +38,6 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return !task.IsPending(); })) << "the task never ended";
         return task.Result();
     }
-
-    // Objects that are showing, by a path of names that may skip levels: "SettingsPopup/close". Get throws.
-    static SceneObject* FindShowing(std::string_view path);
-    static SceneObject& GetShowing(std::string_view path);
-    static bool IsShowing(std::string_view path) { return FindShowing(path) != nullptr; }
-    static std::vector<std::string> TextsOnScreen();
-
-    // Real pointer events: whatever covers the spot takes them.
-    static Vec2 ScreenPointOf(const SceneObject& object);
-    void Tap(Vec2 screenPoint);
-    void Tap(const SceneObject& object) { Tap(ScreenPointOf(object)); }
-    void Tap(std::string_view path) { Tap(GetShowing(path)); }
-    void Drag(Vec2 from, Vec2 to, int frames = 5);
-
-    // Writes <name>.png into the folder named by BRIM_SCREENSHOTS; does nothing without one.
-    void Screenshot(const std::string& name);
 
     std::vector<std::string> TakeConsoleErrors();
 

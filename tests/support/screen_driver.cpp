@@ -1,0 +1,121 @@
+#include "support/screen_driver.h"
+
+#include <cstdlib>
+
+#include "engine/gfx/scene_renderer.h"
+#include "engine/gfx/screen.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
+
+namespace brim::test {
+namespace {
+
+SceneObject* FindBelow(const SceneObject& parent, std::string_view path) {
+    const auto slash = path.find('/');
+    for (const auto& child : parent.Children()) {
+        if (!child->ActiveSelf()) {
+            continue;
+        }
+        SceneObject* found = nullptr;
+        if (child->Name() == path.substr(0, slash)) {
+            found = slash == path.npos ? child.get() : FindBelow(*child, path.substr(slash + 1));
+        }
+        if (found || (found = FindBelow(*child, path))) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+bool IsWithin(const SceneObject* object, const SceneObject& ancestor) {
+    return object && (object == &ancestor || IsWithin(object->Parent(), ancestor));
+}
+
+}  // namespace
+
+void ScreenDriver::RunFor(double seconds) {
+    std::ignore = RunUntil([] { return false; }, seconds);
+}
+
+bool ScreenDriver::RunUntil(const std::function<bool()>& done, double atMostSeconds) {
+    for (auto left = TimeSpan::FromSeconds(atMostSeconds); !done(); left -= kFrame) {
+        if (left <= TimeSpan()) {
+            return false;
+        }
+        Step();
+    }
+    return true;
+}
+
+SceneObject* ScreenDriver::FindShowing(std::string_view path) {
+    return FindBelow(Scenes::World(), path);
+}
+
+SceneObject& ScreenDriver::GetShowing(std::string_view path) {
+    auto* found = FindShowing(path);
+    return found ? *found : throw InvalidOperationException(std::string(path) + " is not showing");
+}
+
+std::vector<std::string> ScreenDriver::TextsOnScreen() {
+    std::vector<std::string> texts;
+    for (const auto& label : Scenes::World().GetAllInChildren<ui::Label>()) {
+        if (label->IsActiveAndEnabled()) {
+            texts.push_back(label->Text());
+        }
+    }
+    return texts;
+}
+
+Vec2 ScreenDriver::ScreenPointOf(const SceneObject& object) {
+    Scenes::World().LayOut();
+    return screen::FromWorld(object.WorldRect().Center());
+}
+
+void ScreenDriver::Tap(Vec2 screenPoint) {
+    Drag(screenPoint, screenPoint, 0);
+}
+
+void ScreenDriver::Drag(Vec2 from, Vec2 to, int frames) {
+    input::Press(0, from);
+    Step();
+    for (int frame = 1; frame <= frames; ++frame) {
+        input::Move(0, glm::mix(from, to, static_cast<float>(frame) / frames));
+        Step();
+    }
+    input::Release(0, to);
+    Step();
+}
+
+void ScreenDriver::Screenshot(const std::string& name) {
+    if (const char* folder = std::getenv("BRIM_SCREENSHOTS")) {
+        std::filesystem::create_directories(folder);
+        CaptureScreen().SavePng(std::filesystem::path(folder) / (name + ".png"));
+    }
+}
+
+std::optional<Vec2> ScreenDriver::SpotOn(const SceneObject& object) {
+    constexpr std::array kShares = {0.5f, 0.7f, 0.3f, 0.85f, 0.15f};
+    for (const auto& graphic : CollectGraphics(object)) {
+        for (std::size_t probe = 0; graphic.Source->StopsPointer && probe < kShares.size() * kShares.size(); ++probe) {
+            const Vec2 share(kShares[probe / kShares.size()], kShares[probe % kShares.size()]);
+            const Vec2 spot =
+                screen::FromWorld(graphic.ToWorld * glm::mix(graphic.LocalRect.Min, graphic.LocalRect.Max, share));
+            if (screen::SafeArea().Contains(spot) && IsWithin(input::HitTest(spot), object)) {
+                return spot;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void ScreenDriver::TapUncovered(const SceneObject& object) {
+    const auto spot = SpotOn(object);
+    if (!spot) {
+        Screenshot("covered");
+        throw InvalidOperationException(object.Name() + " cannot be reached");
+    }
+    Tap(*spot);
+}
+
+}  // namespace brim::test

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+#include "engine/time/time_span.h"
+
+namespace brim::test {
+
+// Eyes and a finger for a running engine. The tests and the benchmark differ only in how they make a frame go by.
+class ScreenDriver {
+public:
+    static constexpr auto kFrame = TimeSpan::FromMilliseconds(20);
+
+    virtual ~ScreenDriver() = default;
+    virtual void Step(TimeSpan elapsed = kFrame) = 0;
+
+    void RunFor(double seconds);
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& done, double atMostSeconds = 30);
+
+    // Objects that are showing, by a path of names that may skip levels: "SettingsPopup/close". Get throws.
+    static SceneObject* FindShowing(std::string_view path);
+    static SceneObject& GetShowing(std::string_view path);
+    static bool IsShowing(std::string_view path) { return FindShowing(path) != nullptr; }
+    static std::vector<std::string> TextsOnScreen();
+
+    // Real pointer events: whatever covers the spot takes them.
+    static Vec2 ScreenPointOf(const SceneObject& object);
+    void Tap(Vec2 screenPoint);
+    void Tap(const SceneObject& object) { Tap(ScreenPointOf(object)); }
+    void Tap(std::string_view path) { Tap(GetShowing(path)); }
+    void Drag(Vec2 from, Vec2 to, int frames = 5);
+
+    // Writes <name>.png into the folder named by BRIM_SCREENSHOTS; does nothing without one.
+    void Screenshot(const std::string& name);
+
+    // Where the pointer would land on that object or on something below it, if anywhere.
+    static std::optional<Vec2> SpotOn(const SceneObject& object);
+
+    // Taps the object where nothing covers it. Throws when all of it is covered.
+    void TapUncovered(const SceneObject& object);
+};
+
+}  // namespace brim::test
