@@ -84,6 +84,9 @@ struct PlayerProgressData {
         return ApplyFallBack<T>(feature);
     }
 
+    // For a record from the disk or the server: brings counts that no game could have written back within bounds.
+    void Repair();
+
     void Fields(FieldList& fields);
 
 private:

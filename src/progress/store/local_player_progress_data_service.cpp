@@ -23,6 +23,7 @@ Task<> LocalPlayerProgressDataService::Initialize(std::stop_token) {
         _localStorage->SetAside(ProgressPlayerPrefKey);
         _progressData = std::make_shared<PlayerProgressData>();
     }
+    _progressData->Repair();
     return CompletedTask();
 }
 
@@ -31,6 +32,7 @@ void LocalPlayerProgressDataService::UpdateProgress(std::shared_ptr<PlayerProgre
         throw ArgumentNullException("data");
     }
     _progressData = std::move(data);
+    _progressData->Repair();
     _isFirstLaunch = _isFirstLaunch && !isServerData;
 }
 
