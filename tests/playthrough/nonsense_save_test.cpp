@@ -12,6 +12,7 @@ constexpr const char* kRecords[] = {
         "GameWealth": {"BlockEnergy": {"Amount": -2147483648, "UpdateDate": "9999-12-31T23:59:59"},
                        "PaidCoins": {"Amount": -1e300, "CoinsPerMin": "Infinity", "LastAccumulationCoinsDate": "0001-01-02"}},
         "WorldsPersistence": {"_worldStates": {"Atlantis": {"MapId": "Atlantis", "IsMapUnlocked": true}}},
+        "TilesPersistency": {"_tileDictionary": {"0_Tutorial,0,0": {"MapId": "0_Tutorial", "IsBoughtByEnergy": true}}},
         "RewardVideoDates": [{"MapId": null, "CoinsRVCounter": -1}],
         "FeaturesData": {"Homestead": null, "Voting": {"Nonsense": 1}, "Halloween": null, "LuckyStar": {"Goal": -1}}})",
     R"({"TutorialActive": false, "LastMapPlayed": "1_OutDoor", "StarsCollected": 2147483647, "SessionIndex": 4294967295,
@@ -48,7 +49,8 @@ TEST_P(NonsenseSaveTest, StillStartsTheGame) {
     RunFor(1);
     MakeTileMove();
     MakeTileMove();
-    EXPECT_THAT(TakeConsoleErrors(), testing::Each(testing::Not(testing::AnyOf(testing::HasSubstr("Unhandled"), testing::HasSubstr("Incorrect input")))));
+    EXPECT_THAT(TakeConsoleErrors(), testing::Each(testing::Not(testing::AnyOf(
+                                         testing::HasSubstr("Unhandled"), testing::HasSubstr("Incorrect input")))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, NonsenseSaveTest, testing::ValuesIn(kRecords));

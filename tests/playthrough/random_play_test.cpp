@@ -57,7 +57,9 @@ protected:
             case 0: Runtime::Current().SetFocus(Below(3) > 0); break;
             case 1: Runtime::Current().SetPaused(Below(3) == 0); break;
             case 2: screen::SetSize({270 + Below(1400), 480 + Below(900)}); break;
-            case 3: game_clock::SetNow(DateTime::Now().AddMinutes(Below(4) == 0 ? Below(6000) - 1000 : Below(30))); break;
+            case 3:
+                game_clock::SetNow(DateTime::Now().AddMinutes(Below(4) == 0 ? Below(6000) - 1000 : Below(30)));
+                break;
             case 4: Server->SetFault(kFaults[Below(kFaults.size())]); break;
             default: input::ReleaseBackKey();
         }
@@ -98,7 +100,8 @@ protected:
         LetGo();
         for (int second = 0; second < 60; ++second) {
             const bool covered = IsShowing("LoadingScreenView") || IsShowing("SpinnerScreenView");
-            if (!covered && std::ranges::any_of(Pressables(), [](const auto& each) { return SpotOn(each->Owner()).has_value(); })) {
+            if (!covered &&
+                std::ranges::any_of(Pressables(), [](const auto& each) { return SpotOn(each->Owner()).has_value(); })) {
                 return true;
             }
             for (int step = 0; step < 5; ++step) {
@@ -119,7 +122,9 @@ protected:
                 ASSERT_TRUE(ComesToRest()) << "stuck after input " << input;
                 // A server that fails is logged, and that is in order. What nobody catches is not.
                 using testing::HasSubstr;
-                ASSERT_THAT(TakeConsoleErrors(), testing::Each(testing::Not(testing::AnyOf(HasSubstr("Unhandled"), HasSubstr("Cant create"), HasSubstr("cannot go on")))))
+                ASSERT_THAT(TakeConsoleErrors(),
+                            testing::Each(testing::Not(testing::AnyOf(HasSubstr("Unhandled"), HasSubstr("Cant create"),
+                                                                      HasSubstr("cannot go on")))))
                     << "after input " << input;
             }
             if (input % 5000 == 0) {

@@ -7,7 +7,8 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:_dri.so\nleak:libEGL\nleak:libGL\nleak:libLLVM\nleak:libdbus\nleak:<unknown module>\n";
 }
 
-// A whole game turns over memory fast; with the default quarantine the tests spend a third of their time in page faults.
+// A whole game turns over memory fast; with the default quarantine the tests spend a third of their time in page
+// faults.
 extern "C" const char* __asan_default_options() {
     return "quarantine_size_mb=48:malloc_context_size=12:allocator_release_to_os_interval_ms=-1";
 }

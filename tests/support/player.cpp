@@ -59,7 +59,8 @@ bool Player::DismissPopup() {
         auto buttons = dynamic_cast<Component&>(*popup).Owner().GetAllInChildren<ui::Button>();
         std::ranges::stable_partition(buttons, [](const auto& button) { return button->Owner().Name() == "close"; });
         for (const auto& button : buttons) {
-            if (const auto spot = button->IsActiveAndEnabled() && button->Interactable() ? SpotOn(button->Owner()) : std::nullopt) {
+            if (const auto spot =
+                    button->IsActiveAndEnabled() && button->Interactable() ? SpotOn(button->Owner()) : std::nullopt) {
                 Tap(*spot);
                 RunFor(0.4);
                 return true;

@@ -1,0 +1,205 @@
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <numeric>
+#include <thread>
+
+#include <SDL.h>
+#include <fmt/format.h>
+#include <malloc.h>
+
+#include "engine/gfx/display.h"
+#include "engine/input/input.h"
+#include "engine/ui/scroll_view.h"
+#include "session.h"
+
+// Measures the release game against its targets, and against a bare SDL loop in the same window.
+namespace brim::bench {
+namespace {
+
+using Pace = Session::Pace;
+using Cost = Session::FrameCost;
+
+class Report {
+public:
+    Report() { fmt::print("{:<58}{:>10}{:>10}{:>10}\n", "", "figure", "baseline", "target"); }
+
+    void Add(std::string_view work, double figure, std::optional<double> baseline, double target) {
+        _missed = _missed || figure > target;
+        fmt::print("{:<58}{:>10.2f}{:>10}{:>10.2f}{}\n", work, figure,
+                   baseline ? fmt::format("{:.2f}", *baseline) : "-", target, figure > target ? "  MISSED" : "");
+        std::fflush(stdout);
+    }
+
+    bool AnyMissed() const { return _missed; }
+
+private:
+    bool _missed = false;
+};
+
+double Percentile(const std::vector<Cost>& frames, double Cost::* cost, double share) {
+    std::vector<double> costs;
+    std::ranges::transform(frames, std::back_inserter(costs), cost);
+    std::ranges::sort(costs);
+    return costs.at(static_cast<std::size_t>(share * (costs.size() - 1)));
+}
+
+// "VmRSS:" is what is resident now, and "VmHWM:" the most that has been.
+double Mebibytes(std::string_view line) {
+    std::ifstream status("/proc/self/status");
+    double kibibytes = 0;
+    for (std::string word; status >> word && word != line;) {
+    }
+    status >> kibibytes;
+    return kibibytes / 1024;
+}
+
+double CpuPercentOver(const std::function<void()>& work) {
+    const auto start = Clock::now();
+    const auto cpu = std::clock();
+    work();
+    return 100'000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC / MillisecondsSince(start);
+}
+
+struct Baseline {
+    double StillCpu;
+    double PeakMemory;
+};
+
+// A window that shows one textured quad and then only listens.
+Baseline MeasureBareLoop() {
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    auto* window = SDL_CreateWindow("Bare", 0, 0, kWindowSize.x, kWindowSize.y, 0);
+    auto* renderer = SDL_CreateRenderer(window, -1, 0);
+    SDL_RenderCopy(renderer, SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1),
+                   nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+    const double cpu = CpuPercentOver([] {
+        for (int frame = 0; frame < 120; ++frame) {
+            SDL_PumpEvents();
+            std::this_thread::sleep_for(std::chrono::microseconds(16'667));
+        }
+    });
+    const Baseline baseline{cpu, Mebibytes("VmHWM:")};
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    return baseline;
+}
+
+// The finger goes round the middle of the window.
+void Circle(Session& game, Vec2 radius, int frames) {
+    const auto at = [&](int frame) {
+        return Vec2(kWindowSize) / 2.0f + radius * Vec2(std::sin(frame * 0.05f), std::sin(frame * 0.087f));
+    };
+    input::Press(0, at(0));
+    for (int frame = 0; frame < frames; ++frame) {
+        input::Move(0, at(frame));
+        game.Step();
+    }
+    input::Release(0, at(frames));
+}
+
+void MeasureMap(Session& game, Report& report) {
+    game.Pacing = Pace::Drawn;
+    auto& card = Session::GetShowing("MapPreview_Coral Bay");
+    card.GetInParent<ui::ScrollView>()->CenterOn(card);
+    const auto tapped = Clock::now();
+    game.TapUncovered(card);
+    // No game time goes by, so no fade does, and only the work of loading is left.
+    while (!Session::IsShowing("WorldTile[5,4]")) {
+        game.Step({});
+    }
+    report.Add("Loading a 30-tile map, fades aside (ms)", MillisecondsSince(tapped), {}, 300);
+    game.DismissPopups();
+
+    // The bare loop hands SDL the very same triangles, with no game behind them.
+    std::vector<Cost> bare;
+    game.OnFrame = [&bare](const DrawList& frame) {
+        Display::Current().Invalidate();
+        const auto start = Clock::now();
+        Display::Current().Present(frame);
+        bare.push_back({0, MillisecondsSince(start)});
+    };
+    game.Frames.clear();
+    Circle(game, {220, 260}, 600);
+    game.OnFrame = nullptr;
+    report.Add("Main thread while panning, 99th percentile (ms)", Percentile(game.Frames, &Cost::Game, 0.99), {}, 4);
+    const double bareFrame = Percentile(bare, &Cost::Whole, 0.5);
+    report.Add("A whole frame while panning, median (ms)", Percentile(game.Frames, &Cost::Whole, 0.5), bareFrame,
+               bareFrame * 1.5);
+}
+
+void MeasureTile(Session& game, Report& report) {
+    game.TapUncovered(Session::GetShowing("Maps"));
+    game.DismissPopups();
+    game.OpenMap("Willow Valley");
+    game.OpenUnfinishedTile();
+    game.DismissPopups();
+
+    game.Frames.clear();
+    game.MakeTileMove();
+    Circle(game, {200, 110}, 400);
+    report.Add("Main thread while sliding, 99th percentile (ms)", Percentile(game.Frames, &Cost::Game, 0.99), {}, 4);
+    game.FinishTile();
+    report.Add("Longest frame while colouring, main thread (ms)", Percentile(game.Frames, &Cost::Game, 1), {}, 16);
+    report.Add("Longest frame while colouring, with the rasteriser (ms)", Percentile(game.Frames, &Cost::Whole, 1), {},
+               16);
+    game.DismissPopups();
+    game.LeaveTile();
+    game.DismissPopups();
+}
+
+void MeasureGrowth(Session& game, Report& report) {
+    // One frame of each screen is drawn, which is what makes its textures.
+    const auto rounds = [&game](int count) {
+        for (; count > 0; --count) {
+            for (const auto visit : {&Session::OpenUnfinishedTile, &Session::LeaveTile}) {
+                game.Pacing = Pace::Unseen;
+                (game.*visit)();
+                while (game.DismissPopup()) {
+                }
+                game.Pacing = Pace::Drawn;
+                game.Step();
+            }
+        }
+        malloc_trim(0);
+        return Mebibytes("VmRSS:");
+    };
+    const double warm = rounds(10);
+    report.Add("Growth over 200 rounds of map, tile, map (MiB)", rounds(200) - warm, {}, 5);
+}
+
+bool MeetsTargets() {
+    const auto baseline = MeasureBareLoop();
+    const ScratchFolder folder;
+    Session::MakeSeasonedSave(folder.Path);
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << 5;  // Forgets the peak so far.
+
+    Report report;
+    const auto launched = Clock::now();
+    Session game(folder.Path, Pace::Real);
+    game.WaitFor("MapsOverviewScreen");
+    report.Add("Launch to an overview that takes input (ms)", MillisecondsSince(launched), {}, 1000);
+    game.DismissPopups();
+    report.Add("CPU on a still screen, the overview (% of a core)", CpuPercentOver([&] { game.RunFor(5); }),
+               baseline.StillCpu, 3);
+
+    MeasureMap(game, report);
+    MeasureTile(game, report);
+    report.Add("Peak memory (MiB)", Mebibytes("VmHWM:"), baseline.PeakMemory, baseline.PeakMemory + 200);
+    MeasureGrowth(game, report);
+    return !report.AnyMissed();
+}
+
+}  // namespace
+}  // namespace brim::bench
+
+int main() {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    return brim::bench::MeetsTargets() ? 0 : 1;
+}

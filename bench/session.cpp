@@ -1,0 +1,147 @@
+#include "session.h"
+
+#include <cstdlib>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "engine/async/background.h"
+#include "engine/gfx/display.h"
+#include "engine/gfx/scene_renderer.h"
+#include "engine/gfx/screen.h"
+#include "engine/time/clock.h"
+#include "engine/ui/scroll_view.h"
+#include "progress/models/game_model.h"
+#include "progress/models/resource_models.h"
+#include "progress/record/player_progress_data.h"
+#include "startup/game.h"
+#include "tiles/data/game_data.h"
+#include "tiles/data/map_data.h"
+
+namespace brim::bench {
+namespace {
+
+constexpr auto kOpenMap = "1_OutDoor";
+constexpr std::array<Vec2i, 5> kOpenTiles = {{{3, 2}, {2, 2}, {3, 1}, {3, 3}, {4, 2}}};
+
+void PlayMap(progress::IGameModel& game, progress::IStarsModel& stars, const tiles::MapData& map) {
+    for (int index = 0; index < map.Width * map.Depth; ++index) {
+        const Vec2i place(index / map.Depth, index % map.Depth);
+        const auto tile = game.GetTileState(map.Name, place.x, place.y);
+        tile->IsBoughtByEnergy = true;
+        if (map.Name != kOpenMap || std::ranges::count(kOpenTiles, place) == 0) {
+            tile->CompletedHight = map.GetTile(place.x, place.y)->Height;
+            tile->CompleteTile();
+            stars.AddStars(tile->EarnedStars, false);
+        }
+    }
+}
+
+}  // namespace
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+ScratchFolder::ScratchFolder() {
+    auto pattern = (std::filesystem::temp_directory_path() / "brimfield-bench-XXXXXX").string();
+    Path = mkdtemp(pattern.data());
+}
+
+Session::Session(const std::filesystem::path& dataFolder, Pace pace)
+    : Pacing(pace), _runtime({.DataFolder = dataFolder}) {
+    game_clock::SetNow(DateTime(2026, 3, 2, 12));
+    _server.emplace(localserver::LocalServer::Options{.DataFolder = dataFolder / "server"});
+    _application = &startup::LaunchGame(_server->BaseUrl());
+    if (pace != Pace::Unseen) {
+        Display::Current().OpenWindow("Brim Field", kWindowSize);
+    }
+    screen::SetSize(kWindowSize);
+}
+
+void Session::Step(TimeSpan elapsed) {
+    if (Pacing == Pace::Real) {
+        std::this_thread::sleep_until(_lastFrame + std::chrono::microseconds(16'667));
+        elapsed = TimeSpan::FromMilliseconds(MillisecondsSince(_lastFrame));
+    } else {
+        thread_pool::WaitUntilIdle(5000);
+    }
+    _lastFrame = Clock::now();
+    _runtime.Step(elapsed, [this] {
+        if (Pacing == Pace::Unseen) {
+            return;
+        }
+        auto frame = DrawScreen();
+        const double game = MillisecondsSince(_lastFrame);
+        const auto kept = OnFrame ? frame : DrawList{};
+        const auto drawing = Clock::now();
+        Display::Current().Present(std::move(frame));
+        Frames.push_back({game, game + MillisecondsSince(drawing)});
+        if (OnFrame) {
+            OnFrame(kept);
+        }
+    });
+}
+
+void Session::MakeSeasonedSave(const std::filesystem::path& dataFolder) {
+    Session session(dataFolder, Pace::Unseen);
+    session.WaitFor("TermsPopup");
+    const auto game = session.Get<progress::IGameModel>();
+    game->UserProgression()->TutorialActive = false;
+    game->UserProgression()->RateUsAppeared = true;
+    for (const auto& map : session.Get<tiles::GameData>()->maps) {
+        if (!map.hidden) {
+            PlayMap(*game, *session.Get<progress::IStarsModel>(),
+                    *tiles::MapData::Load(*session.Get<tiles::WorldsData>()->Find(map.id)));
+        }
+    }
+    session.RunFor(0.5);
+    session.Tap("Accept");
+    session.WaitFor("MapsOverviewScreen");
+    session.DismissPopups();
+    session.OpenMap("Willow Valley");
+    session._runtime.Quit();
+}
+
+void Session::WaitFor(std::string_view path) {
+    if (!RunUntil([path] { return IsShowing(path) && !IsShowing("LoadingScreenView"); })) {
+        Screenshot("waited-in-vain");
+        throw TimeoutException(fmt::format("{} never showed", path));
+    }
+}
+
+void Session::DismissPopups() {
+    do {
+        RunFor(1.5);
+    } while (DismissPopup());
+}
+
+void Session::OpenMap(const std::string& name) {
+    auto& card = GetShowing("MapPreview_" + name);
+    card.GetInParent<ui::ScrollView>()->CenterOn(card);
+    TapUncovered(card);
+    WaitFor("GalleryButton");
+    DismissPopups();
+}
+
+void Session::OpenUnfinishedTile() {
+    for (const auto& place : kOpenTiles) {
+        const auto& tile = GetShowing(fmt::format("WorldTile[{},{}]", place.x, place.y));
+        if (!Get<progress::IGameModel>()->GetTileState(kOpenMap, place.x, place.y)->IsTileCompleted() && SpotOn(tile)) {
+            TapUncovered(tile);
+            WaitFor("TileBackButtonView");
+            RunFor(0.5);
+            return;
+        }
+    }
+    Screenshot("no-tile");
+    throw InvalidOperationException("No unfinished tile can be reached");
+}
+
+void Session::LeaveTile() {
+    TapUncovered(GetShowing("TileBackButtonView/back"));
+    WaitFor("GalleryButton");
+    RunFor(0.3);
+}
+
+}  // namespace brim::bench

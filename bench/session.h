@@ -1,0 +1,72 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+#include "engine/di/container.h"
+#include "engine/gfx/draw_list.h"
+#include "engine/runtime.h"
+#include "localserver/local_server.h"
+#include "support/player.h"
+
+namespace brim::bench {
+
+using Clock = std::chrono::steady_clock;
+inline constexpr Vec2i kWindowSize{540, 960};
+
+double MillisecondsSince(Clock::time_point start);
+
+// A new folder that goes with this object.
+struct ScratchFolder {
+    ScratchFolder();
+    ~ScratchFolder() { std::filesystem::remove_all(Path); }
+
+    std::filesystem::path Path;
+};
+
+// One launch of the whole game, with its built-in server, in which every frame is timed.
+class Session : public test::Player {
+public:
+    enum class Pace {
+        Real,    // As the player has it: a window, and sixty frames a second.
+        Drawn,   // Every frame is drawn, and the next follows at once.
+        Unseen,  // Nothing is drawn.
+    };
+
+    // In milliseconds.
+    struct FrameCost {
+        double Game;   // Up to the finished list of triangles.
+        double Whole;  // With the rasteriser.
+    };
+
+    Session(const std::filesystem::path& dataFolder, Pace pace);
+
+    void Step(TimeSpan elapsed = kFrame) override;
+
+    // Makes the save of a player who has finished every map but for a few tiles of the first, which stand open.
+    static void MakeSeasonedSave(const std::filesystem::path& dataFolder);
+
+    void WaitFor(std::string_view path);
+    void DismissPopups();
+    void OpenMap(const std::string& name);
+    void OpenUnfinishedTile();
+    void LeaveTile();
+
+    template <class T>
+    std::shared_ptr<T> Get() const {
+        return _application->Resolve<T>();
+    }
+
+    Pace Pacing;
+    std::vector<FrameCost> Frames;
+    std::function<void(const DrawList&)> OnFrame;
+
+private:
+    std::optional<localserver::LocalServer> _server;
+    Runtime _runtime;
+    Container* _application;
+    Clock::time_point _lastFrame = Clock::now();
+};
+
+}  // namespace brim::bench
