@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+#include "engine/time/time_span.h"
+#include "frame/controllers/controller.h"
+#include "frame/local_storage.h"
+#include "frame/view.h"
+
+namespace brim::homestead {
+class IHomesteadService;
+}
+namespace brim::progress {
+class IGameModel;
+}
+namespace brim::startup {
+class ITimerService;
+}
+
+namespace brim::voting {
+
+class IVotingOtherService;
+class IVotingService;
+
+class IVotingWidgetView : public virtual frame::IView {
+public:
+    virtual ui::Node& RootTransform() const = 0;
+    virtual ui::Node& TutorialPointerTransform() const = 0;
+    virtual void SetProgressText(std::string text) = 0;
+    virtual void SetProgressTimer(TimeSpan left) = 0;
+    virtual void SetActiveTimer(bool isActive) = 0;
+    virtual void SetActiveProgress(bool isActive) = 0;
+
+    Event<> Clicked;
+};
+
+struct VotingWidgetData {
+    bool ActivateTutorial = false;
+    std::function<bool()> IsMapsOverviewScreenEnabled = [] { return false; };
+};
+
+// The door to voting on other players' tiles. It shows how far the round has got, or how long the cool-down lasts.
+class VotingWidgetController final : public frame::ControllerBase,
+                                     public frame::IControllerArgsProvider<VotingWidgetData> {
+public:
+    VotingWidgetController(std::shared_ptr<IVotingWidgetView> view, std::shared_ptr<startup::ITimerService> timer,
+                           std::shared_ptr<IVotingService> voting,
+                           std::shared_ptr<homestead::IHomesteadService> homestead,
+                           std::shared_ptr<IVotingOtherService> round, std::shared_ptr<progress::IGameModel> gameModel);
+
+    void SetArg(VotingWidgetData data) override { _data = std::move(data); }
+
+private:
+    void OnStart() override;
+    void OnStop() override { _view->SetActive(false); }
+    void AddEventHandlers() override;
+    void RemoveEventHandlers() override;
+    void OnTick();
+    void ShowProgress();
+    void OnClicked();
+
+    const std::shared_ptr<IVotingWidgetView> _view;
+    const std::shared_ptr<startup::ITimerService> _timer;
+    const std::shared_ptr<IVotingService> _voting;
+    const std::shared_ptr<homestead::IHomesteadService> _homestead;
+    const std::shared_ptr<IVotingOtherService> _round;
+    const std::shared_ptr<progress::IGameModel> _gameModel;
+    VotingWidgetData _data;
+};
+
+// Points at the widget until it has been tapped once.
+class VotingWidgetTutorialController final : public frame::ControllerWithUnitResult {
+public:
+    static constexpr const char* StepPrefKey = "VotingOtherTutorial_VotingWidget";
+
+    VotingWidgetTutorialController(std::shared_ptr<IVotingWidgetView> view,
+                                   std::shared_ptr<frame::ILocalStorage> storage,
+                                   std::shared_ptr<homestead::IHomesteadService> homestead)
+        : _view(std::move(view)), _storage(std::move(storage)), _homestead(std::move(homestead)) {}
+
+private:
+    void OnStart() override;
+    void AddEventHandlers() override;
+    void RemoveEventHandlers() override { _view->Clicked.RemoveAll(this); }
+
+    const std::shared_ptr<IVotingWidgetView> _view;
+    const std::shared_ptr<frame::ILocalStorage> _storage;
+    const std::shared_ptr<homestead::IHomesteadService> _homestead;
+};
+
+}  // namespace brim::voting
