@@ -10,12 +10,12 @@ namespace {
 
 constexpr auto ProxyIp = "ProxyService_ProxyIp";
 
+}  // namespace
+
 bool IsIpAddress(const std::string& text) {
     in6_addr address{};
     return inet_pton(AF_INET, text.c_str(), &address) == 1 || inet_pton(AF_INET6, text.c_str(), &address) == 1;
 }
-
-}  // namespace
 
 Task<> ProxyService::Initialize(std::stop_token) {
     const auto ip = _storage->GetData<std::string>(ProxyIp);

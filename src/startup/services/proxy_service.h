@@ -13,6 +13,9 @@ class ProxyInfoProvider;
 
 namespace brim::startup {
 
+// In IPv4 or IPv6 notation.
+bool IsIpAddress(const std::string& text);
+
 class IProxyService {
 public:
     virtual ~IProxyService() = default;

@@ -1,0 +1,102 @@
+#include "devtools/panel/debug_panel.h"
+
+#include "engine/text/number_format.h"
+#include "lobby/views/button_long_tap.h"
+#include "startup/services/proxy_service.h"
+
+namespace brim::devtools {
+namespace {
+
+constexpr float kRowHeight = 96;
+constexpr float kNarrow = 150;
+constexpr float kMedium = 240;
+constexpr float kWide = 520;
+
+kit::Button SmallButton(ui::Node& parent, std::string caption, float width, Color color = theme::Blue) {
+    auto button = kit::ColorButton(parent, color, std::move(caption));
+    button->Owner().SetSize({width, kRowHeight}).GetInChildren<ui::Label>()->SetStyle(theme::OnColor(theme::Small, color));
+    return button;
+}
+
+ui::Node& AddRow(ui::Node& tab, const std::string& icon) {
+    auto& row = kit::Row(tab, theme::Gap / 3);
+    row.SetName(icon);
+    kit::Icon(row, icon, 72);
+    return row;
+}
+
+}  // namespace
+
+void DebugPanel::SetActive(bool isActive) {
+    Owner().SetActive(isActive);
+    if (!isActive) {
+        SetPanelActive(false);
+    }
+}
+
+void DebugPanel::Build(ui::Node& root) {
+    const auto opener = kit::RoundButton(root, "bug", theme::Grey, 64);
+    opener->Owner().Place(anchor::BottomLeft, {4, 4}).SetAlpha(0.6f);
+    opener->Clicked.Add(this, [this] { OnDebugButtonClicked(); });
+
+    _panel = Shared(&root.AddChild("Expanded").Stretch());
+    auto& panel = kit::PopupPanel(*_panel, "Debug", theme::Night);
+    kit::CloseButton(panel)->Clicked.Add(this, [this] { OnDebugButtonClicked(); });
+    auto& tabs = kit::Row(panel);
+    AddButton(tabs, "Cheats", kMedium, OnTabCheatsClicked, theme::Night);
+    AddButton(tabs, "Features", kMedium, OnTabFeaturesClicked, theme::Night);
+    AddButton(tabs, "Settings", kMedium, OnTabSettingsClicked, theme::Night);
+
+    _cheatsTab = Shared(&kit::Column(panel));
+    BuildCheats(*_cheatsTab);
+
+    _featuresTab = Shared(&kit::Column(panel));
+    AddButton(*_featuresTab, "Fill layer", kWide, OnFillLayerButtonClicked);
+    AddButton(*_featuresTab, "Skip tutorial", kWide, OnSkipTutorialCLicked);
+
+    _settingsTab = Shared(&kit::Column(panel));
+    _proxyAddress = kit::TextField(*_settingsTab, "Proxy address", kWide);
+    _proxyAddress->ValueChanged.Add(this, &DebugPanel::OnProxyTextChanged);
+    AddButton(*_settingsTab, "Console", kWide, OnDebugConsoleButtonClicked);
+    AddButton(*_settingsTab, "Reset progress", kWide, OnResetButtonClicked, theme::Red);
+
+    SetFeaturesTabActive(false);
+    SetSettingsTabActive(false);
+    SetActive(false);
+}
+
+int DebugPanel::ValueOf(const ui::TextField& field) {
+    return ParseInt(field.Text()).value_or(0);
+}
+
+void DebugPanel::BuildCheats(ui::Node& tab) {
+    tab.Get<ui::Layout>()->Alignment = anchor::Left;
+    _coinsField = AddBalance(tab, "coin", "+1000", OnCoinsButtonClicked, OnCoinsFieldButtonClicked, &OnCoinsToZeroButtonClicked);
+    _homesteadcoinsField = AddBalance(tab, "token", "+1000", OnAddHomesteadCoinsClicked, OnAddHomesteadCoinsFieldClicked, &OnAddHomesteadCoinsToZeroClicked);
+    _expField = AddBalance(tab, "star", "+10", OnExpButtonClicked, OnExpFieldButtonClicked, nullptr);
+    auto& energy = AddRow(tab, "pack");
+    AddButton(energy, "+10", kNarrow, OnEnergyButtonClicked);
+    AddButton(energy, "Zero", kNarrow, OnEnergyToZeroButtonClicked, theme::Red);
+}
+
+DebugPanel::Field DebugPanel::AddBalance(ui::Node& tab, const std::string& icon, const std::string& step, Event<>& stepped, Event<>& typed, Event<>* zeroed) {
+    auto& row = AddRow(tab, icon);
+    SmallButton(row, step, kNarrow)->Owner().Add<lobby::ButtonLongTap>()->OnPointerDownEvent.Add(this, [&stepped] { stepped(); });
+    auto field = kit::TextField(row, "Amount", 200);
+    AddButton(row, "Add", kNarrow, typed);
+    if (zeroed) {
+        AddButton(row, "Zero", kNarrow, *zeroed, theme::Red);
+    }
+    return field;
+}
+
+void DebugPanel::AddButton(ui::Node& parent, std::string caption, float width, Event<>& raised, Color color) {
+    SmallButton(parent, std::move(caption), width, color)->Clicked.Add(this, [&raised] { raised(); });
+}
+
+void DebugPanel::OnProxyTextChanged(const std::string& text) {
+    const bool isAddress = startup::IsIpAddress(text);
+    OnProxyStateChanged(isAddress, isAddress ? text : "255.255.255.255");
+}
+
+}  // namespace brim::devtools

@@ -1,0 +1,84 @@
+#include "devtools/panel/cheat_popup_controller.h"
+#include "engine/input/input.h"
+#include "engine/ui/text_field.h"
+#include "progress/economy/game_resources_config.h"
+#include "progress/models/game_model.h"
+#include "progress/models/resource_models.h"
+#include "startup/services/proxy_service.h"
+#include "support/controller_test.h"
+#include "support/player_test.h"
+#include "tiles/builder/tile_builder_model_contract.h"
+
+namespace brim::devtools {
+namespace {
+
+using namespace testing;
+
+class DebugPanelTest : public test::PlayerTest {
+protected:
+    void TypeInto(std::string_view field, std::string text) {
+        Tap(field);
+        input::Type(std::move(text));
+        Step();
+    }
+};
+
+TEST_F(DebugPanelTest, ControlsChangeTheRunningGame) {
+    Play();
+    RunFor(1);
+    Tap("bug");
+    WaitFor("Expanded");
+    Screenshot("debug-panel");
+
+    Tap("Expanded/coin/Zero");
+    Tap("Expanded/coin/+1000");
+    TypeInto("Expanded/coin/Amount", "-250");
+    Tap("Expanded/coin/Add");
+    Tap("Expanded/pack/+10");
+    EXPECT_EQ(Get<progress::ICoinsModel>()->CoinsCollected(), 750);
+    EXPECT_EQ(Get<progress::IPacksModel>()->PacksCollected(), Get<progress::IGameModel>()->MaxEnergyAmount());
+
+    Tap("Expanded/Features");
+    Tap("Fill layer");
+    RunFor(2);
+    EXPECT_EQ(Get<tiles::ITileBuilderModel>()->CurrentHeight(), 1);
+
+    Tap("Expanded/Settings");
+    TypeInto("Proxy address", "127.0.0.");
+    EXPECT_FALSE(Get<startup::IProxyService>()->Enabled());
+    TypeInto("Proxy address", "1");
+    EXPECT_TRUE(Get<startup::IProxyService>()->Enabled());
+    TypeInto("Proxy address", "\b");
+
+    Tap("Console");
+    WaitFor("DebugConsole/Window");
+    Screenshot("debug-console");
+    EXPECT_THAT(TextsOnScreen(), Contains("20.0 ms a frame, 20.0 at worst"));
+}
+
+TEST_F(DebugPanelTest, CheatPopupAppliesAllOfItsValuesOrNone) {
+    Play();
+    const auto root = std::make_shared<test::TestRootController>();
+    root->Initialize();
+    root->Start();
+    const auto config = std::make_shared<progress::GameResourcesConfig>();
+    const auto cheat = root->CreateAndAddController<CheatPopupController>(config);
+    GetShowing("CheatPopup").SetSortingOrder(2000);
+    for (const auto& field : GetShowing("CheatPopup").GetAllInChildren<ui::TextField>()) {
+        field->SetText(field->Owner().Name() == "Start coins" ? "x" : "30");
+    }
+    RunFor(0.5);
+
+    Tap("Apply");
+    Screenshot("cheat-popup");
+    EXPECT_EQ(config->MaxEnergyAmount, 12);
+
+    TypeInto("Start coins", "\b9");
+    Tap("Apply");
+    EXPECT_TRUE(Await(cheat).Result().Submitted);
+    EXPECT_EQ(config->EnergyTimerPeriod, 0.5f);
+    EXPECT_EQ(config->StartCoinsForNewUsers, 9);
+}
+
+}  // namespace
+}  // namespace brim::devtools
