@@ -24,6 +24,7 @@
 #include "startup/scene_index.h"
 #include "startup/terms/terms_popup.h"
 #include "tiles/tiles_installer.h"
+#include "devtools/devtools_installer.h"
 
 namespace brim::startup {
 namespace {
@@ -79,6 +80,7 @@ void BuildMainGameScene(SceneObject& root) {
     lobby::InstallPanels(scene);
     lobby::InstallTutorialOverlays(scene);
     lobby::InstallTutorial(scene);
+    devtools::InstallDevTools(scene);
     hud::InstallLobbyPopups(scene);
     services::InstallLobbyAds(scene);
     homestead::InstallHomesteadCommon(scene);

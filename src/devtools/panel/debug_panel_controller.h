@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "frame/controllers/controller.h"
 
 namespace brim::homestead {

@@ -7,6 +7,8 @@
 #include "progress/models/game_model.h"
 #include "tiles/builder/show_tile_builder_controller.h"
 #include "voting/open_voting_others_event.h"
+#include "devtools/panel/debug_panel_controller.h"
+#include "engine/runtime.h"
 
 namespace brim::lobby {
 
@@ -32,6 +34,9 @@ bool MainGameSceneController::HandleEvent(const frame::ControllerEvent& event) {
 }
 
 Task<> MainGameSceneController::Process() {
+    if constexpr (kIsDebugBuild) {
+        CreateAndStart<devtools::DebugPanelController>();
+    }
     co_await LobbyLoop();
 }
 
