@@ -43,7 +43,8 @@ T Filled(std::size_t variant = 0) {
 
 std::vector<std::string> RecordSamples(std::string (*write)(ValueRef)) {
     std::vector<std::string> samples;
-    for (std::size_t variant = 0; variant < ShapeOf<std::shared_ptr<progress::IFeatureData>>().Cases().size(); ++variant) {
+    for (std::size_t variant = 0; variant < ShapeOf<std::shared_ptr<progress::IFeatureData>>().Cases().size();
+         ++variant) {
         samples.push_back(write(ValueRef::To(Filled<PlayerProgressData>(variant))));
     }
     return samples;
@@ -98,7 +99,8 @@ std::vector<std::string> TokenSamples() {
 
 const std::vector<Reader>& Readers() {
     static const std::vector<Reader> kReaders = {
-        {"record-json", [](std::string_view text) { WriteBack(frame::JsonUtils::DeserializeJson<PlayerProgressData>(text)); },
+        {"record-json",
+         [](std::string_view text) { WriteBack(frame::JsonUtils::DeserializeJson<PlayerProgressData>(text)); },
          [] { return RecordSamples(frame::JsonUtils::Serialize); }},
         {"record-messagepack", ReadPackedRecord, [] { return RecordSamples(WriteMessagePack); }},
         {"level", [](std::string_view text) { FromJsonText<tiles::MapData>(text); },

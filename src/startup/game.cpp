@@ -1,5 +1,6 @@
 #include "startup/game.h"
 
+#include "devtools/devtools_installer.h"
 #include "engine/anim/tween.h"
 #include "engine/core/per_run.h"
 #include "engine/kit/kit.h"
@@ -24,7 +25,6 @@
 #include "startup/scene_index.h"
 #include "startup/terms/terms_popup.h"
 #include "tiles/tiles_installer.h"
-#include "devtools/devtools_installer.h"
 
 namespace brim::startup {
 namespace {

@@ -39,8 +39,10 @@ TEST_F(LevelEditorTest, CounterSumsEachLayerOfAnEditedMap) {
     JsonBlocksBuilder(ToJsonText(map), catalogue).Do();
 
     console::Redirect(sink);
-    EXPECT_THAT(written, StartsWith(R"({"AllBlocksForMap1":[{"Layer":1,"Blocks":{"Grass":4}},{"Layer":2,"Blocks":{}},)"
-                                    R"({"Layer":3,"Blocks":{"Fence":1}}],"AllLevelsBlocks":[[{"Layer":1,"Blocks":{"Grass":2}})"));
+    EXPECT_THAT(
+        written,
+        StartsWith(R"({"AllBlocksForMap1":[{"Layer":1,"Blocks":{"Grass":4}},{"Layer":2,"Blocks":{}},)"
+                   R"({"Layer":3,"Blocks":{"Fence":1}}],"AllLevelsBlocks":[[{"Layer":1,"Blocks":{"Grass":2}})"));
 }
 
 }  // namespace

@@ -32,20 +32,24 @@ void BlockMetaData::Fields(FieldList& fields) {
 
 int BlocksMetaDataContainer::GenerateId() {
     if (!_lastUsedId) {
-        _lastUsedId = _blocks.empty() ? 0 : std::ranges::max_element(_blocks, {}, [](const auto& entry) { return entry.first; })->first;
+        _lastUsedId = _blocks.empty()
+                          ? 0
+                          : std::ranges::max_element(_blocks, {}, [](const auto& entry) { return entry.first; })->first;
     }
     return ++*_lastUsedId;
 }
 
 void BlocksMetaDataContainer::AddBlock(const BlockMetaData& block) {
     if (!_blocks.insert({block.Id, block}).second) {
-        console::Error(fmt::format("Attempted to add new tile with ID {0}, but such tile ID already exists in container!", block.Id));
+        console::Error(fmt::format(
+            "Attempted to add new tile with ID {0}, but such tile ID already exists in container!", block.Id));
     }
 }
 
 void BlocksMetaDataContainer::RemoveBlock(int tileId) {
     if (_blocks.erase(tileId) == 0) {
-        console::Error(fmt::format("Attempted to delete tile ID {0}, which doesn't exist in tile metadata container!", tileId));
+        console::Error(
+            fmt::format("Attempted to delete tile ID {0}, which doesn't exist in tile metadata container!", tileId));
     }
 }
 
@@ -55,7 +59,9 @@ Found BlocksMetaDataContainer::GetAllBlocks() const {
 
 Found BlocksMetaDataContainer::GetAllBlocksByName(const std::string& search, std::optional<int> take) const {
     const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-    auto found = Where([&](const auto& block) { return search.empty() || !std::ranges::search(block.Name, search, {}, lower, lower).empty(); });
+    auto found = Where([&](const auto& block) {
+        return search.empty() || !std::ranges::search(block.Name, search, {}, lower, lower).empty();
+    });
     if (found) {
         std::ranges::stable_sort(*found, {}, &BlockMetaData::Id);
     }
@@ -67,7 +73,9 @@ Found BlocksMetaDataContainer::GetAllBlocksByCategory(BlockCategoryType type, st
 }
 
 bool BlocksMetaDataContainer::IsTileNameInUse(const std::string& name, const BlockMetaData* blockToIgnore) const {
-    return std::ranges::any_of(_blocks, [&](const auto& entry) { return entry.second.Name == name && (!blockToIgnore || entry.first != blockToIgnore->Id); });
+    return std::ranges::any_of(_blocks, [&](const auto& entry) {
+        return entry.second.Name == name && (!blockToIgnore || entry.first != blockToIgnore->Id);
+    });
 }
 
 Found BlocksMetaDataContainer::Where(const std::function<bool(const BlockMetaData&)>& matches) const {

@@ -22,7 +22,8 @@ void TileData::Fields(FieldList& fields) {
     fields("_blocks", _blocks);
 }
 
-MapData MapData::GenerateNewMap(std::string name, int width, int height, int tileWidth, int tileDepth, int tileHeight, int defaultTile) {
+MapData MapData::GenerateNewMap(std::string name, int width, int height, int tileWidth, int tileDepth, int tileHeight,
+                                int defaultTile) {
     MapData map;
     map.Name = std::move(name);
     map.Width = width;
@@ -30,7 +31,8 @@ MapData MapData::GenerateNewMap(std::string name, int width, int height, int til
     map.TileBlockWidth = tileWidth;
     map.TileBlockDepth = tileDepth;
     map.TileBlockHeight = tileHeight;
-    map._tiles.assign(width, std::vector(height, TileData::GenerateNewTile(tileWidth, tileDepth, tileHeight, defaultTile)));
+    map._tiles.assign(width,
+                      std::vector(height, TileData::GenerateNewTile(tileWidth, tileDepth, tileHeight, defaultTile)));
     return map;
 }
 

@@ -37,7 +37,8 @@ private:
 
 class MapData {
 public:
-    static MapData GenerateNewMap(std::string name, int width, int height, int tileWidth, int tileDepth, int tileHeight, int defaultTile);
+    static MapData GenerateNewMap(std::string name, int width, int height, int tileWidth, int tileDepth, int tileHeight,
+                                  int defaultTile);
 
     TileData& GetTile(int x, int z) { return _tiles.at(x).at(z); }
     TileData& GetTileByBlockCoordinate(int x, int z) { return GetTile(x / TileBlockWidth, z / TileBlockDepth); }

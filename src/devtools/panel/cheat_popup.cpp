@@ -18,17 +18,25 @@ constexpr auto kStartCoins = "Start coins";
 }  // namespace
 
 CheatValues CheatPopup::Values() const {
-    return {.EnergyRespawnTime = Number(kRespawn) / 60, .EnergyRewardCount = WholeNumber(kReward), .EnergyCap = WholeNumber(kCap),
-            .InitHarvestingPerMin = WholeNumber(kInitialHarvest), .HarvestingPerStar = ParseInt(_fields.at(kPerStar)->Text()).value_or(0),
-            .HarvestingOfflineRateTi = Number(kOfflineRate), .HarvestingRewardPeriod = Number(kHarvestPeriod),
-            .HarvestingUpdateUI = Number(kPayoutPeriod), .StartNewUserCoins = WholeNumber(kStartCoins)};
+    return {.EnergyRespawnTime = Number(kRespawn) / 60,
+            .EnergyRewardCount = WholeNumber(kReward),
+            .EnergyCap = WholeNumber(kCap),
+            .InitHarvestingPerMin = WholeNumber(kInitialHarvest),
+            .HarvestingPerStar = ParseInt(_fields.at(kPerStar)->Text()).value_or(0),
+            .HarvestingOfflineRateTi = Number(kOfflineRate),
+            .HarvestingRewardPeriod = Number(kHarvestPeriod),
+            .HarvestingUpdateUI = Number(kPayoutPeriod),
+            .StartNewUserCoins = WholeNumber(kStartCoins)};
 }
 
 void CheatPopup::Build(ui::Node& root) {
     auto& panel = kit::PopupPanel(root, "Economy", theme::Night);
     auto& grid = kit::Grid(panel, 2);
-    for (const auto* caption : {kRespawn, kReward, kCap, kInitialHarvest, kPerStar, kOfflineRate, kHarvestPeriod, kPayoutPeriod, kStartCoins}) {
-        _fields[caption] = kit::TextField(grid, caption, 370);
+    for (const auto* caption : {kRespawn, kReward, kCap, kInitialHarvest, kPerStar, kOfflineRate, kHarvestPeriod,
+                                kPayoutPeriod, kStartCoins}) {
+        auto& cell = kit::Column(grid, 0);
+        kit::Text(cell, caption, theme::Small);
+        _fields[caption] = kit::TextField(cell, caption, 370);
     }
     _error = kit::Paragraph(panel, {}, theme::Small.Tinted(theme::Red));
     _submitButton = kit::PrimaryButton(panel, "Apply");
@@ -42,7 +50,8 @@ int CheatPopup::WholeNumber(const std::string& caption) const {
 
 float CheatPopup::Number(const std::string& caption) const {
     const auto value = ParseDouble(_fields.at(caption)->Text());
-    return value && std::abs(*value) < 1e9 ? static_cast<float>(*value) : throw FormatException(caption + ": not a number");
+    return value && std::abs(*value) < 1e9 ? static_cast<float>(*value)
+                                           : throw FormatException(caption + ": not a number");
 }
 
 }  // namespace brim::devtools

@@ -29,8 +29,9 @@ public:
 };
 
 // Writes typed values into the live economy settings, all of them or none, until the game ends.
-class CheatPopupController final : public frame::PopupController<ICheatPopup>,
-                                   public frame::IControllerArgsProvider<std::shared_ptr<progress::GameResourcesConfig>> {
+class CheatPopupController final
+    : public frame::PopupController<ICheatPopup>,
+      public frame::IControllerArgsProvider<std::shared_ptr<progress::GameResourcesConfig>> {
 public:
     CheatPopupController(std::shared_ptr<ICheatPopup> popup, std::shared_ptr<hud::IAudioManager> audioManager)
         : PopupController(std::move(audioManager), nullptr, std::move(popup)) {}

@@ -88,14 +88,16 @@ void DebugConsole::Update() {
 
 void DebugConsole::Refresh() {
     const float mean = std::reduce(_frameSeconds.begin(), _frameSeconds.end()) / _frameSeconds.size();
-    _frameSummary->SetText(fmt::format("{:.1f} ms a frame, {:.1f} at worst", mean * 1000, std::ranges::max(_frameSeconds) * 1000));
+    _frameSummary->SetText(
+        fmt::format("{:.1f} ms a frame, {:.1f} at worst", mean * 1000, std::ranges::max(_frameSeconds) * 1000));
     for (std::size_t frame = 0; frame < _frameSeconds.size(); ++frame) {
         const float load = std::min(_frameSeconds[frame] / kSlowFrame, 1.0f);
         auto& bar = _chart->Children()[frame]->SetSize({kChartSize.x / kFrames - 2, kChartSize.y * load});
         bar.Get<ui::Box>()->Style = ui::BoxStyle::Flat(load < 1 ? theme::Green : theme::Red);
     }
     for (std::size_t row = 0; const auto& entry : _lines->Entries()) {
-        _rows[row]->SetText(fmt::format("{} {:.{}}", entry.TimeStamp.ToString("HH:mm:ss"), entry.Message.substr(0, entry.Message.find('\n')), kRowLength));
+        _rows[row]->SetText(fmt::format("{} {:.{}}", entry.TimeStamp.ToString("HH:mm:ss"),
+                                        entry.Message.substr(0, entry.Message.find('\n')), kRowLength));
         _rows[row++]->Tint = entry.Level >= frame::LogLevel::Warn ? theme::Red : theme::Ink;
     }
 }

@@ -14,7 +14,10 @@ constexpr float kWide = 520;
 
 kit::Button SmallButton(ui::Node& parent, std::string caption, float width, Color color = theme::Blue) {
     auto button = kit::ColorButton(parent, color, std::move(caption));
-    button->Owner().SetSize({width, kRowHeight}).GetInChildren<ui::Label>()->SetStyle(theme::OnColor(theme::Small, color));
+    button->Owner()
+        .SetSize({width, kRowHeight})
+        .GetInChildren<ui::Label>()
+        ->SetStyle(theme::OnColor(theme::Small, color));
     return button;
 }
 
@@ -71,17 +74,22 @@ int DebugPanel::ValueOf(const ui::TextField& field) {
 
 void DebugPanel::BuildCheats(ui::Node& tab) {
     tab.Get<ui::Layout>()->Alignment = anchor::Left;
-    _coinsField = AddBalance(tab, "coin", "+1000", OnCoinsButtonClicked, OnCoinsFieldButtonClicked, &OnCoinsToZeroButtonClicked);
-    _homesteadcoinsField = AddBalance(tab, "token", "+1000", OnAddHomesteadCoinsClicked, OnAddHomesteadCoinsFieldClicked, &OnAddHomesteadCoinsToZeroClicked);
+    _coinsField =
+        AddBalance(tab, "coin", "+1000", OnCoinsButtonClicked, OnCoinsFieldButtonClicked, &OnCoinsToZeroButtonClicked);
+    _homesteadcoinsField = AddBalance(tab, "token", "+1000", OnAddHomesteadCoinsClicked,
+                                      OnAddHomesteadCoinsFieldClicked, &OnAddHomesteadCoinsToZeroClicked);
     _expField = AddBalance(tab, "star", "+10", OnExpButtonClicked, OnExpFieldButtonClicked, nullptr);
     auto& energy = AddRow(tab, "pack");
     AddButton(energy, "+10", kNarrow, OnEnergyButtonClicked);
     AddButton(energy, "Zero", kNarrow, OnEnergyToZeroButtonClicked, theme::Red);
 }
 
-DebugPanel::Field DebugPanel::AddBalance(ui::Node& tab, const std::string& icon, const std::string& step, Event<>& stepped, Event<>& typed, Event<>* zeroed) {
+DebugPanel::Field DebugPanel::AddBalance(ui::Node& tab, const std::string& icon, const std::string& step,
+                                         Event<>& stepped, Event<>& typed, Event<>* zeroed) {
     auto& row = AddRow(tab, icon);
-    SmallButton(row, step, kNarrow)->Owner().Add<lobby::ButtonLongTap>()->OnPointerDownEvent.Add(this, [&stepped] { stepped(); });
+    SmallButton(row, step, kNarrow)->Owner().Add<lobby::ButtonLongTap>()->OnPointerDownEvent.Add(this, [&stepped] {
+        stepped();
+    });
     auto field = kit::TextField(row, "Amount", 200);
     AddButton(row, "Add", kNarrow, typed);
     if (zeroed) {

@@ -28,7 +28,8 @@ private:
     static int ValueOf(const ui::TextField& field);
 
     void BuildCheats(ui::Node& tab);
-    Field AddBalance(ui::Node& tab, const std::string& icon, const std::string& step, Event<>& stepped, Event<>& typed, Event<>* zeroed);
+    Field AddBalance(ui::Node& tab, const std::string& icon, const std::string& step, Event<>& stepped, Event<>& typed,
+                     Event<>* zeroed);
     void AddButton(ui::Node& parent, std::string caption, float width, Event<>& raised, Color color = theme::Blue);
     void OnProxyTextChanged(const std::string& text);
 

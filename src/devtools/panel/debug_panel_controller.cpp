@@ -23,14 +23,23 @@ constexpr int ExpDebugAmount = 10;
 
 }  // namespace
 
-DebugPanelController::DebugPanelController(std::shared_ptr<homestead::IHomesteadCurrencyModel> homesteadCurrencyModel, std::shared_ptr<startup::IProxyService> proxyService,
-    std::shared_ptr<IDebugPanelView> debugPanel, std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<progress::IStarsModel> starsModel,
+DebugPanelController::DebugPanelController(
+    std::shared_ptr<homestead::IHomesteadCurrencyModel> homesteadCurrencyModel,
+    std::shared_ptr<startup::IProxyService> proxyService, std::shared_ptr<IDebugPanelView> debugPanel,
+    std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<progress::IStarsModel> starsModel,
     std::shared_ptr<progress::ICoinsModel> coinsModel, std::shared_ptr<progress::IPacksModel> packsModel,
-    std::shared_ptr<progress::ILocalPlayerProgressDataService> playerProgressDataService, std::shared_ptr<tiles::ITileBuilderModel> tileBuilderModel,
+    std::shared_ptr<progress::ILocalPlayerProgressDataService> playerProgressDataService,
+    std::shared_ptr<tiles::ITileBuilderModel> tileBuilderModel,
     std::shared_ptr<tiles::IDebugTileBuilderBlocksView> debugTileBuilderView)
-    : _homesteadCurrencyModel(std::move(homesteadCurrencyModel)), _proxyService(std::move(proxyService)), _debugPanel(std::move(debugPanel)),
-      _gameModel(std::move(gameModel)), _starsModel(std::move(starsModel)), _coinsModel(std::move(coinsModel)), _packsModel(std::move(packsModel)),
-      _playerProgressDataService(std::move(playerProgressDataService)), _tileBuilderModel(std::move(tileBuilderModel)),
+    : _homesteadCurrencyModel(std::move(homesteadCurrencyModel)),
+      _proxyService(std::move(proxyService)),
+      _debugPanel(std::move(debugPanel)),
+      _gameModel(std::move(gameModel)),
+      _starsModel(std::move(starsModel)),
+      _coinsModel(std::move(coinsModel)),
+      _packsModel(std::move(packsModel)),
+      _playerProgressDataService(std::move(playerProgressDataService)),
+      _tileBuilderModel(std::move(tileBuilderModel)),
       _debugTileBuilderView(std::move(debugTileBuilderView)) {}
 
 void DebugPanelController::OnStart() {
@@ -54,7 +63,8 @@ void DebugPanelController::AddEventHandlers() {
     On(view.OnFillLayerButtonClicked, [this] { FillLayer(); });
     On(view.OnSkipTutorialCLicked, [this] { SkipTutorial(); });
     On(view.OnDebugConsoleButtonClicked, [] { DebugConsole::Instance()->Open(); });
-    view.OnProxyStateChanged.Add(_subscriptions.get(), [this](bool enabled, const std::string& ip) { _proxyService->EnableProxy(enabled, ip); });
+    view.OnProxyStateChanged.Add(
+        _subscriptions.get(), [this](bool enabled, const std::string& ip) { _proxyService->EnableProxy(enabled, ip); });
     HandleBalances();
 }
 
@@ -64,7 +74,9 @@ void DebugPanelController::On(Event<>& control, std::function<void()> action) {
 
 void DebugPanelController::HandleBalances() {
     auto& view = *_debugPanel;
-    On(view.OnEnergyButtonClicked, [this] { SetEnergy(std::clamp(_packsModel->PacksCollected() + EnergyDebugAmount, 0, _gameModel->MaxEnergyAmount())); });
+    On(view.OnEnergyButtonClicked, [this] {
+        SetEnergy(std::clamp(_packsModel->PacksCollected() + EnergyDebugAmount, 0, _gameModel->MaxEnergyAmount()));
+    });
     On(view.OnEnergyToZeroButtonClicked, [] { SetEnergy(0); });
     On(view.OnCoinsButtonClicked, [this] { _coinsModel->AddCoins(CoinsDebugAmount, true); });
     On(view.OnCoinsFieldButtonClicked, [this] { _coinsModel->AddCoins(_debugPanel->GetCoinsFieldValue(), true); });
@@ -72,8 +84,10 @@ void DebugPanelController::HandleBalances() {
     On(view.OnExpButtonClicked, [this] { _starsModel->AddStars(ExpDebugAmount, true); });
     On(view.OnExpFieldButtonClicked, [this] { _starsModel->AddStars(_debugPanel->GetExpFieldValue(), true); });
     On(view.OnAddHomesteadCoinsClicked, [this] { _homesteadCurrencyModel->Add(CoinsDebugAmount, true); });
-    On(view.OnAddHomesteadCoinsFieldClicked, [this] { _homesteadCurrencyModel->Add(_debugPanel->GetHomesteadCoinsFieldValue(), true); });
-    On(view.OnAddHomesteadCoinsToZeroClicked, [this] { _homesteadCurrencyModel->Add(-_homesteadCurrencyModel->Amount(), true); });
+    On(view.OnAddHomesteadCoinsFieldClicked,
+       [this] { _homesteadCurrencyModel->Add(_debugPanel->GetHomesteadCoinsFieldValue(), true); });
+    On(view.OnAddHomesteadCoinsToZeroClicked,
+       [this] { _homesteadCurrencyModel->Add(-_homesteadCurrencyModel->Amount(), true); });
 }
 
 void DebugPanelController::ShowTab(DebugTabs tab) {
@@ -83,7 +97,8 @@ void DebugPanelController::ShowTab(DebugTabs tab) {
 }
 
 void DebugPanelController::SetEnergy(int amount) {
-    progress::GameManager::Instance()->UpdateBlockEnergyAmount(amount, progress::BlockEnergyType::Package, "Debug test energy", false, true);
+    progress::GameManager::Instance()->UpdateBlockEnergyAmount(amount, progress::BlockEnergyType::Package,
+                                                               "Debug test energy", false, true);
 }
 
 void DebugPanelController::FillLayer() {

@@ -28,11 +28,15 @@ class IDebugPanelView;
 // What the debug panel's controls do. The scenes start it in debug builds only.
 class DebugPanelController final : public frame::ControllerWithUnitResult {
 public:
-    DebugPanelController(std::shared_ptr<homestead::IHomesteadCurrencyModel> homesteadCurrencyModel, std::shared_ptr<startup::IProxyService> proxyService,
-        std::shared_ptr<IDebugPanelView> debugPanel, std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<progress::IStarsModel> starsModel,
-        std::shared_ptr<progress::ICoinsModel> coinsModel, std::shared_ptr<progress::IPacksModel> packsModel,
-        std::shared_ptr<progress::ILocalPlayerProgressDataService> playerProgressDataService, std::shared_ptr<tiles::ITileBuilderModel> tileBuilderModel,
-        std::shared_ptr<tiles::IDebugTileBuilderBlocksView> debugTileBuilderView);
+    DebugPanelController(std::shared_ptr<homestead::IHomesteadCurrencyModel> homesteadCurrencyModel,
+                         std::shared_ptr<startup::IProxyService> proxyService,
+                         std::shared_ptr<IDebugPanelView> debugPanel, std::shared_ptr<progress::IGameModel> gameModel,
+                         std::shared_ptr<progress::IStarsModel> starsModel,
+                         std::shared_ptr<progress::ICoinsModel> coinsModel,
+                         std::shared_ptr<progress::IPacksModel> packsModel,
+                         std::shared_ptr<progress::ILocalPlayerProgressDataService> playerProgressDataService,
+                         std::shared_ptr<tiles::ITileBuilderModel> tileBuilderModel,
+                         std::shared_ptr<tiles::IDebugTileBuilderBlocksView> debugTileBuilderView);
 
 protected:
     void OnStart() override;

@@ -1,5 +1,7 @@
 #include "lobby/flow/main_game_scene_controller.h"
 
+#include "devtools/panel/debug_panel_controller.h"
+#include "engine/runtime.h"
 #include "homestead/open_homestead_event.h"
 #include "hud/audio/audio_manager.h"
 #include "lobby/flow/show_lobby_controller.h"
@@ -7,8 +9,6 @@
 #include "progress/models/game_model.h"
 #include "tiles/builder/show_tile_builder_controller.h"
 #include "voting/open_voting_others_event.h"
-#include "devtools/panel/debug_panel_controller.h"
-#include "engine/runtime.h"
 
 namespace brim::lobby {
 

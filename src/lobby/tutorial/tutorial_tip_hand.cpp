@@ -23,7 +23,7 @@ void TutorialTipHand::SetTipOn(Vec3 position, float angle, Vec3 offset, HandTipT
 
 void TutorialTipHand::SetTipOn(SceneObject& target, const HandPose& pose) {
     SetTipOn({target.WorldRect().Center(), 0}, pose.Angle, pose.Offset, pose.Type);
-    _target = Weak(&target);
+    _target = Shared(&target);
     _offset = pose.Offset;
 }
 
@@ -42,11 +42,10 @@ void TutorialTipHand::Build(ui::Node& root) {
 }
 
 void TutorialTipHand::LateUpdate() {
-    if (MapGestures::Current().IsPanning) {
+    if (MapGestures::Current().IsPanning || (_target && !_target->ActiveInHierarchy())) {
         SetTipOff();
-    }
-    if (const auto target = _target.lock(); target && !target->IsDestroyed()) {
-        Owner().SetPosition(Vec3(target->WorldRect().Center(), 0) + _offset);
+    } else if (_target) {
+        Owner().SetPosition(Vec3(_target->WorldRect().Center(), 0) + _offset);
     }
 }
 

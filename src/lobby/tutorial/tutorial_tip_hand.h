@@ -19,7 +19,7 @@ class TutorialTipHand : public Component {
 public:
     void SetTipOn(Vec3 position, float angle, Vec3 offset, HandTipType type);
 
-    // The same for the middle of an object, which it then follows.
+    // The same for the middle of an object, which it then follows for as long as that is showing.
     void SetTipOn(SceneObject& target, const HandPose& pose);
 
     void SetTipOff() { SetTipActive(false); }
@@ -31,7 +31,7 @@ protected:
 
 private:
     std::shared_ptr<Animator> _animator;
-    std::weak_ptr<SceneObject> _target;
+    std::shared_ptr<SceneObject> _target;
     Vec3 _offset;
 };
 
