@@ -7,7 +7,7 @@ configure_file(${BRIM_FONT} ${BRIM_ASSETS}/fonts/game.ttf COPYONLY)
 
 # These folders ship as they are written.
 file(GLOB_RECURSE plain_assets CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets
-     assets/icons/* assets/art/* assets/settings/*)
+     assets/icons/* assets/art/* assets/settings/* assets/StyleMyTile/*)
 foreach(asset IN LISTS plain_assets)
     add_custom_command(OUTPUT ${BRIM_ASSETS}/${asset}
         COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/assets/${asset} ${BRIM_ASSETS}/${asset}

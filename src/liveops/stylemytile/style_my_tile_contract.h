@@ -14,6 +14,9 @@
 
 namespace brim::liveops {
 
+// Names the cause when the feature leads the player to a map.
+inline constexpr auto kStyleMyTileTrigger = "StyleMyTileButton";
+
 struct SmtTileData {
     int x = 0;
     int y = 0;

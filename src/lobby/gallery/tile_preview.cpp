@@ -37,7 +37,7 @@ void TilePreview::Build(ui::Node& root) {
     auto& stars = kit::Row(card, 4).Place(anchor::Top, {0, -14});
     std::ranges::generate(_progressObjects, [&] { return kit::Icon(stars, "star_empty", 64); });
 
-    auto& button = card.AddChild("Button").SetSize({250, 96}).Place(anchor::Bottom);
+    auto& button = card.AddChild("Button").SetSize(kButtonSize).Place(anchor::Bottom);
     _buttonBackground = button.Add<ui::Box>();
     _acquireStates = button.AddChild("AcquireStates").Add<TilePreviewAcquireStates>();
     _uiContainter = Shared(&card.AddChild("Features").Stretch());

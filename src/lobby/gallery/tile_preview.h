@@ -32,6 +32,7 @@ class TilePreview final : public Component {
 public:
     static constexpr auto EnergyPriceFormat = "x{0}";
     static constexpr Vec2 kSize{440, 470};
+    static constexpr Vec2 kButtonSize{250, 96};
 
     void Initialize(const TilePreviewSettings& settings);
 

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/text/number_format.h"
 #include "tiles/data/blocks_lib.h"
+#include "tiles/selector/close_up.h"
 
 namespace brim::tiles {
 namespace {
@@ -18,44 +19,6 @@ constexpr ui::BoxStyle kSelected{.Top = Color::Hex(0xFFF3B8),
                                  .BorderColor = Color::Hex(0xF5A300),
                                  .Border = 8,
                                  .Shadow = 14};
-
-// Draws only the part of its picture that is painted, so that a flower fills the button as a house does.
-class CloseUp final : public ui::Image {
-public:
-    void Draw(Painter& painter, const Rect& rect) override {
-        if (!Picture) {
-            return;
-        }
-        if (std::exchange(_measured, Picture) != Picture) {
-            _painted = PaintedPart(Picture->Pixels());
-        }
-        const Vec2 size = _painted.Size() * Vec2(Picture->Size());
-        const Vec2 half = size * std::min({rect.Size().x / size.x, rect.Size().y / size.y, kMostMagnified}) / 2.0f;
-        painter.Picture(*Picture, {rect.Center() - half, rect.Center() + half}, Tint, Grey, _painted);
-    }
-
-private:
-    static constexpr float kMostMagnified = 1.3f;
-    static constexpr int kFaintestAlpha = 24;
-
-    static Rect PaintedPart(const Bitmap& pixels) {
-        const Vec2i size = pixels.Size();
-        Rect part{size, {}};
-        for (int y = 0; y < size.y; y += 2) {
-            for (int x = 0; x < size.x; x += 2) {
-                if (pixels.At(x, y).A >= kFaintestAlpha) {
-                    const Vec2 point(x, size.y - y);
-                    part = {glm::min(part.Min, point), glm::max(part.Max, point)};
-                }
-            }
-        }
-        part = part.Grown(4).Intersection({{}, size});
-        return part.IsEmpty() ? Painter::kWhole : Rect{part.Min / Vec2(size), part.Max / Vec2(size)};
-    }
-
-    Sprite _measured;
-    Rect _painted;
-};
 
 ui::Node& Badge(ui::Node& card, std::string name, Color color) {
     auto& badge = card.AddChild(std::move(name)).SetSize(Vec2(kBadgeSize)).Place(anchor::TopLeft, {-8, 8});

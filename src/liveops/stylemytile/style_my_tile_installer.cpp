@@ -1,0 +1,36 @@
+#include "liveops/stylemytile/style_my_tile_installer.h"
+
+#include "engine/resources/resources.h"
+#include "liveops/stylemytile/smt_lobby_controllers.h"
+#include "liveops/stylemytile/smt_reward_controllers.h"
+#include "liveops/stylemytile/smt_tile_controllers.h"
+#include "liveops/stylemytile/smt_views.h"
+#include "liveops/stylemytile/style_my_tile_service.h"
+#include "lobby/map/map_widget_slots.h"
+
+namespace brim::liveops {
+
+void InstallStyleMyTile(Container& application) {
+    application.BindInstance(resources::LoadSettings<SmtFeatureCommonConfiguration>("style_my_tile"));
+    application.BindInstance(resources::LoadSettings<std::vector<SmtRewardPopupTexts>>("style_my_tile_reward_texts"));
+    application.Bind<frame::IService, IStyleMyTileService>().To<StyleMyTileService>();
+    application.Bind<ISmtProgressModel>().To<SmtProgressModel>();
+}
+
+void InstallStyleMyTileScene(frame::SceneContext& scene) {
+    auto& c = scene.Container();
+    c.BindInstance(std::make_shared<SmtFeatureForMosConfiguration>(MakeSmtOverviewLook()));
+    c.BindInstance(std::make_shared<SmtFeatureForGalleryConfiguration>(MakeSmtGalleryLook()));
+
+    auto& slot = c.Resolve<lobby::MapWidgetSlots>()->Left().AddChild("SmtWidget");
+    c.Bind<ISmtWidget>().ToInstance(slot.SetSize(lobby::MapWidgetSlots::kWidgetSize).Add<SmtWidget>());
+    slot.SetActive(false);
+    scene.AddHiddenView<SmtLable, ISmtLable>(kit::Layer::Widgets);
+    scene.AddPopup<SmtRewardPopup, ISmtRewardPopup>();
+
+    c.BindPerRequest<SmtProgressRewardController, SmtTileRewardController, SmtRewardController, SmtRewardPopupController>();
+    c.BindPerRequest<SmtWidgetController, SmTileHighlightController, SmtFeatureForMosController, SmtFeatureForGalleryController, SmtCrmPopupController>();
+    c.BindPerRequest<SmtTileController, SmtLableController, SmtBlockSelectorController, StyleMyTileDropDownListController>();
+}
+
+}  // namespace brim::liveops
