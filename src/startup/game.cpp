@@ -14,6 +14,7 @@
 #include "hud/hud_installer.h"
 #include "liveops/crm/crm_installer.h"
 #include "liveops/luckystar/lucky_star_installer.h"
+#include "liveops/stylemytile/style_my_tile_installer.h"
 #include "liveops/zizariri/ziza_riri_installer.h"
 #include "lobby/lobby_installer.h"
 #include "lobby/tutorial/tutorial_installer.h"
@@ -84,6 +85,7 @@ void BuildMainGameScene(SceneObject& root) {
     hud::InstallLobbyPopups(scene);
     services::InstallLobbyAds(scene);
     homestead::InstallHomesteadCommon(scene);
+    liveops::InstallStyleMyTileScene(scene);
     liveops::InstallCrmCampaignsScene(scene);
     liveops::InstallZizaRiriScene(scene);
     liveops::InstallLuckyStarScene(scene);

@@ -13,6 +13,7 @@
 #include "liveops/analytics/analytics_for_campaigns_service.h"
 #include "liveops/crm/crm_installer.h"
 #include "liveops/luckystar/lucky_star_installer.h"
+#include "liveops/stylemytile/style_my_tile_installer.h"
 #include "liveops/zizariri/ziza_riri_installer.h"
 #include "lobby/flow/main_game_scene_controller.h"
 #include "lobby/tutorial/tutorial_installer.h"
@@ -145,6 +146,7 @@ void InstallProjectContext(Container& application, std::optional<std::string> se
     voting::InstallVotingProject(application);
     homestead::InstallHomesteadProject(application);
     InstallCampaigns(application);
+    liveops::InstallStyleMyTile(application);
     InstallLastGameServices(application);
     InstallControllers(application);
     InstallViews(application);

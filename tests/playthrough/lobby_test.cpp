@@ -85,8 +85,10 @@ TEST_F(LobbyTest, ATileIsBoughtAndColouredAndItsStarUnlocksAMap) {
     PlayWithoutTutorial(11);
     Screenshot("1-overview");
     Tap("MapPreview_Willow Valley");
+    WaitFor("ExplanationPopup");
+    Tap("close");
     RunFor(0.5);
-    ASSERT_TRUE(IsShowing("MapsOverviewScreen")) << "a locked card takes no press";
+    ASSERT_TRUE(IsShowing("MapsOverviewScreen")) << "a locked card does not open";
 
     OpenMap("Sunny Corner");
     Screenshot("2-first-map");

@@ -2,10 +2,12 @@
 
 #include "engine/ui/scroll_view.h"
 #include "frame/controllers/scene_context.h"
+#include "frame/local_storage.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "startup/game.h"
 #include "startup/scene_index.h"
+#include "tiles/data/game_data.h"
 
 namespace brim::test {
 
@@ -24,8 +26,18 @@ void GameTest::PlayWithoutTutorial(int stars) {
     WaitFor("TermsPopup");
     Get<progress::IGameModel>()->UserProgression()->TutorialActive = false;
     Get<progress::IStarsModel>()->AddStars(stars, false);
+    if (!MeetsStyleMyTilePopups) {
+        SkipStyleMyTilePopups();
+    }
     RunToMainScene();
     WaitFor("MapsOverviewScreen");
+}
+
+void GameTest::SkipStyleMyTilePopups() const {
+    Get<frame::ILocalStorage>()->SetData("CrmPopup_PlayNowAccept_StyleMyTile", true);
+    for (const auto& map : Get<tiles::GameData>()->maps) {
+        Get<progress::IGameModel>()->UserProgression()->SmtProgressData.CollectedGifts[map.id] = 2;
+    }
 }
 
 void GameTest::OpenMap(const std::string& name) {

@@ -40,8 +40,11 @@ protected:
     // Set before launching.
     localserver::ServerSettings ServerSettings = localserver::ServerSettings::Shipped();
     bool Offline = false;
+    // Otherwise PlayWithoutTutorial starts past its invitation and its gifts.
+    bool MeetsStyleMyTilePopups = false;
 
 private:
+    void SkipStyleMyTilePopups() const;
     Container& CurrentContainer() const;
 
     Container* _application = nullptr;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "liveops/stylemytile/style_my_tile_installer.h"
 #include "lobby/map/panner_contract.h"
 #include "lobby/sharing/share_contract.h"
 #include "lobby/views/game_ui_manager_contract.h"
+#include "startup/game_session.h"
 #include "support/controller_test.h"
 #include "support/fake_analytics.h"
 #include "support/fake_audio.h"
@@ -50,6 +52,8 @@ protected:
         Application().Unbind<services::IVideoReward>();
         Application().Bind<services::IVideoReward>().ToInstance(Video).WithId("FreeDecorations");
         InstallTileScreen(Scene());
+        Application().BindSelf<startup::GameSession>();
+        liveops::InstallStyleMyTile(Application());  // Never initialized, and so off.
         Scene().Container().Unbind<TileFeaturesController>();
         Scene().Container().Bind<TileFeaturesController>().To<NoTileFeatures>().PerRequest();
         Progress.Record().TutorialActive = false;

@@ -30,7 +30,8 @@ void BlockSelectorDropDown::SetBlocks(const tiles::BlockData& blockData, Vec3 po
 
     const auto style = theme::Raised(kSmtAccent);
     const float top = heightOf(blockData.VariantCount() - 1);
-    kit::Panel(root, kItem + Vec2(0, top + style.Lip) + 2 * kRim, style).SetAnchoredPosition({0, (top - style.Lip) / 2});
+    kit::Panel(root, kItem + Vec2(0, top + style.Lip) + 2 * kRim, style)
+        .SetAnchoredPosition({0, (top - style.Lip) / 2});
 
     for (int index = 0; index < blockData.VariantCount(); ++index) {
         auto& entry = root.AddChild(fmt::format("Look {0}", index + 1)).SetAnchoredPosition({0, heightOf(index)});
@@ -38,7 +39,8 @@ void BlockSelectorDropDown::SetBlocks(const tiles::BlockData& blockData, Vec3 po
         item->SetIndex(index);
         item->SetImageSprite(blockData.GetSpriteAt(index));
         item->Clicked.Add(this, [this](int chosen) { BlockClicked(chosen); });
-        tween::ScaleTo(entry.SetLocalScale(0), 1, kItemAppearanceSeconds, ease::OutBack).After(static_cast<float>(index) * kItemIntervalSeconds);
+        tween::ScaleTo(entry.SetLocalScale(0), 1, kItemAppearanceSeconds, ease::OutBack)
+            .After(static_cast<float>(index) * kItemIntervalSeconds);
     }
     tween::Call(root, kItemIntervalSeconds, [this] { _hasJustOpened = false; });
 }

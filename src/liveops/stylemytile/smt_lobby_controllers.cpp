@@ -51,7 +51,8 @@ void SmtWidgetController::RemoveEventHandlers() {
 }
 
 bool SmtWidgetController::IsAllowedHere() const {
-    return !_gameModel->IsTutorialActive() && std::ranges::count(_featureConfiguration->UnallowedMapIds, _gameModel->CurrentMapDescription()->id) == 0;
+    return !_gameModel->IsTutorialActive() &&
+           std::ranges::count(_featureConfiguration->UnallowedMapIds, _gameModel->CurrentMapDescription()->id) == 0;
 }
 
 void SmtWidgetController::ShowProgress() {
@@ -92,7 +93,8 @@ void SmTileHighlightController::OnStart() {
     }
     std::vector<lobby::StyleMyTilePlacement> placements;
     for (const auto& tile : _styleMyTileService->GetTiles(_gameModel->CurrentMapDescription()->id)) {
-        placements.push_back({Vec2(tile.x, tile.y), tile.tileState->IsTileHasColoredBlocks(), tile.tileState->IsTileCompleted()});
+        placements.push_back(
+            {Vec2(tile.x, tile.y), tile.tileState->IsTileHasColoredBlocks(), tile.tileState->IsTileCompleted()});
     }
     if (!placements.empty()) {
         _tileManager->LoadStyleMyTiles(std::move(placements));
@@ -125,7 +127,8 @@ void SmtFeatureForMosController::Decorate(lobby::MapPreview& card, const tiles::
 
 // The stars that open it are earned on the last unlocked map.
 Task<> SmtFeatureForMosController::OnLockedMapClicked() {
-    const auto answer = co_await CreateAndAddController<hud::ExplanationPopupController>("SmtButtonOnMapsOverviewScreen");
+    const auto answer =
+        co_await CreateAndAddController<hud::ExplanationPopupController>("SmtButtonOnMapsOverviewScreen");
     if (!StopToken().stop_requested() && answer.IsCompleted() && answer.Result().Submitted) {
         DispatchBubblingEvent(lobby::CompleteMosEvent(_gameModel->LastAvailableWorldState().MapId));
     }
@@ -167,12 +170,14 @@ void SmtCrmPopupController::OnStart() {
 }
 
 bool SmtCrmPopupController::IsSpecialCondition() const {
-    return !_gameModel->IsTutorialActive() && _nearestUncompletedSmtMap && _gameModel->CurrentMapDescription()->id == AvailableCrmMapId;
+    return !_gameModel->IsTutorialActive() && _nearestUncompletedSmtMap &&
+           _gameModel->CurrentMapDescription()->id == AvailableCrmMapId;
 }
 
 void SmtCrmPopupController::SetDescription() {
     const auto map = std::ranges::find(_gameData->maps, _nearestUncompletedSmtMap->MapId, &tiles::MapDescription::id);
-    Popup->SetDescriptions(fmt::format(fmt::runtime(_configuration->PlayNowDescription), map == _gameData->maps.end() ? "" : map->name));
+    Popup->SetDescriptions(
+        fmt::format(fmt::runtime(_configuration->PlayNowDescription), map == _gameData->maps.end() ? "" : map->name));
 }
 
 void SmtCrmPopupController::SetIcon() {

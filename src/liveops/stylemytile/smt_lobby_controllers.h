@@ -17,7 +17,17 @@ namespace brim::liveops {
 // Shows the way to the next Style My Tile map, and hands out the gifts reached since the last visit.
 class SmtWidgetController final : public frame::ControllerWithUnitResult {
 public:
-    SmtWidgetController(std::shared_ptr<ISmtWidget> smtWidget, std::shared_ptr<IStyleMyTileService> styleMyTileService, std::shared_ptr<ISmtProgressModel> smtProgressModel, std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<progress::IStarsModel> starsModel, std::shared_ptr<const SmtFeatureCommonConfiguration> featureConfiguration) : _smtWidget(std::move(smtWidget)), _styleMyTileService(std::move(styleMyTileService)), _smtProgressModel(std::move(smtProgressModel)), _gameModel(std::move(gameModel)), _starsModel(std::move(starsModel)), _featureConfiguration(std::move(featureConfiguration)) {}
+    SmtWidgetController(std::shared_ptr<ISmtWidget> smtWidget, std::shared_ptr<IStyleMyTileService> styleMyTileService,
+                        std::shared_ptr<ISmtProgressModel> smtProgressModel,
+                        std::shared_ptr<progress::IGameModel> gameModel,
+                        std::shared_ptr<progress::IStarsModel> starsModel,
+                        std::shared_ptr<const SmtFeatureCommonConfiguration> featureConfiguration)
+        : _smtWidget(std::move(smtWidget)),
+          _styleMyTileService(std::move(styleMyTileService)),
+          _smtProgressModel(std::move(smtProgressModel)),
+          _gameModel(std::move(gameModel)),
+          _starsModel(std::move(starsModel)),
+          _featureConfiguration(std::move(featureConfiguration)) {}
 
 protected:
     void OnStart() override;
@@ -43,7 +53,12 @@ private:
 // Has the map highlight its Style My Tile tiles.
 class SmTileHighlightController final : public frame::ControllerWithUnitResult {
 public:
-    SmTileHighlightController(std::shared_ptr<lobby::ITileManager> tileManager, std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<IStyleMyTileService> styleMyTileService) : _tileManager(std::move(tileManager)), _gameModel(std::move(gameModel)), _styleMyTileService(std::move(styleMyTileService)) {}
+    SmTileHighlightController(std::shared_ptr<lobby::ITileManager> tileManager,
+                              std::shared_ptr<progress::IGameModel> gameModel,
+                              std::shared_ptr<IStyleMyTileService> styleMyTileService)
+        : _tileManager(std::move(tileManager)),
+          _gameModel(std::move(gameModel)),
+          _styleMyTileService(std::move(styleMyTileService)) {}
 
 protected:
     void OnStart() override;
@@ -57,7 +72,16 @@ private:
 // Tags the overview's cards of the Style My Tile maps. A locked one explains itself when tapped.
 class SmtFeatureForMosController final : public frame::ControllerBase {
 public:
-    SmtFeatureForMosController(std::shared_ptr<lobby::IMapsOverviewScreen> mapsOverviewScreen, std::shared_ptr<IStyleMyTileService> styleMyTileService, std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<const tiles::GameData> gameData, std::shared_ptr<const SmtFeatureForMosConfiguration> configuration) : _mapsOverviewScreen(std::move(mapsOverviewScreen)), _styleMyTileService(std::move(styleMyTileService)), _gameModel(std::move(gameModel)), _gameData(std::move(gameData)), _configuration(std::move(configuration)) {}
+    SmtFeatureForMosController(std::shared_ptr<lobby::IMapsOverviewScreen> mapsOverviewScreen,
+                               std::shared_ptr<IStyleMyTileService> styleMyTileService,
+                               std::shared_ptr<progress::IGameModel> gameModel,
+                               std::shared_ptr<const tiles::GameData> gameData,
+                               std::shared_ptr<const SmtFeatureForMosConfiguration> configuration)
+        : _mapsOverviewScreen(std::move(mapsOverviewScreen)),
+          _styleMyTileService(std::move(styleMyTileService)),
+          _gameModel(std::move(gameModel)),
+          _gameData(std::move(gameData)),
+          _configuration(std::move(configuration)) {}
 
 protected:
     void OnStart() override;
@@ -76,7 +100,14 @@ private:
 // Dresses the gallery's cards of the Style My Tile tiles.
 class SmtFeatureForGalleryController final : public frame::ControllerBase {
 public:
-    SmtFeatureForGalleryController(std::shared_ptr<lobby::IGalleryView> galleryView, std::shared_ptr<IStyleMyTileService> styleMyTileService, std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<const SmtFeatureForGalleryConfiguration> configuration) : _galleryView(std::move(galleryView)), _styleMyTileService(std::move(styleMyTileService)), _gameModel(std::move(gameModel)), _configuration(std::move(configuration)) {}
+    SmtFeatureForGalleryController(std::shared_ptr<lobby::IGalleryView> galleryView,
+                                   std::shared_ptr<IStyleMyTileService> styleMyTileService,
+                                   std::shared_ptr<progress::IGameModel> gameModel,
+                                   std::shared_ptr<const SmtFeatureForGalleryConfiguration> configuration)
+        : _galleryView(std::move(galleryView)),
+          _styleMyTileService(std::move(styleMyTileService)),
+          _gameModel(std::move(gameModel)),
+          _configuration(std::move(configuration)) {}
 
 protected:
     void OnStart() override;
@@ -97,8 +128,19 @@ class SmtCrmPopupController final : public hud::BaseCrmPopupController {
 public:
     static constexpr auto AvailableCrmMapId = "1_OutDoor";
 
-    SmtCrmPopupController(std::shared_ptr<frame::ILocalStorage> localStorage, std::shared_ptr<hud::ICrmPopup> popup, std::shared_ptr<IStyleMyTileService> styleMyTileService, std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<const tiles::GameData> gameData, std::shared_ptr<startup::GameSession> gameSession, std::shared_ptr<const SmtFeatureCommonConfiguration> configuration, std::shared_ptr<hud::IAudioManager> audioManager)
-        : BaseCrmPopupController(std::move(audioManager), std::move(popup), std::move(localStorage), std::move(gameSession)), _styleMyTileService(std::move(styleMyTileService)), _gameModel(std::move(gameModel)), _gameData(std::move(gameData)), _configuration(std::move(configuration)) {}
+    SmtCrmPopupController(std::shared_ptr<frame::ILocalStorage> localStorage, std::shared_ptr<hud::ICrmPopup> popup,
+                          std::shared_ptr<IStyleMyTileService> styleMyTileService,
+                          std::shared_ptr<progress::IGameModel> gameModel,
+                          std::shared_ptr<const tiles::GameData> gameData,
+                          std::shared_ptr<startup::GameSession> gameSession,
+                          std::shared_ptr<const SmtFeatureCommonConfiguration> configuration,
+                          std::shared_ptr<hud::IAudioManager> audioManager)
+        : BaseCrmPopupController(std::move(audioManager), std::move(popup), std::move(localStorage),
+                                 std::move(gameSession)),
+          _styleMyTileService(std::move(styleMyTileService)),
+          _gameModel(std::move(gameModel)),
+          _gameData(std::move(gameData)),
+          _configuration(std::move(configuration)) {}
 
 protected:
     void OnStart() override;

@@ -1,5 +1,6 @@
 #include "liveops/stylemytile/smt_reward_controllers.h"
 
+#include "engine/core/scope_guard.h"
 #include "engine/time/timer.h"
 #include "frame/tools/task_utils.h"
 #include "hud/rewardflight/reward_controllers.h"
@@ -62,7 +63,8 @@ Task<> SmtRewardController::Run() {
 
     std::vector<AnyTask> flights;
     for (const auto& reward : _data.Rewards) {
-        flights.push_back(CreateAndAddController<hud::MainAtoBRewardController>(_atoBHelper->GetInitData(reward.amount, reward.type)));
+        flights.push_back(CreateAndAddController<hud::MainAtoBRewardController>(
+            _atoBHelper->GetInitData(reward.amount, reward.type)));
     }
 
     const auto popup = co_await CreateAndAddController<SmtRewardPopupController>(_data);
@@ -84,13 +86,16 @@ Task<> SmtRewardController::Run() {
 }
 
 Task<> SmtTileRewardController::Run() {
-    const auto tile = _styleMyTileService->IsActive() ? _styleMyTileService->GetTile(_tileState->Coords, _tileState->MapId) : std::nullopt;
+    const auto tile = _styleMyTileService->IsActive()
+                          ? _styleMyTileService->GetTile(_tileState->Coords, _tileState->MapId)
+                          : std::nullopt;
     if (tile) {
         co_await WaitForCelebration();
         if (StopToken().stop_requested()) {
             co_return;
         }
-        co_await CreateAndAddController<SmtRewardController>(SmtRewardPopupData{SmtRewardPopupType::Tile, tile->reward});
+        co_await CreateAndAddController<SmtRewardController>(
+            SmtRewardPopupData{SmtRewardPopupType::Tile, tile->reward});
     }
     Complete();
 }
@@ -99,7 +104,8 @@ Task<> SmtTileRewardController::WaitForCelebration() {
     _screenBlocker->BlockEverything();
     const ScopeGuard unblock([this] { _screenBlocker->SetBlockerOff(); });
     _screenBlocker->TutorialHand().SetTipActive(false);
-    co_await frame::TaskUtils::WrapAnimationWithTimer([this] { return _tileProgressView->AnimationResult(); }, MaxDelayBeforeRewardPopup);
+    co_await frame::TaskUtils::WrapAnimationWithTimer([this] { return _tileProgressView->AnimationResult(); },
+                                                      MaxDelayBeforeRewardPopup);
 }
 
 Task<> SmtProgressRewardController::Run() {

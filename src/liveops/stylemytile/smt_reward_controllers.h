@@ -23,10 +23,16 @@ struct SmtRewardPopupResult : hud::PopupControllerResult {
 };
 
 // Lists rewards. The only way out is to collect them.
-class SmtRewardPopupController final : public frame::PopupController<ISmtRewardPopup, SmtRewardPopupResult>, public frame::IControllerArgsProvider<SmtRewardPopupData> {
+class SmtRewardPopupController final : public frame::PopupController<ISmtRewardPopup, SmtRewardPopupResult>,
+                                       public frame::IControllerArgsProvider<SmtRewardPopupData> {
 public:
-    SmtRewardPopupController(std::shared_ptr<const std::vector<SmtRewardPopupTexts>> rewardPopupTexts, std::shared_ptr<ISmtRewardPopup> rewardPopup, std::shared_ptr<services::IPopupAnalytics> analyticsService, std::shared_ptr<hud::IAudioManager> audioManager)
-        : PopupController(std::move(audioManager), nullptr, std::move(rewardPopup)), _rewardPopupTexts(std::move(rewardPopupTexts)), _analyticsService(std::move(analyticsService)) {}
+    SmtRewardPopupController(std::shared_ptr<const std::vector<SmtRewardPopupTexts>> rewardPopupTexts,
+                             std::shared_ptr<ISmtRewardPopup> rewardPopup,
+                             std::shared_ptr<services::IPopupAnalytics> analyticsService,
+                             std::shared_ptr<hud::IAudioManager> audioManager)
+        : PopupController(std::move(audioManager), nullptr, std::move(rewardPopup)),
+          _rewardPopupTexts(std::move(rewardPopupTexts)),
+          _analyticsService(std::move(analyticsService)) {}
 
     void SetArg(SmtRewardPopupData data) override { _data = std::move(data); }
 
@@ -45,9 +51,12 @@ private:
 };
 
 // Credits rewards, shows them in the popup, and flies them from there to their counters.
-class SmtRewardController final : public frame::ControllerWithUnitResult, public frame::IControllerArgsProvider<SmtRewardPopupData> {
+class SmtRewardController final : public frame::ControllerWithUnitResult,
+                                  public frame::IControllerArgsProvider<SmtRewardPopupData> {
 public:
-    SmtRewardController(std::shared_ptr<IStyleMyTileService> styleMyTileService, std::shared_ptr<hud::AtoBHelper> atoBHelper) : _styleMyTileService(std::move(styleMyTileService)), _atoBHelper(std::move(atoBHelper)) {}
+    SmtRewardController(std::shared_ptr<IStyleMyTileService> styleMyTileService,
+                        std::shared_ptr<hud::AtoBHelper> atoBHelper)
+        : _styleMyTileService(std::move(styleMyTileService)), _atoBHelper(std::move(atoBHelper)) {}
 
     void SetArg(SmtRewardPopupData data) override { _data = std::move(data); }
 
@@ -63,11 +72,17 @@ private:
 };
 
 // Pays for a completed tile, once its celebration is over. The player cannot leave meanwhile.
-class SmtTileRewardController final : public frame::ControllerWithUnitResult, public frame::IControllerArgsProvider<std::shared_ptr<progress::TileState>> {
+class SmtTileRewardController final : public frame::ControllerWithUnitResult,
+                                      public frame::IControllerArgsProvider<std::shared_ptr<progress::TileState>> {
 public:
     static constexpr auto MaxDelayBeforeRewardPopup = TimeSpan::FromSeconds(8);
 
-    SmtTileRewardController(std::shared_ptr<IStyleMyTileService> styleMyTileService, std::shared_ptr<lobby::IScreenBlocker> screenBlocker, std::shared_ptr<tiles::ITileProgressView> tileProgressView) : _styleMyTileService(std::move(styleMyTileService)), _screenBlocker(std::move(screenBlocker)), _tileProgressView(std::move(tileProgressView)) {}
+    SmtTileRewardController(std::shared_ptr<IStyleMyTileService> styleMyTileService,
+                            std::shared_ptr<lobby::IScreenBlocker> screenBlocker,
+                            std::shared_ptr<tiles::ITileProgressView> tileProgressView)
+        : _styleMyTileService(std::move(styleMyTileService)),
+          _screenBlocker(std::move(screenBlocker)),
+          _tileProgressView(std::move(tileProgressView)) {}
 
     void SetArg(Args tileState) override { _tileState = std::move(tileState); }
 
@@ -87,7 +102,9 @@ private:
 // Hands out the gifts that the player's stars have reached, one after another.
 class SmtProgressRewardController final : public frame::ControllerWithUnitResult {
 public:
-    SmtProgressRewardController(std::shared_ptr<IStyleMyTileService> styleMyTileService, std::shared_ptr<ISmtProgressModel> smtProgressModel) : _styleMyTileService(std::move(styleMyTileService)), _smtProgressModel(std::move(smtProgressModel)) {}
+    SmtProgressRewardController(std::shared_ptr<IStyleMyTileService> styleMyTileService,
+                                std::shared_ptr<ISmtProgressModel> smtProgressModel)
+        : _styleMyTileService(std::move(styleMyTileService)), _smtProgressModel(std::move(smtProgressModel)) {}
 
 protected:
     void OnStart() override { FailOnError(Run()); }

@@ -10,7 +10,7 @@ namespace brim::liveops {
 struct SmtFeatureCommonConfiguration {
     std::string LogoSprite;
     std::vector<std::string> UnallowedMapIds;  // These maps have no widget, and so hand out no gifts.
-    std::string PlayNowDescription;  // {0} is the name of the next map.
+    std::string PlayNowDescription;            // {0} is the name of the next map.
 
     void Fields(FieldList& fields) {
         fields("LogoSprite", LogoSprite);

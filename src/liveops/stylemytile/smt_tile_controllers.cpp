@@ -37,7 +37,10 @@ bool SmtTileController::HandleEvent(const frame::ControllerEvent& event) {
 }
 
 bool SmtTileController::IsSmtTile() const {
-    return _styleMyTileService->IsActive() && _styleMyTileService->IsOnTile({_data.LevelPlacement.x, _data.LevelPlacement.y}, _gameModel->CurrentMapData()->Name) && _data.TileType == tiles::TileType::StyleMyTyle;
+    return _styleMyTileService->IsActive() &&
+           _styleMyTileService->IsOnTile({_data.LevelPlacement.x, _data.LevelPlacement.y},
+                                         _gameModel->CurrentMapData()->Name) &&
+           _data.TileType == tiles::TileType::StyleMyTyle;
 }
 
 bool SmtLableController::HandleEvent(const frame::ControllerEvent& event) {
@@ -107,7 +110,8 @@ bool StyleMyTileDropDownListController::IsOfCurrentType(const BlockView& view, c
     return _currentBlockData && view && info && info->Data->Id == _currentBlockData->Id;
 }
 
-void StyleMyTileDropDownListController::OnBlockButtonClicked(const std::shared_ptr<tiles::BlockButton>& button, const tiles::BlockData& blockData) {
+void StyleMyTileDropDownListController::OnBlockButtonClicked(const std::shared_ptr<tiles::BlockButton>& button,
+                                                             const tiles::BlockData& blockData) {
     const bool isSecondTap = _blockSelectorDropDown && &blockData == _currentBlockData;
     DestroyDropDown();
     if (isSecondTap) {
@@ -152,7 +156,8 @@ void StyleMyTileDropDownListController::OnColoredBlockClicked(const BlockView& v
 
 void StyleMyTileDropDownListController::OpenDropDown() {
     _blockSelectorDropDown = _blockSelector->CreateBlockSelectorDropDown().Add<BlockSelectorDropDown>();
-    _blockSelectorDropDown->SetBlocks(*_currentBlockData, _currentBlockButton->HighlightRect().Position(), _currentBlockButton->ButtonRect().Size());
+    _blockSelectorDropDown->SetBlocks(*_currentBlockData, _currentBlockButton->HighlightRect().Position(),
+                                      _currentBlockButton->ButtonRect().Size());
     _blockSelectorDropDown->BlockClicked.Add(this, &StyleMyTileDropDownListController::OnImageChosen);
     _currentBlockImageIndex = _currentBlockButton->ImageIndex();
 }

@@ -17,9 +17,15 @@ namespace brim::liveops {
 class BlockSelectorDropDown;
 
 // Starts the feature's parts of the tile screen if the tile is one of its own, and pays when that is completed.
-class SmtTileController final : public frame::ControllerBase, public frame::IControllerArgsProvider<tiles::TileBuilderData> {
+class SmtTileController final : public frame::ControllerBase,
+                                public frame::IControllerArgsProvider<tiles::TileBuilderData> {
 public:
-    SmtTileController(std::shared_ptr<tiles::ITileBuilderModel> tileBuilderModel, std::shared_ptr<IStyleMyTileService> styleMyTileService, std::shared_ptr<progress::IGameModel> gameModel) : _tileBuilderModel(std::move(tileBuilderModel)), _styleMyTileService(std::move(styleMyTileService)), _gameModel(std::move(gameModel)) {}
+    SmtTileController(std::shared_ptr<tiles::ITileBuilderModel> tileBuilderModel,
+                      std::shared_ptr<IStyleMyTileService> styleMyTileService,
+                      std::shared_ptr<progress::IGameModel> gameModel)
+        : _tileBuilderModel(std::move(tileBuilderModel)),
+          _styleMyTileService(std::move(styleMyTileService)),
+          _gameModel(std::move(gameModel)) {}
 
     void SetArg(tiles::TileBuilderData data) override { _data = std::move(data); }
 
@@ -53,7 +59,9 @@ private:
 // Brings the selector back once the tile is complete, so that restyling can go on.
 class SmtBlockSelectorController final : public frame::ControllerBase {
 public:
-    SmtBlockSelectorController(std::shared_ptr<tiles::IWellDoneEffect> wellDoneEffect, std::shared_ptr<tiles::IBlockSelector> blockSelector) : _wellDoneEffect(std::move(wellDoneEffect)), _blockSelector(std::move(blockSelector)) {}
+    SmtBlockSelectorController(std::shared_ptr<tiles::IWellDoneEffect> wellDoneEffect,
+                               std::shared_ptr<tiles::IBlockSelector> blockSelector)
+        : _wellDoneEffect(std::move(wellDoneEffect)), _blockSelector(std::move(blockSelector)) {}
 
 protected:
     void OnStart() override {}
@@ -70,7 +78,16 @@ class StyleMyTileDropDownListController final : public frame::ControllerWithUnit
 public:
     static constexpr int EDIT_MODE_TIMER_MS = 4000;
 
-    StyleMyTileDropDownListController(std::shared_ptr<tiles::IBlockSelector> blockSelector, std::shared_ptr<services::ISmtAnalyticsModel> smtAnalyticsModel, std::shared_ptr<tiles::ITileBuilderModel> tileBuilderModel, std::shared_ptr<hud::IAudioManager> audioManager, std::shared_ptr<tiles::IGeneralTileBuilderBlocksView> tileBuilderBlocksView) : _blockSelector(std::move(blockSelector)), _smtAnalyticsModel(std::move(smtAnalyticsModel)), _tileBuilderModel(std::move(tileBuilderModel)), _audioManager(std::move(audioManager)), _tileBuilderBlocksView(std::move(tileBuilderBlocksView)) {}
+    StyleMyTileDropDownListController(std::shared_ptr<tiles::IBlockSelector> blockSelector,
+                                      std::shared_ptr<services::ISmtAnalyticsModel> smtAnalyticsModel,
+                                      std::shared_ptr<tiles::ITileBuilderModel> tileBuilderModel,
+                                      std::shared_ptr<hud::IAudioManager> audioManager,
+                                      std::shared_ptr<tiles::IGeneralTileBuilderBlocksView> tileBuilderBlocksView)
+        : _blockSelector(std::move(blockSelector)),
+          _smtAnalyticsModel(std::move(smtAnalyticsModel)),
+          _tileBuilderModel(std::move(tileBuilderModel)),
+          _audioManager(std::move(audioManager)),
+          _tileBuilderBlocksView(std::move(tileBuilderBlocksView)) {}
 
 protected:
     void OnStart() override;

@@ -19,7 +19,9 @@ ui::Node& AddTag(ui::Node& parent) {
     auto& tag = parent.AddChild("Tag").SetSize(kTagSize);
     tag.Add<ui::Box>(theme::Raised(kSmtAccent, kTagSize.y / 2));
     kit::Icon(tag, kLogo, 116)->Owner().Place(anchor::Left, {-20, 6});
-    tag.AddChild("Name").Stretch({.Left = 100, .Right = 24, .Bottom = 8}).Add<ui::Label>("Style My Tile", theme::OnColor(theme::Body, kSmtAccent));
+    tag.AddChild("Name")
+        .Stretch({.Left = 100, .Right = 24, .Bottom = 8})
+        .Add<ui::Label>("Style My Tile", theme::OnColor(theme::Body, kSmtAccent));
     return tag;
 }
 
@@ -48,19 +50,26 @@ protected:
 
 SmtFeatureForMosConfiguration MakeSmtOverviewLook() {
     return {.BackgroundTemplate = [](ui::Node& card) -> ui::Node& {
-                auto& band = card.AddChild("SmtBackground").SetSize({lobby::MapPreview::kSize.x - 44, 14}).Place(anchor::Bottom, {0, 124});
+                auto& band = card.AddChild("SmtBackground")
+                                 .SetSize({lobby::MapPreview::kSize.x - 44, 14})
+                                 .Place(anchor::Bottom, {0, 124});
                 band.Add<ui::Box>(ui::BoxStyle::Flat(kSmtAccent, 7));
                 return band;
             },
-            .SmtButtonTemplate = [](ui::Node& card) -> ui::Node& { return card.AddChild("SmtButton").Stretch().Add<SmtButton>()->Owner(); }};
+            .SmtButtonTemplate = [](ui::Node& card) -> ui::Node& {
+                return card.AddChild("SmtButton").Stretch().Add<SmtButton>()->Owner();
+            }};
 }
 
 SmtFeatureForGalleryConfiguration MakeSmtGalleryLook() {
     return {.AcquireStates = [](ui::Node& card) -> ui::Node& {
-                auto& button = card.AddChild("SmtStates").SetSize(lobby::TilePreview::kButtonSize).Place(anchor::Bottom);
+                auto& button =
+                    card.AddChild("SmtStates").SetSize(lobby::TilePreview::kButtonSize).Place(anchor::Bottom);
                 return button.AddChild("AcquireStates").Add<SmtAcquireStates>()->Owner();
             },
-            .Logo = [](ui::Node& card) -> ui::Node& { return kit::Icon(card, kLogo, 116)->Owner().Place(anchor::TopLeft, {2, -2}); },
+            .Logo = [](ui::Node& card) -> ui::Node& {
+                return kit::Icon(card, kLogo, 116)->Owner().Place(anchor::TopLeft, {2, -2});
+            },
             .GradinetMaterial = {.Top = Color::Hex(0xC59BF5), .Bottom = Color::Hex(0xFDE3F3), .Radius = 40},
             .PreviewButtonBackground = theme::Raised(kSmtAccent, 48)};
 }
@@ -74,7 +83,8 @@ void SmtWidget::Build(ui::Node& root) {
     auto& badge = kit::Panel(face, Vec2(kBadgeSize), theme::Raised(kSmtAccent, kBadgeSize / 2)).Place(anchor::Top);
     auto& logo = kit::Icon(badge, kLogo, kBadgeSize * 0.74f)->Owner().SetAnchoredPosition({0, 8});
 
-    auto& card = kit::Panel(face, {width, 92}, ui::BoxStyle::Flat(theme::Night.WithAlpha(0.85f), 24)).Place(anchor::Bottom);
+    auto& card =
+        kit::Panel(face, {width, 92}, ui::BoxStyle::Flat(theme::Night.WithAlpha(0.85f), 24)).Place(anchor::Bottom);
     auto& gifts = kit::Row(card, 24).Place(anchor::Top, {0, 12});
     _firstGiftImage = kit::Icon(gifts, "gift", 52);
     _secondGiftImage = kit::Icon(gifts, "gift", 52);
@@ -93,7 +103,9 @@ void SmtWidget::AddStates(ui::Node& readyMark, ui::Node& logo) {
         readyMark.SetLocalScale(0);
         logo.SetAngle(0);
     });
-    _animator->AddState("BecomingReady").While("IsReady").While("IsWithoutAnim", false)
+    _animator->AddState("BecomingReady")
+        .While("IsReady")
+        .While("IsWithoutAnim", false)
         .Plays(0.6f, [&](float t) { readyMark.SetLocalScale(ease::OutBack(t)); })
         .At(0.2f, [sparkles] { sparkles->Play(); })
         .Then("Ready");

@@ -15,7 +15,16 @@ class StyleMyTileService final : public Object, public IStyleMyTileService {
 public:
     static constexpr auto FilePath = "StyleMyTile/StyleMyTile";
 
-    StyleMyTileService(std::shared_ptr<progress::IStarsModel> starsModel, std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<ISmtProgressModel> smtProgressModel, std::shared_ptr<const tiles::GameData> gameData, std::shared_ptr<startup::GameSession> gameSession) : _starsModel(std::move(starsModel)), _gameModel(std::move(gameModel)), _smtProgressModel(std::move(smtProgressModel)), _gameData(std::move(gameData)), _gameSession(std::move(gameSession)) {}
+    StyleMyTileService(std::shared_ptr<progress::IStarsModel> starsModel,
+                       std::shared_ptr<progress::IGameModel> gameModel,
+                       std::shared_ptr<ISmtProgressModel> smtProgressModel,
+                       std::shared_ptr<const tiles::GameData> gameData,
+                       std::shared_ptr<startup::GameSession> gameSession)
+        : _starsModel(std::move(starsModel)),
+          _gameModel(std::move(gameModel)),
+          _smtProgressModel(std::move(smtProgressModel)),
+          _gameData(std::move(gameData)),
+          _gameSession(std::move(gameSession)) {}
 
     Task<> Initialize(std::stop_token stopToken) override;
 
@@ -24,7 +33,9 @@ public:
     SmtProgress GetProgress() override;
 
     bool IsOnMap(const std::string& mapId) override { return !DataOf(mapId).tiles.empty(); }
-    bool IsOnTile(progress::Coords2D coords, const std::string& mapId) override { return GetTile(coords, mapId).has_value(); }
+    bool IsOnTile(progress::Coords2D coords, const std::string& mapId) override {
+        return GetTile(coords, mapId).has_value();
+    }
     std::vector<SmtTileData> GetTiles(const std::string& mapId) override;
     std::optional<SmtTileData> GetTile(progress::Coords2D coords, const std::string& mapId) override;
     std::optional<progress::WorldState> GetNearestUncompletedMap() override;
@@ -54,7 +65,8 @@ private:
 // Keeps the counters in the player's record.
 class SmtProgressModel final : public Object, public ISmtProgressModel {
 public:
-    explicit SmtProgressModel(std::shared_ptr<progress::ILocalPlayerProgressDataService> playerProgressDataService) : _playerProgressDataService(std::move(playerProgressDataService)) {}
+    explicit SmtProgressModel(std::shared_ptr<progress::ILocalPlayerProgressDataService> playerProgressDataService)
+        : _playerProgressDataService(std::move(playerProgressDataService)) {}
 
     int GetCollectedGifts(const std::string& mapId) const override;
     void IncreaseCollectedGifts(const std::string& mapId, bool notify) override;

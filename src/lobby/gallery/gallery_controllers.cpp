@@ -1,6 +1,7 @@
 #include "lobby/gallery/gallery_controllers.h"
 
 #include "hud/audio/audio_manager.h"
+#include "liveops/stylemytile/smt_lobby_controllers.h"
 #include "lobby/flow/lobby_events.h"
 #include "progress/models/game_model.h"
 #include "tiles/data/map_data.h"
@@ -27,6 +28,7 @@ void GalleryNavigatorController::RemoveEventHandlers() {
 
 void GalleryMapController::OnStart() {
     _galleryView->SetActive(true);
+    CreateAndStart<liveops::SmtFeatureForGalleryController>();
 }
 
 void GalleryButtonController::OnClicked() {

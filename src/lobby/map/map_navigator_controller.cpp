@@ -6,6 +6,7 @@
 #include "frame/local_storage.h"
 #include "liveops/crm/crm_flow_controllers.h"
 #include "liveops/luckystar/lucky_star_widget_controller.h"
+#include "liveops/stylemytile/smt_lobby_controllers.h"
 #include "liveops/zizariri/ziza_riri_controllers.h"
 #include "lobby/flow/lobby_events.h"
 #include "lobby/gallery/gallery_controllers.h"
@@ -60,6 +61,13 @@ Task<> MapNavigatorController::Run() {
         co_return;
     }
     co_await CreateAndAddController<CompletedMapController>();
+    if (StopToken().stop_requested()) {
+        co_return;
+    }
+    if (!_gameModel->IsTutorialActive()) {
+        CreateAndStart<liveops::SmtWidgetController>();
+        CreateAndStart<liveops::SmTileHighlightController>();
+    }
     if (StopToken().stop_requested()) {
         co_return;
     }

@@ -1,13 +1,16 @@
 #include "lobby/map/map_visit_controllers.h"
 
+#include "liveops/stylemytile/smt_lobby_controllers.h"
 #include "progress/models/game_model.h"
 #include "tiles/data/game_data.h"
 
 namespace brim::lobby {
 
 Task<> VisitOnMapController::Run() {
+    if (!_gameModel->IsTutorialActive()) {
+        co_await CreateAndAddController<liveops::SmtCrmPopupController>(startup::GameFeature::StyleMyTile);
+    }
     Complete();
-    co_return;
 }
 
 Task<> CompletedMapController::Run() {

@@ -4,6 +4,7 @@
 #include "hud/gifts/compensation_bonus_controller.h"
 #include "liveops/crm/crm_flow_controllers.h"
 #include "liveops/crm/crm_popup_controllers.h"
+#include "liveops/stylemytile/smt_lobby_controllers.h"
 #include "lobby/flow/lobby_events.h"
 #include "lobby/flow/show_map_event.h"
 #include "lobby/map/map_visit_controllers.h"
@@ -26,7 +27,7 @@ MapsOverviewScreenController::MapsOverviewScreenController(
     std::shared_ptr<const tiles::GameData> gameData, std::shared_ptr<const tiles::WorldsData> worldsData,
     std::shared_ptr<const MapsOverviewScreenConfiguration> configuration,
     std::shared_ptr<tiles::TileImageProvider> images, std::shared_ptr<hud::IAudioManager> audioManager,
-    std::shared_ptr<IBottomPanelView> bottomPanelView)
+    std::shared_ptr<IBottomPanelView> bottomPanelView, std::shared_ptr<liveops::IStyleMyTileService> styleMyTileService)
     : _mapsOverviewScreen(std::move(mapsOverviewScreen)),
       _gameModel(std::move(gameModel)),
       _gameData(std::move(gameData)),
@@ -34,7 +35,8 @@ MapsOverviewScreenController::MapsOverviewScreenController(
       _configuration(std::move(configuration)),
       _images(std::move(images)),
       _audioManager(std::move(audioManager)),
-      _bottomPanelView(std::move(bottomPanelView)) {
+      _bottomPanelView(std::move(bottomPanelView)),
+      _styleMyTileService(std::move(styleMyTileService)) {
     _mapsOverviewScreen->Initialize();
 }
 
@@ -65,7 +67,8 @@ void MapsOverviewScreenController::OnStop() {
 
 bool MapsOverviewScreenController::HandleEvent(const frame::ControllerEvent& event) {
     if (const auto* complete = event.As<CompleteMosEvent>()) {
-        DispatchBubblingEvent(ShowMapEvent(complete->MapId, kTrigger));
+        const bool hasStyleTiles = _styleMyTileService->IsActive() && _styleMyTileService->IsOnMap(complete->MapId);
+        DispatchBubblingEvent(ShowMapEvent(complete->MapId, hasStyleTiles ? liveops::kStyleMyTileTrigger : kTrigger));
     }
     return false;
 }
@@ -100,6 +103,7 @@ Task<> MapsOverviewScreenController::AddFeatures() {
     if (_gameModel->IsTutorialActive()) {
         co_return;
     }
+    CreateAndStart<liveops::SmtFeatureForMosController>();
     co_await CreateAndAddController<hud::CompensationBonusController>();
     if (_lobbyData && _lobbyData->LobbyState == LobbyState::StartApp) {
         co_await ShowLoginPopups();

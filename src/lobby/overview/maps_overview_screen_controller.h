@@ -9,6 +9,9 @@ namespace brim::hud {
 class IAudioManager;
 }
 
+namespace brim::liveops {
+class IStyleMyTileService;
+}
 namespace brim::progress {
 class IGameModel;
 }
@@ -39,7 +42,8 @@ public:
                                  std::shared_ptr<const MapsOverviewScreenConfiguration> configuration,
                                  std::shared_ptr<tiles::TileImageProvider> images,
                                  std::shared_ptr<hud::IAudioManager> audioManager,
-                                 std::shared_ptr<IBottomPanelView> bottomPanelView);
+                                 std::shared_ptr<IBottomPanelView> bottomPanelView,
+                                 std::shared_ptr<liveops::IStyleMyTileService> styleMyTileService);
 
     void SetArg(std::optional<LobbyData> lobbyData) override { _lobbyData = lobbyData; }
 
@@ -62,6 +66,7 @@ private:
     const std::shared_ptr<tiles::TileImageProvider> _images;
     const std::shared_ptr<hud::IAudioManager> _audioManager;
     const std::shared_ptr<IBottomPanelView> _bottomPanelView;
+    const std::shared_ptr<liveops::IStyleMyTileService> _styleMyTileService;
     std::optional<LobbyData> _lobbyData;
 };
 

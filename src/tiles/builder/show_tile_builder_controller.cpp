@@ -1,6 +1,7 @@
 #include "tiles/builder/show_tile_builder_controller.h"
 
 #include "frame/local_storage.h"
+#include "liveops/stylemytile/style_my_tile_contract.h"
 #include "lobby/map/map_loader_controller.h"
 #include "lobby/map/tile_manager_contract.h"
 #include "lobby/tutorial/tutorial_model_contract.h"
@@ -9,6 +10,7 @@
 #include "progress/models/game_model.h"
 #include "services/analytics/tile_analytics_data.h"
 #include "tiles/builder/tile_builder_controller.h"
+#include "tiles/data/game_data.h"
 
 namespace brim::tiles {
 namespace {
@@ -22,12 +24,14 @@ ShowTileBuilderController::ShowTileBuilderController(std::shared_ptr<progress::I
                                                      std::shared_ptr<frame::ILocalStorage> localStorage,
                                                      std::shared_ptr<lobby::ITutorialModel> tutorialModel,
                                                      std::shared_ptr<lobby::ITileManager> tileManager,
-                                                     std::shared_ptr<progress::IEconomicModel> economicModel)
+                                                     std::shared_ptr<progress::IEconomicModel> economicModel,
+                                                     std::shared_ptr<liveops::IStyleMyTileService> styleMyTileService)
     : _gameModel(std::move(gameModel)),
       _localStorage(std::move(localStorage)),
       _tutorialModel(std::move(tutorialModel)),
       _tileManager(std::move(tileManager)),
-      _economicModel(std::move(economicModel)) {}
+      _economicModel(std::move(economicModel)),
+      _styleMyTileService(std::move(styleMyTileService)) {}
 
 Task<> ShowTileBuilderController::Run() {
     if (_gameModel->IsTutorialActive()) {
@@ -70,7 +74,15 @@ Task<> ShowTileBuilderController::PrepareMap() {
 }
 
 TileBuilderData ShowTileBuilderController::GetTileBuilderData() const {
-    return {TileType::Standart, std::make_shared<services::AnalyticRewards>(), _lobbyResult.Coords,
+    const progress::Coords2D coords{_lobbyResult.Coords.x, _lobbyResult.Coords.y};
+    const auto styleTile = _styleMyTileService->IsActive()
+                               ? _styleMyTileService->GetTile(coords, _gameModel->CurrentMapDescription()->id)
+                               : std::nullopt;
+    const auto rewards = std::make_shared<services::AnalyticRewards>();
+    if (styleTile) {
+        rewards->SmtTileRewards = styleTile->reward;
+    }
+    return {styleTile ? TileType::StyleMyTyle : TileType::Standart, rewards, _lobbyResult.Coords,
             _lobbyResult.SpendEnergy, _lobbyResult.TriggeredBy};
 }
 

@@ -7,6 +7,9 @@
 namespace brim::frame {
 class ILocalStorage;
 }
+namespace brim::liveops {
+class IStyleMyTileService;
+}
 namespace brim::lobby {
 class ITileManager;
 class ITutorialModel;
@@ -26,7 +29,8 @@ public:
                               std::shared_ptr<frame::ILocalStorage> localStorage,
                               std::shared_ptr<lobby::ITutorialModel> tutorialModel,
                               std::shared_ptr<lobby::ITileManager> tileManager,
-                              std::shared_ptr<progress::IEconomicModel> economicModel);
+                              std::shared_ptr<progress::IEconomicModel> economicModel,
+                              std::shared_ptr<liveops::IStyleMyTileService> styleMyTileService);
 
     void SetArg(lobby::OpenTileLobbyResult lobbyResult) override { _lobbyResult = std::move(lobbyResult); }
 
@@ -43,6 +47,7 @@ private:
     const std::shared_ptr<lobby::ITutorialModel> _tutorialModel;
     const std::shared_ptr<lobby::ITileManager> _tileManager;
     const std::shared_ptr<progress::IEconomicModel> _economicModel;
+    const std::shared_ptr<liveops::IStyleMyTileService> _styleMyTileService;
     lobby::OpenTileLobbyResult _lobbyResult;
 };
 

@@ -2,6 +2,7 @@
 
 #include "liveops/crm/crm_flow_controllers.h"
 #include "liveops/luckystar/lucky_star_widget_controller.h"
+#include "liveops/stylemytile/smt_tile_controllers.h"
 #include "liveops/zizariri/ziza_riri_controllers.h"
 #include "progress/models/game_model.h"
 
@@ -12,6 +13,7 @@ void TileFeaturesController::OnStart() {
     if (_gameModel->IsTutorialActive()) {
         return;
     }
+    CreateAndStart<liveops::SmtTileController>(_data);
     CreateAndStart<liveops::ZizaRiriReskinOnTileController>();
     CreateAndStart<liveops::ZizaRiriRegularOnTileController>();
     CreateAndStart<liveops::LuckyStarWidgetController>();

@@ -1,0 +1,184 @@
+#include <gmock/gmock.h>
+
+#include "liveops/stylemytile/style_my_tile_contract.h"
+#include "progress/models/game_model.h"
+#include "progress/models/resource_models.h"
+#include "support/player_test.h"
+#include "tiles/builder/tile_builder_model_contract.h"
+#include "tiles/data/blocks_lib.h"
+#include "tiles/selector/block_button.h"
+#include "tiles/views/tile_block_view.h"
+
+namespace brim::liveops {
+namespace {
+
+using namespace testing;
+
+constexpr auto kRewardPopup = "SmtRewardPopup";
+constexpr auto kTile = "WorldTile[2,2]";
+
+class StyleMyTileTest : public test::PlayerTest {
+protected:
+    StyleMyTileTest() { Offline = true; }
+
+    auto Game() const { return Get<progress::IGameModel>(); }
+    auto Model() const { return Get<tiles::ITileBuilderModel>(); }
+    int Packs() const { return Get<progress::IPacksModel>()->PacksCollected(); }
+
+    void Collect(const std::string& title) {
+        WaitFor(kRewardPopup);
+        RunFor(0.6);
+        EXPECT_THAT(TextsOnScreen(), Contains(title));
+        Screenshot("smt-reward-" + title.substr(0, 2));
+        Tap("Collect");
+        RunFor(0.2);
+    }
+
+    void GoToOverview() {
+        Tap("BottomPanelView/Maps");
+        WaitFor("MapsOverviewScreen");
+    }
+
+    void Restart() {
+        QuitAndPlayAgain();
+        WaitFor("MapsOverviewScreen");
+    }
+
+    // Of the current layer's types, the one with the most pictures.
+    const tiles::TileBlockInfo& RichestBlock() const {
+        const auto& blocks = Model()->RowsInfo()[Model()->CurrentHeight()].BlocksInfo;
+        return **std::ranges::max_element(blocks, {}, [](const auto& block) { return block->Data->VariantCount(); });
+    }
+
+    void OpenChooserOf(const tiles::TileBlockInfo& block) {
+        auto& button = GetShowing(fmt::format("BlockButton {0}", block.Index + 1));
+        button.GetInParent<ui::ScrollView>()->CenterOn(button);
+        Tap(button);
+        WaitFor("DropDown");
+        RunFor(0.3);
+    }
+
+    static std::shared_ptr<tiles::TileBlockView> ViewAt(progress::Coords3D coord) {
+        const auto views = Scenes::World().GetAllInChildren<tiles::TileBlockView>();
+        return *std::ranges::find(views, coord, &tiles::TileBlockView::Coord);
+    }
+
+    static Sprite PictureAt(progress::Coords3D coord) {
+        return ViewAt(coord)->Owner().Find("Picture")->Get<ui::Image>()->Picture;
+    }
+};
+
+TEST_F(StyleMyTileTest, ATileIsRestyledPaysOnceAndKeepsItsLooks) {
+    PlayWithoutTutorial(12);
+    Get<progress::ICoinsModel>()->AddCoins(5000, true);
+    OpenMap("Willow Valley");
+    Screenshot("smt-map");
+    Tap(kTile);
+    WaitFor("SpentEnergyForColorTilePopup");
+    Tap("Play");
+    WaitFor("SmtLable");
+
+    ASSERT_TRUE(RunUntil([&] {
+        MakeTileMove();
+        return Model()->CurrentHeight() == 1;
+    }));
+    RunFor(2);
+    const auto placed = RichestBlock();
+    const progress::Coords3D placedAt{placed.Position.x, 1, placed.Position.y};
+    OpenChooserOf(placed);
+    Screenshot("smt-chooser");
+    Tap("Look 2");
+    while (!Model()->IsBlockTypeCompleted(placed.Data->Id, 1)) {
+        ASSERT_TRUE(MakeTileMove());
+    }
+    EXPECT_EQ(PictureAt(placedAt), placed.Data->GetSpriteAt(1));
+
+    const int packs = Packs();
+    FinishTile();
+    Collect("So stylish!");
+    EXPECT_EQ(Packs(), packs + 2);
+    EXPECT_FALSE(IsShowing("SmtLable"));
+    RunFor(4);
+
+    const auto edited = RichestBlock();
+    const progress::Coords3D editedAt{edited.Position.x, Model()->CurrentHeight(), edited.Position.y};
+    const int look = PictureAt(editedAt) == edited.Data->GetSpriteAt(0) ? 1 : 0;
+    OpenChooserOf(edited);
+    Screenshot("smt-editing");
+    Tap(fmt::format("Look {0}", look + 1));
+    TapUncovered(ViewAt(editedAt)->Owner());
+    RunFor(4.2);
+    EXPECT_THAT(Scenes::World().GetAllInChildren<tiles::TileBlockView>(),
+                Each(Pointee(Property(&tiles::TileBlockView::IsEditMode, false))));
+    Tap("TileBackButtonView/back");
+    WaitFor("GalleryButton");
+
+    Restart();
+    OpenMap("Willow Valley");
+    Tap("GalleryButton");
+    WaitFor("TilePreview_[2,2](SmT)");
+    Screenshot("smt-gallery");
+    Tap("TilePreview_[2,2](SmT)");
+    WaitFor("TileBackButtonView");
+    RunFor(3);
+    EXPECT_EQ(PictureAt(placedAt), Get<tiles::BlocksLib>()->GetBlockData(ViewAt(placedAt)->Id)->GetSpriteAt(1));
+    EXPECT_EQ(PictureAt(editedAt), Get<tiles::BlocksLib>()->GetBlockData(ViewAt(editedAt)->Id)->GetSpriteAt(look));
+    EXPECT_FALSE(IsShowing(kRewardPopup));
+    EXPECT_EQ(Packs(), packs + 2);
+}
+
+TEST_F(StyleMyTileTest, EachGiftIsPaidOnceAndTheWidgetLeadsToTheNextMap) {
+    MeetsStyleMyTilePopups = true;
+    PlayWithoutTutorial(10);
+    Screenshot("smt-overview");
+    const int packs = Packs();
+    Tap("MapPreview_Willow Valley");
+    WaitFor("ExplanationPopup");
+    Screenshot("smt-explanation");
+    Tap("Got it");
+    Collect("A gift for you!");
+    WaitFor(kRewardPopup);
+    EXPECT_THAT(TextsOnScreen(), Contains("Another gift!"));
+
+    Restart();
+    EXPECT_EQ(Packs(), packs + 2) << "a gift is the player's even if it is never collected";
+    OpenMap("Sunny Corner");
+    EXPECT_FALSE(IsShowing(kRewardPopup));
+    EXPECT_THAT(TextsOnScreen(), Contains("10/12"));
+    Tap("SmtWidget");
+    WaitFor("ExplanationPopup");
+
+    Get<progress::IStarsModel>()->AddStars(2, false);
+    Restart();
+    OpenMap("Sunny Corner");
+    RunFor(1);
+    Screenshot("smt-ready");
+    Tap("SmtWidget");
+    WaitFor("CrmPopup");
+    Screenshot("smt-invitation");
+    EXPECT_EQ(Game()->LastMapPlayedId(), "1_OutDoor");
+    EXPECT_EQ(Packs(), packs + 2);
+}
+
+TEST_F(StyleMyTileTest, TheInvitationNamesTheNextMapUntilItIsAccepted) {
+    MeetsStyleMyTilePopups = true;
+    PlayWithoutTutorial(12);
+    OpenMap("Willow Valley");
+    EXPECT_THAT(TextsOnScreen(), Contains(HasSubstr("tiles in Willow Valley")));
+    Game()->GetTileState("1_OutDoor", 2, 2)->IsBoughtByEnergy = true;
+    Tap("CrmPopup/close");
+    RunFor(0.5);
+
+    GoToOverview();
+    OpenMap("Willow Valley");
+    EXPECT_THAT(TextsOnScreen(), Contains(HasSubstr("tiles in Coral Bay")));
+    Tap("Play now");
+    RunFor(0.5);
+
+    GoToOverview();
+    OpenMap("Willow Valley");
+    EXPECT_FALSE(IsShowing("CrmPopup"));
+}
+
+}  // namespace
+}  // namespace brim::liveops
