@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "liveops/stylemytile/style_my_tile_contract.h"
+#include "engine/ui/scroll_view.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "support/player_test.h"
@@ -29,7 +29,7 @@ protected:
         WaitFor(kRewardPopup);
         RunFor(0.6);
         EXPECT_THAT(TextsOnScreen(), Contains(title));
-        Screenshot("smt-reward-" + title.substr(0, 2));
+        Screenshot("smt-reward-" + title.substr(0, 1));
         Tap("Collect");
         RunFor(0.2);
     }
@@ -131,9 +131,9 @@ TEST_F(StyleMyTileTest, EachGiftIsPaidOnceAndTheWidgetLeadsToTheNextMap) {
     MeetsStyleMyTilePopups = true;
     PlayWithoutTutorial(10);
     Screenshot("smt-overview");
-    const int packs = Packs();
     Tap("MapPreview_Willow Valley");
     WaitFor("ExplanationPopup");
+    const int packs = Packs();
     Screenshot("smt-explanation");
     Tap("Got it");
     Collect("A gift for you!");

@@ -2,6 +2,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/input/pointer_listener.h"
+#include "engine/kit/layer.h"
 #include "liveops/stylemytile/smt_views.h"
 #include "tiles/selector/close_up.h"
 
@@ -25,7 +26,8 @@ void BlockSelectorDropDownItem::Build(ui::Node& root) {
 void BlockSelectorDropDown::SetBlocks(const tiles::BlockData& blockData, Vec3 positionToAppear, Vec2 positionOffset) {
     constexpr Vec2 kItem = BlockSelectorDropDownItem::kSize;
     const auto heightOf = [](int index) { return static_cast<float>(index) * (kItem.y + kVerticalSpacing); };
-    auto& root = Owner().SetPosition(positionToAppear);
+    // Over the buttons that stand above the strip.
+    auto& root = Owner().SetPosition(positionToAppear).SetSortingOrder(kit::Order(kit::Layer::Hud) + 1);
     root.SetAnchoredPosition(root.AnchoredPosition() + Vec2(0, positionOffset.y));
 
     const auto style = theme::Raised(kSmtAccent);
