@@ -115,7 +115,7 @@ TEST_F(StyleMyTileTest, ATileIsRestyledPaysOnceAndKeepsItsLooks) {
 
     Restart();
     OpenMap("Willow Valley");
-    Tap("GalleryButton/gallery");
+    Tap("gallery");
     WaitFor("TilePreview_[2,2](SmT)");
     Screenshot("smt-gallery");
     Tap("TilePreview_[2,2](SmT)");

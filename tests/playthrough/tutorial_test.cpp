@@ -1,5 +1,7 @@
+#include "frame/local_storage.h"
 #include "lobby/map/tile_manager.h"
 #include "lobby/map/tile_view.h"
+#include "progress/economy/economy.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "progress/record/player_progress_data.h"
@@ -75,6 +77,19 @@ TEST_F(TutorialTest, NewPlayerIsLedToTheFirstRealMap) {
     ExpectFinished();
     EXPECT_EQ(Get<progress::IGameModel>()->CurrentMapDescription()->id, "1_OutDoor");
     EXPECT_FALSE(IsShowing("TutorialScreenBlocker"));
+}
+
+TEST_F(TutorialTest, TheFirstTileIsAGiftAndKeepsItsPriceOnASecondVisit) {
+    Offline = true;
+    for (int launch = 0; launch < 2; ++launch) {
+        launch == 0 ? Play() : QuitAndPlayAgain();
+        ASSERT_TRUE(RunUntil([this] { return IsOnTileScreen(); }));
+        const auto tile = Get<progress::IGameModel>()->GetTileState("0_Tutorial", 0, 0);
+        EXPECT_FALSE(IsShowing("WorldTile[0,0]"));
+        EXPECT_TRUE(tile->IsBoughtByEnergy);
+        EXPECT_EQ(tile->SumDecorationsCost, Get<progress::IEconomicModel>()->DecorationValueAt(0));
+    }
+    EXPECT_FALSE(Get<frame::ILocalStorage>()->GetData<DateTime>("TutorialStartDate").IsUnset());
 }
 
 TEST_F(TutorialTest, RestartAtEveryPositionStillLeadsToTheEndEvenOffline) {

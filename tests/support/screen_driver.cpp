@@ -11,6 +11,12 @@
 namespace brim::test {
 namespace {
 
+// A feature's mark in brackets may follow the name.
+bool IsNamed(const SceneObject& object, std::string_view name) {
+    const auto& own = object.Name();
+    return own.starts_with(name) && (own.size() == name.size() || own[name.size()] == '(');
+}
+
 SceneObject* FindBelow(const SceneObject& parent, std::string_view path) {
     const auto slash = path.find('/');
     for (const auto& child : parent.Children()) {
@@ -18,7 +24,7 @@ SceneObject* FindBelow(const SceneObject& parent, std::string_view path) {
             continue;
         }
         SceneObject* found = nullptr;
-        if (child->Name() == path.substr(0, slash)) {
+        if (IsNamed(*child, path.substr(0, slash))) {
             found = slash == path.npos ? child.get() : FindBelow(*child, path.substr(slash + 1));
         }
         if (found || (found = FindBelow(*child, path))) {

@@ -1,5 +1,3 @@
-#include "lobby/map/map_loader_controller.h"
-#include "lobby/map/tile_manager.h"
 #include "lobby/map/tile_manager_contract.h"
 #include "lobby/tutorial/tutorial_model_contract.h"
 #include "tile_test.h"
@@ -9,7 +7,7 @@ namespace brim::tiles {
 namespace {
 
 struct NewPlayersLobby : lobby::ITileManager, lobby::ITutorialModel {
-    void Show(bool visible) override { IsMapShown = visible; }
+    void Show(bool) override {}
     void LoadStyleMyTiles(std::vector<lobby::StyleMyTilePlacement>) override {}
     Vec3 GetTileViewPositionByPlacement(Vec2) const override { return {}; }
 
@@ -18,16 +16,12 @@ struct NewPlayersLobby : lobby::ITileManager, lobby::ITutorialModel {
     std::optional<lobby::TutorialStep> GetNextStepByType(lobby::TutorialStepType) const override { return {}; }
     void CompleteStep() override {}
     void RecoveryStep(int) override {}
-
-    bool IsMapShown = true;
 };
 
 class ShowTileBuilderTest : public TileTest {
 protected:
     ShowTileBuilderTest() {
         Progress.Game->SetCurrentMapData(MapData::Load(Application().Resolve<WorldsData>()->Worlds[0]));
-        Scene().AddView<lobby::TileManager, lobby::TileManager>(kit::Layer::World);
-        Scene().Container().BindPerRequest<lobby::MapLoaderController>();
     }
 
     auto Open(Vec2i place) {
@@ -38,21 +32,6 @@ protected:
     const std::shared_ptr<NewPlayersLobby> _lobby =
         Provide<NewPlayersLobby, lobby::ITileManager, lobby::ITutorialModel>();
 };
-
-TEST_F(ShowTileBuilderTest, TheFirstTileIsAGiftAndKeepsItsPriceOnASecondVisit) {
-    Progress.Record().TutorialActive = true;
-    for (int visits = 0; visits < 2; ++visits) {
-        const auto visit = Open({0, 0});
-        RunFor(0.8);
-        EXPECT_FALSE(_lobby->IsMapShown);
-        EXPECT_TRUE(Model->State()->IsBoughtByEnergy);
-        EXPECT_EQ(Model->State()->SumDecorationsCost,
-                  Application().Resolve<progress::IEconomicModel>()->DecorationValueAt(0));
-        Tap("back");
-        EXPECT_TRUE(Await(visit).IsCompleted());
-    }
-    EXPECT_FALSE(Progress.Storage->GetData<DateTime>("TutorialStartDate").IsUnset());
-}
 
 TEST_F(ShowTileBuilderTest, ATileOutsideTheMapFailsRatherThanHangs) {
     EXPECT_THROW(Await(Open({9, 9})), ArgumentOutOfRangeException);
