@@ -70,7 +70,7 @@ SmtFeatureForGalleryConfiguration MakeSmtGalleryLook() {
             .Logo = [](ui::Node& card) -> ui::Node& {
                 return kit::Icon(card, kLogo, 116)->Owner().Place(anchor::TopLeft, {2, -2});
             },
-            .GradinetMaterial = {.Top = Color::Hex(0xC59BF5), .Bottom = Color::Hex(0xFDE3F3), .Radius = 40},
+            .GradinetMaterial = {.Top = Color::Hex(0xF7A3CD), .Bottom = Color::Hex(0xFFEAF4), .Radius = 40},
             .PreviewButtonBackground = theme::Raised(kSmtAccent, 48)};
 }
 

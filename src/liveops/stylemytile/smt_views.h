@@ -10,7 +10,7 @@
 
 namespace brim::liveops {
 
-inline constexpr Color kSmtAccent = Color::Hex(0xA05BE3);
+inline constexpr Color kSmtAccent = Color::Hex(0xE2559C);
 
 SmtFeatureForMosConfiguration MakeSmtOverviewLook();
 SmtFeatureForGalleryConfiguration MakeSmtGalleryLook();

@@ -64,13 +64,6 @@ Task<> MapNavigatorController::Run() {
     if (StopToken().stop_requested()) {
         co_return;
     }
-    if (!_gameModel->IsTutorialActive()) {
-        CreateAndStart<liveops::SmtWidgetController>();
-        CreateAndStart<liveops::SmTileHighlightController>();
-    }
-    if (StopToken().stop_requested()) {
-        co_return;
-    }
     AddFeatures();
     Logger.TraceFormat("[Quillet] Map with id:{0} loaded.", request.Id);
 }
@@ -117,6 +110,8 @@ void MapNavigatorController::AddFeatures() {
     if (_gameModel->IsTutorialActive()) {
         return;
     }
+    CreateAndStart<liveops::SmtWidgetController>();
+    CreateAndStart<liveops::SmTileHighlightController>();
     CreateAndStart<liveops::CrmCampaignHandleStateController>(liveops::GameScreen::Map);
 }
 
