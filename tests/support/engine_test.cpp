@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/async/background.h"
+#include "engine/gfx/screen.h"
 
 namespace brim::test {
 namespace {
@@ -38,6 +39,9 @@ EngineTest::~EngineTest() {
 void EngineTest::Launch(DateTime now) {
     _runtime.emplace(Runtime::Options{.DataFolder = _folder, .ByHand = true});
     game_clock::SetNow(now);
+    if (Vec2i size; std::getenv("BRIM_SIZE") && std::sscanf(std::getenv("BRIM_SIZE"), "%dx%d", &size.x, &size.y) == 2) {
+        screen::SetSize(size);
+    }
 }
 
 void EngineTest::RestartEngine() {
