@@ -38,7 +38,7 @@ void InstallMap(frame::SceneContext& scene) {
     container.BindSelf<TileOpeningServices>();
     container
         .BindPerRequest<MapNavigatorController, MapLoaderController, MapTilesController, MapTilesIndicatorController,
-                        MapUnlockedWidgetController, VisitOnMapController, CompletedMapController>();
+                        MapUnlockedWidgetController, VisitOnMapController, CustomMapMusicController, CompletedMapController>();
 }
 
 void InstallGallery(frame::SceneContext& scene) {

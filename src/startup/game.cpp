@@ -26,6 +26,8 @@
 #include "startup/scene_index.h"
 #include "startup/terms/terms_popup.h"
 #include "tiles/tiles_installer.h"
+#include "liveops/halloween/halloween_installer.h"
+#include "liveops/vododezeru/vodod_ezeru_installer.h"
 
 namespace brim::startup {
 namespace {
@@ -89,6 +91,8 @@ void BuildMainGameScene(SceneObject& root) {
     liveops::InstallCrmCampaignsScene(scene);
     liveops::InstallZizaRiriScene(scene);
     liveops::InstallLuckyStarScene(scene);
+    liveops::InstallVododEzeruScene(scene);
+    liveops::InstallHalloweenScene(scene);
 }
 
 }  // namespace

@@ -44,6 +44,8 @@
 #include "startup/telemetry/remote_log.h"
 #include "tiles/tiles_installer.h"
 #include "voting/voting_installer.h"
+#include "liveops/halloween/halloween_installer.h"
+#include "liveops/vododezeru/vodod_ezeru_installer.h"
 
 namespace brim::startup {
 namespace {
@@ -110,6 +112,8 @@ void InstallCampaigns(Container& c) {
     liveops::InstallCrmCampaigns(c);
     liveops::InstallZizaRiri(c);
     liveops::InstallLuckyStar(c);
+    liveops::InstallVododEzeru(c);
+    liveops::InstallHalloween(c);
 }
 
 void InstallControllers(Container& c) {

@@ -14,6 +14,7 @@
 #include "tiles/builder/tile_builder_model_contract.h"
 #include "tiles/builder/tile_features_controller.h"
 #include "tiles/tiles_installer.h"
+#include "liveops/crm/crm_campaign_contract.h"
 
 namespace brim::tiles {
 
@@ -51,6 +52,7 @@ protected:
         test::InstallHud(Application(), Scene());
         Application().Unbind<services::IVideoReward>();
         Application().Bind<services::IVideoReward>().ToInstance(Video).WithId("FreeDecorations");
+        Application().Bind<liveops::ICrmFeatureServiceProvider>().To<liveops::CrmFeatureServiceServiceProvider>();
         InstallTileScreen(Scene());
         Application().BindSelf<startup::GameSession>();
         liveops::InstallStyleMyTile(Application());  // Never initialized, and so off.

@@ -30,6 +30,11 @@ constexpr auto EnumEntries(CampaignState) {
 enum class GameScreen { Unknown, MOS, Map, Tile, Tutorial, Gallery };
 enum class PauseStateEventSource { TileBuilder, HomesteadTileBuilder };
 
+constexpr auto EnumEntries(PauseStateEventSource) {
+    using enum PauseStateEventSource;
+    return std::to_array<EnumEntry>({{TileBuilder, "TileBuilder"}, {HomesteadTileBuilder, "HomesteadTileBuilder"}});
+}
+
 // What the game tells a campaign. A state ignores the events that it has no use for.
 struct ICampaignStateEvent {
     virtual ~ICampaignStateEvent() = default;

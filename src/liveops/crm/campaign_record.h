@@ -14,13 +14,16 @@ public:
     // TStored is the class that is saved, where that derives from TData. The feature must outlive the result.
     template <std::derived_from<TData> TStored = TData>
     static CampaignRecord Of(std::shared_ptr<progress::ILocalPlayerProgressDataService> progress,
-                             const IFeature& feature, int campaignId) {
+                             const IFeature& feature, int campaignId, std::function<void(TData&)> fillFresh = {}) {
         CampaignRecord record;
-        record._fetch = [progress, &feature, campaignId]() -> std::shared_ptr<TData> {
+        record._fetch = [progress, &feature, campaignId, fillFresh]() -> std::shared_ptr<TData> {
             auto data = progress->ProgressData()->GetFeatureData<TStored>(feature);
             if (!data || data->CampaignId != campaignId) {
                 data = progress->ProgressData()->ResetFeatureData<TStored>(feature);
                 data->CampaignId = campaignId;
+ if (fillFresh) {
+ fillFresh(*data);
+}
             }
             return data;
         };

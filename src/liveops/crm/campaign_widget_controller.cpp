@@ -3,6 +3,9 @@
 #include "frame/logging/tracelog_constants.h"
 #include "liveops/views/campaign_widget.h"
 #include "startup/services/timer_service.h"
+#include "frame/text/time_text.h"
+#include "liveops/crm/crm_popup_controllers.h"
+#include "tiles/builder/tile_features_controller.h"
 
 namespace brim::liveops {
 
@@ -18,7 +21,7 @@ void CampaignWidgetController::OnStart() {
         Logger.Error("Can't find widget for " + _campaign->Id());
         return;
     }
-    if (!_campaign->IsActive()) {
+    if (!_campaign->IsActive() || !BelongsOnScreen()) {
         return;
     }
     _timerService->OnUpdate.Add(this, &CampaignWidgetController::ShowTime);
@@ -40,9 +43,25 @@ void CampaignWidgetController::OnStop() {
 }
 
 void CampaignWidgetController::ShowProgress() {
-    const auto dto = _campaign->CampaignModel()->GetDto();
-    _widget->SetProgressText(fmt::format("{0}/{1}", dto.Progress, dto.Goal));
-    _widget->SetProgress(dto.Fraction());
+    const auto model = _campaign->CampaignModel();
+    ShowCount(model->ProgressValue(), model->GoalValue());
+}
+
+void CampaignWidgetController::ShowCount(int progress, int goal) {
+    _widget->SetProgressText(fmt::format("{0}/{1}", progress, goal));
+    _widget->SetProgress(FractionOf(progress, goal));
+}
+
+bool CampaignWidgetController::IsOnTileScreen() const {
+    return std::dynamic_pointer_cast<tiles::TileFeaturesController>(Parent()) != nullptr;
+}
+
+std::string CampaignWidgetController::TimeText(TimeSpan left) const {
+    return frame::TimeExtension::ToTotalHoursMinSec(left, CrmCampaignConstants::DaysCollapseForTimerView);
+}
+
+Task<> CampaignWidgetController::OpenPopup() {
+    co_await CreateAndAddController<CrmCampaignInfoController>(CrmCampaignControllerDto{CrmCampaignAnalyticsConsts::TriggeredByLogo, _campaign});
 }
 
 void CampaignWidgetController::ShowTime() {

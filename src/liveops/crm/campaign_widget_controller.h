@@ -20,15 +20,20 @@ protected:
     CampaignWidgetController(CrmCampaign campaign, const Widgets& widgets,
                              std::shared_ptr<startup::ITimerService> timerService);
 
-    virtual std::string TimeText(TimeSpan left) const = 0;
-    virtual Task<> OpenPopup() = 0;
+    virtual bool BelongsOnScreen() const { return true; }
+    virtual std::string TimeText(TimeSpan left) const;
+    virtual void ShowProgress();
+
+    // Answers a tap; usually with the info popup.
+    virtual Task<> OpenPopup();
 
     // The widget has appeared. Whatever else it follows is subscribed to here.
     virtual void OnShown() {}
 
     void OnStart() final;
     void OnStop() override;
-    void ShowProgress();
+    void ShowCount(int progress, int goal);
+    bool IsOnTileScreen() const;
 
     const CrmCampaign _campaign;
     std::shared_ptr<ICampaignWidgetView> _widget;

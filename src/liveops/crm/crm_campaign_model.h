@@ -36,9 +36,13 @@ struct CampaignMilestone {
     }
 };
 
+inline float FractionOf(int progress, int goal) {
+ return goal < 1 ? 0 : static_cast<float>(progress) / static_cast<float>(goal);
+}
+
 // What the intro and info popups show.
 struct CrmCampaignPopupDto {
-    float Fraction() const { return Goal < 1 ? 0 : static_cast<float>(Progress) / static_cast<float>(Goal); }
+    float Fraction() const { return FractionOf(Progress, Goal); }
 
     int Progress = 0;
     int Goal = 0;

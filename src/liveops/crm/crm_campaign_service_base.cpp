@@ -70,8 +70,8 @@ std::shared_ptr<CampaignStatusBase> CrmCampaignServiceBase::GetStatus() const {
     const auto status = std::make_shared<CrmCampaignStatus>();
     status->CampaignID = AnalyticsCampaignId();
     status->CampaignTimer = SecondsLeft();
-    status->CampaignGoal[_campaignModel->GoalType()] = _campaignModel->GoalValue();
-    status->CampaignStatus[_campaignModel->GoalType()] = _campaignModel->ProgressValue();
+    status->CampaignGoal[StatusValueName()] = _campaignModel->GoalValue();
+    status->CampaignStatus[StatusValueName()] = _campaignModel->ProgressValue();
     return status;
 }
 
@@ -89,6 +89,19 @@ int CrmCampaignServiceBase::SecondsToEnd() const {
 int CrmCampaignServiceBase::DecorationValueAhead(int tiles) const {
     return _with.Economy->DecorationValueAt(
         TruncateToInt(static_cast<double>(_with.Game->GetCurrentTileDecorationCostIndex()) + tiles));
+}
+
+int CrmCampaignServiceBase::CoinsOf(const std::vector<net::RewardSku>& units, int tilesDone) const {
+    double coins = 0;
+    for (const auto& unit : units) {
+        if (unit.SkuType() == net::SkuId::MultiplierCoins) {
+            const int tiles = TruncateToInt(std::trunc(unit.skuData.shifting) - static_cast<double>(tilesDone));
+            coins += TruncateToInt(unit.skuData.multiplier * static_cast<float>(DecorationValueAhead(tiles)));
+        } else if (unit.SkuType() == net::SkuId::Coins) {
+            coins += unit.skuData.amount;
+        }
+    }
+    return TruncateToInt(coins);
 }
 
 }  // namespace brim::liveops

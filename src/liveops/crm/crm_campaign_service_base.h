@@ -99,12 +99,16 @@ protected:
     virtual std::shared_ptr<ICrmCampaignModel> LoadModel() = 0;
     virtual void FixGoalAndPrize() = 0;
 
+    // What the status for analytics calls the thing that is counted.
+    virtual std::string StatusValueName() const { return _campaignModel->GoalType(); }
+
     void ThrowIfNotActive() const;
     void Save() const { _with.Progress->SaveProgress(); }
     int SecondsToEnd() const;
 
     // Prizes grow with the player: the price of decorating the tile that lies so many tiles ahead.
     int DecorationValueAhead(int tiles) const;
+    int CoinsOf(const std::vector<net::RewardSku>& units, int tilesDone = 0) const;
 
     const CrmCampaignDependencies _with;
     std::shared_ptr<ICrmCampaignModel> _campaignModel;

@@ -82,7 +82,7 @@ void CrmCampaignInProgressState::Dispose() {
 }
 
 void CrmCampaignInProgressState::OnTick() {
-    if (!Suspend() && (_stopToken.stop_requested() || HasEnded() || Service().IsGoalAchieved())) {
+    if (!Suspend() && (_stopToken.stop_requested() || HasEnded() || IsWon())) {
         SetNextState(Finished);
     }
 }

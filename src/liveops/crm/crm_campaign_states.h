@@ -12,10 +12,6 @@ class GameSession;
 
 namespace brim::liveops {
 
-namespace CrmCampaignConstants {
-inline constexpr int START_CAMPAIGN_HOURS_TO_END_CONDITION = 5;
-}
-
 // A state that knows its machine's service to be a CRM campaign.
 template <class TState>
 class CrmState : public TState {
@@ -90,6 +86,9 @@ public:
 
     void Activate(CampaignStateMachineBase& campaign, std::stop_token stopToken) override;
     void Dispose() override;
+
+protected:
+    virtual bool IsWon() const { return Service().IsGoalAchieved(); }
 
 private:
     void OnTick();

@@ -24,6 +24,21 @@ struct CrmCampaignStaticData : CampaignWindow {
     void Fields(FieldList& fields) { fields("StartCampaignStarsCondition", StartCampaignStarsCondition); }
 };
 
+// A built-in prize. Its coins value is a multiplier.
+struct CampaignChestData {
+    // That of the first reward of the type, or 0.
+    double ValueOf(progress::BrimfieldRewardTypes type) const;
+    std::vector<progress::BrimfieldRewardTypes> Types() const;
+
+    std::vector<progress::BrimfieldReward> Rewards;
+
+    void Fields(FieldList& fields) { fields("Rewards", Rewards); }
+};
+
+// Built-in rewards in the server's terms: coins multiply the price so many tiles ahead, and all else is packs.
+std::vector<net::RewardSku> ToRewardUnits(const std::vector<progress::BrimfieldReward>& rewards, int tilesAhead);
+int PacksOf(const std::vector<net::RewardSku>& units);
+
 // Binds "settings/<name>.json" with the feature's current window filled in.
 template <std::derived_from<CrmCampaignStaticData> TData>
 void BindCampaignSettings(Container& application, std::string name, startup::GameFeature feature) {

@@ -3,7 +3,6 @@
 #include "liveops/crm/crm_campaign_service_base.h"
 #include "liveops/crm/crm_flow_controllers.h"
 #include "liveops/crm/crm_popup_controllers.h"
-#include "liveops/views/campaign_widget.h"
 #include "lobby/map/map_widget_slots.h"
 
 namespace brim::liveops {
@@ -23,11 +22,9 @@ void InstallCrmCampaignsScene(frame::SceneContext& scene) {
                         CrmCampaignWinController, CrmCampaignEndController>();
 }
 
-void AddCampaignWidget(frame::SceneContext& scene, const CampaignLook& look) {
+ui::Node& AddWidgetSlot(frame::SceneContext& scene, const CampaignLook& look) {
     auto& slot = scene.Container().Resolve<lobby::MapWidgetSlots>()->Left().AddChild(NameOf(look.Feature) + "Widget");
-    const auto widget = slot.SetSize(lobby::MapWidgetSlots::kWidgetSize).Add<CampaignWidgetView>(look);
-    widget->SetActive(false);
-    scene.Container().Bind<ICampaignWidgetView>().ToInstance(widget);
+    return slot.SetSize(lobby::MapWidgetSlots::kWidgetSize);
 }
 
 }  // namespace brim::liveops

@@ -3,10 +3,9 @@
 #include "frame/controllers/scene_context.h"
 #include "liveops/analytics/analytics_for_campaign.h"
 #include "liveops/crm/crm_campaign_contract.h"
+#include "liveops/views/campaign_widget.h"
 
 namespace brim::liveops {
-
-struct CampaignLook;
 
 // What all campaigns share. Each campaign's own installer follows these.
 void InstallCrmCampaigns(Container& application);
@@ -19,7 +18,15 @@ void BindCampaignService(Container& application) {
         .template To<TService>();
 }
 
-// Gives the campaign the usual widget, hidden, in the left column.
-void AddCampaignWidget(frame::SceneContext& scene, const CampaignLook& look);
+// A place in the left column.
+ui::Node& AddWidgetSlot(frame::SceneContext& scene, const CampaignLook& look);
+
+// Gives the campaign its widget, hidden: the usual one, or a view of its own with further interfaces.
+template <class TView = CampaignWidgetView, class... TContracts>
+void AddCampaignWidget(frame::SceneContext& scene, const CampaignLook& look) {
+    const auto widget = AddWidgetSlot(scene, look).Add<TView>(look);
+    widget->SetActive(false);
+    scene.Container().Bind<ICampaignWidgetView, TContracts...>().ToInstance(widget);
+}
 
 }  // namespace brim::liveops

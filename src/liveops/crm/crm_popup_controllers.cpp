@@ -122,10 +122,4 @@ void CrmCampaignWinController::SetUp() {
     Popup->SetActiveCloseButton(false);
 }
 
-// Either button comes here, just before the result goes out.
-void CrmCampaignWinController::FillAdditionalFields(hud::RVPopupControllerResult& result) {
-    _analyticsService->SendCloseWinEvent(_campaignService->Id(), Model());
-    result.Point = Popup->Point();
-}
-
 }  // namespace brim::liveops

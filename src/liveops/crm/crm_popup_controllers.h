@@ -27,7 +27,7 @@ public:
 protected:
     virtual void SetUp() {}
 
-    std::string PopupCloseSound() const final { return _campaignService->AudioConfig().ClosePopupSound; }
+    std::string PopupCloseSound() const override { return _campaignService->AudioConfig().ClosePopupSound; }
 
     // There is no view to listen to until OnStart has chosen one.
     void AddEventHandlers() final {}
@@ -132,19 +132,33 @@ private:
     std::string _triggeredBy;
 };
 
+// A popup whose prize flies from its button.
+template <class TPopup>
+class CrmPrizePopupController : public CrmPopupController<TPopup, hud::RVPopupControllerResult> {
+public:
+    using CrmPopupController<TPopup, hud::RVPopupControllerResult>::CrmPopupController;
+
+private:
+    std::string PopupOpenSound() const final { return this->_campaignService->AudioConfig().OpenWinPopupSound; }
+    void SendOpenedPopupEvent() final { this->_analyticsService->SendOpenWinEvent(this->_campaignService->Id(), this->Model()); }
+
+    // Either button comes here, just before the result goes out.
+    void FillAdditionalFields(hud::RVPopupControllerResult& result) final {
+        this->_analyticsService->SendCloseWinEvent(this->_campaignService->Id(), this->Model());
+        result.Point = this->Popup->Point();
+    }
+};
+
 // Shows the prize. It is the caller who pays it.
-class CrmCampaignWinController final : public CrmPopupController<ICrmCampaignWinPopup, hud::RVPopupControllerResult>,
+class CrmCampaignWinController final : public CrmPrizePopupController<ICrmCampaignWinPopup>,
                                        public frame::IControllerArgsProvider<CrmCampaign> {
 public:
-    using CrmPopupController::CrmPopupController;
+    using CrmPrizePopupController::CrmPrizePopupController;
 
     void SetArg(CrmCampaign campaign) override { _campaignService = std::move(campaign); }
 
 private:
     void SetUp() override;
-    std::string PopupOpenSound() const override { return _campaignService->AudioConfig().OpenWinPopupSound; }
-    void FillAdditionalFields(hud::RVPopupControllerResult& result) override;
-    void SendOpenedPopupEvent() override { _analyticsService->SendOpenWinEvent(_campaignService->Id(), Model()); }
 };
 
 class CrmCampaignEndController final : public CrmPopupController<ICrmCampaignEndPopup>,

@@ -20,17 +20,13 @@ public:
     std::string GoalType() const override { return "Stars"; }
 
     std::vector<CampaignMilestone> CrmCampaignMilestones() const override {
-        std::vector<BrimfieldRewardTypes> types;
-        for (const auto& reward : _staticData->CampaignRewards) {
-            types.push_back(reward.RewardTypes);
-        }
-        return {Milestone(_record->RewardCollected, types)};
+return {Milestone(_record->RewardCollected, _staticData->CampaignRewards.Types())};
     }
 
     double GetRewardAmount(BrimfieldRewardTypes type) const override {
         switch (type) {
             case BrimfieldRewardTypes::Coins: return _record->CoinsGrandPrize;
-            case BrimfieldRewardTypes::Packs: return _staticData->RewardValue(type);
+            case BrimfieldRewardTypes::Packs: return _staticData->CampaignRewards.ValueOf(type);
             default: return 0;
         }
     }
@@ -54,18 +50,13 @@ private:
 
 }  // namespace
 
-double LuckyStarCrmCampaignStaticData::RewardValue(BrimfieldRewardTypes type) const {
-    const auto reward = std::ranges::find(CampaignRewards, type, &progress::BrimfieldReward::RewardTypes);
-    return reward == CampaignRewards.end() ? 0 : static_cast<double>(reward->RewardValue);
-}
-
 void LuckyStarCrmCampaignStaticData::Fields(FieldList& fields) {
     CrmCampaignStaticData::Fields(fields);
     fields("RequiredStarsAfterSeparator", RequiredStarsAfterSeparator);
     fields("AdditionalValueForCoinsRewardAmount", AdditionalValueForCoinsRewardAmount);
     fields("Goal1", Goal1);
     fields("Goal2", Goal2);
-    fields("CampaignRewards", CampaignRewards);
+    fields("CampaignRewards", CampaignRewards.Rewards);
 }
 
 std::shared_ptr<ICrmCampaignModel> VododEzerUervice::LoadModel() {
@@ -77,7 +68,7 @@ std::shared_ptr<ICrmCampaignModel> VododEzerUervice::LoadModel() {
 void VododEzerUervice::FixGoalAndPrize() {
     const int price = DecorationValueAhead(_staticData->AdditionalValueForCoinsRewardAmount);
     _campaignModel->SetGoalValue(_staticData->GetGoalRequiredStars(_with.Stars->StarsCollected()));
-    _campaignModel->SetGrandPrizeValue(TruncateToInt(_staticData->RewardValue(BrimfieldRewardTypes::Coins) * price));
+    _campaignModel->SetGrandPrizeValue(TruncateToInt(_staticData->CampaignRewards.ValueOf(BrimfieldRewardTypes::Coins) * price));
 }
 
 void VododEzerUervice::OnStarsChanged(int change) {

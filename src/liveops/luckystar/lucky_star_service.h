@@ -9,14 +9,11 @@ namespace brim::liveops {
 struct LuckyStarCrmCampaignStaticData : CrmCampaignStaticData {
     int GetGoalRequiredStars(int stars) const { return stars < RequiredStarsAfterSeparator ? Goal1 : Goal2; }
 
-    // The value of the first reward of that type, or 0.
-    double RewardValue(progress::BrimfieldRewardTypes type) const;
-
     int RequiredStarsAfterSeparator = 51;
     int AdditionalValueForCoinsRewardAmount = 25;
     int Goal1 = 135;
     int Goal2 = 65;
-    std::vector<progress::BrimfieldReward> CampaignRewards;  // The coins value is a multiplier.
+    CampaignChestData CampaignRewards;
 
     void Fields(FieldList& fields);
 };

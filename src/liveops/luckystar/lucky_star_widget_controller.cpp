@@ -1,27 +1,17 @@
 #include "liveops/luckystar/lucky_star_widget_controller.h"
 
-#include "frame/text/time_text.h"
 #include "hud/rewardflight/reward_model.h"
 #include "liveops/crm/crm_popup_controllers.h"
 #include "liveops/views/campaign_widget.h"
 #include "progress/models/resource_models.h"
 
 namespace brim::liveops {
-namespace {
-
-constexpr int DaysCollapseForTimerView = 3;
-
-}  // namespace
 
 LuckyStarWidgetController::LuckyStarWidgetController(std::shared_ptr<IVododEzerUervice> service, Widgets widgets,
                                                      std::shared_ptr<startup::ITimerService> timerService,
                                                      std::shared_ptr<progress::IStarsModel> starsModel)
     : CampaignWidgetController(std::move(service), widgets, std::move(timerService)),
       _starsModel(starsModel, &dynamic_cast<hud::IAtoBRewardModel&>(*starsModel)) {}
-
-std::string LuckyStarWidgetController::TimeText(TimeSpan left) const {
-    return frame::TimeExtension::ToTotalHoursMinSec(left, DaysCollapseForTimerView);
-}
 
 Task<> LuckyStarWidgetController::OpenPopup() {
     co_await CreateAndAddController<CrmCampaignIntroController>(_campaign);

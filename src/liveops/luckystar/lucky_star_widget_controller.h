@@ -21,7 +21,6 @@ public:
                               std::shared_ptr<progress::IStarsModel> starsModel);
 
 private:
-    std::string TimeText(TimeSpan left) const override;
     Task<> OpenPopup() override;
     void OnShown() override;
     void OnStop() override;

@@ -21,9 +21,9 @@ ui::Node& CampaignPopup::AddPanel(ui::Node& root, std::string_view title) {
     return panel;
 }
 
-void CampaignPopup::AddPrizes(ui::Node& panel, const ui::TextStyle& style) {
+void CampaignPopup::AddPrizes(ui::Node& panel, const ui::TextStyle& style, std::string caption) {
     auto& well = kit::Well(panel);
-    kit::Text(well, "Grand prize", theme::Small);
+    kit::Text(well, std::move(caption), theme::Small);
     auto& prizes = kit::Row(well, 2 * theme::Gap);
     _firstRewardAmountText = kit::IconCounter(prizes, "coin", style);
     _packsRewardAmountText = kit::IconCounter(prizes, "pack", style);

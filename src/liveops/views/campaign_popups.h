@@ -17,7 +17,7 @@ protected:
 
     // The panel with the header picture at its top. Without a title it takes the campaign's.
     ui::Node& AddPanel(ui::Node& root, std::string_view title = {});
-    void AddPrizes(ui::Node& panel, const ui::TextStyle& style);
+    void AddPrizes(ui::Node& panel, const ui::TextStyle& style, std::string caption = "Grand prize");
     void ShowCoins(double amount);
     void ShowPacks(double amount);
     virtual std::string PacksText(double amount) const;

@@ -37,9 +37,9 @@ protected:
 
     const CampaignLook _look;
     kit::Image _icon;
+    kit::Label _timer;
 
 private:
-    kit::Label _timer;
     kit::Label _numberText;
     std::shared_ptr<kit::ProgressBar> _progressBar;
     std::shared_ptr<ParticleSystem> _sparkles;

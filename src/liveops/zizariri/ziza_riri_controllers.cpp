@@ -1,6 +1,5 @@
 #include "liveops/zizariri/ziza_riri_controllers.h"
 
-#include "liveops/crm/crm_popup_controllers.h"
 #include "liveops/views/campaign_widget.h"
 #include "progress/models/resource_models.h"
 #include "services/analytics/analytics_service_contract.h"
@@ -28,11 +27,6 @@ void ZizaRiriOnTileController::OnStarsChanged() {
 std::string ZizaRiriWidgetController::TimeText(TimeSpan left) const {
     const int hours = static_cast<int>(left.TotalHours());
     return fmt::format("{}:{:02}:{:02}", hours > 0 ? std::to_string(hours) : "00", left.Minutes(), left.Seconds());
-}
-
-Task<> ZizaRiriWidgetController::OpenPopup() {
-    co_await CreateAndAddController<CrmCampaignInfoController>(
-        CrmCampaignControllerDto{CrmCampaignAnalyticsConsts::TriggeredByLogo, _campaign});
 }
 
 void ZizaRiriWidgetController::OnShown() {

@@ -47,7 +47,6 @@ protected:
 
 private:
     std::string TimeText(TimeSpan left) const override;
-    Task<> OpenPopup() override;
     void OnShown() override;
 
     const std::shared_ptr<IZizaRiriService> _service;

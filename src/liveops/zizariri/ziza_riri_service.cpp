@@ -1,6 +1,5 @@
 #include "liveops/zizariri/ziza_riri_service.h"
 
-#include "engine/text/number_format.h"
 #include "net/segments/segmented_data_contract.h"
 #include "progress/models/resource_models.h"
 
@@ -54,11 +53,7 @@ public:
 
 private:
     double PacksAmount() const {
-        double packs = 0;
-        for (const auto& unit : _staticData.GetZizaRiriCampaignRewards(_stars->StarsCollected())) {
-            packs += unit.SkuType() == net::SkuId::Packs ? unit.skuData.amount : 0;
-        }
-        return packs;
+return PacksOf(_staticData.GetZizaRiriCampaignRewards(_stars->StarsCollected()));
     }
 
     const std::shared_ptr<progress::IStarsModel> _stars;
@@ -83,21 +78,7 @@ std::shared_ptr<ICrmCampaignModel> ZizaRiriServiceBase::LoadModel() {
 void ZizaRiriServiceBase::FixGoalAndPrize() {
     const int stars = _with.Stars->StarsCollected();
     _campaignModel->SetGoalValue(_staticData.GetRequiredColorTiles(stars));
-    _campaignModel->SetGrandPrizeValue(CoinsPrize(stars));
-}
-
-int ZizaRiriServiceBase::CoinsPrize(int stars) const {
-    double coins = 0;
-    for (const auto& unit : _staticData.GetZizaRiriCampaignRewards(stars)) {
-        if (unit.SkuType() == net::SkuId::MultiplierCoins) {
-            const int tiles =
-                TruncateToInt(std::trunc(unit.skuData.shifting) - static_cast<double>(CompletedTilesCount()));
-            coins += TruncateToInt(unit.skuData.multiplier * static_cast<float>(DecorationValueAhead(tiles)));
-        } else if (unit.SkuType() == net::SkuId::Coins) {
-            coins += unit.skuData.amount;
-        }
-    }
-    return TruncateToInt(coins);
+    _campaignModel->SetGrandPrizeValue(CoinsOf(_staticData.GetZizaRiriCampaignRewards(stars), CompletedTilesCount()));
 }
 
 void ZizaRiriServiceBase::CompleteTile() {

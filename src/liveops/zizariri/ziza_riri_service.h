@@ -45,7 +45,6 @@ protected:
 private:
     std::shared_ptr<ICrmCampaignModel> LoadModel() final;
     void FixGoalAndPrize() final;
-    int CoinsPrize(int stars) const;
 
     bool _hasPendingWinAnimation = false;
 };

@@ -13,13 +13,7 @@ std::vector<net::RewardSku> ZizaRiriCrmCampaignStaticData::GetZizaRiriCampaignRe
     if (const auto* condition = FindOverride(userProgressValue)) {
         return condition->FinalRewards();
     }
-    std::vector<net::RewardSku> rewards;
-    for (const auto& [type, value] : CampaignRewards) {
-        rewards.push_back(type == progress::BrimfieldRewardTypes::Coins
-                              ? net::RewardSku(static_cast<float>(value), AdditionalValueForCoinsRewardAmount)
-                              : net::RewardSku(net::SkuId::Packs, static_cast<int>(value)));
-    }
-    return rewards;
+    return ToRewardUnits(CampaignRewards, AdditionalValueForCoinsRewardAmount);
 }
 
 const net::RewardConditionDto* ZizaRiriCrmCampaignStaticData::FindOverride(int userProgressValue) const {

@@ -22,6 +22,8 @@
 #include "startup/features/segment_features_service.h"
 #include "tiles/data/game_data.h"
 #include "tiles/views/tile_views_contract.h"
+#include "liveops/halloween/halloween_controllers.h"
+#include "liveops/vododezeru/vodod_ezeru_v2_widget_controller.h"
 
 namespace brim::lobby {
 namespace {
@@ -43,6 +45,7 @@ Task<> MapNavigatorController::Run() {
         DispatchBubblingEvent(ShowMapsOverviewEvent());
         co_return;
     }
+    CreateAndStart<CustomMapMusicController>();
     CreateAndStart<MapTilesController>(request);
     CreateAndStart<GalleryButtonController>();
     SetUpBackground();
@@ -91,7 +94,8 @@ MapDto MapNavigatorController::GetMapData() const {
 }
 
 void MapNavigatorController::SetUpBackground() {
-    _backgroundView->SetDefaultBackground();
+    const auto campaign = _campaigns->FindActive(&liveops::ICrmCampaignService::HasSpecialBackground);
+    campaign ? _backgroundView->SetBackground(campaign->Id()) : _backgroundView->SetDefaultBackground();
 }
 
 // Each widget decides for itself whether it shows.
@@ -102,8 +106,10 @@ void MapNavigatorController::AddWidgets() {
     CreateAndStart<MapUnlockedWidgetController>();
     CreateAndStart<services::RvChestController>();
     CreateAndStart<liveops::LuckyStarWidgetController>();
+    CreateAndStart<liveops::VododEzeruV2WidgetController>();
     CreateAndStart<liveops::ZizaRiriReskinWidgetController>();
     CreateAndStart<liveops::ZizaRiriRegularWidgetController>();
+    CreateAndStart<liveops::HalloweenWidgetController>();
 }
 
 void MapNavigatorController::AddFeatures() {

@@ -2,6 +2,12 @@
 
 #include "frame/controllers/controller.h"
 
+namespace brim::hud {
+class IAudioManager;
+}
+namespace brim::liveops {
+class ICrmFeatureServiceProvider;
+}
 namespace brim::progress {
 class IGameModel;
 }
@@ -20,6 +26,20 @@ private:
     Task<> Run();
 
     const std::shared_ptr<progress::IGameModel> _gameModel;
+};
+
+// Plays a campaign's music on its own map and that map's tiles, and the usual music on any other.
+class CustomMapMusicController final : public frame::ControllerBase {
+public:
+    CustomMapMusicController(std::shared_ptr<hud::IAudioManager> audioManager, std::shared_ptr<liveops::ICrmFeatureServiceProvider> campaigns)
+        : _audioManager(std::move(audioManager)), _campaigns(std::move(campaigns)) {}
+
+protected:
+    void OnStart() override;
+
+private:
+    const std::shared_ptr<hud::IAudioManager> _audioManager;
+    const std::shared_ptr<liveops::ICrmFeatureServiceProvider> _campaigns;
 };
 
 // Records the current map as completed, the first time that it is visited with three stars on every tile.

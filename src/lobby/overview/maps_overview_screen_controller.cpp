@@ -14,6 +14,7 @@
 #include "progress/models/game_model.h"
 #include "tiles/data/game_data.h"
 #include "tiles/render/tile_image_provider.h"
+#include "liveops/halloween/halloween_controllers.h"
 
 namespace brim::lobby {
 namespace {
@@ -104,6 +105,7 @@ Task<> MapsOverviewScreenController::AddFeatures() {
         co_return;
     }
     CreateAndStart<liveops::SmtFeatureForMosController>();
+    CreateAndStart<liveops::HalloweenBannerController>();
     co_await CreateAndAddController<hud::CompensationBonusController>();
     if (_lobbyData && _lobbyData->LobbyState == LobbyState::StartApp) {
         co_await ShowLoginPopups();

@@ -8,6 +8,7 @@
 #include "tiles/builder/tile_events.h"
 #include "tiles/selector/block_selector_controller.h"
 #include "tiles/views/tile_block_view.h"
+#include "liveops/crm/crm_campaign_contract.h"
 
 namespace brim::tiles {
 
@@ -141,6 +142,18 @@ Task<> TileBuilderBlocksControllerBase::ShowOutOfCoinsPopup() {
 void TileBuilderBlocksControllerBase::SaveTile() {
     if (const auto state = _tileBuilderModel->State()) {
         _gameModel->SaveTile(state);
+    }
+}
+
+void GeneralTileBuilderBlocksController::OnStart() {
+    InitSounds();
+    TileBuilderBlocksController::OnStart();
+}
+
+void GeneralTileBuilderBlocksController::InitSounds() {
+    if (const auto campaign = _campaigns->FindActive(&liveops::ICrmCampaignService::HasSpecialColoringSound)) {
+        _coloringSound = campaign->AudioConfig().Coloring;
+        _openTileSound = campaign->AudioConfig().OpenTile;
     }
 }
 

@@ -4,6 +4,9 @@
 #include "hud/audio/audio_manager.h"
 #include "tiles/views/tile_views_contract.h"
 
+namespace brim::liveops {
+class ICrmFeatureServiceProvider;
+}
 namespace brim::progress {
 class ICoinsModel;
 class IGameModel;
@@ -75,10 +78,20 @@ protected:
     const std::shared_ptr<TBlocksView> _tileBuilderBlocksView;
 };
 
-// That of the main game and the tutorial.
+// That of the main game and the tutorial. A campaign may bring sounds of its own.
 class GeneralTileBuilderBlocksController final : public TileBuilderBlocksController<IGeneralTileBuilderBlocksView> {
 public:
-    using TileBuilderBlocksController::TileBuilderBlocksController;
+    GeneralTileBuilderBlocksController(std::shared_ptr<progress::ICoinsModel> coinsModel, std::shared_ptr<hud::IAudioManager> audioManager,
+        std::shared_ptr<ITileBuilderModel> tileBuilderModel, std::shared_ptr<progress::IGameModel> gameModel,
+        std::shared_ptr<IGeneralTileBuilderBlocksView> view, std::shared_ptr<liveops::ICrmFeatureServiceProvider> campaigns)
+        : TileBuilderBlocksController(std::move(coinsModel), std::move(audioManager), std::move(tileBuilderModel), std::move(gameModel), std::move(view)),
+          _campaigns(std::move(campaigns)) {}
+
+private:
+    void OnStart() override;
+    void InitSounds();
+
+    const std::shared_ptr<liveops::ICrmFeatureServiceProvider> _campaigns;
 };
 
 }  // namespace brim::tiles

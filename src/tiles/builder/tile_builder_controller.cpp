@@ -62,7 +62,7 @@ Task<> TileBuilderController::Run() {
     CreateAndStart<ShareTileController>();
     CreateAndStart<TileBuilderAnalyticsController>(_data);
     CreateAndStart<GeneralTileBuilderBlocksController>();
-    CreateAndStart<TileFeaturesController>(_data);
+    _features = CreateAndStart<TileFeaturesController>(_data);
     EnableViews();
     ShowSavedProgress();
     Logger.TraceFormat(frame::TracelogConstants::TILE_LOADED_FORMAT,
@@ -135,7 +135,7 @@ void TileBuilderController::DisableViews() {
 
 void TileBuilderController::SetupBackground() {
     if (_backgroundView) {
-        const auto feature = GetActiveFeatureWithSpecialBackgroundId();
+        const auto feature = _features->GetActiveFeatureWithSpecialBackgroundId();
         feature.empty() ? _backgroundView->SetDefaultBackground() : _backgroundView->SetBackground(feature);
     }
 }
@@ -165,7 +165,9 @@ Task<> TileBuilderController::OnBlockColored(std::shared_ptr<TileBlockView> bloc
     const int remain = --_tileBuilderModel->CurHeightBlocksRemain;
     _tileBuilderModel->RefreshHeight();
 
-    co_await TryAddStars(blockView);
+    const auto stars = TryAddStars(blockView);
+    co_await _features->OnBlockColored(blockView);
+    co_await stars;
     if (remain == 0 && !StopToken().stop_requested()) {
         DispatchDivingEvent(LevelCompletedEvent());
         co_await LayerCompleted();
@@ -223,7 +225,7 @@ void TileBuilderController::TileCompleted() {
     _audioManager->PlaySound(hud::AudioMap::TileCompleted);
     _gameUiManager->TriggerDecorationsComplete();
     ShowWellDone();
-    _wellDoneEffect->SetActive(true, GetActiveFeatureWithSpecialBackgroundId());
+    _wellDoneEffect->SetActive(true, _features->GetActiveFeatureWithSpecialBackgroundId());
     DispatchDivingEvent(TileCompletedEvent());
 }
 

@@ -21,6 +21,7 @@ class IAnalyticsService;
 
 namespace brim::tiles {
 
+class TileFeaturesController;
 struct TileSharedEvent;
 
 // The tile screen of the main game. It owns the tile model while it runs, turns coloured blocks into stars and
@@ -65,9 +66,6 @@ private:
     void ShowSavedProgress();
     void ShowWellDone();
 
-    // Empty while no campaign has a look of its own.
-    std::string GetActiveFeatureWithSpecialBackgroundId() const { return {}; }
-
     Task<> OnBlockColored(std::shared_ptr<TileBlockView> blockView, std::shared_ptr<TileBlockInfo> blockInfo);
     Task<> TryAddStars(std::shared_ptr<TileBlockView> blockView);
     Task<> OnAnimateStar(hud::AtoBDataExtended data);
@@ -85,6 +83,7 @@ private:
     const std::shared_ptr<services::IAnalyticsService> _analyticsService;
     const std::shared_ptr<IBackgroundView> _backgroundView;
     TileBuilderData _data;
+    std::shared_ptr<TileFeaturesController> _features;
 };
 
 }  // namespace brim::tiles

@@ -5,6 +5,8 @@
 #include "liveops/stylemytile/smt_tile_controllers.h"
 #include "liveops/zizariri/ziza_riri_controllers.h"
 #include "progress/models/game_model.h"
+#include "liveops/halloween/halloween_controllers.h"
+#include "liveops/vododezeru/vodod_ezeru_v2_widget_controller.h"
 
 namespace brim::tiles {
 
@@ -17,6 +19,20 @@ void TileFeaturesController::OnStart() {
     CreateAndStart<liveops::ZizaRiriReskinOnTileController>();
     CreateAndStart<liveops::ZizaRiriRegularOnTileController>();
     CreateAndStart<liveops::LuckyStarWidgetController>();
+    CreateAndStart<liveops::VododEzeruV2WidgetController>();
+    CreateAndStart<liveops::HalloweenWidgetController>();
+    CreateAndStart<liveops::HalloweenHandleStateTileController>();
+}
+
+Task<> TileFeaturesController::OnBlockColored(std::shared_ptr<TileBlockView> blockView) {
+    if (_campaigns->GetActiveCrmCampaignService()) {
+        co_await CreateAndAddController<liveops::AddCrmDecorationsCurrencyController>(blockView);
+    }
+}
+
+std::string TileFeaturesController::GetActiveFeatureWithSpecialBackgroundId() const {
+    const auto campaign = _campaigns->FindActive(&liveops::ICrmCampaignService::HasSpecialBackground);
+    return campaign ? campaign->Id() : std::string();
 }
 
 }  // namespace brim::tiles

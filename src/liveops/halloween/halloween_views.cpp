@@ -1,0 +1,103 @@
+#include "liveops/halloween/halloween_views.h"
+
+#include <fmt/core.h>
+
+#include "engine/anim/tween.h"
+#include "engine/time/clock.h"
+#include "frame/text/time_text.h"
+#include "liveops/crm/crm_campaign_contract.h"
+
+namespace brim::liveops {
+namespace {
+
+constexpr auto HalloweenTutorialTargetTextFormat = "THE {0} PUMPKINS\nAND WIN!";
+constexpr auto kTimerPresentTime = TimeSpan::FromSeconds(10);
+constexpr auto kCounterPresentTime = TimeSpan::FromSeconds(5);
+constexpr Color kPumpkin = Color::Hex(0xFF8A2B);
+
+}  // namespace
+
+void HalloweenWidgetView::SetTime(const std::string& time) {
+    _time = time;
+    const auto turn = _currentlyPresentedTimer ? kTimerPresentTime : kCounterPresentTime;
+    if (CanShowCounter && game_clock::RealTime() - _presentedSince > turn) {
+        Present(!_currentlyPresentedTimer);
+    }
+    ShowFace();
+}
+
+void HalloweenWidgetView::SetProgressText(const std::string& text) {
+    _counter = text;
+    ShowFace();
+}
+
+void HalloweenWidgetView::SetResourceAmount(double /*amount*/) {
+    Present(false);
+    SetNumber(1);
+    PlayProgressAnimation();
+}
+
+void HalloweenWidgetView::Present(bool timer) {
+    if (std::exchange(_currentlyPresentedTimer, timer) != timer) {
+        kit::Pulse(_timer->Owner());
+    }
+    _presentedSince = game_clock::RealTime();
+    ShowFace();
+}
+
+void HalloweenBanner::Build(ui::Node& root) {
+    const auto button = kit::BareButton(root, "Banner", root.Size());
+    button->Clicked.Add(this, [this] { Clicked(); });
+    auto& face = button->Face();
+    kit::Art(face, "art/liveops/halloween_banner", root.Size());
+    kit::Icon(face, kHalloweenLook.Icon, 170)->Owner().Place(anchor::Left, {30, 0});
+    kit::Text(face, std::string(kHalloweenLook.Title), theme::OnColor(theme::Strong))->Owner().Place(anchor::TopLeft, {230, -24});
+    _progressSlider = kit::Bar(face, {420, 60}, kPumpkin);
+    _progressSlider->Owner().Place(anchor::BottomLeft, {230, 34});
+
+    auto& clock = kit::Row(face).Place(anchor::BottomRight, {-32, 36});
+    _timerText = kit::IconCounter(clock, "clock", theme::OnColor(theme::Small));
+}
+
+void HalloweenBanner::SetTimer(TimeSpan left) {
+    _timerText->SetText(frame::TimeExtension::ToTotalHoursMinSec(left, CrmCampaignConstants::DaysCollapseForTimerView));
+}
+
+void HalloweenBanner::SetProgress(int progress, int goal) {
+    _progressSlider->Caption()->SetText(fmt::format("{0}/{1}", progress, goal));
+    _progressSlider->SetFillAmount(FractionOf(progress, goal));
+}
+
+kit::Label HalloweenTutorialCard::AddCard(ui::Node& root, std::string lead, std::string message) {
+    _card = Shared(&kit::Panel(root, {theme::PopupWidth - 120, 440}, theme::Panel));
+    kit::Icon(*_card, kHalloweenLook.Icon, 220)->Owner().Place(anchor::Top, {0, 130});
+    auto& lines = kit::Column(*_card).SetAnchoredPosition({0, -30});
+    kit::Text(lines, std::move(lead), theme::Body.Tinted(kHalloweenLook.Accent));
+    const auto label = kit::TextIn(lines, {_card->Size().x - 2 * theme::Gap, 160}, std::move(message), theme::Strong);
+    kit::Text(lines, "Tap to continue", theme::Small);
+    return label;
+}
+
+void HalloweenTutorialCard::OnEnable() {
+    if (_card) {
+        tween::ScaleTo(_card->SetLocalScale(0.6f), 1, 0.3f, ease::OutBack);
+    }
+}
+
+void HalloweenMapTutorialView::SetGoal(int goal) {
+    _targetText->SetText(fmt::format(HalloweenTutorialTargetTextFormat, goal));
+}
+
+void HalloweenCrmPopup::Build(ui::Node& root) {
+    auto& panel = AddPanel(root);
+    AddTarget(panel);
+    AddProgress(panel);
+    AddPrizes(panel);
+    AddTimerAndButtons(panel, "Play");
+}
+
+std::string HalloweenCrmPopup::GetTargetText(const CrmCampaignPopupDto& dto) const {
+    return fmt::format("FIND <color=#FF9A30>{0} PUMPKINS</color>\nIN PUMPKIN HOLLOW", dto.Goal);
+}
+
+}  // namespace brim::liveops

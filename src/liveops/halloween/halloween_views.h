@@ -1,0 +1,122 @@
+#pragma once
+
+#include "hud/rewardflight/reward_view.h"
+#include "liveops/views/campaign_popups.h"
+#include "liveops/views/campaign_widget.h"
+
+namespace brim::liveops {
+
+inline constexpr CampaignLook kHalloweenLook{startup::GameFeature::Halloween, "Halloween", Color::Hex(0x7A45C8),
+                                             "art/liveops/halloween", "pumpkin"};
+
+// Something that a tutorial lifts out of the dimmed screen.
+class IHighlightable : public virtual frame::IView {
+public:
+    virtual std::shared_ptr<SceneObject> GetHighlightTransform() const = 0;
+};
+
+class IHalloweenWidgetView : public virtual IHighlightable {
+public:
+    bool CanShowCounter = false;
+};
+
+// Where the pumpkins land. Its one line of text takes turns between the countdown and the counter.
+class HalloweenWidgetView final : public CampaignWidgetView, public IHalloweenWidgetView, public hud::IAtoBRewardView {
+public:
+    using CampaignWidgetView::CampaignWidgetView;
+
+    void SetTime(const std::string& time) override;
+    void SetProgressText(const std::string& text) override;
+    std::shared_ptr<SceneObject> GetHighlightTransform() const override { return Shared(&Owner()); }
+
+    int RewardId() const override { return static_cast<int>(progress::BrimfieldRewardTypes::CrmDecorations); }
+    bool IsActiveReward() const override { return IsActiveAndEnabled(); }
+    Vec3 APoint() const override { return _icon->Owner().Position(); }
+    void SetResourceAmount(double amount) override;
+
+private:
+    void Present(bool timer);
+    void ShowFace() { CampaignWidgetView::SetTime(_currentlyPresentedTimer || !CanShowCounter ? _time : _counter); }
+
+    std::string _time;
+    std::string _counter;
+    bool _currentlyPresentedTimer = true;
+    TimeSpan _presentedSince;
+};
+
+class IHalloweenBanner : public virtual frame::IView {
+public:
+    Event<> Clicked;
+
+    virtual void SetTimer(TimeSpan left) = 0;
+    virtual void SetProgress(int progress, int goal) = 0;
+};
+
+// The way in to the Halloween map, above the overview's cards.
+class HalloweenBanner final : public frame::ViewComponent, public IHalloweenBanner {
+public:
+    void SetTimer(TimeSpan left) override;
+    void SetProgress(int progress, int goal) override;
+
+private:
+    void Build(ui::Node& root) override;
+
+    kit::Label _timerText;
+    std::shared_ptr<kit::ProgressBar> _progressSlider;
+};
+
+class IHalloweenTileTutorialView : public virtual IHighlightable {};
+
+class IHalloweenMapTutorialView : public virtual IHighlightable {
+public:
+    virtual void SetGoal(int goal) = 0;
+};
+
+// A card with a pumpkin on top, for the middle of the dimmed screen.
+class HalloweenTutorialCard : public frame::ViewComponent, public virtual IHighlightable {
+public:
+    std::shared_ptr<SceneObject> GetHighlightTransform() const final { return Shared(&Owner()); }
+
+protected:
+    // Gives the label of the message.
+    kit::Label AddCard(ui::Node& root, std::string lead, std::string message);
+
+private:
+    void OnEnable() final;
+
+    std::shared_ptr<ui::Node> _card;
+};
+
+class HalloweenMapTutorialView final : public HalloweenTutorialCard, public IHalloweenMapTutorialView {
+public:
+    void SetGoal(int goal) override;
+
+private:
+    void Build(ui::Node& root) override { _targetText = AddCard(root, "COLOR TILES TO FIND", {}); }
+
+    kit::Label _targetText;
+};
+
+class HalloweenTileTutorialView final : public HalloweenTutorialCard, public IHalloweenTileTutorialView {
+    void Build(ui::Node& root) override { AddCard(root, "YOU FOUND ONE!", "EVERY PUMPKIN\nFILLS THE BAR"); }
+};
+
+// Serves as the intro too.
+class HalloweenCrmPopup final : public CampaignGoalPopup {
+public:
+    HalloweenCrmPopup() : CampaignGoalPopup(kHalloweenLook) {}
+
+private:
+    void Build(ui::Node& root) override;
+    std::string GetTargetText(const CrmCampaignPopupDto& dto) const override;
+};
+
+struct HalloweenWinPopup final : CampaignWinPopup {
+    HalloweenWinPopup() : CampaignWinPopup(kHalloweenLook) {}
+};
+
+struct HalloweenEndPopup final : CampaignEndPopup {
+    HalloweenEndPopup() : CampaignEndPopup(kHalloweenLook) {}
+};
+
+}  // namespace brim::liveops

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "liveops/views/campaign_popups.h"
+#include "liveops/views/campaign_widget.h"
+
+namespace brim::liveops {
+
+inline constexpr CampaignLook kVododEzeruLook{startup::GameFeature::LuckyStarV2, "Vodod Ezeru", Color::Hex(0xE8608F),
+                                              "art/liveops/vodod_ezeru", "trophy"};
+
+class IVododEzeruV2WidgetView {
+public:
+    virtual ~IVododEzeruV2WidgetView() = default;
+
+    Event<> StarAnimationFinished;
+
+    virtual void SetChaseIndex(int chaseIndex) = 0;
+};
+
+// Its icon is the prize of the current chase.
+class VododEzeruV2WidgetView final : public CampaignWidgetView, public IVododEzeruV2WidgetView {
+public:
+    using CampaignWidgetView::CampaignWidgetView;
+
+    void PlayProgressAnimation() override;
+    void SetChaseIndex(int chaseIndex) override;
+};
+
+// The whole chain at a glance: for each chase its prize, its stars and a bar.
+class ProgressBarWithTiers final : public Component {
+public:
+    void SetTiers(const std::vector<int>& tiers);
+    void SetProgress(int progress);
+
+private:
+    struct TierView {
+        kit::Label ValueText;
+        std::shared_ptr<ui::Node> ReachedIcon;
+        std::shared_ptr<kit::ProgressBar> Slider;
+        int TierValue = 0;
+    };
+
+    void Build(ui::Node& root) override;
+
+    std::vector<TierView> _tiers;
+};
+
+// Serves as the intro too.
+class VododEzeruV2CrmPopup final : public CampaignGoalPopup {
+public:
+    VododEzeruV2CrmPopup() : CampaignGoalPopup(kVododEzeruLook) {}
+
+    void Setup(const CrmCampaignPopupDto& dto) override;
+
+private:
+    void Build(ui::Node& root) override;
+    std::string GetTargetText(const CrmCampaignPopupDto& dto) const override;
+
+    std::shared_ptr<ProgressBarWithTiers> _progressBar;
+};
+
+class IVododEzeruV2PrizeReachedPopup : public virtual ICrmPopup, public virtual hud::INotSkippablePopup, public virtual hud::IBesierPointable {
+public:
+    virtual void SetCoinsReward(double amount) = 0;
+    virtual void SetPacksReward(double amount) = 0;
+    virtual void SetChaseIndex(int chaseIndex) = 0;
+};
+
+// The chest of a filled chase. It can only be claimed.
+class VododEzeruV2PrizeReachedPopup final : public CampaignPopup, public IVododEzeruV2PrizeReachedPopup {
+public:
+    VododEzeruV2PrizeReachedPopup() : CampaignPopup(kVododEzeruLook) {}
+
+    void SetCoinsReward(double amount) override { ShowCoins(amount); }
+    void SetPacksReward(double amount) override { ShowPacks(amount); }
+    void SetChaseIndex(int chaseIndex) override;
+    hud::BesierPointInput Point() const override { return hud::PointOf(GetSubmitButtonForTutorial()->Owner()); }
+
+private:
+    void Build(ui::Node& root) override;
+
+    kit::Image _prizeIcon;
+    kit::Label _prizeNumberText;
+};
+
+struct VododEzeruV2WinPopup final : CampaignWinPopup {
+    VododEzeruV2WinPopup() : CampaignWinPopup(kVododEzeruLook) {}
+};
+
+struct VododEzeruV2EndPopup final : CampaignEndPopup {
+    VododEzeruV2EndPopup() : CampaignEndPopup(kVododEzeruLook) {}
+};
+
+}  // namespace brim::liveops
