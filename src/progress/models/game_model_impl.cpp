@@ -113,7 +113,11 @@ void GameModel::SaveWorldState(const WorldState& worldState) {
 // Never empty: until the states are first built from the stars, the list's first map counts as unlocked.
 std::vector<WorldState> GameModel::UnlockedWorlds() const {
     auto worlds = UserProgression()->WorldsPersistence.GetAllWorldStates();
-    std::erase_if(worlds, [](const WorldState& world) { return !world.IsMapUnlocked; });
+    // A hidden map is reached only through its campaign: it is nobody's next or latest map.
+    const auto isHidden = [&](const WorldState& world) {
+        return std::ranges::any_of(_gameData->maps, [&](const auto& map) { return map.hidden && map.id == world.MapId; });
+    };
+    std::erase_if(worlds, [&](const WorldState& world) { return !world.IsMapUnlocked || isHidden(world); });
     if (worlds.empty()) {
         worlds.push_back({.MapId = _gameData->maps.empty() ? "" : _gameData->maps.front().id, .IsMapUnlocked = true});
     }

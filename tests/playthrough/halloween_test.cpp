@@ -1,0 +1,100 @@
+#include "campaign_test.h"
+#include "liveops/halloween/halloween_contract.h"
+#include "progress/models/game_model.h"
+#include "tiles/data/game_data.h"
+
+namespace brim::liveops {
+namespace {
+
+using namespace testing;
+
+class HalloweenTest : public CampaignTest<IHalloweenService> {
+protected:
+    // A Monday, when no other campaign runs. Ends on the Halloween map, with its tutorial showing.
+    void Join() {
+        PlayOn({2026, 10, 26, 12, 0, 0});
+        Look("HalloweenCrmPopup", "1-intro");
+        Answer("HalloweenCrmPopup/Play");
+        Look("HalloweenMapTutorialView", "2-map-tutorial");
+    }
+
+    void DismissTutorial() {
+        Tap(Vec2(20, 400));
+        RunFor(0.3);
+    }
+};
+
+TEST_F(HalloweenTest, PumpkinsWinThePrizeOnceAndTheMapStaysOpen) {
+    Join();
+    EXPECT_THAT(TextsOnScreen(), Contains("THE 50 PUMPKINS\nAND WIN!"));
+    DismissTutorial();
+    Look("HalloweenWidget", "3-map");
+    Get<ICrmDecorationCurrencyModel>()->Add(46, false);
+    RunFor(1);
+
+    QuitAndPlayAgain();
+    Answer("HalloweenCrmPopup/close");
+    Look("HalloweenBanner", "4-banner");
+    EXPECT_THAT(TextsOnScreen(), AllOf(Contains("46/50"), Not(Contains("Pumpkin Hollow"))));
+    EXPECT_EQ(Get<progress::IGameModel>()->LastUnlockedMapDescription()->id, "1_OutDoor");
+    Answer("HalloweenBanner");
+    WaitFor("HalloweenWidget");
+    EXPECT_FALSE(IsShowing("HalloweenMapTutorialView"));
+
+    OpenTile("WorldTile[1,1]");
+    ColourUntil("HalloweenTileTutorialView");
+    Look("HalloweenTileTutorialView", "5-tile-tutorial");
+    EXPECT_EQ(Standing().Progress, 46) << "the ground yields nothing, and the first pumpkin waits";
+    RunFor(9);
+    Screenshot("Halloween-6-tile");
+    EXPECT_THAT(TextsOnScreen(), Contains("47/50"));
+
+    ColourUntil("HalloweenWinPopup");
+    Look("HalloweenWinPopup", "7-win");
+    ASSERT_TRUE(IsOnTileScreen());
+    const double coins = Coins() + Standing().Coins;
+    const int packs = Packs() + 6;
+    Answer("HalloweenWinPopup/Claim");
+    QuitAndPlayAgain();
+    RunFor(2);
+    EXPECT_FALSE(IsShowing("HalloweenWinPopup"));
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Packs(), packs);
+    EXPECT_EQ(Campaign()->StateId(), CampaignState::PendingComplete);
+
+    Answer("HalloweenCrmPopup/Play");
+    WaitFor("HalloweenWidget");
+    EXPECT_TRUE(Campaign()->IsOnEligibleMap());
+    LetTimeRunOut();
+    RunFor(2);
+    EXPECT_TRUE(Campaign()->IsActive());
+    Answer("Maps");
+    EXPECT_EQ(Campaign()->StateId(), CampaignState::Completed);
+    EXPECT_FALSE(IsShowing("HalloweenBanner"));
+}
+
+TEST_F(HalloweenTest, TheWidgetLeadsToTheMapAndALossPaysNothing) {
+    Join();
+    DismissTutorial();
+    Answer("Maps");
+    OpenMap("Sunny Corner");
+    EXPECT_FALSE(Campaign()->HasSpecialMusic() || Campaign()->HasSpecialBackground());
+    OpenTile("WorldTile[0,1]");
+    EXPECT_FALSE(IsShowing("HalloweenWidget"));
+    Answer("TileBackButtonView/back");
+    Answer("HalloweenWidget");
+    ASSERT_TRUE(RunUntil([&] { return Campaign()->IsOnEligibleMap(); }));
+    Answer("HalloweenWidget");
+    WaitFor("HalloweenCrmPopup");
+
+    LetTimeRunOut();
+    Look("HalloweenEndPopup", "8-end");
+    QuitAndPlayAgain();
+    const int packs = Packs();
+    Answer("HalloweenEndPopup/OK");
+    EXPECT_EQ(Packs(), packs);
+    EXPECT_EQ(Campaign()->StateId(), CampaignState::Completed);
+}
+
+}  // namespace
+}  // namespace brim::liveops
