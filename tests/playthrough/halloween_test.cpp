@@ -82,6 +82,7 @@ TEST_F(HalloweenTest, TheWidgetLeadsToTheMapAndALossPaysNothing) {
     OpenTile("WorldTile[0,1]");
     EXPECT_FALSE(IsShowing("HalloweenWidget"));
     Answer("TileBackButtonView/back");
+    Answer("Later");  // The request for a rating.
     Answer("HalloweenWidget");
     ASSERT_TRUE(RunUntil([&] { return Campaign()->IsOnEligibleMap(); }));
     Answer("HalloweenWidget");

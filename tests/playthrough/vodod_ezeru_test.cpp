@@ -52,7 +52,7 @@ TEST_F(VododEzeruTest, EachChestIsPaidOnceAndAnEarlyWinStartsOver) {
     EXPECT_FALSE(IsShowing(kChest));
     Answer("LuckyStarV2Widget");
     Look("VododEzeruV2CrmPopup", "5-info");
-    Earn(44 - Standing().Progress);
+    Earn(35 - Standing().Progress);  // With these stars the next launch sets the goals of a veteran: 6, 12 and 18.
     ComeBackToTheMap();
     ClaimChest("2nd", 2);
     RunFor(3);
