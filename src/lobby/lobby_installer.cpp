@@ -36,9 +36,9 @@ void InstallMap(frame::SceneContext& scene) {
     scene.AddHiddenView<MapTilesIndicatorView, IMapTilesIndicatorView>(Layer::Widgets);
     scene.AddHiddenView<MapUnlockedWidget, IMapUnlockedWidget>(Layer::Widgets);
     container.BindSelf<TileOpeningServices>();
-    container
-        .BindPerRequest<MapNavigatorController, MapLoaderController, MapTilesController, MapTilesIndicatorController,
-                        MapUnlockedWidgetController, VisitOnMapController, CustomMapMusicController, CompletedMapController>();
+    container.BindPerRequest<MapNavigatorController, MapLoaderController, MapTilesController,
+                             MapTilesIndicatorController, MapUnlockedWidgetController, VisitOnMapController,
+                             CustomMapMusicController, CompletedMapController>();
 }
 
 void InstallGallery(frame::SceneContext& scene) {

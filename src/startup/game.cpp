@@ -13,8 +13,10 @@
 #include "hud/audio/view_audio_link.h"
 #include "hud/hud_installer.h"
 #include "liveops/crm/crm_installer.h"
+#include "liveops/halloween/halloween_installer.h"
 #include "liveops/luckystar/lucky_star_installer.h"
 #include "liveops/stylemytile/style_my_tile_installer.h"
+#include "liveops/vododezeru/vodod_ezeru_installer.h"
 #include "liveops/zizariri/ziza_riri_installer.h"
 #include "lobby/lobby_installer.h"
 #include "lobby/tutorial/tutorial_installer.h"
@@ -26,8 +28,6 @@
 #include "startup/scene_index.h"
 #include "startup/terms/terms_popup.h"
 #include "tiles/tiles_installer.h"
-#include "liveops/halloween/halloween_installer.h"
-#include "liveops/vododezeru/vodod_ezeru_installer.h"
 
 namespace brim::startup {
 namespace {

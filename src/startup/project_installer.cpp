@@ -12,8 +12,10 @@
 #include "hud/widgets/swipe_tap_detect.h"
 #include "liveops/analytics/analytics_for_campaigns_service.h"
 #include "liveops/crm/crm_installer.h"
+#include "liveops/halloween/halloween_installer.h"
 #include "liveops/luckystar/lucky_star_installer.h"
 #include "liveops/stylemytile/style_my_tile_installer.h"
+#include "liveops/vododezeru/vodod_ezeru_installer.h"
 #include "liveops/zizariri/ziza_riri_installer.h"
 #include "lobby/flow/main_game_scene_controller.h"
 #include "lobby/tutorial/tutorial_installer.h"
@@ -44,8 +46,6 @@
 #include "startup/telemetry/remote_log.h"
 #include "tiles/tiles_installer.h"
 #include "voting/voting_installer.h"
-#include "liveops/halloween/halloween_installer.h"
-#include "liveops/vododezeru/vodod_ezeru_installer.h"
 
 namespace brim::startup {
 namespace {

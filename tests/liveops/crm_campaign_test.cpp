@@ -28,7 +28,7 @@ protected:
              std::initializer_list<CrmCampaignStaticData*>{StarData.get(), TileData.get()}) {
             *data = {{5, kStart, kEnd}, 10};
         }
-        StarData->CampaignRewards =
+        StarData->CampaignRewards.Rewards =
             TileData->CampaignRewards = {{BrimfieldRewardTypes::Coins, 2}, {BrimfieldRewardTypes::Packs, 3}};
         Progress.Stars->AddStars(50, false);
     }

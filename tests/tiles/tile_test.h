@@ -1,5 +1,6 @@
 #pragma once
 
+#include "liveops/crm/crm_campaign_contract.h"
 #include "liveops/stylemytile/style_my_tile_installer.h"
 #include "lobby/map/panner_contract.h"
 #include "lobby/sharing/share_contract.h"
@@ -14,7 +15,6 @@
 #include "tiles/builder/tile_builder_model_contract.h"
 #include "tiles/builder/tile_features_controller.h"
 #include "tiles/tiles_installer.h"
-#include "liveops/crm/crm_campaign_contract.h"
 
 namespace brim::tiles {
 

@@ -21,9 +21,9 @@ public:
             if (!data || data->CampaignId != campaignId) {
                 data = progress->ProgressData()->ResetFeatureData<TStored>(feature);
                 data->CampaignId = campaignId;
- if (fillFresh) {
- fillFresh(*data);
-}
+                if (fillFresh) {
+                    fillFresh(*data);
+                }
             }
             return data;
         };

@@ -1,10 +1,10 @@
 #include "liveops/crm/campaign_widget_controller.h"
 
 #include "frame/logging/tracelog_constants.h"
-#include "liveops/views/campaign_widget.h"
-#include "startup/services/timer_service.h"
 #include "frame/text/time_text.h"
 #include "liveops/crm/crm_popup_controllers.h"
+#include "liveops/views/campaign_widget.h"
+#include "startup/services/timer_service.h"
 #include "tiles/builder/tile_features_controller.h"
 
 namespace brim::liveops {
@@ -61,7 +61,8 @@ std::string CampaignWidgetController::TimeText(TimeSpan left) const {
 }
 
 Task<> CampaignWidgetController::OpenPopup() {
-    co_await CreateAndAddController<CrmCampaignInfoController>(CrmCampaignControllerDto{CrmCampaignAnalyticsConsts::TriggeredByLogo, _campaign});
+    co_await CreateAndAddController<CrmCampaignInfoController>(
+        CrmCampaignControllerDto{CrmCampaignAnalyticsConsts::TriggeredByLogo, _campaign});
 }
 
 void CampaignWidgetController::ShowTime() {

@@ -7,7 +7,7 @@ namespace brim::liveops {
 namespace CrmCampaignConstants {
 inline constexpr int START_CAMPAIGN_HOURS_TO_END_CONDITION = 5;
 inline constexpr int DaysCollapseForTimerView = 3;
-}
+}  // namespace CrmCampaignConstants
 
 // What the main button of the intro and info popups does.
 enum class CrmCampaignPopupCtaActions { Close, NavigateToTile, NavigateToMap };

@@ -37,7 +37,7 @@ struct CampaignMilestone {
 };
 
 inline float FractionOf(int progress, int goal) {
- return goal < 1 ? 0 : static_cast<float>(progress) / static_cast<float>(goal);
+    return goal < 1 ? 0 : static_cast<float>(progress) / static_cast<float>(goal);
 }
 
 // What the intro and info popups show.

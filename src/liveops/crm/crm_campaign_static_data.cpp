@@ -22,8 +22,9 @@ std::vector<BrimfieldRewardTypes> CampaignChestData::Types() const {
 std::vector<net::RewardSku> ToRewardUnits(const std::vector<progress::BrimfieldReward>& rewards, int tilesAhead) {
     std::vector<net::RewardSku> units;
     for (const auto& [type, value] : rewards) {
-        units.push_back(type == BrimfieldRewardTypes::Coins ? net::RewardSku(static_cast<float>(value), tilesAhead)
-                                                            : net::RewardSku(net::SkuId::Packs, static_cast<int>(value)));
+        units.push_back(type == BrimfieldRewardTypes::Coins
+                            ? net::RewardSku(static_cast<float>(value), tilesAhead)
+                            : net::RewardSku(net::SkuId::Packs, static_cast<int>(value)));
     }
     return units;
 }

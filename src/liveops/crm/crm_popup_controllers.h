@@ -140,7 +140,9 @@ public:
 
 private:
     std::string PopupOpenSound() const final { return this->_campaignService->AudioConfig().OpenWinPopupSound; }
-    void SendOpenedPopupEvent() final { this->_analyticsService->SendOpenWinEvent(this->_campaignService->Id(), this->Model()); }
+    void SendOpenedPopupEvent() final {
+        this->_analyticsService->SendOpenWinEvent(this->_campaignService->Id(), this->Model());
+    }
 
     // Either button comes here, just before the result goes out.
     void FillAdditionalFields(hud::RVPopupControllerResult& result) final {

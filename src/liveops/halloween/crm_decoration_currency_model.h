@@ -8,7 +8,9 @@
 namespace brim::liveops {
 
 // A flying pumpkin is credited as it takes off, and announced as it lands.
-class CrmDecorationCurrencyModel final : public Object, public ICrmDecorationCurrencyModel, public hud::IAtoBRewardModel {
+class CrmDecorationCurrencyModel final : public Object,
+                                         public ICrmDecorationCurrencyModel,
+                                         public hud::IAtoBRewardModel {
 public:
     explicit CrmDecorationCurrencyModel(std::shared_ptr<progress::ILocalPlayerProgressDataService> progressDataService)
         : _progressDataService(std::move(progressDataService)) {}

@@ -2,9 +2,9 @@
 
 #include "engine/time/timer.h"
 #include "frame/logging/tracelog_constants.h"
+#include "hud/audio/audio_manager.h"
 #include "hud/rewardflight/reward_controllers.h"
 #include "liveops/crm/crm_flow_controllers.h"
-#include "hud/audio/audio_manager.h"
 #include "liveops/halloween/halloween_tutorial_controllers.h"
 #include "liveops/halloween/halloween_views.h"
 #include "lobby/flow/show_map_event.h"

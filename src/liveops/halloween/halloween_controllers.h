@@ -26,8 +26,11 @@ public:
                               std::shared_ptr<IHalloweenWidgetView> view,
                               std::shared_ptr<ICrmDecorationCurrencyModel> pumpkinsModel,
                               std::shared_ptr<hud::IAudioManager> audioManager)
-        : CampaignWidgetController(service, widgets, std::move(timerService)), _halloweenService(service),
-          _halloweenWidgetView(std::move(view)), _pumpkinsModel(std::move(pumpkinsModel)), _audioManager(std::move(audioManager)) {}
+        : CampaignWidgetController(service, widgets, std::move(timerService)),
+          _halloweenService(service),
+          _halloweenWidgetView(std::move(view)),
+          _pumpkinsModel(std::move(pumpkinsModel)),
+          _audioManager(std::move(audioManager)) {}
 
 private:
     bool BelongsOnScreen() const override { return !IsOnTileScreen() || _halloweenService->IsOnEligibleMap(); }
@@ -48,9 +51,13 @@ private:
 // The overview's banner, for a campaign that is active as the overview opens.
 class HalloweenBannerController final : public frame::ControllerBase {
 public:
-    HalloweenBannerController(std::shared_ptr<IHalloweenService> service, std::shared_ptr<startup::ITimerService> timerService,
-                              std::shared_ptr<IHalloweenBanner> banner, std::shared_ptr<hud::IAudioManager> audioManager)
-        : _halloweenService(std::move(service)), _timerService(std::move(timerService)), _halloweenBanner(std::move(banner)),
+    HalloweenBannerController(std::shared_ptr<IHalloweenService> service,
+                              std::shared_ptr<startup::ITimerService> timerService,
+                              std::shared_ptr<IHalloweenBanner> banner,
+                              std::shared_ptr<hud::IAudioManager> audioManager)
+        : _halloweenService(std::move(service)),
+          _timerService(std::move(timerService)),
+          _halloweenBanner(std::move(banner)),
           _audioManager(std::move(audioManager)) {}
 
 private:
@@ -71,7 +78,8 @@ private:
 // Shows the result on the tile screen, where the last pumpkin is found.
 class HalloweenHandleStateTileController final : public frame::ControllerBase {
 public:
-    explicit HalloweenHandleStateTileController(std::shared_ptr<IHalloweenService> service) : _service(std::move(service)) {}
+    explicit HalloweenHandleStateTileController(std::shared_ptr<IHalloweenService> service)
+        : _service(std::move(service)) {}
 
 private:
     void OnStart() override;
@@ -82,12 +90,16 @@ private:
 };
 
 // Gives the pumpkin of a block that has just been coloured, if it has one, and completes when that has landed.
-class AddCrmDecorationsCurrencyController final : public frame::ControllerWithUnitResult,
+class AddCrmDecorationsCurrencyController final
+    : public frame::ControllerWithUnitResult,
       public frame::IControllerArgsProvider<std::shared_ptr<tiles::TileBlockView>> {
 public:
-    AddCrmDecorationsCurrencyController(std::shared_ptr<IHalloweenService> service, std::shared_ptr<hud::IAudioManager> audioManager,
+    AddCrmDecorationsCurrencyController(std::shared_ptr<IHalloweenService> service,
+                                        std::shared_ptr<hud::IAudioManager> audioManager,
                                         std::shared_ptr<hud::AtoBHelper> atoBHelper)
-        : _halloweenService(std::move(service)), _audioManager(std::move(audioManager)), _atoBHelper(std::move(atoBHelper)) {}
+        : _halloweenService(std::move(service)),
+          _audioManager(std::move(audioManager)),
+          _atoBHelper(std::move(atoBHelper)) {}
 
     void SetArg(std::shared_ptr<tiles::TileBlockView> block) override;
 

@@ -36,8 +36,10 @@ void InstallHalloweenScene(frame::SceneContext& scene) {
     scene.AddPopup<HalloweenWinPopup, ICrmCampaignWinPopup>();
     scene.AddPopup<HalloweenEndPopup, ICrmCampaignEndPopup>();
 
-    scene.Container().BindPerRequest<HalloweenWidgetController, HalloweenBannerController, HalloweenHandleStateTileController,
-        HalloweenMapTutorialController, HalloweenTileTutorialController, AddCrmDecorationsCurrencyController>();
+    scene.Container()
+        .BindPerRequest<HalloweenWidgetController, HalloweenBannerController, HalloweenHandleStateTileController,
+                        HalloweenMapTutorialController, HalloweenTileTutorialController,
+                        AddCrmDecorationsCurrencyController>();
 }
 
 }  // namespace brim::liveops

@@ -13,10 +13,19 @@ using progress::BrimfieldRewardTypes;
 using namespace HalloweenAudioMap;
 
 CrmCampaignAudioConfig HalloweenAudioConfig() {
-    return {.OpenIntroPopupSound = CRM_POPUP, .SubmitIntroPopupSound = ENTRY, .OpenCRMPopupSound = CRM_POPUP,
-            .SubmitCRMPopupSound = ENTRY, .OpenEndPopupSound = FAIL_POPUP, .SubmitEndPopupSound = CLOSE_POPUP,
-            .OpenWinPopupSound = WIN_POPUP, .SubmitWinPopupSound = CLOSE_POPUP, .ClosePopupSound = CLOSE_POPUP,
-            .Coloring = COLORING, .Background = BACKGROUND, .MapEntry = ENTRY, .OpenTile = OPEN_TILE};
+    return {.OpenIntroPopupSound = CRM_POPUP,
+            .SubmitIntroPopupSound = ENTRY,
+            .OpenCRMPopupSound = CRM_POPUP,
+            .SubmitCRMPopupSound = ENTRY,
+            .OpenEndPopupSound = FAIL_POPUP,
+            .SubmitEndPopupSound = CLOSE_POPUP,
+            .OpenWinPopupSound = WIN_POPUP,
+            .SubmitWinPopupSound = CLOSE_POPUP,
+            .ClosePopupSound = CLOSE_POPUP,
+            .Coloring = COLORING,
+            .Background = BACKGROUND,
+            .MapEntry = ENTRY,
+            .OpenTile = OPEN_TILE};
 }
 
 const IHalloweenService& AsHalloween(const ICrmCampaignService& service) {
@@ -68,7 +77,9 @@ public:
     HalloweenCrmCampaignModel(const HalloweenCrmCampaignStaticData& staticData,
                               CampaignRecord<HalloweenFeatureProgressData> record,
                               std::shared_ptr<ICrmDecorationCurrencyModel> currencyModel)
-        : CrmCampaignModelBase(staticData), _chest(staticData.CampaignRewards), _record(std::move(record)),
+        : CrmCampaignModelBase(staticData),
+          _chest(staticData.CampaignRewards),
+          _record(std::move(record)),
           _currencyModel(std::move(currencyModel)) {
         _currencyModel->InitializeData([record = _record] {
             if (!record->Currency) {
@@ -79,7 +90,9 @@ public:
     }
 
     int GoalValue() const override { return _record->Goal; }
-    int ProgressValue() const override { return std::max(0, std::min(TruncateToInt(_currencyModel->Amount()), GoalValue())); }
+    int ProgressValue() const override {
+        return std::max(0, std::min(TruncateToInt(_currencyModel->Amount()), GoalValue()));
+    }
     std::string GoalType() const override { return "Pumpkin"; }
     void SetGoalValue(int value) override { _record->Goal = value; }
     void SetGrandPrizeValue(int value) override { _record->CoinsPrize = value; }
@@ -118,7 +131,8 @@ void HalloweenCrmCampaignStaticData::Fields(FieldList& fields) {
 
 std::shared_ptr<ICampaignState> HalloweenCampaignStateMachine::CreateCampaign(CampaignState state) {
     switch (state) {
-        case CampaignState::NotStarted: return std::make_shared<HalloweenNotStartedCampaignState>(_starsModel, _timerService);
+        case CampaignState::NotStarted:
+            return std::make_shared<HalloweenNotStartedCampaignState>(_starsModel, _timerService);
         case CampaignState::InProgress: return std::make_shared<HalloweenInProgressState>(_timerService);
         case CampaignState::PendingComplete: return std::make_shared<HalloweenPendingCompleteState>();
         default: return CrmCampaignStateMachine::CreateCampaign(state);
@@ -129,8 +143,10 @@ HalloweenService::HalloweenService(std::shared_ptr<HalloweenCampaignStateMachine
                                    std::shared_ptr<const CrmCampaignDependencies> dependencies,
                                    std::shared_ptr<const HalloweenCrmCampaignStaticData> staticData,
                                    std::shared_ptr<ICrmDecorationCurrencyModel> currencyModel)
-    : SingleGoalCampaignService(startup::GameFeature::Halloween, std::move(campaign), *dependencies, HalloweenAudioConfig()),
-      _staticData(std::move(staticData)), _currencyModel(std::move(currencyModel)) {}
+    : SingleGoalCampaignService(startup::GameFeature::Halloween, std::move(campaign), *dependencies,
+                                HalloweenAudioConfig()),
+      _staticData(std::move(staticData)),
+      _currencyModel(std::move(currencyModel)) {}
 
 std::shared_ptr<ICrmCampaignModel> HalloweenService::LoadModel() {
     _progressData = CampaignRecord<HalloweenFeatureProgressData>::Of(_with.Progress, *this, _staticData->Id,

@@ -7,7 +7,9 @@
 namespace brim::liveops {
 
 struct HalloweenCrmCampaignStaticData : CrmCampaignStaticData {
-    int GetGoalsRequiredStars(int stars) const { return stars < RequiredStarsAfterSeparator ? GoalsSegment1 : GoalsSegment2; }
+    int GetGoalsRequiredStars(int stars) const {
+        return stars < RequiredStarsAfterSeparator ? GoalsSegment1 : GoalsSegment2;
+    }
 
     int RequiredStarsAfterSeparator = 0;
     int AdditionalValueForCoinsRewardAmount = 0;
@@ -31,7 +33,8 @@ private:
 };
 
 // Its progress is the pumpkin currency. Its own sounds, music and sky hold only on its own map.
-class HalloweenService final : public SingleGoalCampaignService<HalloweenFeatureProgressData>, public IHalloweenService {
+class HalloweenService final : public SingleGoalCampaignService<HalloweenFeatureProgressData>,
+                               public IHalloweenService {
 public:
     HalloweenService(std::shared_ptr<HalloweenCampaignStateMachine> campaign,
                      std::shared_ptr<const CrmCampaignDependencies> dependencies,

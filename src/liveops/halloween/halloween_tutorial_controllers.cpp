@@ -15,9 +15,13 @@ constexpr auto kTimeout = TimeSpan::FromSeconds(7);
 
 }  // namespace
 
-HalloweenTutorialController::HalloweenTutorialController(std::string tutorialStepPrefKey, std::shared_ptr<frame::ILocalStorage> localStorage,
-    std::shared_ptr<IHighlightable> card, std::shared_ptr<IHalloweenWidgetView> widgetView)
-    : _tutorialStepPrefKey(std::move(tutorialStepPrefKey)), _localStorage(std::move(localStorage)), _card(std::move(card)),
+HalloweenTutorialController::HalloweenTutorialController(std::string tutorialStepPrefKey,
+                                                         std::shared_ptr<frame::ILocalStorage> localStorage,
+                                                         std::shared_ptr<IHighlightable> card,
+                                                         std::shared_ptr<IHalloweenWidgetView> widgetView)
+    : _tutorialStepPrefKey(std::move(tutorialStepPrefKey)),
+      _localStorage(std::move(localStorage)),
+      _card(std::move(card)),
       _halloweenWidgetView(std::move(widgetView)) {}
 
 void HalloweenTutorialController::OnStart() {
@@ -66,9 +70,12 @@ void HalloweenTutorialController::CompleteStep() {
 }
 
 HalloweenMapTutorialController::HalloweenMapTutorialController(std::shared_ptr<frame::ILocalStorage> localStorage,
-    std::shared_ptr<IHalloweenService> service, std::shared_ptr<IHalloweenMapTutorialView> view, std::shared_ptr<IHalloweenWidgetView> widgetView)
+                                                               std::shared_ptr<IHalloweenService> service,
+                                                               std::shared_ptr<IHalloweenMapTutorialView> view,
+                                                               std::shared_ptr<IHalloweenWidgetView> widgetView)
     : HalloweenTutorialController("HalloweenTutorial_Map", std::move(localStorage), view, std::move(widgetView)),
-      _halloweenService(std::move(service)), _halloweenMapTutorialView(view) {}
+      _halloweenService(std::move(service)),
+      _halloweenMapTutorialView(view) {}
 
 void HalloweenMapTutorialController::OnStart() {
     if (!_halloweenService->IsOnEligibleMap()) {
@@ -80,7 +87,9 @@ void HalloweenMapTutorialController::OnStart() {
 }
 
 HalloweenTileTutorialController::HalloweenTileTutorialController(std::shared_ptr<frame::ILocalStorage> localStorage,
-    std::shared_ptr<IHalloweenTileTutorialView> view, std::shared_ptr<IHalloweenWidgetView> widgetView)
-    : HalloweenTutorialController("HalloweenTutorial_Tile", std::move(localStorage), std::move(view), std::move(widgetView)) {}
+                                                                 std::shared_ptr<IHalloweenTileTutorialView> view,
+                                                                 std::shared_ptr<IHalloweenWidgetView> widgetView)
+    : HalloweenTutorialController("HalloweenTutorial_Tile", std::move(localStorage), std::move(view),
+                                  std::move(widgetView)) {}
 
 }  // namespace brim::liveops

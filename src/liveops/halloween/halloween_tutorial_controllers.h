@@ -39,8 +39,10 @@ private:
 // States the goal, on the first visit to the Halloween map.
 class HalloweenMapTutorialController final : public HalloweenTutorialController {
 public:
-    HalloweenMapTutorialController(std::shared_ptr<frame::ILocalStorage> localStorage, std::shared_ptr<IHalloweenService> service,
-                                   std::shared_ptr<IHalloweenMapTutorialView> view, std::shared_ptr<IHalloweenWidgetView> widgetView);
+    HalloweenMapTutorialController(std::shared_ptr<frame::ILocalStorage> localStorage,
+                                   std::shared_ptr<IHalloweenService> service,
+                                   std::shared_ptr<IHalloweenMapTutorialView> view,
+                                   std::shared_ptr<IHalloweenWidgetView> widgetView);
 
 private:
     void OnStart() override;
@@ -53,7 +55,8 @@ private:
 class HalloweenTileTutorialController final : public HalloweenTutorialController {
 public:
     HalloweenTileTutorialController(std::shared_ptr<frame::ILocalStorage> localStorage,
-                                    std::shared_ptr<IHalloweenTileTutorialView> view, std::shared_ptr<IHalloweenWidgetView> widgetView);
+                                    std::shared_ptr<IHalloweenTileTutorialView> view,
+                                    std::shared_ptr<IHalloweenWidgetView> widgetView);
 };
 
 }  // namespace brim::liveops

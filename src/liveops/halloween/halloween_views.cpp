@@ -51,7 +51,9 @@ void HalloweenBanner::Build(ui::Node& root) {
     auto& face = button->Face();
     kit::Art(face, "art/liveops/halloween_banner", root.Size());
     kit::Icon(face, kHalloweenLook.Icon, 170)->Owner().Place(anchor::Left, {30, 0});
-    kit::Text(face, std::string(kHalloweenLook.Title), theme::OnColor(theme::Strong))->Owner().Place(anchor::TopLeft, {230, -24});
+    kit::Text(face, std::string(kHalloweenLook.Title), theme::OnColor(theme::Strong))
+        ->Owner()
+        .Place(anchor::TopLeft, {230, -24});
     _progressSlider = kit::Bar(face, {420, 60}, kPumpkin);
     _progressSlider->Owner().Place(anchor::BottomLeft, {230, 34});
 

@@ -20,7 +20,7 @@ public:
     std::string GoalType() const override { return "Stars"; }
 
     std::vector<CampaignMilestone> CrmCampaignMilestones() const override {
-return {Milestone(_record->RewardCollected, _staticData->CampaignRewards.Types())};
+        return {Milestone(_record->RewardCollected, _staticData->CampaignRewards.Types())};
     }
 
     double GetRewardAmount(BrimfieldRewardTypes type) const override {
@@ -68,7 +68,8 @@ std::shared_ptr<ICrmCampaignModel> VododEzerUervice::LoadModel() {
 void VododEzerUervice::FixGoalAndPrize() {
     const int price = DecorationValueAhead(_staticData->AdditionalValueForCoinsRewardAmount);
     _campaignModel->SetGoalValue(_staticData->GetGoalRequiredStars(_with.Stars->StarsCollected()));
-    _campaignModel->SetGrandPrizeValue(TruncateToInt(_staticData->CampaignRewards.ValueOf(BrimfieldRewardTypes::Coins) * price));
+    _campaignModel->SetGrandPrizeValue(
+        TruncateToInt(_staticData->CampaignRewards.ValueOf(BrimfieldRewardTypes::Coins) * price));
 }
 
 void VododEzerUervice::OnStarsChanged(int change) {

@@ -13,9 +13,15 @@ const auto Log = frame::LogManager::GetLogger("VododEzeruV2Service");
 
 CrmCampaignAudioConfig VododEzeruV2AudioConfig() {
     using namespace VododEzeruV2AudioMap;
-    return {.OpenIntroPopupSound = CRM_POPUP, .SubmitIntroPopupSound = CRM_SUBMIT_CLICK, .OpenCRMPopupSound = CRM_POPUP,
-            .SubmitCRMPopupSound = CRM_SUBMIT_CLICK, .OpenEndPopupSound = END_POPUP, .SubmitEndPopupSound = CLOSE_CLICK,
-            .OpenWinPopupSound = PRIZE_REACHED_POPUP, .SubmitWinPopupSound = CLAIM_CLICK, .ClosePopupSound = CLOSE_CLICK};
+    return {.OpenIntroPopupSound = CRM_POPUP,
+            .SubmitIntroPopupSound = CRM_SUBMIT_CLICK,
+            .OpenCRMPopupSound = CRM_POPUP,
+            .SubmitCRMPopupSound = CRM_SUBMIT_CLICK,
+            .OpenEndPopupSound = END_POPUP,
+            .SubmitEndPopupSound = CLOSE_CLICK,
+            .OpenWinPopupSound = PRIZE_REACHED_POPUP,
+            .SubmitWinPopupSound = CLAIM_CLICK,
+            .ClosePopupSound = CLOSE_CLICK};
 }
 
 // A saved list may be absent, or short.
@@ -30,7 +36,9 @@ public:
     using CrmCampaignInProgressState::CrmCampaignInProgressState;
 
 private:
-    bool IsWon() const override { return Service().IsGoalAchieved() && !dynamic_cast<IVododEzeruV2Service&>(Service()).DueChase(); }
+    bool IsWon() const override {
+        return Service().IsGoalAchieved() && !dynamic_cast<IVododEzeruV2Service&>(Service()).DueChase();
+    }
 };
 
 }  // namespace
@@ -38,7 +46,8 @@ private:
 // Reads the record as a chain of chases.
 class VododEzeruV2CrmCampaignModel final : public CrmCampaignModelBase {
 public:
-    VododEzeruV2CrmCampaignModel(const VododEzeruV2CrmCampaignStaticData& staticData, CampaignRecord<VododEzeruV2FeatureProgressData> record)
+    VododEzeruV2CrmCampaignModel(const VododEzeruV2CrmCampaignStaticData& staticData,
+                                 CampaignRecord<VododEzeruV2FeatureProgressData> record)
         : CrmCampaignModelBase(staticData), _last(staticData.ChasesCount() - 1), _record(std::move(record)) {}
 
     int GoalValue() const override { return StarsBefore(_last + 1); }
@@ -67,7 +76,8 @@ public:
         std::vector<CampaignMilestone> milestones;
         for (int index = 0; index <= _last; ++index) {
             const auto chase = ChaseAt(index);
-            auto& milestone = milestones.emplace_back(Milestone(chase.IsCollected, {BrimfieldRewardTypes::Coins, BrimfieldRewardTypes::Packs}));
+            auto& milestone = milestones.emplace_back(
+                Milestone(chase.IsCollected, {BrimfieldRewardTypes::Coins, BrimfieldRewardTypes::Packs}));
             milestone.Goal = chase.Goal;
             milestone.Status = chase.Progress;
         }
@@ -107,7 +117,8 @@ private:
     const CampaignRecord<VododEzeruV2FeatureProgressData> _record;
 };
 
-std::vector<net::MilestoneRewardConditionDto> VododEzeruV2CrmCampaignStaticData::GetChases(int userProgressValue) const {
+std::vector<net::MilestoneRewardConditionDto> VododEzeruV2CrmCampaignStaticData::GetChases(
+    int userProgressValue) const {
     for (const auto& row : RewardConditionsOverride) {
         if (row.IsInRange(userProgressValue) && std::ssize(row.milestones) == ChasesCount()) {
             return row.milestones;
@@ -154,13 +165,17 @@ bool VododEzeruCampaignStateMachine::IsCampaignComplete(std::stop_token stopToke
 }
 
 VododEzeruV2Service::VododEzeruV2Service(std::shared_ptr<VododEzeruCampaignStateMachine> campaign,
-    std::shared_ptr<const CrmCampaignDependencies> dependencies, std::shared_ptr<const VododEzeruV2CrmCampaignStaticData> staticData,
-    std::shared_ptr<net::ISegmentedDataService> segmentedDataService)
-    : CrmCampaignServiceBase(startup::GameFeature::LuckyStarV2, std::move(campaign), *dependencies, VododEzeruV2AudioConfig()),
-      _segmentedDataService(std::move(segmentedDataService)), _staticData(*staticData) {}
+                                         std::shared_ptr<const CrmCampaignDependencies> dependencies,
+                                         std::shared_ptr<const VododEzeruV2CrmCampaignStaticData> staticData,
+                                         std::shared_ptr<net::ISegmentedDataService> segmentedDataService)
+    : CrmCampaignServiceBase(startup::GameFeature::LuckyStarV2, std::move(campaign), *dependencies,
+                             VododEzeruV2AudioConfig()),
+      _segmentedDataService(std::move(segmentedDataService)),
+      _staticData(*staticData) {}
 
 Task<> VododEzeruV2Service::ApplyServerOverride() {
-    const auto reply = co_await _segmentedDataService->GetSegmentedVariations<net::VododEzeruV2Dto>(net::SegmentedDataType::VODOD_EZERU_V2);
+    const auto reply = co_await _segmentedDataService->GetSegmentedVariations<net::VododEzeruV2Dto>(
+        net::SegmentedDataType::VODOD_EZERU_V2);
     if (reply && _staticData.TryOverrideWindow(reply->values.VododEzeru)) {
         _staticData.RewardConditionsOverride = reply->values.VododEzeru.rewardConditions;
     }

@@ -40,7 +40,8 @@ void ProgressBarWithTiers::Build(ui::Node& root) {
         auto& column = kit::Column(root, 10);
         auto& tier = _tiers.emplace_back();
         auto& picture = kit::Icon(column, prize, 150)->Owner();
-        tier.ReachedIcon = Shared(&kit::Panel(picture, Vec2(68), theme::Raised(theme::Green, 34)).Place(anchor::BottomRight, {20, 0}));
+        tier.ReachedIcon =
+            Shared(&kit::Panel(picture, Vec2(68), theme::Raised(theme::Green, 34)).Place(anchor::BottomRight, {20, 0}));
         kit::Icon(*tier.ReachedIcon, "check", 44)->Owner().SetAnchoredPosition({0, 4});
         tier.Slider = kit::Bar(column, {224, 48}, kVododEzeruLook.Accent);
         tier.ValueText = kit::IconCounter(column, "star", theme::Body);
@@ -93,8 +94,9 @@ void VododEzeruV2PrizeReachedPopup::Build(ui::Node& root) {
 
 void VododEzeruV2PrizeReachedPopup::SetChaseIndex(int chaseIndex) {
     ShowPrize(*_prizeIcon, chaseIndex);
-    _prizeNumberText->SetText(chaseIndex < std::ssize(kPrizeNumbers) ? fmt::format(PrizeNumberTextFormat, kPrizeNumbers.at(chaseIndex))
-                                                                     : fmt::format(DefaultPrizeNumberTextFormat, chaseIndex + 1));
+    _prizeNumberText->SetText(chaseIndex < std::ssize(kPrizeNumbers)
+                                  ? fmt::format(PrizeNumberTextFormat, kPrizeNumbers.at(chaseIndex))
+                                  : fmt::format(DefaultPrizeNumberTextFormat, chaseIndex + 1));
 }
 
 }  // namespace brim::liveops

@@ -59,7 +59,9 @@ private:
     std::shared_ptr<ProgressBarWithTiers> _progressBar;
 };
 
-class IVododEzeruV2PrizeReachedPopup : public virtual ICrmPopup, public virtual hud::INotSkippablePopup, public virtual hud::IBesierPointable {
+class IVododEzeruV2PrizeReachedPopup : public virtual ICrmPopup,
+                                       public virtual hud::INotSkippablePopup,
+                                       public virtual hud::IBesierPointable {
 public:
     virtual void SetCoinsReward(double amount) = 0;
     virtual void SetPacksReward(double amount) = 0;

@@ -10,12 +10,20 @@ namespace brim::liveops {
 
 using enum progress::BrimfieldRewardTypes;
 
-VododEzeruV2WidgetController::VododEzeruV2WidgetController(std::shared_ptr<IVododEzeruV2Service> service, Widgets widgets,
-    std::shared_ptr<startup::ITimerService> timerService, std::shared_ptr<IVododEzeruV2WidgetView> view,
-    std::shared_ptr<progress::IStarsModel> starsModel, std::shared_ptr<hud::IAudioManager> audioManager, std::shared_ptr<hud::AtoBHelper> atoBHelper)
-    : CampaignWidgetController(service, widgets, std::move(timerService)), _vododEzeruService(service), _vododEzeruWidgetView(std::move(view)),
-      _starsModel(std::move(starsModel)), _starsModelAtoB(dynamic_cast<hud::IAtoBRewardModel&>(*_starsModel)),
-      _audioManager(std::move(audioManager)), _aToBHelper(std::move(atoBHelper)) {}
+VododEzeruV2WidgetController::VododEzeruV2WidgetController(std::shared_ptr<IVododEzeruV2Service> service,
+                                                           Widgets widgets,
+                                                           std::shared_ptr<startup::ITimerService> timerService,
+                                                           std::shared_ptr<IVododEzeruV2WidgetView> view,
+                                                           std::shared_ptr<progress::IStarsModel> starsModel,
+                                                           std::shared_ptr<hud::IAudioManager> audioManager,
+                                                           std::shared_ptr<hud::AtoBHelper> atoBHelper)
+    : CampaignWidgetController(service, widgets, std::move(timerService)),
+      _vododEzeruService(service),
+      _vododEzeruWidgetView(std::move(view)),
+      _starsModel(std::move(starsModel)),
+      _starsModelAtoB(dynamic_cast<hud::IAtoBRewardModel&>(*_starsModel)),
+      _audioManager(std::move(audioManager)),
+      _aToBHelper(std::move(atoBHelper)) {}
 
 void VododEzeruV2WidgetController::OnShown() {
     _starsModelAtoB.AppliedToUser.Add(this, &VododEzeruV2WidgetController::OnStarsLanded);
@@ -80,8 +88,10 @@ Task<bool> VododEzeruV2WidgetController::OfferChest(Chase chase) {
     // No wait lies between the credit and the flag, so one write saves both.
     std::vector<AnyTask> flights;
     for (const auto& [type, amount] : {std::pair(Coins, chase.Coins), std::pair(Packs, chase.Packs)}) {
-        flights.push_back(CreateAndAddController<hud::MainAtoBRewardController>(_aToBHelper->GetInitData(amount, type)));
-        DispatchDivingEvent(hud::LaunchAtoBRewardEvent(hud::AtoBHelper::GetLaunchData(answer.Result().Point.Point, type)));
+        flights.push_back(
+            CreateAndAddController<hud::MainAtoBRewardController>(_aToBHelper->GetInitData(amount, type)));
+        DispatchDivingEvent(
+            hud::LaunchAtoBRewardEvent(hud::AtoBHelper::GetLaunchData(answer.Result().Point.Point, type)));
     }
     _vododEzeruService->CollectChase(chase.Index);
     co_await WhenAll(std::move(flights));

@@ -7,7 +7,8 @@
 namespace brim::liveops {
 
 // Shows the chest that is due. It is the caller who marks it and pays it.
-class VododEzeruV2WinChaseController final : public CrmPrizePopupController<IVododEzeruV2PrizeReachedPopup>,
+class VododEzeruV2WinChaseController final
+    : public CrmPrizePopupController<IVododEzeruV2PrizeReachedPopup>,
       public frame::IControllerArgsProvider<std::shared_ptr<IVododEzeruV2Service>> {
 public:
     using CrmPrizePopupController::CrmPrizePopupController;

@@ -52,9 +52,7 @@ public:
     }
 
 private:
-    double PacksAmount() const {
-return PacksOf(_staticData.GetZizaRiriCampaignRewards(_stars->StarsCollected()));
-    }
+    double PacksAmount() const { return PacksOf(_staticData.GetZizaRiriCampaignRewards(_stars->StarsCollected())); }
 
     const std::shared_ptr<progress::IStarsModel> _stars;
     const ZizaRiriCrmCampaignStaticData _staticData;

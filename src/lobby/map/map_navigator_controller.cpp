@@ -5,8 +5,10 @@
 #include "engine/text/number_format.h"
 #include "frame/local_storage.h"
 #include "liveops/crm/crm_flow_controllers.h"
+#include "liveops/halloween/halloween_controllers.h"
 #include "liveops/luckystar/lucky_star_widget_controller.h"
 #include "liveops/stylemytile/smt_lobby_controllers.h"
+#include "liveops/vododezeru/vodod_ezeru_v2_widget_controller.h"
 #include "liveops/zizariri/ziza_riri_controllers.h"
 #include "lobby/flow/lobby_events.h"
 #include "lobby/gallery/gallery_controllers.h"
@@ -22,8 +24,6 @@
 #include "startup/features/segment_features_service.h"
 #include "tiles/data/game_data.h"
 #include "tiles/views/tile_views_contract.h"
-#include "liveops/halloween/halloween_controllers.h"
-#include "liveops/vododezeru/vodod_ezeru_v2_widget_controller.h"
 
 namespace brim::lobby {
 namespace {

@@ -39,13 +39,15 @@ public:
                            std::shared_ptr<const tiles::GameData> gameData, std::shared_ptr<ITileManager> tileManager,
                            std::shared_ptr<tiles::IBackgroundView> backgroundView,
                            std::shared_ptr<frame::ILocalStorage> localStorage,
-                           std::shared_ptr<startup::ISegmentFeaturesService> segmentFeatures, std::shared_ptr<liveops::ICrmFeatureServiceProvider> campaigns)
+                           std::shared_ptr<startup::ISegmentFeaturesService> segmentFeatures,
+                           std::shared_ptr<liveops::ICrmFeatureServiceProvider> campaigns)
         : _gameModel(std::move(gameModel)),
           _gameData(std::move(gameData)),
           _tileManager(std::move(tileManager)),
           _backgroundView(std::move(backgroundView)),
           _localStorage(std::move(localStorage)),
-          _segmentFeatures(std::move(segmentFeatures)), _campaigns(std::move(campaigns)) {}
+          _segmentFeatures(std::move(segmentFeatures)),
+          _campaigns(std::move(campaigns)) {}
 
     void SetArg(MapNavigatorData data) override { _data = std::move(data); }
 
@@ -71,7 +73,7 @@ private:
     const std::shared_ptr<tiles::IBackgroundView> _backgroundView;
     const std::shared_ptr<frame::ILocalStorage> _localStorage;
     const std::shared_ptr<startup::ISegmentFeaturesService> _segmentFeatures;
- const std::shared_ptr<liveops::ICrmFeatureServiceProvider> _campaigns;
+    const std::shared_ptr<liveops::ICrmFeatureServiceProvider> _campaigns;
     MapNavigatorData _data;
 };
 

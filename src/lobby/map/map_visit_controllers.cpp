@@ -1,11 +1,11 @@
 #include "lobby/map/map_visit_controllers.h"
 
-#include "liveops/stylemytile/smt_lobby_controllers.h"
-#include "progress/models/game_model.h"
-#include "tiles/data/game_data.h"
 #include "hud/audio/audio_manager.h"
 #include "liveops/crm/crm_campaign_contract.h"
 #include "liveops/halloween/halloween_tutorial_controllers.h"
+#include "liveops/stylemytile/smt_lobby_controllers.h"
+#include "progress/models/game_model.h"
+#include "tiles/data/game_data.h"
 
 namespace brim::lobby {
 

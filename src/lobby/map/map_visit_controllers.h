@@ -31,7 +31,8 @@ private:
 // Plays a campaign's music on its own map and that map's tiles, and the usual music on any other.
 class CustomMapMusicController final : public frame::ControllerBase {
 public:
-    CustomMapMusicController(std::shared_ptr<hud::IAudioManager> audioManager, std::shared_ptr<liveops::ICrmFeatureServiceProvider> campaigns)
+    CustomMapMusicController(std::shared_ptr<hud::IAudioManager> audioManager,
+                             std::shared_ptr<liveops::ICrmFeatureServiceProvider> campaigns)
         : _audioManager(std::move(audioManager)), _campaigns(std::move(campaigns)) {}
 
 protected:

@@ -4,6 +4,7 @@
 #include "hud/gifts/compensation_bonus_controller.h"
 #include "liveops/crm/crm_flow_controllers.h"
 #include "liveops/crm/crm_popup_controllers.h"
+#include "liveops/halloween/halloween_controllers.h"
 #include "liveops/stylemytile/smt_lobby_controllers.h"
 #include "lobby/flow/lobby_events.h"
 #include "lobby/flow/show_map_event.h"
@@ -14,7 +15,6 @@
 #include "progress/models/game_model.h"
 #include "tiles/data/game_data.h"
 #include "tiles/render/tile_image_provider.h"
-#include "liveops/halloween/halloween_controllers.h"
 
 namespace brim::lobby {
 namespace {

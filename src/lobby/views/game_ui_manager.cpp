@@ -1,6 +1,5 @@
 #include "lobby/views/game_ui_manager.h"
 
-#include "engine/async/cancellation.h"
 #include "engine/kit/kit.h"
 #include "frame/tools/action_extensions.h"
 #include "progress/store/progress_data_service.h"
@@ -53,7 +52,8 @@ void GameUIManager::SetGradientBottomColor(Color color) {
 Task<> GameUIManager::CelebrateBase(std::stop_token stopToken) {
     const TaskCompletionSource<bool> ended;
     const auto result = ended.GetTask();
-    WhilePending(result, stopToken, [ended] { ended.TrySetResult(false); });
+    // In this frame, so that it goes when the game quits in mid-celebration. The copy outlives the frame it ends.
+    const std::stop_callback onStop(stopToken, [&ended] { TaskCompletionSource<bool>(ended).TrySetResult(false); });
     SetGradientBottomColor(kGradientLevelCompleted);
     StartRoutine(*this, TransitionToDecorationCelebration(ended));
     if (!co_await result) {

@@ -115,7 +115,8 @@ std::vector<WorldState> GameModel::UnlockedWorlds() const {
     auto worlds = UserProgression()->WorldsPersistence.GetAllWorldStates();
     // A hidden map is reached only through its campaign: it is nobody's next or latest map.
     const auto isHidden = [&](const WorldState& world) {
-        return std::ranges::any_of(_gameData->maps, [&](const auto& map) { return map.hidden && map.id == world.MapId; });
+        return std::ranges::any_of(_gameData->maps,
+                                   [&](const auto& map) { return map.hidden && map.id == world.MapId; });
     };
     std::erase_if(worlds, [&](const WorldState& world) { return !world.IsMapUnlocked || isHidden(world); });
     if (worlds.empty()) {

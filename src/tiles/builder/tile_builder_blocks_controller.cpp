@@ -2,13 +2,13 @@
 
 #include "engine/core/scope_guard.h"
 #include "hud/popups/out_of_popup_controllers.h"
+#include "liveops/crm/crm_campaign_contract.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "tiles/builder/tile_builder_data.h"
 #include "tiles/builder/tile_events.h"
 #include "tiles/selector/block_selector_controller.h"
 #include "tiles/views/tile_block_view.h"
-#include "liveops/crm/crm_campaign_contract.h"
 
 namespace brim::tiles {
 

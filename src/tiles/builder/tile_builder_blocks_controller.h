@@ -81,10 +81,14 @@ protected:
 // That of the main game and the tutorial. A campaign may bring sounds of its own.
 class GeneralTileBuilderBlocksController final : public TileBuilderBlocksController<IGeneralTileBuilderBlocksView> {
 public:
-    GeneralTileBuilderBlocksController(std::shared_ptr<progress::ICoinsModel> coinsModel, std::shared_ptr<hud::IAudioManager> audioManager,
-        std::shared_ptr<ITileBuilderModel> tileBuilderModel, std::shared_ptr<progress::IGameModel> gameModel,
-        std::shared_ptr<IGeneralTileBuilderBlocksView> view, std::shared_ptr<liveops::ICrmFeatureServiceProvider> campaigns)
-        : TileBuilderBlocksController(std::move(coinsModel), std::move(audioManager), std::move(tileBuilderModel), std::move(gameModel), std::move(view)),
+    GeneralTileBuilderBlocksController(std::shared_ptr<progress::ICoinsModel> coinsModel,
+                                       std::shared_ptr<hud::IAudioManager> audioManager,
+                                       std::shared_ptr<ITileBuilderModel> tileBuilderModel,
+                                       std::shared_ptr<progress::IGameModel> gameModel,
+                                       std::shared_ptr<IGeneralTileBuilderBlocksView> view,
+                                       std::shared_ptr<liveops::ICrmFeatureServiceProvider> campaigns)
+        : TileBuilderBlocksController(std::move(coinsModel), std::move(audioManager), std::move(tileBuilderModel),
+                                      std::move(gameModel), std::move(view)),
           _campaigns(std::move(campaigns)) {}
 
 private:

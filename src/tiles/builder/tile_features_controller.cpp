@@ -1,12 +1,12 @@
 #include "tiles/builder/tile_features_controller.h"
 
 #include "liveops/crm/crm_flow_controllers.h"
+#include "liveops/halloween/halloween_controllers.h"
 #include "liveops/luckystar/lucky_star_widget_controller.h"
 #include "liveops/stylemytile/smt_tile_controllers.h"
+#include "liveops/vododezeru/vodod_ezeru_v2_widget_controller.h"
 #include "liveops/zizariri/ziza_riri_controllers.h"
 #include "progress/models/game_model.h"
-#include "liveops/halloween/halloween_controllers.h"
-#include "liveops/vododezeru/vodod_ezeru_v2_widget_controller.h"
 
 namespace brim::tiles {
 

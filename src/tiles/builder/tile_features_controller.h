@@ -17,7 +17,8 @@ class TileBlockView;
 // Starts what the timed features add to the tile screen. Each decides for itself whether it is active.
 class TileFeaturesController : public frame::ControllerBase, public frame::IControllerArgsProvider<TileBuilderData> {
 public:
-    TileFeaturesController(std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<liveops::ICrmFeatureServiceProvider> campaigns)
+    TileFeaturesController(std::shared_ptr<progress::IGameModel> gameModel,
+                           std::shared_ptr<liveops::ICrmFeatureServiceProvider> campaigns)
         : _gameModel(std::move(gameModel)), _campaigns(std::move(campaigns)) {}
 
     void SetArg(TileBuilderData data) override { _data = std::move(data); }
@@ -33,7 +34,7 @@ protected:
 
 private:
     const std::shared_ptr<progress::IGameModel> _gameModel;
- const std::shared_ptr<liveops::ICrmFeatureServiceProvider> _campaigns;
+    const std::shared_ptr<liveops::ICrmFeatureServiceProvider> _campaigns;
     TileBuilderData _data;
 };
 
