@@ -1,0 +1,57 @@
+#include "homestead/hud/finish_controllers.h"
+
+#include "homestead/homestead_events.h"
+#include "voting/trail/voting_finish_controllers.h"
+
+namespace brim::homestead {
+
+void HomesteadHandleFinishController::OnStart() {
+    if (_service->IsActive()) {
+        _service->CampaignStateChanged.Add(this, &HomesteadHandleFinishController::CheckFinish);
+        CheckFinish();
+    }
+}
+
+Task<> HomesteadHandleFinishController::CheckFinish() {
+    if (_service->CampaignState()->Id() != liveops::CampaignState::Finished) {
+        co_return;
+    }
+    const auto behaviour = _service->IsVotingEnabled() ? CreateAndAddController<voting::HomesteadVotingFinishBehaviourController>() : CreateAndAddController<HomesteadDefaultFinishBehaviourController>();
+    const auto ending = co_await behaviour;
+    if (!StopToken().stop_requested() && ending.IsCompleted() && ending.Result().Submitted) {
+        Logger.Info("Complete Campaign.");
+        _service->CampaignState()->SendEvent(liveops::CompleteCampaignEvent(false));
+        DispatchBubblingEvent(HomesteadCloseEvent());
+    }
+}
+
+Task<> HomesteadDefaultFinishBehaviourController::Run() {
+    if (!_service->IsAllMissionsCompleted()) {
+        co_await CreateAndAddController<HomesteadFailedFinishPopupController>();
+    }
+    Complete(HomesteadFinishBehaviourResult(true));
+}
+
+Task<> HomesteadWinFinishController::Run() {
+    using enum progress::BrimfieldRewardTypes;
+    const auto chest = _service->GetQuest()->QuestReward().value();
+    const GrandRewardDto reward{chest.PackAmount, _missions->GetQuestGrandPrizeCoins(), chest.Stars};
+    _missions->CompletedChest(_grandChestMissionId);
+    Credit({{Coins, reward.Coins}, {Packs, reward.Packs}, {Stars, reward.Stars}});
+
+    const auto claim = co_await CreateAndAddController<HomesteadWinFinishPopupController>(reward);
+    if (!StopToken().stop_requested() && claim.IsCompleted() && claim.Result().Submitted) {
+        co_await FlyFrom(claim.Result().Point.Point);
+    }
+    Complete();
+}
+
+void HomesteadWinFinishPopupController::OnStart() {
+    PopupController::OnStart();
+    Popup->SetViewAudioManager(_audioManager);
+    Popup->SetPacksReward(_reward.Packs);
+    Popup->SetCoinsReward(static_cast<double>(_reward.Coins));
+    Popup->SetStarsReward(_reward.Stars);
+}
+
+}  // namespace brim::homestead

@@ -1,0 +1,69 @@
+#include "homestead/hud/hud_installer.h"
+
+#include "frame/controllers/scene_context.h"
+#include "homestead/hud/add_homestead_currency_controller.h"
+#include "homestead/hud/entry_views.h"
+#include "homestead/hud/quest_popups.h"
+#include "homestead/hud/token_popups.h"
+#include "homestead/hud/top_panel_controller.h"
+#include "homestead/hud/top_panel_views.h"
+#include "lobby/map/map_widget_slots.h"
+#include "lobby/overview/maps_overview_contract.h"
+
+namespace brim::homestead {
+
+namespace {
+
+// The quest is presented, and may end, in either scene.
+void InstallQuestPopups(frame::SceneContext& scene) {
+    scene.AddPopup<HomesteadCRMPopup, IHomesteadCRMPopup>();
+    scene.AddPopup<HomesteadIntroPopup, IHomesteadIntroPopup>();
+    scene.AddPopup<HomesteadFailedFinishPopupView, IHomesteadFailedFinishPopupView>();
+    scene.Container().BindPerRequest<HomesteadCRMPopupController, HomesteadIntroPopupController, HomesteadHandleFinishController, HomesteadDefaultFinishBehaviourController, HomesteadFailedFinishPopupController>();
+}
+
+template <class TView, class TContract>
+void AddEntry(Container& container, ui::Node& slot, std::string name, Vec2 size) {
+    const auto view = slot.AddChild(std::move(name)).SetSize(size).template Add<TView>();
+    view->SetActive(false);
+    container.Bind<TContract, hud::IAtoBRewardView>().ToInstance(view);
+}
+
+void InstallTopPanel(frame::SceneContext& scene) {
+    auto& container = scene.Container();
+    const auto panel = scene.AddHiddenView<HomesteadTopPanelView, IHomesteadTopPanelView>(kit::Layer::Hud);
+    container.Bind<IHomesteadBackButtonView>().ToInstance(panel->BackButton);
+    container.Bind<IHomesteadLogoView>().ToInstance(panel->Logo);
+    container.Bind<IHomesteadCurrencyView, hud::IAtoBRewardView>().ToInstance(panel->Currency);
+    container.Bind<hud::IAtoBRewardView>().ToInstance(panel->BackButton->TokenLanding);
+    const auto wallet = scene.AddView<HomesteadWalletView, HomesteadWalletView>(kit::Layer::Flights);
+    for (const auto& counter : wallet->Owner().GetAllInChildren<PassingCounter>()) {
+        container.Bind<hud::IAtoBRewardView>().ToInstance(counter);
+    }
+    container.BindPerRequest<HomesteadTopPanelController>();
+}
+
+}  // namespace
+
+void InstallHomesteadEntries(frame::SceneContext& scene) {
+    auto& container = scene.Container();
+    AddEntry<HomesteadWidget, IHomesteadWidget>(container, container.Resolve<lobby::MapWidgetSlots>()->Right(), "HomesteadWidget", lobby::MapWidgetSlots::kWidgetSize);
+    AddEntry<HomesteadBanner, IHomesteadBanner>(container, container.Resolve<lobby::IMapsOverviewScreen>()->BannerSlot(), "HomesteadBanner", HomesteadBanner::kSize);
+    InstallQuestPopups(scene);
+    scene.AddPopup<HomesteadTeaserPopupView, IHomesteadTeaserPopup>();
+    scene.AddPopup<HomesteadLastChancePopupView, IHomesteadLastChancePopup>();
+    container.BindPerRequest<HomesteadWidgetController, HomesteadBannerController, AddHomesteadCurrencyController, HomesteadStartGamePopupController, HomesteadTeaserPopupController, HomesteadLastChancePopupController>();
+}
+
+void InstallHomesteadHud(frame::SceneContext& scene) {
+    InstallTopPanel(scene);
+    InstallQuestPopups(scene);
+    scene.AddPopup<HomesteadOutOfTokensPopupView, IHomesteadOutOfTokensPopupView>("OutOfTokens");
+    scene.AddPopup<HomesteadOutOfTokensVideoPopupView, IHomesteadOutOfTokensPopupView>("OutOfTokensRV");
+    scene.AddPopup<CollectTokensFromRVPopup, hud::ICollectItemsFromRVPopup>("HomesteadTokensFromRV");
+    scene.AddPopup<HomesteadTokensIntroPopup, IHomesteadTokensIntroPopup>();
+    scene.AddPopup<HomesteadWinFinishPopupView, IHomesteadWinFinishPopupView>();
+    scene.Container().BindPerRequest<HomesteadOutOfTokensPopupController, HomesteadCollectTokensRVPopupController, HomesteadTokensIntroController, HomesteadTokensIntroPopupController, HomesteadWinFinishController, HomesteadWinFinishPopupController>();
+}
+
+}  // namespace brim::homestead

@@ -1,0 +1,46 @@
+#include "homestead/hud/tokens_intro_controller.h"
+
+#include "engine/core/scope_guard.h"
+#include "hud/rewardflight/reward_controllers.h"
+#include "tiles/builder/tile_events.h"
+#include "tiles/data/map_data.h"
+
+namespace brim::homestead {
+
+void HomesteadTokensIntroController::OnStart() {
+    if (_service->TokensIntroWasShown() || _service->IsTutorialCompleted()) {
+        Complete();
+    }
+}
+
+bool HomesteadTokensIntroController::HandleEvent(const frame::ControllerEvent& event) {
+    if (!Result().IsPending()) {
+        return true;
+    }
+    const auto* layout = event.As<tiles::TileLayoutChangedEvent>();
+    if (layout && layout->LayoutHeight == _tile->Data()->Height - 1 && !_service->TokensIntroWasShown()) {
+        FailOnError(GiveGift());
+    }
+    return layout != nullptr;
+}
+
+Task<> HomesteadTokensIntroController::GiveGift() {
+    constexpr auto kTokens = progress::BrimfieldRewardTypes::HomesteadCurrency;
+    constexpr auto kTrigger = HomesteadCurrencyTrigger::CurrencyIntro;
+    _service->SetTokensIntroWasShown(true);
+    const int amount = _economy->GetRewardBy(kTrigger) + _service->HomesteadIntroHiddenCoins();
+    const auto flight = CreateAndAddController<hud::MainAtoBRewardController>(_flights->GetInitData(amount, kTokens));
+    _analytics->SendHomesteadCoinsReceivedEvent({.TriggeredBy = std::string(NameOf(kTrigger)), .HomesteadTokensReceived = static_cast<double>(amount), .CampaignTimer = static_cast<double>(_service->SecondsLeft()), .HomesteadTokensBalance = _tokens->Amount()});
+
+    const auto claim = co_await CreateAndAddController<HomesteadTokensIntroPopupController>(amount);
+    if (StopToken().stop_requested()) {
+        co_return;
+    }
+    DispatchDivingEvent(hud::LaunchAtoBRewardEvent(hud::AtoBHelper::GetLaunchData(claim.Result().Point.Point, kTokens)));
+    _screenBlocker->BlockScreen();
+    const ScopeGuard unblock([this] { _screenBlocker->SetBlockerOff(); });
+    co_await flight;
+    Complete();
+}
+
+}  // namespace brim::homestead
