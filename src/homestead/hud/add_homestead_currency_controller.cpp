@@ -1,5 +1,6 @@
 #include "homestead/hud/add_homestead_currency_controller.h"
 
+#include "engine/async/cancellation.h"
 #include "engine/time/timer.h"
 #include "hud/rewardflight/reward_controllers.h"
 

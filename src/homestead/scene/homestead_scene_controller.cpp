@@ -1,0 +1,22 @@
+#include "homestead/scene/homestead_scene_controller.h"
+
+#include "homestead/scene/homestead_controller.h"
+#include "voting/core/voting_constants.h"
+#include "voting/open_voting_others_event.h"
+
+namespace brim::homestead {
+
+Task<> HomesteadSceneController::Process() {
+    co_await CreateAndAddController<HomesteadController>();
+    Complete(std::make_shared<lobby::OpenMainGameResult>());
+}
+
+bool HomesteadSceneController::HandleEvent(const frame::ControllerEvent& event) {
+    if (!event.Is<voting::OpenVotingOthersEvent>()) {
+        return false;
+    }
+    Complete(std::make_shared<lobby::OpenVotingOthersMainGameResult>(voting::VotingConstants::VotingTriggeredByHomesteadTrail));
+    return true;
+}
+
+}  // namespace brim::homestead

@@ -1,0 +1,44 @@
+#include "homestead/scene/scene_installer.h"
+
+#include "frame/controllers/scene_context.h"
+#include "homestead/scene/homestead_controller.h"
+#include "homestead/scene/homestead_map_loader_controller.h"
+#include "homestead/scene/trail_controller.h"
+#include "homestead/scene/trail_navigation.h"
+#include "homestead/scene/trail_tile_states.h"
+#include "homestead/scene/trail_tutorial_controller.h"
+#include "homestead/scene/trail_view.h"
+
+namespace brim::homestead {
+
+namespace {
+
+void InstallTileStatuses(Container& container) {
+    using enum TrailTileStatus;
+    container.BindInstance(std::make_shared<TrailTileIcons>(TrailTileIcons{{Idle, ""}, {Pending, "clock"}, {Ready, "gift"}, {Completed, ""}}));
+    container.Bind<ITrailTileState>().To<IdleTileState>();
+    container.Bind<ITrailTileState>().To<PendingTrailTileState>();
+    container.Bind<ITrailTileState>().To<ReadyTrailTileState>();
+    container.Bind<ITrailTileState>().To<CompletedTrailTileState>();
+    container.Bind<voting::ITrailTileStateProvider>().To<voting::TrailTileStateProvider>();
+
+    container.Bind<INavigateToStrategy>().To<DefaultNavigateToStrategy>();
+    container.Bind<INavigateToStrategy>().To<PendingNavigateToStrategy>();
+    container.Bind<INavigateToStrategy>().To<ReadyNavigateToStrategy>();
+    container.Bind<INavigateToStrategy>().To<CompleteNavigateToStrategy>();
+}
+
+}  // namespace
+
+void InstallHomesteadTrail(frame::SceneContext& scene) {
+    auto& container = scene.Container();
+    const auto trail = scene.AddHiddenView<HomesteadTrailView, IHomesteadTrailView>(kit::Layer::World);
+    for (const auto& tile : trail->TrailTiles()) {
+        container.BindInstance(tile);
+    }
+    scene.AddHiddenView<HomesteadTrailBottomPanel, IHomesteadTrailBottomPanel>(kit::Layer::Widgets);
+    InstallTileStatuses(container);
+    container.BindPerRequest<HomesteadController, HomesteadMapLoaderController, HomesteadTrailController, HomesteadTrailTutorialController, HomesteadTrailTileInitializeStateController, HomesteadHandleTrailTileNavigateToController>();
+}
+
+}  // namespace brim::homestead

@@ -1,0 +1,27 @@
+#include "homestead/scene/trail_navigation.h"
+
+#include "voting/trail/mission_info_controller.h"
+
+namespace brim::homestead {
+
+Task<NavigateToResult> DefaultNavigateToStrategy::NavigateTo(Parent parent, int missionId) {
+    frame::OperationResult<hud::PopupControllerResult> answer;
+    if (_service->IsVotingEnabled()) {
+        answer = co_await parent->CreateAndAddController<voting::HomesteadVotingMissionInfoController>(missionId);
+    }
+    const bool isAccepted = !parent->StopToken().stop_requested() && answer.IsCompleted() && answer.Result().Submitted;
+    co_return NavigateToResult{.IsNavigateSuccess = isAccepted, .IsNeedToOpenMission = true};
+}
+
+Task<> HomesteadHandleTrailTileNavigateToController::Run() {
+    const auto strategy = std::ranges::find(_strategies, _tile.TrailTileStatus, &INavigateToStrategy::TrailTileStatus);
+    if (strategy == _strategies.end()) {
+        Logger.Error("NavigateToStrategy not found");
+        Complete({});
+        co_return;
+    }
+    const auto way = co_await (*strategy)->NavigateTo(Shared(this), _tile.MissionId);
+    Complete({.MissionId = _tile.MissionId, .IsNavigateSuccess = way.IsNavigateSuccess, .IsCompleted = way.IsMissionCompleted, .IsNeedToOpenMission = way.IsNeedToOpenMission, .TileStatus = _tile.TrailTileStatus});
+}
+
+}  // namespace brim::homestead

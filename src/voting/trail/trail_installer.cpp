@@ -1,0 +1,30 @@
+#include "voting/trail/trail_installer.h"
+
+#include "frame/controllers/scene_context.h"
+#include "voting/trail/trail_voting_views.h"
+#include "voting/trail/voting_trail_controllers.h"
+
+namespace brim::voting {
+
+namespace {
+
+void InstallFinish(frame::SceneContext& scene) {
+    scene.AddPopup<HomesteadVotingCompensationPopupView, IHomesteadVotingCompensationPopupView>();
+    scene.Container().BindPerRequest<HomesteadVotingFinishBehaviourController, HomesteadVotingFailedFinishPopupController, HomesteadVotingCompensationController, HomesteadVotingCompensationPopupController>();
+}
+
+}  // namespace
+
+void InstallVotingReminder(frame::SceneContext& scene) {
+    scene.AddHiddenView<VoteReceivedIndicatorView, IVoteReceivedIndicatorView>(kit::Layer::Hud);
+    scene.Container().BindPerRequest<VoteReceivedIndicatorController, VotingTutorialController>();
+    InstallFinish(scene);
+}
+
+void InstallVotingOnTrail(frame::SceneContext& scene) {
+    scene.AddPopup<HomesteadVotingMissionInfoPopupView, IHomesteadVotingMissionInfoPopupView>();
+    scene.Container().BindPerRequest<VotingTrailTileStateChangeController, HomesteadVotingReceivedTrailTutorialController, HomesteadVotingMissionInfoController>();
+    InstallFinish(scene);
+}
+
+}  // namespace brim::voting

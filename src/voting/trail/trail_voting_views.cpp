@@ -1,0 +1,104 @@
+#include "voting/trail/trail_voting_views.h"
+
+#include "engine/anim/ease.h"
+#include "engine/ui/layout.h"
+#include "hud/widgets/currency_formatter.h"
+#include "lobby/views/lobby_layout.h"
+
+namespace brim::voting {
+
+namespace {
+
+constexpr float kSlideSeconds = 0.35f;
+constexpr float kStaySeconds = 5;
+constexpr int kBestScore = 5;
+constexpr Vec2 kRowSize{760, 190};
+
+}  // namespace
+
+void VoteReceivedIndicatorView::Build(ui::Node& root) {
+    _card = Shared(&kit::Panel(root, {980, 180}).Place(anchor::Top));
+    kit::Icon(*_card, "gift", 128)->Owner().Place(anchor::Left, {theme::Gap, 4});
+    kit::TextIn(*_card, {470, 130}, "The votes for your tile are in!")->Owner().Place(anchor::Left, {180, 4});
+    _checkButton = kit::PrimaryButton(*_card, "Check");
+    _checkButton->Owner().SetSize({270, 120}).Place(anchor::Right, {-theme::Gap, 4});
+    _checkButton->Clicked.Add(this, [this] {
+        SetActive(false);
+        CheckClicked();
+    });
+
+    _animator = root.Add<Animator>();
+    _animator->AddState("In").Plays(kSlideSeconds, [this](float t) { Slide(ease::OutBack(t)); }).At(kSlideSeconds, [this] { HandleFadeInAnimation(); }).Then("Shown");
+    _animator->AddState("Shown").Plays(kStaySeconds).Then("Out");
+    _animator->AddState("Out").Plays(kSlideSeconds, [this](float t) { Slide(1 - ease::InQuad(t)); }).At(kSlideSeconds, [this] { HandleFinishAnimation(); });
+}
+
+void VoteReceivedIndicatorView::Slide(float shareShown) {
+    _card->SetAnchoredPosition({0, -lobby::layout::kBelowTopPanel * shareShown}).SetAlpha(std::min(shareShown, 1.0f));
+}
+
+void VoteReceivedIndicatorView::HandleFinishAnimation() {
+    SetActive(false);
+    IndicationHide();
+}
+
+void HomesteadVotingMissionRewardView::Build(ui::Node& root) {
+    _back = root.Add<ui::Box>(theme::Well);
+    auto& stars = kit::Row(root, 0).Place(anchor::Left, {theme::Gap / 2, 0});
+    for (int star = 0; star < kBestScore; ++star) {
+        _stars.push_back(kit::Icon(stars, "star", 60));
+    }
+    auto& prizes = kit::Row(root).Place(anchor::Right, {-theme::Gap, 0});
+    auto& amounts = kit::Column(prizes, 0);
+    amounts.Get<ui::Layout>()->Alignment = anchor::Left;
+    for (const auto& [total, icon] : {std::pair(&_coins, "coin"), std::pair(&_packs, "pack"), std::pair(&_tokens, "token")}) {
+        total->Text = kit::IconCounter(amounts, icon, theme::Body.Sized(42));
+        total->Add(0);
+    }
+    _item = kit::Icon(prizes, {}, 160);
+    SetItemSprite(nullptr);
+}
+
+void HomesteadVotingMissionRewardView::SetStarsScore(float score) {
+    for (float needed = 1; const auto& star : _stars) {
+        star->Picture = kit::Picture(score >= needed++ ? "star" : "star_empty");
+    }
+    if (_viewType == VoteRewardViewType::App && score >= kBestScore) {
+        _back->Style.Top = _back->Style.Bottom = Mix(theme::Gold, theme::Cream, 0.55f);
+    }
+}
+
+void HomesteadVotingMissionRewardView::SetItemSprite(Sprite sprite) {
+    _item->Owner().SetActive(sprite != nullptr);
+    _item->Picture = std::move(sprite);
+}
+
+void HomesteadVotingMissionRewardView::Total::Add(float amount) {
+    Value += amount;
+    Text->SetText(hud::CurrencyFormatter::Format(Value));
+    Text->Owner().Parent()->SetActive(Value > 0);
+}
+
+void HomesteadVotingMissionInfoPopupView::Build(ui::Node& root) {
+    auto& panel = kit::PopupPanel(root, {}, homestead::look::kAccent);
+    _title = panel.Find("Title")->Get<ui::Label>();
+    kit::Paragraph(panel, "Decorate this tile and let other players vote. The better its score, the bigger your prize!");
+    _rewards = Shared(&kit::Column(panel));
+    _submitButton = kit::PrimaryButton(panel, "Play");
+    _closeButton = kit::CloseButton(panel);
+}
+
+std::shared_ptr<IHomesteadVotingMissionRewardView> HomesteadVotingMissionInfoPopupView::AddReward(VoteRewardViewType type) {
+    return _rewards->AddChild("Bracket").SetSize(kRowSize).Add<HomesteadVotingMissionRewardView>(type);
+}
+
+void HomesteadVotingCompensationPopupView::Build(ui::Node& root) {
+    auto& panel = AddPanel(root, "Homestead is over");
+    kit::Paragraph(panel, "Time ran out before all your votes were in. Here is something to make up for it!");
+    auto& prizes = kit::Row(kit::Well(panel), 2 * theme::Gap);
+    _coins = kit::IconCounter(prizes, "coin");
+    _packs = kit::IconCounter(prizes, "pack");
+    AddButtons(panel, "Claim");
+}
+
+}  // namespace brim::voting
