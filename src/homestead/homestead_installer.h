@@ -18,4 +18,11 @@ void InstallHomesteadCommon(frame::SceneContext& scene);
 // The cards and their models, for the Homestead scene.
 void InstallHomesteadInventory(frame::SceneContext& scene);
 
+// For the main game's scene, after the lobby: the widget, the banner, the launch popups and the token grants.
+void InstallHomesteadEntries(frame::SceneContext& scene);
+// For the Homestead scene: its root, the map loader and the trail.
+void InstallHomesteadTrail(frame::SceneContext& scene);
+// For the Homestead scene: the top panel, the places where rewards land, and the token and prize popups.
+void InstallHomesteadHud(frame::SceneContext& scene);
+
 }  // namespace brim::homestead

@@ -28,6 +28,7 @@
 #include "startup/scene_index.h"
 #include "startup/terms/terms_popup.h"
 #include "tiles/tiles_installer.h"
+#include "voting/voting_installer.h"
 
 namespace brim::startup {
 namespace {
@@ -88,11 +89,25 @@ void BuildMainGameScene(SceneObject& root) {
     services::InstallLobbyAds(scene);
     homestead::InstallHomesteadCommon(scene);
     liveops::InstallStyleMyTileScene(scene);
+    homestead::InstallHomesteadEntries(scene);
+    voting::InstallVotingReminder(scene);
     liveops::InstallCrmCampaignsScene(scene);
     liveops::InstallZizaRiriScene(scene);
     liveops::InstallLuckyStarScene(scene);
     liveops::InstallVododEzeruScene(scene);
     liveops::InstallHalloweenScene(scene);
+}
+
+void BuildHomesteadScene(SceneObject& root) {
+    auto& scene = AddContext(root);
+    tiles::InstallBackground(scene);
+    lobby::InstallSharing(scene);
+    lobby::InstallTutorialOverlays(scene);
+    homestead::InstallHomesteadCommon(scene);
+    homestead::InstallHomesteadInventory(scene);
+    homestead::InstallHomesteadTrail(scene);
+    voting::InstallVotingOnTrail(scene);
+    homestead::InstallHomesteadHud(scene);
 }
 
 }  // namespace
@@ -104,6 +119,7 @@ Container& LaunchGame(std::optional<std::string> serverUrl) {
     Scenes::Register(SceneIndex::Loader, "Loader", BuildLoaderScene);
     Scenes::Register(SceneIndex::Base, "Base", BuildBaseScene);
     Scenes::Register(SceneIndex::MainGame, "MainGame", BuildMainGameScene);
+    Scenes::Register(SceneIndex::Homestead, "Homestead", BuildHomesteadScene);
 
     Scenes::LoadAsync(SceneIndex::Bootstrap, LoadSceneMode::Single);
     return PerRun<Application>();

@@ -46,6 +46,7 @@
 #include "startup/telemetry/remote_log.h"
 #include "tiles/tiles_installer.h"
 #include "voting/voting_installer.h"
+#include "homestead/scene/homestead_scene_controller.h"
 
 namespace brim::startup {
 namespace {
@@ -120,7 +121,7 @@ void InstallControllers(Container& c) {
     c.BindPerRequest<RootController, InitializeController, AuthController, LoadSceneController, LoadController,
                      LoadUserDataController, LoadGameFeaturesController, RootGameController,
                      InitializeGameServiceController, StartSessionController, AudioInitializeController>();
-    c.BindPerRequest<lobby::MainGameSceneController>();
+    c.BindPerRequest<lobby::MainGameSceneController, homestead::HomesteadSceneController>();
     c.BindPerRequest<lobby::SaveDataController, hud::AnywhereClickHandlerController, hud::SwipeTapDetectController>();
 }
 

@@ -4,14 +4,17 @@
 #include "homestead/service/homestead_service_contract.h"
 #include "progress/models/resource_models.h"
 #include "progress/store/progress_data_service.h"
-#include "support/game_test.h"
+#include "support/player_test.h"
 #include "voting/core/voting_service_contract.h"
+#include "frame/local_storage.h"
 
 namespace brim::test {
 
 // The whole game, for a player who is past the tutorial and has the stars that Homestead asks for.
-class HomesteadTest : public GameTest {
+class HomesteadTest : public PlayerTest {
 protected:
+    static constexpr int kQuestStars = 15;
+
     void PlayWithQuest() {
         Play();
         Get<progress::ILocalPlayerProgressDataService>()->ProgressData()->TutorialActive = false;
@@ -20,6 +23,33 @@ protected:
             throw TimeoutException("The quest did not start");
         }
     }
+
+    // A first launch that goes on to the trail, by the popup that presents the quest. Unless the trail's tutorial is
+    // wanted, it counts as seen.
+    void EnterHomestead(bool withTrailTutorial = false) {
+        PlayWithoutTutorial(kQuestStars);
+        Get<frame::ILocalStorage>()->SetData(Get<homestead::HomesteadTutorialStepKeyFormatter>()->TutorialTrailStepPrefKey(), !withTrailTutorial);
+        AcceptQuestPopup();
+    }
+
+    // While the quest runs, every launch presents it.
+    void QuitAndEnterAgain() {
+        QuitAndPlayAgain();
+        AcceptQuestPopup();
+    }
+
+    void AcceptQuestPopup() {
+        WaitFor("HomesteadCRMPopup");
+        Tap("HomesteadCRMPopup/Let's go");
+        WaitForTrail();
+    }
+
+    void WaitForTrail() {
+        WaitFor("HomesteadTrailView");
+        RunFor(1.2);
+    }
+
+    void TapMission(int missionId) { Tap(fmt::format("Mission_{}/Tile", missionId)); }
 
     // Moves the calendar, the server's too, and lets the game notice.
     void Skip(TimeSpan time) {

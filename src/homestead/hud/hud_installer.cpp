@@ -1,5 +1,3 @@
-#include "homestead/hud/hud_installer.h"
-
 #include "frame/controllers/scene_context.h"
 #include "homestead/hud/add_homestead_currency_controller.h"
 #include "homestead/hud/entry_views.h"
@@ -9,6 +7,7 @@
 #include "homestead/hud/top_panel_views.h"
 #include "lobby/map/map_widget_slots.h"
 #include "lobby/overview/maps_overview_contract.h"
+#include "homestead/homestead_installer.h"
 
 namespace brim::homestead {
 

@@ -1,5 +1,3 @@
-#include "homestead/scene/scene_installer.h"
-
 #include "frame/controllers/scene_context.h"
 #include "homestead/scene/homestead_controller.h"
 #include "homestead/scene/homestead_map_loader_controller.h"
@@ -8,6 +6,7 @@
 #include "homestead/scene/trail_tile_states.h"
 #include "homestead/scene/trail_tutorial_controller.h"
 #include "homestead/scene/trail_view.h"
+#include "homestead/homestead_installer.h"
 
 namespace brim::homestead {
 

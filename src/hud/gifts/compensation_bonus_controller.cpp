@@ -4,6 +4,7 @@
 #include "hud/gifts/compensation_bonus_popup_controller.h"
 #include "hud/rewardflight/reward_controllers.h"
 #include "net/bonuses/user_bonus_contract.h"
+#include "homestead/service/homestead_service_contract.h"
 
 namespace brim::hud {
 namespace {
@@ -41,7 +42,7 @@ Task<> CompensationBonusController::TryToCollectBonuses() {
 
 // Tokens wait on the server until the player can see what they are for.
 bool CompensationBonusController::IsHomesteadCurrencyBonusInBadTime(CombinationSkuId skuId) const {
-    return skuId == CombinationSkuId::HomesteadCurrency;
+    return skuId == CombinationSkuId::HomesteadCurrency && !(_homestead->InProgress() && _homestead->CampaignIntroWasShown());
 }
 
 Task<> CompensationBonusController::ShowCompensationPopup(CompensationBonusPopupDto gift) {

@@ -4,6 +4,10 @@
 #include "frame/controllers/controller.h"
 #include "progress/models/brimfield_reward.h"
 
+namespace brim::homestead {
+class IHomesteadService;
+}
+
 namespace brim::net {
 class IUserBonusService;
 struct UserBonusSkuUnitDto;
@@ -24,11 +28,11 @@ public:
     CompensationBonusController(std::shared_ptr<net::IUserBonusService> bonuses,
                                 std::shared_ptr<const AtoBHelper> flights,
                                 std::vector<std::shared_ptr<IAtoBRewardModel>> models,
-                                std::vector<std::shared_ptr<IAtoBRewardView>> counters)
+                                std::vector<std::shared_ptr<IAtoBRewardView>> counters, std::shared_ptr<homestead::IHomesteadService> homestead)
         : _bonuses(std::move(bonuses)),
           _flights(std::move(flights)),
           _models(std::move(models)),
-          _counters(std::move(counters)) {}
+          _counters(std::move(counters)), _homestead(std::move(homestead)) {}
 
 protected:
     void OnStart() override { Run(); }
@@ -48,6 +52,7 @@ private:
     const std::shared_ptr<const AtoBHelper> _flights;
     const std::vector<std::shared_ptr<IAtoBRewardModel>> _models;
     const std::vector<std::shared_ptr<IAtoBRewardView>> _counters;
+    const std::shared_ptr<homestead::IHomesteadService> _homestead;
 };
 
 }  // namespace brim::hud

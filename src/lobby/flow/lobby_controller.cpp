@@ -16,6 +16,7 @@
 #include "services/analytics/analytics_service_contract.h"
 #include "startup/services/audio_initialize_controller.h"
 #include "tiles/data/game_data.h"
+#include "homestead/hud/finish_controllers.h"
 
 namespace brim::lobby {
 
@@ -28,6 +29,9 @@ void LobbyController::OnStart() {
         ShowMapNavigator(_gameModel->LastMapPlayedId(), true, MapTrigger::BackFromColoringTile);
     }
     FirstLobbyInit();
+    if (!_gameModel->IsTutorialActive()) {
+        CreateAndStart<homestead::HomesteadHandleFinishController>();
+    }
     Logger.Trace("[Quillet] Lobby Started.");
 }
 

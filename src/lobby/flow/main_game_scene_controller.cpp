@@ -9,6 +9,7 @@
 #include "progress/models/game_model.h"
 #include "tiles/builder/show_tile_builder_controller.h"
 #include "voting/open_voting_others_event.h"
+#include "voting/trail/vote_received_indicator_controller.h"
 
 namespace brim::lobby {
 
@@ -37,6 +38,7 @@ Task<> MainGameSceneController::Process() {
     if constexpr (kIsDebugBuild) {
         CreateAndStart<devtools::DebugPanelController>();
     }
+    CreateAndStart<voting::VoteReceivedIndicatorController>();
     co_await LobbyLoop();
 }
 

@@ -24,6 +24,7 @@
 #include "startup/features/segment_features_service.h"
 #include "tiles/data/game_data.h"
 #include "tiles/views/tile_views_contract.h"
+#include "homestead/hud/entry_controllers.h"
 
 namespace brim::lobby {
 namespace {
@@ -110,6 +111,7 @@ void MapNavigatorController::AddWidgets() {
     CreateAndStart<liveops::ZizaRiriReskinWidgetController>();
     CreateAndStart<liveops::ZizaRiriRegularWidgetController>();
     CreateAndStart<liveops::HalloweenWidgetController>();
+    CreateAndStart<homestead::HomesteadWidgetController>();
 }
 
 void MapNavigatorController::AddFeatures() {

@@ -6,6 +6,7 @@
 #include "liveops/stylemytile/smt_lobby_controllers.h"
 #include "progress/models/game_model.h"
 #include "tiles/data/game_data.h"
+#include "homestead/hud/add_homestead_currency_controller.h"
 
 namespace brim::lobby {
 
@@ -31,9 +32,9 @@ Task<> CompletedMapController::Run() {
     if (isComplete && !_gameModel->IsCompletedMap(map->id)) {
         _gameModel->AddCompletedMap(map->id);
         _gameModel->SaveUserData();
+        co_await CreateAndAddController<homestead::AddHomesteadCurrencyController>(homestead::HomesteadCurrencyTrigger::MapCompletion);
     }
     Complete();
-    co_return;
 }
 
 int EarnedStarsOn(const progress::IGameModel& gameModel, const std::string& mapId) {

@@ -15,6 +15,10 @@
 #include "progress/models/game_model.h"
 #include "tiles/data/game_data.h"
 #include "tiles/render/tile_image_provider.h"
+#include "homestead/hud/entry_controllers.h"
+#include "homestead/hud/quest_popup_controllers.h"
+#include "homestead/open_homestead_event.h"
+#include "voting/core/voting_service_contract.h"
 
 namespace brim::lobby {
 namespace {
@@ -28,7 +32,8 @@ MapsOverviewScreenController::MapsOverviewScreenController(
     std::shared_ptr<const tiles::GameData> gameData, std::shared_ptr<const tiles::WorldsData> worldsData,
     std::shared_ptr<const MapsOverviewScreenConfiguration> configuration,
     std::shared_ptr<tiles::TileImageProvider> images, std::shared_ptr<hud::IAudioManager> audioManager,
-    std::shared_ptr<IBottomPanelView> bottomPanelView, std::shared_ptr<liveops::IStyleMyTileService> styleMyTileService)
+    std::shared_ptr<IBottomPanelView> bottomPanelView, std::shared_ptr<liveops::IStyleMyTileService> styleMyTileService,
+    std::shared_ptr<voting::IVotingService> voting)
     : _mapsOverviewScreen(std::move(mapsOverviewScreen)),
       _gameModel(std::move(gameModel)),
       _gameData(std::move(gameData)),
@@ -37,7 +42,8 @@ MapsOverviewScreenController::MapsOverviewScreenController(
       _images(std::move(images)),
       _audioManager(std::move(audioManager)),
       _bottomPanelView(std::move(bottomPanelView)),
-      _styleMyTileService(std::move(styleMyTileService)) {
+      _styleMyTileService(std::move(styleMyTileService)),
+      _voting(std::move(voting)) {
     _mapsOverviewScreen->Initialize();
 }
 
@@ -106,6 +112,8 @@ Task<> MapsOverviewScreenController::AddFeatures() {
     }
     CreateAndStart<liveops::SmtFeatureForMosController>();
     CreateAndStart<liveops::HalloweenBannerController>();
+    CreateAndStart<homestead::HomesteadBannerController>();
+    _voting->CheckVotingReminders();
     co_await CreateAndAddController<hud::CompensationBonusController>();
     if (_lobbyData && _lobbyData->LobbyState == LobbyState::StartApp) {
         co_await ShowLoginPopups();
@@ -116,6 +124,11 @@ Task<> MapsOverviewScreenController::AddFeatures() {
 }
 
 Task<> MapsOverviewScreenController::ShowLoginPopups() {
+    const auto enter = co_await CreateAndAddController<homestead::HomesteadStartGamePopupController>();
+    if (enter.IsCompleted() && enter.Result().Value) {
+        DispatchBubblingEvent(homestead::OpenHomesteadEvent());
+        co_return;
+    }
     const auto answer = co_await CreateAndAddController<liveops::CrmCampaignInfoController>(
         liveops::CrmCampaignControllerDto{liveops::CrmCampaignAnalyticsConsts::TriggeredByLogin, nullptr});
     if (!StopToken().stop_requested() && answer.IsCompleted() && answer.Result().Submitted) {

@@ -23,6 +23,10 @@ class TileImageProvider;
 struct WorldsData;
 }  // namespace brim::tiles
 
+namespace brim::voting {
+class IVotingService;
+}
+
 namespace brim::lobby {
 
 class IBottomPanelView;
@@ -43,7 +47,8 @@ public:
                                  std::shared_ptr<tiles::TileImageProvider> images,
                                  std::shared_ptr<hud::IAudioManager> audioManager,
                                  std::shared_ptr<IBottomPanelView> bottomPanelView,
-                                 std::shared_ptr<liveops::IStyleMyTileService> styleMyTileService);
+                                 std::shared_ptr<liveops::IStyleMyTileService> styleMyTileService,
+    std::shared_ptr<voting::IVotingService> voting);
 
     void SetArg(std::optional<LobbyData> lobbyData) override { _lobbyData = lobbyData; }
 
@@ -67,6 +72,7 @@ private:
     const std::shared_ptr<hud::IAudioManager> _audioManager;
     const std::shared_ptr<IBottomPanelView> _bottomPanelView;
     const std::shared_ptr<liveops::IStyleMyTileService> _styleMyTileService;
+    const std::shared_ptr<voting::IVotingService> _voting;
     std::optional<LobbyData> _lobbyData;
 };
 

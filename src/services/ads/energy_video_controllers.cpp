@@ -9,6 +9,7 @@
 #include "services/ads/map_video_limits.h"
 #include "services/ads/video_rewards.h"
 #include "services/analytics/analytics_service_contract.h"
+#include "homestead/hud/add_homestead_currency_controller.h"
 
 namespace brim::services {
 
@@ -111,6 +112,10 @@ Task<> UnrewardedEnergyWatchController::ApplyReward() {
 
     const auto claim = co_await CreateAndAddController<hud::CollectEnergyFromRVPopupController>(amount);
     if (!StopToken().stop_requested() && claim.IsCompleted() && claim.Result().Submitted) {
+        co_await CreateAndAddController<homestead::AddHomesteadCurrencyController>(homestead::HomesteadCurrencyTrigger::RVComplete);
+        if (StopToken().stop_requested()) {
+            co_return;
+        }
         DispatchDivingEvent(
             hud::LaunchAtoBRewardEvent(hud::AtoBHelper::GetLaunchData(claim.Result().Point.Point, kPacks)));
         co_await reward;

@@ -2,6 +2,7 @@
 
 #include "lobby/flow/main_game_scene_controller.h"
 #include "startup/failure_notice.h"
+#include "homestead/scene/homestead_scene_controller.h"
 
 namespace brim::startup {
 
@@ -21,6 +22,10 @@ Task<> RootGameController::LifeCycle() {
 Task<lobby::SceneResult> RootGameController::RunScene(lobby::SceneResult open, lobby::SceneResult, bool isStartApp) {
     if (std::dynamic_pointer_cast<const lobby::OpenMainGameResult>(open)) {
         const auto scene = co_await CreateAndAddController<lobby::MainGameSceneController>(isStartApp);
+        co_return scene.IsCompleted() ? scene.Result() : nullptr;
+    }
+    if (std::dynamic_pointer_cast<const lobby::OpenHomesteadMainGameResult>(open)) {
+        const auto scene = co_await CreateAndAddController<homestead::HomesteadSceneController>();
         co_return scene.IsCompleted() ? scene.Result() : nullptr;
     }
     co_return nullptr;

@@ -22,6 +22,7 @@
 #include "tiles/offers/free_decorations_controller.h"
 #include "tiles/sharing/share_tile_controller.h"
 #include "tiles/views/tile_block_view.h"
+#include "homestead/hud/add_homestead_currency_controller.h"
 
 namespace brim::tiles {
 namespace {
@@ -32,6 +33,11 @@ void AnnounceStars(progress::IStarsModel& starsModel, int stars) {
         rewards->Applied({stars, nullptr, static_cast<int>(progress::BrimfieldRewardTypes::Stars), nullptr});
     }
     starsModel.UpdateStars();
+}
+
+homestead::HomesteadCurrencyTrigger GetTriggerByStarsAmount(int starsCount) {
+    using enum homestead::HomesteadCurrencyTrigger;
+    return starsCount == 2 ? SecondStar : starsCount == 3 ? ThirdStar : FirstStar;
 }
 
 }  // namespace
@@ -180,8 +186,12 @@ Task<> TileBuilderController::TryAddStars(std::shared_ptr<TileBlockView> blockVi
     if (newStars > 0) {
         state->EarnedStars += newStars;
         _tileBuilderModel->EarnedStarsPerSession += newStars;
-        co_await AddStarsAnimated(newStars, Shared(&blockView->Owner()));
+        co_await WhenAll({AddStarsAnimated(newStars, Shared(&blockView->Owner())), RewardPlayerForStarsEarn(state->EarnedStars)});
     }
+}
+
+Task<> TileBuilderController::RewardPlayerForStarsEarn(int starsCount) {
+    co_await CreateAndAddController<homestead::AddHomesteadCurrencyController>(GetTriggerByStarsAmount(starsCount));
 }
 
 Task<> TileBuilderController::AddStarsAnimated(int stars, std::shared_ptr<SceneObject> lastBlockView) {

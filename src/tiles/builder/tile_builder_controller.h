@@ -68,6 +68,7 @@ private:
 
     Task<> OnBlockColored(std::shared_ptr<TileBlockView> blockView, std::shared_ptr<TileBlockInfo> blockInfo);
     Task<> TryAddStars(std::shared_ptr<TileBlockView> blockView);
+    Task<> RewardPlayerForStarsEarn(int starsCount);
     Task<> OnAnimateStar(hud::AtoBDataExtended data);
     Task<> LayerCompleted();
     void TileCompleted();

@@ -7,6 +7,7 @@
 #include "liveops/vododezeru/vodod_ezeru_v2_widget_controller.h"
 #include "liveops/zizariri/ziza_riri_controllers.h"
 #include "progress/models/game_model.h"
+#include "homestead/hud/entry_controllers.h"
 
 namespace brim::tiles {
 
@@ -33,6 +34,7 @@ Task<> TileFeaturesController::OnBlockColored(std::shared_ptr<TileBlockView> blo
 std::string TileFeaturesController::GetActiveFeatureWithSpecialBackgroundId() const {
     const auto campaign = _campaigns->FindActive(&liveops::ICrmCampaignService::HasSpecialBackground);
     return campaign ? campaign->Id() : std::string();
+    CreateAndStart<homestead::HomesteadWidgetController>();
 }
 
 }  // namespace brim::tiles

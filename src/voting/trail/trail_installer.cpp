@@ -1,8 +1,7 @@
-#include "voting/trail/trail_installer.h"
-
 #include "frame/controllers/scene_context.h"
 #include "voting/trail/trail_voting_views.h"
 #include "voting/trail/voting_trail_controllers.h"
+#include "voting/voting_installer.h"
 
 namespace brim::voting {
 
