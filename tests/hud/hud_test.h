@@ -11,6 +11,7 @@
 #include "support/fake_audio.h"
 #include "support/test_hud.h"
 #include "support/test_progress.h"
+#include "support/idle_homestead.h"
 
 namespace brim::hud {
 
@@ -25,6 +26,7 @@ protected:
         Application().BindInstance(net::CommunicationSettings::ForServer("http://game.test/"));
         ui::AddCanvas(Scenes::Persistent(), "Sky", kit::Order(kit::Layer::Background)).Add<ui::Box>(theme::Sky);
         test::InstallHud(Application(), Scene());
+        test::InstallIdleHomestead(Application());
         Network = Application().Resolve<platform::AdNetwork>();
 
         // Nothing falls due unless a test moves the clock.

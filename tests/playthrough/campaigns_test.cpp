@@ -45,6 +45,7 @@ protected:
     // Ends on the first map, with the campaign running.
     void Join() {
         ServerSettings.Gifts.clear();
+        ServerSettings.Homestead = {};
         game_clock::SetNow(GetParam().Day);
         PlayWithoutTutorial(20);
         Look(GetParam().IntroPopup, "1-intro");
@@ -160,6 +161,7 @@ using CampaignServerTest = test::GameTest;
 
 TEST_F(CampaignServerTest, TheServerCanRunZizaRiriOnItsOwnTerms) {
     ServerSettings.Gifts.clear();
+    ServerSettings.Homestead = {};
     ServerSettings.SegmentValues["ZizaRiri"] = Json::parse(R"({"campaignId": 900,
         "startDate": "2026-03-01", "startTime": "00:00:00", "endDate": "2026-03-03", "endTime": "00:00:00",
         "rewardConditions": [{"range": "1-19", "milestones": [{"goal": 9, "reward": []}]},

@@ -255,6 +255,7 @@ TEST_F(LobbyTest, AnUnreadableLevelIsToldAndLeadsBackToTheOverview) {
 }
 
 TEST_F(LobbyTest, OnlyTheFirstEntranceOfALaterMapBringsAnAd) {
+    ServerSettings.Homestead = {};
     struct EverySwitchOn : startup::ISegmentFeaturesService {
         bool IsFeatureActive(const std::string&) const override { return true; }
     };

@@ -15,6 +15,7 @@
 #include "tiles/builder/tile_builder_model_contract.h"
 #include "tiles/builder/tile_features_controller.h"
 #include "tiles/tiles_installer.h"
+#include "support/idle_homestead.h"
 
 namespace brim::tiles {
 
@@ -50,6 +51,7 @@ protected:
     TileTest() {
         InstallTileModels(Application());
         test::InstallHud(Application(), Scene());
+        test::InstallIdleHomestead(Application());
         Application().Unbind<services::IVideoReward>();
         Application().Bind<services::IVideoReward>().ToInstance(Video).WithId("FreeDecorations");
         Application().Bind<liveops::ICrmFeatureServiceProvider>().To<liveops::CrmFeatureServiceServiceProvider>();

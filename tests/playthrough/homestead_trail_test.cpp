@@ -1,0 +1,162 @@
+#include "frame/controllers/scene_context.h"
+#include "homestead/hud/finish_controllers.h"
+#include "progress/models/game_model.h"
+#include "startup/scene_index.h"
+#include "support/homestead_test.h"
+#include "support/server_journal.h"
+
+namespace brim::homestead {
+namespace {
+
+using namespace testing;
+using liveops::CampaignState;
+
+class HomesteadTrail : public test::HomesteadTest {
+protected:
+    HomesteadTrail() { ServerSettings.Gifts.clear(); }
+
+    CampaignState State() const { return Homestead()->CampaignState()->Id(); }
+    int Packs() const { return Get<progress::IPacksModel>()->PacksCollected(); }
+    int Stars() const { return Get<progress::IStarsModel>()->StarsCollected(); }
+
+    void Look(const std::string& view, const std::string& as = {}) {
+        WaitFor(view);
+        Screenshot(as.empty() ? view : as);
+    }
+
+    void Press(const std::string& view, const std::string& button) {
+        Look(view);
+        Tap(view + "/" + button);
+        RunFor(0.2);
+    }
+
+    void LeaveTrail() {
+        Tap("BackButton/back");
+        WaitFor("MapsOverviewScreen");
+    }
+
+    // Finishes the current mission behind the screen's back, and sends its tile to the vote.
+    void SendMissionToVote() {
+        const int id = Missions()->GetCurrentMission()->Id;
+        Missions()->CompleteCurrentMission();
+        ASSERT_TRUE(Await(Voting()->SendToVoting("Homestead", {id, 0}, {{{.BlockId = 1}}}, 500)));
+        Await(Voting()->UpdateUserProgress());
+    }
+
+    void SkipToEnd(double secondsBefore) { Skip(Homestead()->GetQuest()->EndDate.AddSeconds(-secondsBefore) - DateTime::Now()); }
+};
+
+TEST_F(HomesteadTrail, ThePopupTheBannerAndTheWidgetLeadInAndTheBackButtonOut) {
+    PlayWithoutTutorial(kQuestStars);
+    Press("HomesteadCRMPopup", "Let's go");
+    WaitForTrail();
+    Look("TutorialPointer", "trail-tutorial");
+
+    // A tap anywhere answers the tutorial, by opening the first mission.
+    Get<IHomesteadService>()->MarkTutorialCompleted();
+    Tap("Mission_5");
+    Press("HomesteadVotingMissionInfoPopupView", "close");
+    TapMission(2);
+    Look("Mission_2/Tooltip", "trail-tooltip");
+    Tap("Logo");
+    EXPECT_FALSE(IsShowing("Tooltip"));
+    Press("HomesteadCRMPopup", "close");
+    LeaveTrail();
+
+    EXPECT_FALSE(IsShowing("HomesteadCRMPopup"));
+    Press("HomesteadBanner", "Enter");
+    WaitForTrail();
+    EXPECT_FALSE(IsShowing("TutorialPointer"));
+    LeaveTrail();
+    OpenMap("Sunny Corner");
+    Press("HomesteadWidget", "Enter");
+    WaitForTrail();
+    EXPECT_FALSE(Scenes::IsLoaded(startup::SceneIndex::MainGame));
+}
+
+TEST_F(HomesteadTrail, TheTeaserShowsOnceADayAndTheLastChanceOnTheLastDay) {
+    PlayWithoutTutorial(kQuestStars);
+    Press("HomesteadCRMPopup", "close");
+    const auto start = Homestead()->GetQuest()->StartDate;
+
+    game_clock::SetNow(start.AddHours(-30));
+    QuitAndPlayAgain();
+    WaitFor("MapsOverviewScreen");
+    EXPECT_FALSE(IsShowing("HomesteadTeaserPopupView") || IsShowing("HomesteadBanner"));
+    game_clock::SetNow(start.AddHours(-5));
+    QuitAndPlayAgain();
+    Press("HomesteadTeaserPopupView", "Can't wait");
+    QuitAndPlayAgain();
+    WaitFor("MapsOverviewScreen");
+    EXPECT_FALSE(IsShowing("HomesteadTeaserPopupView"));
+
+    game_clock::SetNow(start.AddDays(27).AddHours(1));
+    QuitAndPlayAgain();
+    Press("HomesteadLastChancePopupView", "Let's go");
+    WaitForTrail();
+}
+
+TEST_F(HomesteadTrail, TimeRunningOutOnTheTrailShowsTheLossAndClosesTheMode) {
+    EnterHomestead();
+    SendMissionToVote();
+    SkipToEnd(0);
+    Press("HomesteadFailedFinishPopupView", "OK");
+    WaitFor("MapsOverviewScreen");
+    EXPECT_EQ(State(), CampaignState::Completed);
+    EXPECT_FALSE(IsShowing("HomesteadBanner"));
+
+    QuitAndPlayAgain();
+    RunFor(2);
+    EXPECT_FALSE(IsShowing("HomesteadFailedFinishPopupView"));
+}
+
+TEST_F(HomesteadTrail, APendingTileIsMadeUpForOnceEvenIfThePlayerQuitsAtThePopup) {
+    EnterHomestead();
+    SkipToEnd(30);
+    SendMissionToVote();
+    const int packs = Packs() + Voting()->GetCompensationReward().Packs;
+    Skip(TimeSpan::FromSeconds(30));
+    Look("HomesteadVotingCompensationPopupView");
+    EXPECT_EQ(Packs(), packs);
+
+    QuitAndPlayAgain();
+    RunFor(2);
+    EXPECT_FALSE(IsShowing("HomesteadVotingCompensationPopupView"));
+    EXPECT_EQ(Packs(), packs);
+    EXPECT_EQ(State(), CampaignState::Completed);
+}
+
+TEST_F(HomesteadTrail, AGrandChestLeftUnopenedPaysTheGrandPrizeOnce) {
+    EnterHomestead();
+    while (Missions()->GetCurrentMission()) {
+        Missions()->CompleteCurrentMission();
+    }
+    const int stars = Stars() + Homestead()->GetQuest()->QuestReward()->Stars;
+    QuitAndEnterAgain();
+    Press("HomesteadWinFinishPopupView", "ChestScreen");
+    RunFor(0.6);
+    Screenshot("grand-prize-open");
+    Tap("Claim");
+    Look("HomesteadWalletView/star", "grand-prize-landed");
+    EXPECT_EQ(Stars(), stars);
+
+    QuitAndEnterAgain();
+    EXPECT_FALSE(IsShowing("HomesteadWinFinishPopupView"));
+    EXPECT_EQ(Stars(), stars);
+}
+
+TEST_F(HomesteadTrail, TheFirstReadyScoreLeadsFromTheLobbyToItsTile) {
+    EnterHomestead();
+    SendMissionToVote();
+    EXPECT_TRUE(IsShowing("Mission_0/VoteIcon"));
+    LeaveTrail();
+    Skip(TimeSpan::FromSeconds(95));
+    RunFor(8);
+    Look("VoteReceivedIndicatorView/TutorialPointer", "vote-reminder");
+    Tap("Check");
+    WaitForTrail();
+    Look("Mission_0/TutorialPointer", "vote-ready-tutorial");
+}
+
+}  // namespace
+}  // namespace brim::homestead
