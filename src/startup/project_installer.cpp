@@ -6,6 +6,7 @@
 #include "frame/app/app_observer_controller.h"
 #include "frame/frame_installer.h"
 #include "homestead/homestead_installer.h"
+#include "homestead/scene/homestead_scene_controller.h"
 #include "hud/audio/mixer_audio_manager.h"
 #include "hud/rewardflight/reward_flight_installer.h"
 #include "hud/widgets/anywhere_click.h"
@@ -46,7 +47,6 @@
 #include "startup/telemetry/remote_log.h"
 #include "tiles/tiles_installer.h"
 #include "voting/voting_installer.h"
-#include "homestead/scene/homestead_scene_controller.h"
 
 namespace brim::startup {
 namespace {

@@ -9,9 +9,9 @@
 #include "support/controller_test.h"
 #include "support/fake_analytics.h"
 #include "support/fake_audio.h"
+#include "support/idle_homestead.h"
 #include "support/test_hud.h"
 #include "support/test_progress.h"
-#include "support/idle_homestead.h"
 
 namespace brim::hud {
 

@@ -43,7 +43,9 @@ protected:
         Await(Voting()->UpdateUserProgress());
     }
 
-    void SkipToEnd(double secondsBefore) { Skip(Homestead()->GetQuest()->EndDate.AddSeconds(-secondsBefore) - DateTime::Now()); }
+    void SkipToEnd(double secondsBefore) {
+        Skip(Homestead()->GetQuest()->EndDate.AddSeconds(-secondsBefore) - DateTime::Now());
+    }
 };
 
 TEST_F(HomesteadTrail, ThePopupTheBannerAndTheWidgetLeadInAndTheBackButtonOut) {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "frame/local_storage.h"
 #include "homestead/model/homestead_models_contract.h"
 #include "homestead/service/homestead_service_contract.h"
 #include "progress/models/resource_models.h"
 #include "progress/store/progress_data_service.h"
 #include "support/player_test.h"
 #include "voting/core/voting_service_contract.h"
-#include "frame/local_storage.h"
 
 namespace brim::test {
 
@@ -28,7 +28,8 @@ protected:
     // wanted, it counts as seen.
     void EnterHomestead(bool withTrailTutorial = false) {
         PlayWithoutTutorial(kQuestStars);
-        Get<frame::ILocalStorage>()->SetData(Get<homestead::HomesteadTutorialStepKeyFormatter>()->TutorialTrailStepPrefKey(), !withTrailTutorial);
+        Get<frame::ILocalStorage>()->SetData(
+            Get<homestead::HomesteadTutorialStepKeyFormatter>()->TutorialTrailStepPrefKey(), !withTrailTutorial);
         AcceptQuestPopup();
     }
 

@@ -8,9 +8,16 @@ namespace brim::test {
 // For the screens that ask after Homestead: a service that is never started, and so grants nothing.
 inline void InstallIdleHomestead(Container& application) {
     using namespace homestead;
-    const auto service = std::make_shared<HomesteadService>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, std::make_shared<HomesteadCampaignStateMachine>(application));
+    const auto service = std::make_shared<HomesteadService>(
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        std::make_shared<HomesteadCampaignStateMachine>(application));
     application.Bind<IHomesteadService>().ToInstance(service);
-    application.Bind<AddHomesteadCurrencyController>().ToMethod([service](Container&) { return std::make_shared<AddHomesteadCurrencyController>(nullptr, nullptr, service, nullptr, nullptr, nullptr); }).PerRequest();
+    application.Bind<AddHomesteadCurrencyController>()
+        .ToMethod([service](Container&) {
+            return std::make_shared<AddHomesteadCurrencyController>(nullptr, nullptr, service, nullptr, nullptr,
+                                                                    nullptr);
+        })
+        .PerRequest();
 }
 
 }  // namespace brim::test

@@ -10,12 +10,12 @@
 #include "support/fake_analytics.h"
 #include "support/fake_audio.h"
 #include "support/fake_video_reward.h"
+#include "support/idle_homestead.h"
 #include "support/test_hud.h"
 #include "support/test_progress.h"
 #include "tiles/builder/tile_builder_model_contract.h"
 #include "tiles/builder/tile_features_controller.h"
 #include "tiles/tiles_installer.h"
-#include "support/idle_homestead.h"
 
 namespace brim::tiles {
 

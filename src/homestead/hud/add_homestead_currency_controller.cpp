@@ -15,7 +15,10 @@ Task<> AddHomesteadCurrencyController::Run() {
         _service->SetHomesteadIntroHiddenCoins(_service->HomesteadIntroHiddenCoins() + amount);
     }
     if (_service->InProgress()) {
-        _analytics->SendHomesteadCoinsReceivedEvent({.TriggeredBy = std::string(NameOf(_grant.Trigger)), .HomesteadTokensReceived = static_cast<double>(amount), .CampaignTimer = static_cast<double>(_service->SecondsLeft()), .HomesteadTokensBalance = _tokens->Amount()});
+        _analytics->SendHomesteadCoinsReceivedEvent({.TriggeredBy = std::string(NameOf(_grant.Trigger)),
+                                                     .HomesteadTokensReceived = static_cast<double>(amount),
+                                                     .CampaignTimer = static_cast<double>(_service->SecondsLeft()),
+                                                     .HomesteadTokensBalance = _tokens->Amount()});
     }
     Complete();
 }

@@ -11,7 +11,8 @@ namespace brim::homestead {
 
 // Why tokens are granted, and optionally what to wait for between crediting them and their flight.
 struct HomesteadGrant {
-    HomesteadGrant(HomesteadCurrencyTrigger trigger = HomesteadCurrencyTrigger::RVComplete, std::function<Task<>()> beforeFlight = {})
+    HomesteadGrant(HomesteadCurrencyTrigger trigger = HomesteadCurrencyTrigger::RVComplete,
+                   std::function<Task<>()> beforeFlight = {})
         : Trigger(trigger), BeforeFlight(std::move(beforeFlight)) {}
 
     HomesteadCurrencyTrigger Trigger;
@@ -20,9 +21,21 @@ struct HomesteadGrant {
 
 // Pays the tokens that play in the main game earns while a quest runs. Until the player has seen the mode,
 // they are put by for its starting gift.
-class AddHomesteadCurrencyController final : public frame::ControllerWithUnitResult, public frame::IControllerArgsProvider<HomesteadGrant> {
+class AddHomesteadCurrencyController final : public frame::ControllerWithUnitResult,
+                                             public frame::IControllerArgsProvider<HomesteadGrant> {
 public:
-    AddHomesteadCurrencyController(std::shared_ptr<IHomesteadCurrencyModel> tokens, std::shared_ptr<IHomesteadAnalyticsService> analytics, std::shared_ptr<IHomesteadService> service, std::shared_ptr<IHomesteadEconomicModel> economy, std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<const hud::AtoBHelper> flights) : _tokens(std::move(tokens)), _analytics(std::move(analytics)), _service(std::move(service)), _economy(std::move(economy)), _audio(std::move(audio)), _flights(std::move(flights)) {}
+    AddHomesteadCurrencyController(std::shared_ptr<IHomesteadCurrencyModel> tokens,
+                                   std::shared_ptr<IHomesteadAnalyticsService> analytics,
+                                   std::shared_ptr<IHomesteadService> service,
+                                   std::shared_ptr<IHomesteadEconomicModel> economy,
+                                   std::shared_ptr<hud::IAudioManager> audio,
+                                   std::shared_ptr<const hud::AtoBHelper> flights)
+        : _tokens(std::move(tokens)),
+          _analytics(std::move(analytics)),
+          _service(std::move(service)),
+          _economy(std::move(economy)),
+          _audio(std::move(audio)),
+          _flights(std::move(flights)) {}
 
     void SetArg(HomesteadGrant grant) override { _grant = std::move(grant); }
 

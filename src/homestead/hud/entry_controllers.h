@@ -1,10 +1,10 @@
 #pragma once
 
 #include "frame/controllers/controller.h"
+#include "frame/view.h"
 #include "homestead/model/homestead_models_contract.h"
 #include "homestead/service/homestead_service_contract.h"
 #include "hud/audio/audio_manager.h"
-#include "frame/view.h"
 #include "startup/services/timer_service.h"
 
 namespace brim::homestead {
@@ -28,7 +28,9 @@ public:
 // The first to show presents the quest.
 class HomesteadEntryController : public frame::ControllerBase {
 protected:
-    HomesteadEntryController(std::shared_ptr<IHomesteadService> service, std::shared_ptr<IHomesteadEntryView> view, std::shared_ptr<startup::ITimerService> timer, std::shared_ptr<hud::IAudioManager> audio) : _service(std::move(service)), _view(std::move(view)), _timer(std::move(timer)), _audio(std::move(audio)) {}
+    HomesteadEntryController(std::shared_ptr<IHomesteadService> service, std::shared_ptr<IHomesteadEntryView> view,
+                             std::shared_ptr<startup::ITimerService> timer, std::shared_ptr<hud::IAudioManager> audio)
+        : _service(std::move(service)), _view(std::move(view)), _timer(std::move(timer)), _audio(std::move(audio)) {}
 
     virtual std::string ClickBreadcrumb() const = 0;
     void OnStart() override;
@@ -50,7 +52,8 @@ private:
 // On the maps overview.
 class HomesteadBannerController final : public HomesteadEntryController {
 public:
-    HomesteadBannerController(std::shared_ptr<IHomesteadService> service, std::shared_ptr<IHomesteadBanner> banner, std::shared_ptr<startup::ITimerService> timer, std::shared_ptr<hud::IAudioManager> audio)
+    HomesteadBannerController(std::shared_ptr<IHomesteadService> service, std::shared_ptr<IHomesteadBanner> banner,
+                              std::shared_ptr<startup::ITimerService> timer, std::shared_ptr<hud::IAudioManager> audio)
         : HomesteadEntryController(std::move(service), std::move(banner), std::move(timer), std::move(audio)) {}
 
 private:
@@ -60,10 +63,17 @@ private:
 // On the map and the tile screen, where it also shows the tokens coming in.
 class HomesteadWidgetController final : public HomesteadEntryController {
 public:
-    HomesteadWidgetController(std::shared_ptr<IHomesteadService> service, std::shared_ptr<IHomesteadWidget> widget, std::shared_ptr<IHomesteadCurrencyModel> tokens, std::shared_ptr<startup::ITimerService> timer, std::shared_ptr<hud::IAudioManager> audio) : HomesteadEntryController(std::move(service), widget, std::move(timer), std::move(audio)), _widget(std::move(widget)), _tokens(std::move(tokens)) {}
+    HomesteadWidgetController(std::shared_ptr<IHomesteadService> service, std::shared_ptr<IHomesteadWidget> widget,
+                              std::shared_ptr<IHomesteadCurrencyModel> tokens,
+                              std::shared_ptr<startup::ITimerService> timer, std::shared_ptr<hud::IAudioManager> audio)
+        : HomesteadEntryController(std::move(service), widget, std::move(timer), std::move(audio)),
+          _widget(std::move(widget)),
+          _tokens(std::move(tokens)) {}
 
 private:
-    std::string ClickBreadcrumb() const override { return fmt::format("[Quillet] {0} widget was clicked", _service->Id()); }
+    std::string ClickBreadcrumb() const override {
+        return fmt::format("[Quillet] {0} widget was clicked", _service->Id());
+    }
     void OnStart() override;
     void AddEventHandlers() override { _tokens->Changed.Add(this, &HomesteadWidgetController::OnBalanceChanged); }
     void RemoveEventHandlers() override { _tokens->Changed.RemoveAll(this); }

@@ -22,10 +22,12 @@ ui::Node& HomesteadEntryView::AddButton(ui::Node& root) {
 
 void HomesteadWidget::Build(ui::Node& root) {
     auto& face = AddButton(root);
-    _landing = Shared(&kit::Panel(face, Vec2(kBadgeSize), theme::Raised(look::kAccent, kBadgeSize / 2)).Place(anchor::Top));
+    _landing =
+        Shared(&kit::Panel(face, Vec2(kBadgeSize), theme::Raised(look::kAccent, kBadgeSize / 2)).Place(anchor::Top));
     kit::Icon(*_landing, "art/homestead/emblem", kBadgeSize * 0.76f)->Owner().SetAnchoredPosition({0, 14});
 
-    auto& plate = kit::Panel(face, {root.Size().x, 62}, ui::BoxStyle::Flat(theme::Night.WithAlpha(0.85f), 24)).Place(anchor::Bottom, {0, 8});
+    auto& plate = kit::Panel(face, {root.Size().x, 62}, ui::BoxStyle::Flat(theme::Night.WithAlpha(0.85f), 24))
+                      .Place(anchor::Bottom, {0, 8});
     const auto style = theme::Small.Sized(34).Tinted(Color::White());
     _timer = kit::TextIn(plate, plate.Size() - 16.0f, {}, style);
     _amount = kit::IconCounter(plate, "token", style);

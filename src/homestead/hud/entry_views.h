@@ -10,7 +10,9 @@
 namespace brim::homestead {
 
 // A button with the time left, on which flying tokens can land.
-class HomesteadEntryView : public frame::ViewComponent, public virtual IHomesteadEntryView, public hud::IAtoBRewardView {
+class HomesteadEntryView : public frame::ViewComponent,
+                           public virtual IHomesteadEntryView,
+                           public hud::IAtoBRewardView {
 public:
     void SetRemainTime(TimeSpan time) final { _timer->SetText(CountdownText(time)); }
 

@@ -16,7 +16,9 @@ Task<> HomesteadHandleFinishController::CheckFinish() {
     if (_service->CampaignState()->Id() != liveops::CampaignState::Finished) {
         co_return;
     }
-    const auto behaviour = _service->IsVotingEnabled() ? CreateAndAddController<voting::HomesteadVotingFinishBehaviourController>() : CreateAndAddController<HomesteadDefaultFinishBehaviourController>();
+    const auto behaviour = _service->IsVotingEnabled()
+                               ? CreateAndAddController<voting::HomesteadVotingFinishBehaviourController>()
+                               : CreateAndAddController<HomesteadDefaultFinishBehaviourController>();
     const auto ending = co_await behaviour;
     if (!StopToken().stop_requested() && ending.IsCompleted() && ending.Result().Submitted) {
         Logger.Info("Complete Campaign.");

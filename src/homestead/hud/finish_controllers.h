@@ -18,7 +18,8 @@ struct HomesteadFinishBehaviourResult : frame::IControllerResult {
 // Watches for the end of the quest's time, has that shown, then completes the campaign and closes the mode.
 class HomesteadHandleFinishController final : public frame::ControllerBase {
 public:
-    explicit HomesteadHandleFinishController(std::shared_ptr<IHomesteadService> service) : _service(std::move(service)) {}
+    explicit HomesteadHandleFinishController(std::shared_ptr<IHomesteadService> service)
+        : _service(std::move(service)) {}
 
 private:
     void OnStart() override;
@@ -29,9 +30,11 @@ private:
 };
 
 // The ending without voting.
-class HomesteadDefaultFinishBehaviourController final : public frame::ControllerWithResultBase<HomesteadFinishBehaviourResult> {
+class HomesteadDefaultFinishBehaviourController final
+    : public frame::ControllerWithResultBase<HomesteadFinishBehaviourResult> {
 public:
-    explicit HomesteadDefaultFinishBehaviourController(std::shared_ptr<IHomesteadService> service) : _service(std::move(service)) {}
+    explicit HomesteadDefaultFinishBehaviourController(std::shared_ptr<IHomesteadService> service)
+        : _service(std::move(service)) {}
 
 private:
     void OnStart() override { FailOnError(Run()); }
@@ -44,7 +47,9 @@ class IHomesteadFailedFinishPopupView : public virtual hud::IPopup {};
 
 class HomesteadFailedFinishPopupController : public frame::PopupController<IHomesteadFailedFinishPopupView> {
 public:
-    HomesteadFailedFinishPopupController(std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<IHomesteadAnalyticsService> analytics, std::shared_ptr<IHomesteadFailedFinishPopupView> popup)
+    HomesteadFailedFinishPopupController(std::shared_ptr<hud::IAudioManager> audio,
+                                         std::shared_ptr<IHomesteadAnalyticsService> analytics,
+                                         std::shared_ptr<IHomesteadFailedFinishPopupView> popup)
         : PopupController(std::move(audio), std::move(analytics), std::move(popup)) {}
 
 private:
@@ -56,7 +61,10 @@ private:
 // Pays the grand prize. Takes the id of the grand chest's mission.
 class HomesteadWinFinishController final : public PrizeController, public frame::IControllerArgsProvider<int> {
 public:
-    HomesteadWinFinishController(std::shared_ptr<IHomesteadService> service, std::shared_ptr<const hud::AtoBHelper> flights, std::shared_ptr<IHomesteadModel> missions) : PrizeController(std::move(flights)), _service(std::move(service)), _missions(std::move(missions)) {}
+    HomesteadWinFinishController(std::shared_ptr<IHomesteadService> service,
+                                 std::shared_ptr<const hud::AtoBHelper> flights,
+                                 std::shared_ptr<IHomesteadModel> missions)
+        : PrizeController(std::move(flights)), _service(std::move(service)), _missions(std::move(missions)) {}
 
     void SetArg(int missionId) override { _grandChestMissionId = missionId; }
 
@@ -75,16 +83,22 @@ struct GrandRewardDto {
     int Stars = 0;
 };
 
-class IHomesteadWinFinishPopupView : public virtual hud::IPopup, public virtual hud::IBesierPointable, public virtual hud::IViewAudioRequester {
+class IHomesteadWinFinishPopupView : public virtual hud::IPopup,
+                                     public virtual hud::IBesierPointable,
+                                     public virtual hud::IViewAudioRequester {
 public:
     virtual void SetPacksReward(double value) = 0;
     virtual void SetCoinsReward(double value) = 0;
     virtual void SetStarsReward(double value) = 0;
 };
 
-class HomesteadWinFinishPopupController final : public frame::PopupController<IHomesteadWinFinishPopupView, hud::RVPopupControllerResult>, public frame::IControllerArgsProvider<GrandRewardDto> {
+class HomesteadWinFinishPopupController final
+    : public frame::PopupController<IHomesteadWinFinishPopupView, hud::RVPopupControllerResult>,
+      public frame::IControllerArgsProvider<GrandRewardDto> {
 public:
-    HomesteadWinFinishPopupController(std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<IHomesteadAnalyticsService> analytics, std::shared_ptr<IHomesteadWinFinishPopupView> popup)
+    HomesteadWinFinishPopupController(std::shared_ptr<hud::IAudioManager> audio,
+                                      std::shared_ptr<IHomesteadAnalyticsService> analytics,
+                                      std::shared_ptr<IHomesteadWinFinishPopupView> popup)
         : PopupController(std::move(audio), std::move(analytics), std::move(popup)) {}
 
     void SetArg(GrandRewardDto reward) override { _reward = reward; }

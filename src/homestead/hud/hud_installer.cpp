@@ -1,4 +1,5 @@
 #include "frame/controllers/scene_context.h"
+#include "homestead/homestead_installer.h"
 #include "homestead/hud/add_homestead_currency_controller.h"
 #include "homestead/hud/entry_views.h"
 #include "homestead/hud/quest_popups.h"
@@ -7,7 +8,6 @@
 #include "homestead/hud/top_panel_views.h"
 #include "lobby/map/map_widget_slots.h"
 #include "lobby/overview/maps_overview_contract.h"
-#include "homestead/homestead_installer.h"
 
 namespace brim::homestead {
 
@@ -18,7 +18,9 @@ void InstallQuestPopups(frame::SceneContext& scene) {
     scene.AddPopup<HomesteadCRMPopup, IHomesteadCRMPopup>();
     scene.AddPopup<HomesteadIntroPopup, IHomesteadIntroPopup>();
     scene.AddPopup<HomesteadFailedFinishPopupView, IHomesteadFailedFinishPopupView>();
-    scene.Container().BindPerRequest<HomesteadCRMPopupController, HomesteadIntroPopupController, HomesteadHandleFinishController, HomesteadDefaultFinishBehaviourController, HomesteadFailedFinishPopupController>();
+    scene.Container()
+        .BindPerRequest<HomesteadCRMPopupController, HomesteadIntroPopupController, HomesteadHandleFinishController,
+                        HomesteadDefaultFinishBehaviourController, HomesteadFailedFinishPopupController>();
 }
 
 template <class TView, class TContract>
@@ -46,12 +48,17 @@ void InstallTopPanel(frame::SceneContext& scene) {
 
 void InstallHomesteadEntries(frame::SceneContext& scene) {
     auto& container = scene.Container();
-    AddEntry<HomesteadWidget, IHomesteadWidget>(container, container.Resolve<lobby::MapWidgetSlots>()->Right(), "HomesteadWidget", lobby::MapWidgetSlots::kWidgetSize);
-    AddEntry<HomesteadBanner, IHomesteadBanner>(container, container.Resolve<lobby::IMapsOverviewScreen>()->BannerSlot(), "HomesteadBanner", HomesteadBanner::kSize);
+    AddEntry<HomesteadWidget, IHomesteadWidget>(container, container.Resolve<lobby::MapWidgetSlots>()->Right(),
+                                                "HomesteadWidget", lobby::MapWidgetSlots::kWidgetSize);
+    AddEntry<HomesteadBanner, IHomesteadBanner>(container,
+                                                container.Resolve<lobby::IMapsOverviewScreen>()->BannerSlot(),
+                                                "HomesteadBanner", HomesteadBanner::kSize);
     InstallQuestPopups(scene);
     scene.AddPopup<HomesteadTeaserPopupView, IHomesteadTeaserPopup>();
     scene.AddPopup<HomesteadLastChancePopupView, IHomesteadLastChancePopup>();
-    container.BindPerRequest<HomesteadWidgetController, HomesteadBannerController, AddHomesteadCurrencyController, HomesteadStartGamePopupController, HomesteadTeaserPopupController, HomesteadLastChancePopupController>();
+    container.BindPerRequest<HomesteadWidgetController, HomesteadBannerController, AddHomesteadCurrencyController,
+                             HomesteadStartGamePopupController, HomesteadTeaserPopupController,
+                             HomesteadLastChancePopupController>();
 }
 
 void InstallHomesteadHud(frame::SceneContext& scene) {
@@ -62,7 +69,10 @@ void InstallHomesteadHud(frame::SceneContext& scene) {
     scene.AddPopup<CollectTokensFromRVPopup, hud::ICollectItemsFromRVPopup>("HomesteadTokensFromRV");
     scene.AddPopup<HomesteadTokensIntroPopup, IHomesteadTokensIntroPopup>();
     scene.AddPopup<HomesteadWinFinishPopupView, IHomesteadWinFinishPopupView>();
-    scene.Container().BindPerRequest<HomesteadOutOfTokensPopupController, HomesteadCollectTokensRVPopupController, HomesteadTokensIntroController, HomesteadTokensIntroPopupController, HomesteadWinFinishController, HomesteadWinFinishPopupController>();
+    scene.Container()
+        .BindPerRequest<HomesteadOutOfTokensPopupController, HomesteadCollectTokensRVPopupController,
+                        HomesteadTokensIntroController, HomesteadTokensIntroPopupController,
+                        HomesteadWinFinishController, HomesteadWinFinishPopupController>();
 }
 
 }  // namespace brim::homestead

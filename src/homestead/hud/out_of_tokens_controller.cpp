@@ -7,8 +7,19 @@
 
 namespace brim::homestead {
 
-HomesteadOutOfTokensPopupController::HomesteadOutOfTokensPopupController(Identified<IHomesteadOutOfTokensPopupView, "OutOfTokens"> generalView, Identified<IHomesteadOutOfTokensPopupView, "OutOfTokensRV"> videoView, std::shared_ptr<services::IAnalyticsService> analytics, std::shared_ptr<const hud::AtoBHelper> flights, std::shared_ptr<services::HomesteadTokensVideoReward> videoReward, std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<IHomesteadEconomicModel> economy)
-    : _generalView(std::move(generalView.Value)), _videoView(std::move(videoView.Value)), _analytics(std::move(analytics)), _flights(std::move(flights)), _videoReward(std::move(videoReward)), _audio(std::move(audio)), _economy(std::move(economy)) {}
+HomesteadOutOfTokensPopupController::HomesteadOutOfTokensPopupController(
+    Identified<IHomesteadOutOfTokensPopupView, "OutOfTokens"> generalView,
+    Identified<IHomesteadOutOfTokensPopupView, "OutOfTokensRV"> videoView,
+    std::shared_ptr<services::IAnalyticsService> analytics, std::shared_ptr<const hud::AtoBHelper> flights,
+    std::shared_ptr<services::HomesteadTokensVideoReward> videoReward, std::shared_ptr<hud::IAudioManager> audio,
+    std::shared_ptr<IHomesteadEconomicModel> economy)
+    : _generalView(std::move(generalView.Value)),
+      _videoView(std::move(videoView.Value)),
+      _analytics(std::move(analytics)),
+      _flights(std::move(flights)),
+      _videoReward(std::move(videoReward)),
+      _audio(std::move(audio)),
+      _economy(std::move(economy)) {}
 
 void HomesteadOutOfTokensPopupController::OnStart() {
     _audio->PlaySound(HomesteadAudioMap::PopupOpen);
@@ -37,7 +48,8 @@ void HomesteadOutOfTokensPopupController::OnStop() {
 Task<> HomesteadOutOfTokensPopupController::WatchVideo() {
     _view->SetActive(false);
     const auto tokens = static_cast<std::int64_t>(_videoReward->RewardValue);
-    const auto video = co_await CreateAndAddController<services::AdRewardShowController>(services::AdRewardShowArgs{services::AdRewardTrigger::OutOfTokens, services::AdRewardType::Coins, tokens, _videoReward});
+    const auto video = co_await CreateAndAddController<services::AdRewardShowController>(services::AdRewardShowArgs{
+        services::AdRewardTrigger::OutOfTokens, services::AdRewardType::Coins, tokens, _videoReward});
     if (!StopToken().stop_requested() && video.IsCompleted() && video.Result().Value) {
         co_await PayReward(tokens);
     }
@@ -49,9 +61,11 @@ Task<> HomesteadOutOfTokensPopupController::WatchVideo() {
 Task<> HomesteadOutOfTokensPopupController::PayReward(std::int64_t tokens) {
     constexpr auto kTokens = progress::BrimfieldRewardTypes::HomesteadCurrency;
     const auto flight = CreateAndAddController<hud::MainAtoBRewardController>(_flights->GetInitData(tokens, kTokens));
-    const auto claim = co_await CreateAndAddController<HomesteadCollectTokensRVPopupController>(_videoReward->RewardValue);
+    const auto claim =
+        co_await CreateAndAddController<HomesteadCollectTokensRVPopupController>(_videoReward->RewardValue);
     if (claim.IsCompleted()) {
-        DispatchDivingEvent(hud::LaunchAtoBRewardEvent(hud::AtoBHelper::GetLaunchData(claim.Result().Point.Point, kTokens)));
+        DispatchDivingEvent(
+            hud::LaunchAtoBRewardEvent(hud::AtoBHelper::GetLaunchData(claim.Result().Point.Point, kTokens)));
         co_await flight;
     }
 }

@@ -26,9 +26,17 @@ struct HomesteadOutOfTokensPopupControllerResult : frame::IControllerResult {
 
 // Tells a player who cannot pay for a card where tokens come from, and offers a video while today's last.
 // Takes the text that analytics name as its cause. After a video, watched or not, it ends as Closed.
-class HomesteadOutOfTokensPopupController final : public frame::ControllerWithResultBase<HomesteadOutOfTokensPopupControllerResult>, public frame::IControllerArgsProvider<std::string> {
+class HomesteadOutOfTokensPopupController final
+    : public frame::ControllerWithResultBase<HomesteadOutOfTokensPopupControllerResult>,
+      public frame::IControllerArgsProvider<std::string> {
 public:
-    HomesteadOutOfTokensPopupController(Identified<IHomesteadOutOfTokensPopupView, "OutOfTokens"> generalView, Identified<IHomesteadOutOfTokensPopupView, "OutOfTokensRV"> videoView, std::shared_ptr<services::IAnalyticsService> analytics, std::shared_ptr<const hud::AtoBHelper> flights, std::shared_ptr<services::HomesteadTokensVideoReward> videoReward, std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<IHomesteadEconomicModel> economy);
+    HomesteadOutOfTokensPopupController(Identified<IHomesteadOutOfTokensPopupView, "OutOfTokens"> generalView,
+                                        Identified<IHomesteadOutOfTokensPopupView, "OutOfTokensRV"> videoView,
+                                        std::shared_ptr<services::IAnalyticsService> analytics,
+                                        std::shared_ptr<const hud::AtoBHelper> flights,
+                                        std::shared_ptr<services::HomesteadTokensVideoReward> videoReward,
+                                        std::shared_ptr<hud::IAudioManager> audio,
+                                        std::shared_ptr<IHomesteadEconomicModel> economy);
 
     void SetArg(std::string triggeredBy) override { _triggeredBy = std::move(triggeredBy); }
     bool CanGiveReward() const { return _videoReward->CanPlayVideo(); }
@@ -52,9 +60,12 @@ private:
 };
 
 // Takes the number of tokens.
-class HomesteadCollectTokensRVPopupController final : public hud::CollectItemsFromRVPopupController, public frame::IControllerArgsProvider<float> {
+class HomesteadCollectTokensRVPopupController final : public hud::CollectItemsFromRVPopupController,
+                                                      public frame::IControllerArgsProvider<float> {
 public:
-    HomesteadCollectTokensRVPopupController(std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<services::IAnalyticsService> analytics, Identified<hud::ICollectItemsFromRVPopup, "HomesteadTokensFromRV"> popup)
+    HomesteadCollectTokensRVPopupController(std::shared_ptr<hud::IAudioManager> audio,
+                                            std::shared_ptr<services::IAnalyticsService> analytics,
+                                            Identified<hud::ICollectItemsFromRVPopup, "HomesteadTokensFromRV"> popup)
         : CollectItemsFromRVPopupController(std::move(audio), std::move(analytics), std::move(popup.Value)) {}
 
     void SetArg(float tokens) override;

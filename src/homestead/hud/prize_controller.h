@@ -17,7 +17,8 @@ protected:
     void Credit(const Prize& prize) {
         for (const auto& [type, amount] : prize) {
             if (amount > 0) {
-                _waiting.emplace_back(type, CreateAndAddController<hud::MainAtoBRewardController>(_flights->GetInitData(amount, type)));
+                _waiting.emplace_back(
+                    type, CreateAndAddController<hud::MainAtoBRewardController>(_flights->GetInitData(amount, type)));
             }
         }
     }

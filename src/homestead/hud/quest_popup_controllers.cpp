@@ -43,7 +43,8 @@ Task<> HomesteadStartGamePopupController::Run() {
             answer = co_await CreateAndAddController<HomesteadCRMPopupController>();
         }
     }
-    Complete(frame::BoolControllerResult(!StopToken().stop_requested() && answer.IsCompleted() && answer.Result().Submitted));
+    Complete(frame::BoolControllerResult(!StopToken().stop_requested() && answer.IsCompleted() &&
+                                         answer.Result().Submitted));
 }
 
 bool HomesteadStartGamePopupController::IsTeaserDue() const {
@@ -51,11 +52,13 @@ bool HomesteadStartGamePopupController::IsTeaserDue() const {
     const auto today = DateTime::Now().Date();
     return _stars->StarsCollected() >= quest->StartCampaignStarsCountCondition &&
            _service->CampaignState()->Id() == liveops::CampaignState::NotStarted &&
-           (quest->StartDate.Date() - today).Days() < _settings->TeaserDaysCount && today != _service->TeaserShownDate().Date();
+           (quest->StartDate.Date() - today).Days() < _settings->TeaserDaysCount &&
+           today != _service->TeaserShownDate().Date();
 }
 
 bool HomesteadStartGamePopupController::IsLastChance() const {
-    return _service->InProgress() && (_service->GetQuest()->EndDate - DateTime::Now()).TotalDays() < _settings->LastChanceDaysCount;
+    return _service->InProgress() &&
+           (_service->GetQuest()->EndDate - DateTime::Now()).TotalDays() < _settings->LastChanceDaysCount;
 }
 
 }  // namespace brim::homestead

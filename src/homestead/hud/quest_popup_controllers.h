@@ -28,7 +28,13 @@ class IHomesteadIntroPopup : public virtual hud::IPopup {};
 template <class TPopup>
 class HomesteadCountdownPopupController : public frame::PopupController<TPopup> {
 public:
-    HomesteadCountdownPopupController(std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<IHomesteadAnalyticsService> analytics, std::shared_ptr<TPopup> popup, std::shared_ptr<IHomesteadService> service, std::shared_ptr<startup::ITimerService> timer) : Base(std::move(audio), std::move(analytics), std::move(popup)), _service(std::move(service)), _timer(std::move(timer)) {}
+    HomesteadCountdownPopupController(std::shared_ptr<hud::IAudioManager> audio,
+                                      std::shared_ptr<IHomesteadAnalyticsService> analytics,
+                                      std::shared_ptr<TPopup> popup, std::shared_ptr<IHomesteadService> service,
+                                      std::shared_ptr<startup::ITimerService> timer)
+        : Base(std::move(audio), std::move(analytics), std::move(popup)),
+          _service(std::move(service)),
+          _timer(std::move(timer)) {}
 
 protected:
     using Base = frame::PopupController<TPopup>;
@@ -95,7 +101,11 @@ private:
 // Says how the mode is played, while a quest runs.
 class HomesteadIntroPopupController final : public frame::PopupController<IHomesteadIntroPopup> {
 public:
-    HomesteadIntroPopupController(std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<IHomesteadAnalyticsService> analytics, std::shared_ptr<IHomesteadIntroPopup> popup, std::shared_ptr<IHomesteadService> service) : PopupController(std::move(audio), std::move(analytics), std::move(popup)), _service(std::move(service)) {}
+    HomesteadIntroPopupController(std::shared_ptr<hud::IAudioManager> audio,
+                                  std::shared_ptr<IHomesteadAnalyticsService> analytics,
+                                  std::shared_ptr<IHomesteadIntroPopup> popup,
+                                  std::shared_ptr<IHomesteadService> service)
+        : PopupController(std::move(audio), std::move(analytics), std::move(popup)), _service(std::move(service)) {}
 
 private:
     std::string TriggeredBy() const override { return HomesteadConstants::TriggeredByHomesteadIntro; }
@@ -109,7 +119,10 @@ private:
 // Greets the player at launch with the popup that suits the date, and answers whether to enter the mode.
 class HomesteadStartGamePopupController final : public frame::ControllerWithResultBase<frame::BoolControllerResult> {
 public:
-    HomesteadStartGamePopupController(std::shared_ptr<IHomesteadService> service, std::shared_ptr<progress::IStarsModel> stars, std::shared_ptr<const HomesteadPopupsSettings> settings) : _service(std::move(service)), _stars(std::move(stars)), _settings(std::move(settings)) {}
+    HomesteadStartGamePopupController(std::shared_ptr<IHomesteadService> service,
+                                      std::shared_ptr<progress::IStarsModel> stars,
+                                      std::shared_ptr<const HomesteadPopupsSettings> settings)
+        : _service(std::move(service)), _stars(std::move(stars)), _settings(std::move(settings)) {}
 
 private:
     void OnStart() override { FailOnError(Run()); }

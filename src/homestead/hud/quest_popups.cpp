@@ -91,7 +91,8 @@ void HomesteadWinFinishPopupView::Build(ui::Node& root) {
     _packs = kit::IconCounter(*_prizes, "pack");
     _stars = kit::IconCounter(*_prizes, "star");
     _submitButton = kit::PrimaryButton(panel, "Claim");
-    _hint = kit::Text(kit::Overlay(panel, "Hint").Place(anchor::Bottom, {0, 170}), "Tap to open", theme::Huge.Tinted(look::kAccent));
+    _hint = kit::Text(kit::Overlay(panel, "Hint").Place(anchor::Bottom, {0, 170}), "Tap to open",
+                      theme::Huge.Tinted(look::kAccent));
 
     _chestScreen = kit::BareButton(root, "ChestScreen", {});
     _chestScreen->Owner().Stretch();
@@ -101,11 +102,18 @@ void HomesteadWinFinishPopupView::Build(ui::Node& root) {
 }
 
 void HomesteadWinFinishPopupView::AddAnimator(ui::Node& root) {
-    const auto rock = [this](float t, float degrees) { _chest->Owner().SetAngle(degrees * std::sin(t * 4 * glm::pi<float>()) * ease::ThereAndBack(t)); };
+    const auto rock = [this](float t, float degrees) {
+        _chest->Owner().SetAngle(degrees * std::sin(t * 4 * glm::pi<float>()) * ease::ThereAndBack(t));
+    };
     _animator = root.Add<Animator>();
     _animator->AddState("Closed").Plays(1.6f, [rock](float t) { rock(t, 4); }).Loops();
-    _animator->AddState("Opening").OnTrigger("Open").Plays(0.5f, [rock](float t) { rock(t, 14); }).At(0.5f, [this] { HideChestScreen(); });
-    _animator->AddState("Leaving").OnTrigger("Out").Plays(0.25f, [this](float t) { Owner().SetAlpha(1 - t); }).At(0.25f, [this] { ClosePopup(); });
+    _animator->AddState("Opening").OnTrigger("Open").Plays(0.5f, [rock](float t) { rock(t, 14); }).At(0.5f, [this] {
+        HideChestScreen();
+    });
+    _animator->AddState("Leaving")
+        .OnTrigger("Out")
+        .Plays(0.25f, [this](float t) { Owner().SetAlpha(1 - t); })
+        .At(0.25f, [this] { ClosePopup(); });
 }
 
 void HomesteadWinFinishPopupView::OnEnable() {

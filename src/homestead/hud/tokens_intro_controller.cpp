@@ -30,13 +30,17 @@ Task<> HomesteadTokensIntroController::GiveGift() {
     _service->SetTokensIntroWasShown(true);
     const int amount = _economy->GetRewardBy(kTrigger) + _service->HomesteadIntroHiddenCoins();
     const auto flight = CreateAndAddController<hud::MainAtoBRewardController>(_flights->GetInitData(amount, kTokens));
-    _analytics->SendHomesteadCoinsReceivedEvent({.TriggeredBy = std::string(NameOf(kTrigger)), .HomesteadTokensReceived = static_cast<double>(amount), .CampaignTimer = static_cast<double>(_service->SecondsLeft()), .HomesteadTokensBalance = _tokens->Amount()});
+    _analytics->SendHomesteadCoinsReceivedEvent({.TriggeredBy = std::string(NameOf(kTrigger)),
+                                                 .HomesteadTokensReceived = static_cast<double>(amount),
+                                                 .CampaignTimer = static_cast<double>(_service->SecondsLeft()),
+                                                 .HomesteadTokensBalance = _tokens->Amount()});
 
     const auto claim = co_await CreateAndAddController<HomesteadTokensIntroPopupController>(amount);
     if (StopToken().stop_requested()) {
         co_return;
     }
-    DispatchDivingEvent(hud::LaunchAtoBRewardEvent(hud::AtoBHelper::GetLaunchData(claim.Result().Point.Point, kTokens)));
+    DispatchDivingEvent(
+        hud::LaunchAtoBRewardEvent(hud::AtoBHelper::GetLaunchData(claim.Result().Point.Point, kTokens)));
     _screenBlocker->BlockScreen();
     const ScopeGuard unblock([this] { _screenBlocker->SetBlockerOff(); });
     co_await flight;

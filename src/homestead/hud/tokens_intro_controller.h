@@ -19,7 +19,20 @@ public:
 // put by. A player who has had it is not kept waiting.
 class HomesteadTokensIntroController final : public frame::ControllerWithUnitResult {
 public:
-    HomesteadTokensIntroController(std::shared_ptr<IHomesteadService> service, std::shared_ptr<const hud::AtoBHelper> flights, std::shared_ptr<IHomesteadAnalyticsService> analytics, std::shared_ptr<IHomesteadEconomicModel> economy, std::shared_ptr<IHomesteadCurrencyModel> tokens, std::shared_ptr<tiles::ITileBuilderModel> tile, std::shared_ptr<lobby::IScreenBlocker> screenBlocker) : _service(std::move(service)), _flights(std::move(flights)), _analytics(std::move(analytics)), _economy(std::move(economy)), _tokens(std::move(tokens)), _tile(std::move(tile)), _screenBlocker(std::move(screenBlocker)) {}
+    HomesteadTokensIntroController(std::shared_ptr<IHomesteadService> service,
+                                   std::shared_ptr<const hud::AtoBHelper> flights,
+                                   std::shared_ptr<IHomesteadAnalyticsService> analytics,
+                                   std::shared_ptr<IHomesteadEconomicModel> economy,
+                                   std::shared_ptr<IHomesteadCurrencyModel> tokens,
+                                   std::shared_ptr<tiles::ITileBuilderModel> tile,
+                                   std::shared_ptr<lobby::IScreenBlocker> screenBlocker)
+        : _service(std::move(service)),
+          _flights(std::move(flights)),
+          _analytics(std::move(analytics)),
+          _economy(std::move(economy)),
+          _tokens(std::move(tokens)),
+          _tile(std::move(tile)),
+          _screenBlocker(std::move(screenBlocker)) {}
 
 private:
     void OnStart() override;
@@ -36,9 +49,13 @@ private:
 };
 
 // Takes the number of tokens in the gift.
-class HomesteadTokensIntroPopupController final : public frame::PopupController<IHomesteadTokensIntroPopup, hud::RVPopupControllerResult>, public frame::IControllerArgsProvider<int> {
+class HomesteadTokensIntroPopupController final
+    : public frame::PopupController<IHomesteadTokensIntroPopup, hud::RVPopupControllerResult>,
+      public frame::IControllerArgsProvider<int> {
 public:
-    HomesteadTokensIntroPopupController(std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<IHomesteadAnalyticsService> analytics, std::shared_ptr<IHomesteadTokensIntroPopup> popup)
+    HomesteadTokensIntroPopupController(std::shared_ptr<hud::IAudioManager> audio,
+                                        std::shared_ptr<IHomesteadAnalyticsService> analytics,
+                                        std::shared_ptr<IHomesteadTokensIntroPopup> popup)
         : PopupController(std::move(audio), std::move(analytics), std::move(popup)) {}
 
     void SetArg(int amount) override { Popup->SetAmount(amount); }

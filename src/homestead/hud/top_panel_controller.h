@@ -11,7 +11,19 @@ namespace brim::homestead {
 // Shows the way back, the time left and the tokens, for as long as the screen that started it runs.
 class HomesteadTopPanelController final : public frame::ControllerBase {
 public:
-    HomesteadTopPanelController(std::shared_ptr<IHomesteadCurrencyModel> tokens, std::shared_ptr<IHomesteadTopPanelView> panel, std::shared_ptr<IHomesteadBackButtonView> backButton, std::shared_ptr<IHomesteadCurrencyView> counter, std::shared_ptr<IHomesteadLogoView> logo, std::shared_ptr<IHomesteadService> service, std::shared_ptr<startup::ITimerService> timer) : _tokens(std::move(tokens)), _panel(std::move(panel)), _backButton(std::move(backButton)), _counter(std::move(counter)), _logo(std::move(logo)), _service(std::move(service)), _timer(std::move(timer)) {}
+    HomesteadTopPanelController(std::shared_ptr<IHomesteadCurrencyModel> tokens,
+                                std::shared_ptr<IHomesteadTopPanelView> panel,
+                                std::shared_ptr<IHomesteadBackButtonView> backButton,
+                                std::shared_ptr<IHomesteadCurrencyView> counter,
+                                std::shared_ptr<IHomesteadLogoView> logo, std::shared_ptr<IHomesteadService> service,
+                                std::shared_ptr<startup::ITimerService> timer)
+        : _tokens(std::move(tokens)),
+          _panel(std::move(panel)),
+          _backButton(std::move(backButton)),
+          _counter(std::move(counter)),
+          _logo(std::move(logo)),
+          _service(std::move(service)),
+          _timer(std::move(timer)) {}
 
 protected:
     void OnStart() override;

@@ -15,7 +15,10 @@ constexpr float kPassingSeconds = 1.8f;
 
 ui::Node& AddBar(ui::Node& root) {
     auto& safe = root.AddChild("SafeArea").Stretch().Add<frame::SafeArea>()->Owner();
-    return kit::Portrait(safe).AddChild("Bar").Place(anchor::Top, {0, -theme::Margin}).SetSize({1080 - 2 * theme::Margin, theme::RoundButtonSize});
+    return kit::Portrait(safe)
+        .AddChild("Bar")
+        .Place(anchor::Top, {0, -theme::Margin})
+        .SetSize({1080 - 2 * theme::Margin, theme::RoundButtonSize});
 }
 
 ui::Node& AddBackButtonPlace(ui::Node& bar, std::string name) {
@@ -26,7 +29,8 @@ ui::Node& AddBackButtonPlace(ui::Node& bar, std::string name) {
 
 void HomesteadBackButtonView::Build(ui::Node& root) {
     kit::RoundButton(root, "back")->Clicked.Add(this, [this] { Clicked(); });
-    TokenLanding = root.AddChild("TokenLanding").Add<hud::AtoBRewardViewHandler>(BrimfieldRewardTypes::HomesteadCurrency, root);
+    TokenLanding =
+        root.AddChild("TokenLanding").Add<hud::AtoBRewardViewHandler>(BrimfieldRewardTypes::HomesteadCurrency, root);
     SetActiveTokensAtoBViewHandler(false);
 }
 
@@ -37,11 +41,14 @@ void HomesteadCurrencyView::SetAmount(double amount) {
 void HomesteadLogoView::Build(ui::Node& root) {
     const auto button = kit::BareButton(root, "Sign", root.Size());
     button->Clicked.Add(this, [this] { Clicked(); });
-    auto& tab = kit::Panel(button->Face(), {270, 100}, ui::BoxStyle::Flat(theme::Night.WithAlpha(0.8f), 26)).Place(anchor::Bottom);
+    auto& tab = kit::Panel(button->Face(), {270, 100}, ui::BoxStyle::Flat(theme::Night.WithAlpha(0.8f), 26))
+                    .Place(anchor::Bottom);
     _time = kit::IconCounter(tab, "clock", theme::Small.Sized(32).Tinted(theme::Cream));
     _time->Owner().Parent()->Place(anchor::Bottom, {0, 6});
     auto& sign = kit::Panel(button->Face(), {root.Size().x, 108}, theme::Raised(look::kAccent, 54)).Place(anchor::Top);
-    kit::Text(sign, "Homestead", theme::OnColor(theme::Strong.Sized(56), look::kAccent))->Owner().SetAnchoredPosition({0, 5});
+    kit::Text(sign, "Homestead", theme::OnColor(theme::Strong.Sized(56), look::kAccent))
+        ->Owner()
+        .SetAnchoredPosition({0, 5});
 }
 
 void HomesteadTopPanelView::Build(ui::Node& root) {
@@ -68,7 +75,9 @@ void HomesteadWalletView::Build(ui::Node& root) {
     auto& bar = AddBar(root.SetTakesPointer(false));
     const auto landing = Shared(&AddBackButtonPlace(bar, "Landing"));
     auto& column = kit::Column(bar, theme::Gap).Place(anchor::TopLeft, {0, -look::kBelowTopPanel});
-    for (const auto& [type, icon] : {std::pair(BrimfieldRewardTypes::Coins, "coin"), std::pair(BrimfieldRewardTypes::Packs, "pack"), std::pair(BrimfieldRewardTypes::Stars, "star")}) {
+    for (const auto& [type, icon] :
+         {std::pair(BrimfieldRewardTypes::Coins, "coin"), std::pair(BrimfieldRewardTypes::Packs, "pack"),
+          std::pair(BrimfieldRewardTypes::Stars, "star")}) {
         column.AddChild(icon).SetSize(kPillSize).Add<PassingCounter>(type, icon, landing);
     }
 }

@@ -53,7 +53,8 @@ Task<bool> HomesteadController::EnsureVoting() {
 }
 
 Task<bool> HomesteadController::LoadMap() {
-    const auto load = co_await CreateAndAddController<HomesteadMapLoaderController>(lobby::MapDto{.Id = _staticData->MapId, .TriggeredBy = "Homestead"});
+    const auto load = co_await CreateAndAddController<HomesteadMapLoaderController>(
+        lobby::MapDto{.Id = _staticData->MapId, .TriggeredBy = "Homestead"});
     if (StopToken().stop_requested() || !load.IsCompleted() || !load.Result().Success) {
         Logger.Error(fmt::format("Error. Can't load map for Homestead with id : '{}'", _staticData->MapId));
         co_return false;
@@ -69,7 +70,8 @@ Task<> HomesteadController::LifeCycle() {
             co_return;
         }
         const auto& chosen = trail.Result();
-        const auto screen = co_await RunTileScreen(HomesteadTileViewResult(chosen.MissionId, chosen.IsCompleted, chosen.ScreenType));
+        const auto screen =
+            co_await RunTileScreen(HomesteadTileViewResult(chosen.MissionId, chosen.IsCompleted, chosen.ScreenType));
         if (StopToken().stop_requested() || !screen.IsCompleted()) {
             co_return;
         }
@@ -83,7 +85,12 @@ Task<frame::OperationResult<HomesteadTileViewResult>> HomesteadController::RunTi
 
 void HomesteadController::SendHomesteadTrailAnalytics(const std::string& trailActionType) {
     const bool isOpening = trailActionType == AnalyticsHomesteadTrailActionType::Open;
-    _analytics->SendHomesteadTrailEvent({.TriggeredBy = isOpening ? HomesteadConstants::TriggeredByHomesteadWidget : HomesteadConstants::TriggeredByHomesteadBackButton, .ActionType = trailActionType, .MissionCompleted = _service->CompletedTilesCount(), .CampaignTimer = static_cast<double>(_service->SecondsLeft()), .HomesteadTokensBalance = _tokens->Amount()});
+    _analytics->SendHomesteadTrailEvent({.TriggeredBy = isOpening ? HomesteadConstants::TriggeredByHomesteadWidget
+                                                                  : HomesteadConstants::TriggeredByHomesteadBackButton,
+                                         .ActionType = trailActionType,
+                                         .MissionCompleted = _service->CompletedTilesCount(),
+                                         .CampaignTimer = static_cast<double>(_service->SecondsLeft()),
+                                         .HomesteadTokensBalance = _tokens->Amount()});
 }
 
 }  // namespace brim::homestead

@@ -15,7 +15,20 @@ namespace brim::homestead {
 // mission's tile screen until the player leaves.
 class HomesteadController final : public frame::ControllerWithUnitResult {
 public:
-    HomesteadController(std::shared_ptr<IHomesteadCurrencyModel> tokens, std::shared_ptr<IHomesteadService> service, std::shared_ptr<IHomesteadAnalyticsService> analytics, std::shared_ptr<IHomesteadCurrencyView> counter, std::shared_ptr<IHomesteadBackButtonView> backButton, std::shared_ptr<const HomesteadStaticData> staticData, std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<voting::IVotingService> voting) : _tokens(std::move(tokens)), _service(std::move(service)), _analytics(std::move(analytics)), _counter(std::move(counter)), _backButton(std::move(backButton)), _staticData(std::move(staticData)), _audio(std::move(audio)), _voting(std::move(voting)) {}
+    HomesteadController(std::shared_ptr<IHomesteadCurrencyModel> tokens, std::shared_ptr<IHomesteadService> service,
+                        std::shared_ptr<IHomesteadAnalyticsService> analytics,
+                        std::shared_ptr<IHomesteadCurrencyView> counter,
+                        std::shared_ptr<IHomesteadBackButtonView> backButton,
+                        std::shared_ptr<const HomesteadStaticData> staticData,
+                        std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<voting::IVotingService> voting)
+        : _tokens(std::move(tokens)),
+          _service(std::move(service)),
+          _analytics(std::move(analytics)),
+          _counter(std::move(counter)),
+          _backButton(std::move(backButton)),
+          _staticData(std::move(staticData)),
+          _audio(std::move(audio)),
+          _voting(std::move(voting)) {}
 
 private:
     void OnStart() override { FailOnError(Run()); }

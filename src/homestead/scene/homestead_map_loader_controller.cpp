@@ -36,7 +36,10 @@ Task<> HomesteadMapLoaderController::LoadHomesteadWorld(std::string mapName) {
         throw ArgumentException(mapName + " is not in the map list");
     }
     const auto description = std::make_shared<tiles::MapDescription>(*listed);
-    const auto map = co_await RunInBackground([world = tiles::WorldAccess{.Id = mapName, .JsonAsset = _staticData->JsonAsset}] { return tiles::MapData::Load(world); });
+    const auto map =
+        co_await RunInBackground([world = tiles::WorldAccess{.Id = mapName, .JsonAsset = _staticData->JsonAsset}] {
+            return tiles::MapData::Load(world);
+        });
     if (!StopToken().stop_requested()) {
         _gameModel->SetCurrentMapDescription(description);
         _gameModel->SetCurrentMapData(map);

@@ -6,9 +6,17 @@
 namespace brim::homestead {
 
 // Reads the mode's map behind the loading overlay, and makes it the current one. A load that fails changes nothing.
-class HomesteadMapLoaderController final : public frame::ControllerWithResultBase<lobby::MapLoaderResult>, public frame::IControllerArgsProvider<lobby::MapDto> {
+class HomesteadMapLoaderController final : public frame::ControllerWithResultBase<lobby::MapLoaderResult>,
+                                           public frame::IControllerArgsProvider<lobby::MapDto> {
 public:
-    HomesteadMapLoaderController(std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<lobby::ILoadingScreenView> loadingScreen, std::shared_ptr<const tiles::GameData> gameData, std::shared_ptr<const HomesteadStaticData> staticData) : _gameModel(std::move(gameModel)), _loadingScreen(std::move(loadingScreen)), _gameData(std::move(gameData)), _staticData(std::move(staticData)) {}
+    HomesteadMapLoaderController(std::shared_ptr<progress::IGameModel> gameModel,
+                                 std::shared_ptr<lobby::ILoadingScreenView> loadingScreen,
+                                 std::shared_ptr<const tiles::GameData> gameData,
+                                 std::shared_ptr<const HomesteadStaticData> staticData)
+        : _gameModel(std::move(gameModel)),
+          _loadingScreen(std::move(loadingScreen)),
+          _gameData(std::move(gameData)),
+          _staticData(std::move(staticData)) {}
 
     void SetArg(lobby::MapDto request) override { _request = std::move(request); }
 

@@ -15,7 +15,8 @@ bool HomesteadSceneController::HandleEvent(const frame::ControllerEvent& event) 
     if (!event.Is<voting::OpenVotingOthersEvent>()) {
         return false;
     }
-    Complete(std::make_shared<lobby::OpenVotingOthersMainGameResult>(voting::VotingConstants::VotingTriggeredByHomesteadTrail));
+    Complete(std::make_shared<lobby::OpenVotingOthersMainGameResult>(
+        voting::VotingConstants::VotingTriggeredByHomesteadTrail));
     return true;
 }
 

@@ -9,7 +9,8 @@ namespace brim::homestead {
 // Runs the mode in its scene, and then names the main game as the next one, or the vote if the player asked for it.
 class HomesteadSceneController final : public frame::SceneController<lobby::SceneResult> {
 public:
-    explicit HomesteadSceneController(std::shared_ptr<services::IAnalyticsService> analytics) : SceneController(std::move(analytics)) {}
+    explicit HomesteadSceneController(std::shared_ptr<services::IAnalyticsService> analytics)
+        : SceneController(std::move(analytics)) {}
 
 private:
     int SceneId() const override { return startup::SceneIndex::Homestead; }

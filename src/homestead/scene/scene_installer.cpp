@@ -1,4 +1,5 @@
 #include "frame/controllers/scene_context.h"
+#include "homestead/homestead_installer.h"
 #include "homestead/scene/homestead_controller.h"
 #include "homestead/scene/homestead_map_loader_controller.h"
 #include "homestead/scene/trail_controller.h"
@@ -6,7 +7,6 @@
 #include "homestead/scene/trail_tile_states.h"
 #include "homestead/scene/trail_tutorial_controller.h"
 #include "homestead/scene/trail_view.h"
-#include "homestead/homestead_installer.h"
 
 namespace brim::homestead {
 
@@ -14,7 +14,8 @@ namespace {
 
 void InstallTileStatuses(Container& container) {
     using enum TrailTileStatus;
-    container.BindInstance(std::make_shared<TrailTileIcons>(TrailTileIcons{{Idle, ""}, {Pending, "clock"}, {Ready, "gift"}, {Completed, ""}}));
+    container.BindInstance(std::make_shared<TrailTileIcons>(
+        TrailTileIcons{{Idle, ""}, {Pending, "clock"}, {Ready, "gift"}, {Completed, ""}}));
     container.Bind<ITrailTileState>().To<IdleTileState>();
     container.Bind<ITrailTileState>().To<PendingTrailTileState>();
     container.Bind<ITrailTileState>().To<ReadyTrailTileState>();
@@ -37,7 +38,9 @@ void InstallHomesteadTrail(frame::SceneContext& scene) {
     }
     scene.AddHiddenView<HomesteadTrailBottomPanel, IHomesteadTrailBottomPanel>(kit::Layer::Widgets);
     InstallTileStatuses(container);
-    container.BindPerRequest<HomesteadController, HomesteadMapLoaderController, HomesteadTrailController, HomesteadTrailTutorialController, HomesteadTrailTileInitializeStateController, HomesteadHandleTrailTileNavigateToController>();
+    container.BindPerRequest<HomesteadController, HomesteadMapLoaderController, HomesteadTrailController,
+                             HomesteadTrailTutorialController, HomesteadTrailTileInitializeStateController,
+                             HomesteadHandleTrailTileNavigateToController>();
 }
 
 }  // namespace brim::homestead

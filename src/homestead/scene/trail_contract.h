@@ -27,7 +27,9 @@ public:
     virtual void Activate() = 0;
 
     // What a tap on the tile reports.
-    HomesteadTrailTileDto Dto() const { return {HomesteadMissionId(), CurrentTileState ? CurrentTileState->TrailTileStatus() : TrailTileStatus::Idle}; }
+    HomesteadTrailTileDto Dto() const {
+        return {HomesteadMissionId(), CurrentTileState ? CurrentTileState->TrailTileStatus() : TrailTileStatus::Idle};
+    }
 
     std::shared_ptr<ITrailTileState> CurrentTileState;
 };

@@ -18,6 +18,8 @@ namespace brim::homestead {
 namespace {
 
 constexpr auto kLongestCompletion = TimeSpan::FromSeconds(2);
+// A press closes the tooltips a frame late, which must not catch the one that a quick tap has just opened.
+constexpr auto kTooltipDelay = TimeSpan::FromMilliseconds(60);
 
 }  // namespace
 
@@ -56,14 +58,16 @@ void HomesteadTrailController::ShowTrailScreen() {
     _view->SetActive(true);
     _bottomPanel->SetActive(true);
     _view->SetData(GetMissionsViewModel(), *quest);
-    _bottomPanel->SetData(grandChest.Stars, grandChest.PackAmount, static_cast<double>(_missions->GetQuestGrandPrizeCoins()));
+    _bottomPanel->SetData(grandChest.Stars, grandChest.PackAmount,
+                          static_cast<double>(_missions->GetQuestGrandPrizeCoins()));
 }
 
 // A mission that was just finished starts out unfinished, so that the player sees it happen.
 std::vector<HomesteadMissionData> HomesteadTrailController::GetMissionsViewModel() const {
     std::vector<HomesteadMissionData> missions;
     for (const auto& mission : _missions->GetMissions()) {
-        const bool isJustFinished = _lastScreen.Completed && _lastScreen.MissionId == mission->Id && !_missions->IsChestCompleted(mission->Id);
+        const bool isJustFinished =
+            _lastScreen.Completed && _lastScreen.MissionId == mission->Id && !_missions->IsChestCompleted(mission->Id);
         missions.push_back({.Id = mission->Id, .Completed = mission->Completed && !isJustFinished});
     }
     return missions;
@@ -99,7 +103,8 @@ Task<> HomesteadTrailController::OpenNextMission() {
     const AnyTask completion = _service->IsVotingActive() ? CompletedTask() : _view->CompleteMission(missionId);
     if (const auto chest = UnopenedChestOf(missionId)) {
         if (chest->Type == HomesteadTrailChestType::GRAND) {
-            co_await BlockScreenDuring(frame::TaskUtils::WrapAnimationWithTimer([completion] { return completion; }, kLongestCompletion));
+            co_await BlockScreenDuring(
+                frame::TaskUtils::WrapAnimationWithTimer([completion] { return completion; }, kLongestCompletion));
             co_await BlockScreenDuring(_view->OpenGrandChest());
         } else {
             _audio->PlaySound(HomesteadAudioMap::SmallChestOpen);
@@ -144,6 +149,7 @@ Task<> HomesteadTrailController::OnTileClicked(HomesteadTrailTileDto tile) {
         co_return;
     }
     if (IsShouldShowTooltip(tile)) {
+        co_await Delay(kTooltipDelay, StopToken());
         _view->MissionToolTipEnable(tile.MissionId, true);
         co_return;
     }
@@ -152,7 +158,10 @@ Task<> HomesteadTrailController::OnTileClicked(HomesteadTrailTileDto tile) {
     const auto navigation = co_await CreateAndAddController<HomesteadHandleTrailTileNavigateToController>(tile);
     if (!StopToken().stop_requested() && navigation.IsCompleted() && navigation.Result().IsNavigateSuccess) {
         const auto& way = navigation.Result();
-        Complete({.MissionId = way.MissionId, .IsCompleted = way.IsCompleted, .ScreenType = way.TileStatus, .NeedToOpenMission = way.IsNeedToOpenMission});
+        Complete({.MissionId = way.MissionId,
+                  .IsCompleted = way.IsCompleted,
+                  .ScreenType = way.TileStatus,
+                  .NeedToOpenMission = way.IsNeedToOpenMission});
     }
 }
 

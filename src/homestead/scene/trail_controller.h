@@ -19,11 +19,22 @@ struct HomesteadTrailControllerResult : frame::IControllerResult {
 
 // The mode's main screen, given the result of the tile screen before it. It first plays out a mission that was just
 // finished and pays any chest that is due; only then can a tile be chosen.
-class HomesteadTrailController final : public frame::ControllerWithResultBase<HomesteadTrailControllerResult>, public frame::IControllerArgsProvider<HomesteadTileViewResult> {
+class HomesteadTrailController final : public frame::ControllerWithResultBase<HomesteadTrailControllerResult>,
+                                       public frame::IControllerArgsProvider<HomesteadTileViewResult> {
 public:
     static constexpr auto WAIT_FOR_UNLOCK_NEXT_MISSION = TimeSpan::FromMilliseconds(1000);
 
-    HomesteadTrailController(std::shared_ptr<IHomesteadTrailView> view, std::shared_ptr<IHomesteadTrailBottomPanel> bottomPanel, std::shared_ptr<IHomesteadService> service, std::shared_ptr<IHomesteadModel> missions, std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<lobby::IScreenBlocker> screenBlocker) : _view(std::move(view)), _bottomPanel(std::move(bottomPanel)), _service(std::move(service)), _missions(std::move(missions)), _audio(std::move(audio)), _screenBlocker(std::move(screenBlocker)) {}
+    HomesteadTrailController(std::shared_ptr<IHomesteadTrailView> view,
+                             std::shared_ptr<IHomesteadTrailBottomPanel> bottomPanel,
+                             std::shared_ptr<IHomesteadService> service, std::shared_ptr<IHomesteadModel> missions,
+                             std::shared_ptr<hud::IAudioManager> audio,
+                             std::shared_ptr<lobby::IScreenBlocker> screenBlocker)
+        : _view(std::move(view)),
+          _bottomPanel(std::move(bottomPanel)),
+          _service(std::move(service)),
+          _missions(std::move(missions)),
+          _audio(std::move(audio)),
+          _screenBlocker(std::move(screenBlocker)) {}
 
     void SetArg(HomesteadTileViewResult lastScreen) override { _lastScreen = lastScreen; }
 

@@ -21,7 +21,11 @@ Task<> HomesteadHandleTrailTileNavigateToController::Run() {
         co_return;
     }
     const auto way = co_await (*strategy)->NavigateTo(Shared(this), _tile.MissionId);
-    Complete({.MissionId = _tile.MissionId, .IsNavigateSuccess = way.IsNavigateSuccess, .IsCompleted = way.IsMissionCompleted, .IsNeedToOpenMission = way.IsNeedToOpenMission, .TileStatus = _tile.TrailTileStatus});
+    Complete({.MissionId = _tile.MissionId,
+              .IsNavigateSuccess = way.IsNavigateSuccess,
+              .IsCompleted = way.IsMissionCompleted,
+              .IsNeedToOpenMission = way.IsNeedToOpenMission,
+              .TileStatus = _tile.TrailTileStatus});
 }
 
 }  // namespace brim::homestead

@@ -42,7 +42,9 @@ template <TrailTileStatus Status, bool IsMissionCompleted>
 class DirectNavigateToStrategy final : public INavigateToStrategy {
 public:
     homestead::TrailTileStatus TrailTileStatus() const override { return Status; }
-    Task<NavigateToResult> NavigateTo(Parent parent, int) override { return FromResult(NavigateToResult{!parent->StopToken().stop_requested(), IsMissionCompleted, true}); }
+    Task<NavigateToResult> NavigateTo(Parent parent, int) override {
+        return FromResult(NavigateToResult{!parent->StopToken().stop_requested(), IsMissionCompleted, true});
+    }
 };
 
 using PendingNavigateToStrategy = DirectNavigateToStrategy<TrailTileStatus::Pending, false>;
@@ -58,9 +60,12 @@ struct HomesteadTrailTileNavigateToControllerResult : frame::IControllerResult {
 };
 
 // Runs the strategy for a tapped tile.
-class HomesteadHandleTrailTileNavigateToController final : public frame::ControllerWithResultBase<HomesteadTrailTileNavigateToControllerResult>, public frame::IControllerArgsProvider<HomesteadTrailTileDto> {
+class HomesteadHandleTrailTileNavigateToController final
+    : public frame::ControllerWithResultBase<HomesteadTrailTileNavigateToControllerResult>,
+      public frame::IControllerArgsProvider<HomesteadTrailTileDto> {
 public:
-    explicit HomesteadHandleTrailTileNavigateToController(std::vector<std::shared_ptr<INavigateToStrategy>> strategies) : _strategies(std::move(strategies)) {}
+    explicit HomesteadHandleTrailTileNavigateToController(std::vector<std::shared_ptr<INavigateToStrategy>> strategies)
+        : _strategies(std::move(strategies)) {}
 
     void SetArg(HomesteadTrailTileDto tile) override { _tile = tile; }
 

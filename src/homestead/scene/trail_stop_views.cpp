@@ -33,7 +33,9 @@ void HomesteadTrailTileView::Build(ui::Node& root) {
 
     auto& plate = kit::Panel(face, {300, 58}).Place(anchor::Bottom, {0, -8});
     _plate = plate.Get<ui::Box>();
-    kit::TextIn(plate, {250, 44}, _mission.Title, theme::OnColor(theme::Small.Sized(32)))->Owner().SetAnchoredPosition({0, 4});
+    kit::TextIn(plate, {250, 44}, _mission.Title, theme::OnColor(theme::Small.Sized(32)))
+        ->Owner()
+        .SetAnchoredPosition({0, 4});
     _badge = kit::Icon(face, {}, 76);
     _badge->Owner().Place(anchor::BottomRight, {0, 56});
 
@@ -68,7 +70,12 @@ void HomesteadTrailTileView::AddAnimator(ui::Node& root) {
     _animator = root.Add<Animator>();
     _animator->AddState("Locked").While("TileState", int{DEFAULT}).Holds([this] { Dress(DEFAULT); });
     _animator->AddState("Active").While("TileState", int{ACTIVE}).Plays(2.4f, beckon).Loops();
-    _animator->AddState("Completing").While("TileState", int{COMPLETED}).Plays(kCompleteSeconds, celebrate).At(0, [this] { _sparkles->Play(); }).At(kCompleteSeconds, [this] { CompleteAnimFinished(); }).Then("Completed");
+    _animator->AddState("Completing")
+        .While("TileState", int{COMPLETED})
+        .Plays(kCompleteSeconds, celebrate)
+        .At(0, [this] { _sparkles->Play(); })
+        .At(kCompleteSeconds, [this] { CompleteAnimFinished(); })
+        .Then("Completed");
     _animator->AddState("Completed").Holds([this] { Dress(COMPLETED); });
 }
 
@@ -79,7 +86,9 @@ void HomesteadTrailTileView::Dress(State state) {
     _subject->Owner().SetAnchoredPosition(kSubjectFoot);
     _badge->Picture = state == ACTIVE ? nullptr : kit::Picture(state == DEFAULT ? "lock" : "art/homestead/done");
     _badge->Owner().SetLocalScale(1);
-    _plate->Style = theme::Raised(state == DEFAULT ? theme::Grey : state == ACTIVE && !isVoted ? theme::Green : look::kAccent);
+    _plate->Style = theme::Raised(state == DEFAULT              ? theme::Grey
+                                  : state == ACTIVE && !isVoted ? theme::Green
+                                                                : look::kAccent);
 }
 
 void HomesteadTrailTileView::SetVoteTrailTileIcon(Sprite voteStateIcon) {
@@ -112,13 +121,19 @@ void HomesteadTrailChestView::Build(ui::Node& root) {
     };
     _animator = root.Add<Animator>();
     _animator->AddState("Closed").While("TileState", int{DEFAULT}).Holds([this] { Show(false); });
-    _animator->AddState("Opening").While("TileState", int{REWARD_COLLECTED}).Plays(kOpeningSeconds, open).At(kRattleSeconds, [this] { _sparkles->Play(); }).At(kOpeningSeconds, [this] { OnChestOpened(); }).Then("Open");
+    _animator->AddState("Opening")
+        .While("TileState", int{REWARD_COLLECTED})
+        .Plays(kOpeningSeconds, open)
+        .At(kRattleSeconds, [this] { _sparkles->Play(); })
+        .At(kOpeningSeconds, [this] { OnChestOpened(); })
+        .Then("Open");
     _animator->AddState("Open").Holds([this] { Show(true); });
 }
 
 void HomesteadTrailChestView::Show(bool isOpen) {
     constexpr std::array kLooks{"silver", "gold", "grand"};
-    _picture->Picture = kit::Picture(fmt::format("art/homestead/chest_{}{}", kLooks.at(static_cast<int>(_type)), isOpen ? "_open" : ""));
+    _picture->Picture = kit::Picture(
+        fmt::format("art/homestead/chest_{}{}", kLooks.at(static_cast<int>(_type)), isOpen ? "_open" : ""));
     _picture->Owner().SetAngle(0).SetLocalScale(1);
 }
 

@@ -33,7 +33,8 @@ void HomesteadTrailTileInitializeStateController::OnStart() {
         if (mission == missions.end()) {
             Logger.Error("MissionData not found");
         } else {
-            tile->CurrentTileState = _states->GetTrailTileStateByStatus((*mission)->Completed ? TrailTileStatus::Completed : TrailTileStatus::Idle);
+            tile->CurrentTileState = _states->GetTrailTileStateByStatus(
+                (*mission)->Completed ? TrailTileStatus::Completed : TrailTileStatus::Idle);
         }
     }
     Complete();

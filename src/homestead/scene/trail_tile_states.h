@@ -62,7 +62,10 @@ public:
 // Gives every tile the state that its mission has without voting, and completes.
 class HomesteadTrailTileInitializeStateController final : public frame::ControllerWithUnitResult {
 public:
-    HomesteadTrailTileInitializeStateController(std::shared_ptr<IHomesteadModel> missions, std::vector<std::shared_ptr<IHomesteadTrailTileView>> tiles, std::shared_ptr<voting::ITrailTileStateProvider> states) : _missions(std::move(missions)), _tiles(std::move(tiles)), _states(std::move(states)) {}
+    HomesteadTrailTileInitializeStateController(std::shared_ptr<IHomesteadModel> missions,
+                                                std::vector<std::shared_ptr<IHomesteadTrailTileView>> tiles,
+                                                std::shared_ptr<voting::ITrailTileStateProvider> states)
+        : _missions(std::move(missions)), _tiles(std::move(tiles)), _states(std::move(states)) {}
 
 private:
     void OnStart() override;

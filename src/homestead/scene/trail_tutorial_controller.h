@@ -8,7 +8,8 @@
 namespace brim::homestead {
 
 struct HomesteadTrailTutorialResult : frame::IControllerResult {
-    explicit HomesteadTrailTutorialResult(bool isOpenTile = false, HomesteadTrailTileDto tile = {}) : IsOpenTile(isOpenTile), TutorialTrailTileDto(tile) {}
+    explicit HomesteadTrailTutorialResult(bool isOpenTile = false, HomesteadTrailTileDto tile = {})
+        : IsOpenTile(isOpenTile), TutorialTrailTileDto(tile) {}
 
     bool IsOpenTile;  // The trail is to open that tile.
     HomesteadTrailTileDto TutorialTrailTileDto;
@@ -17,7 +18,10 @@ struct HomesteadTrailTutorialResult : frame::IControllerResult {
 // A step that is shown once: when the trail has unrolled it points at one tile, and the next tap ends it.
 class TrailTutorialStepController : public frame::ControllerWithResultBase<HomesteadTrailTutorialResult> {
 public:
-    TrailTutorialStepController(std::shared_ptr<IHomesteadService> service, std::shared_ptr<IHomesteadTrailView> view, std::shared_ptr<frame::ILocalStorage> storage, std::shared_ptr<HomesteadTutorialStepKeyFormatter> keys) : _service(std::move(service)), _view(std::move(view)), _storage(std::move(storage)), _keys(std::move(keys)) {}
+    TrailTutorialStepController(std::shared_ptr<IHomesteadService> service, std::shared_ptr<IHomesteadTrailView> view,
+                                std::shared_ptr<frame::ILocalStorage> storage,
+                                std::shared_ptr<HomesteadTutorialStepKeyFormatter> keys)
+        : _service(std::move(service)), _view(std::move(view)), _storage(std::move(storage)), _keys(std::move(keys)) {}
 
 protected:
     virtual bool IsDue() const = 0;

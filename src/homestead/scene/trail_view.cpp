@@ -15,14 +15,17 @@ constexpr float kFirstStopY = -590;
 constexpr float kLastStopY = 540;
 constexpr int kStonesPerStretch = 14;
 constexpr Vec2 kStoneSize{46, 28};
-constexpr ui::BoxStyle kStone{.Top = theme::Cream, .Bottom = theme::Sand, .Radius = 14, .LipColor = Color::Hex(0xC9A96A), .Lip = 6};
+constexpr ui::BoxStyle kStone{
+    .Top = theme::Cream, .Bottom = theme::Sand, .Radius = 14, .LipColor = Color::Hex(0xC9A96A), .Lip = 6};
 constexpr Vec2 kAboveRoad{0, 44};
 constexpr float kPopShare = 0.25f;
 
 }  // namespace
 
 void HomesteadTrailAnimationHandler::Build(ui::Node& root) {
-    root.Add<Animator>()->AddState("Unrolling").Plays(kSeconds, [this](float t) { Pose(t); }).At(kSeconds, [this] { OnFinished(); });
+    root.Add<Animator>()->AddState("Unrolling").Plays(kSeconds, [this](float t) { Pose(t); }).At(kSeconds, [this] {
+        OnFinished();
+    });
 }
 
 void HomesteadTrailAnimationHandler::Pose(float share) {
@@ -46,7 +49,8 @@ void HomesteadTrailView::Build(ui::Node& root) {
     for (int missionId = 0; missionId < count; ++missionId) {
         AddStretch(road, stops, missionId);
     }
-    _grandPrize = AddStop(stops, "GrandPrize", PointAt(static_cast<float>(count)) + 2.0f * kAboveRoad, Vec2(250)).Add<HomesteadTrailGrandPrizeView>();
+    _grandPrize = AddStop(stops, "GrandPrize", PointAt(static_cast<float>(count)) + 2.0f * kAboveRoad, Vec2(250))
+                      .Add<HomesteadTrailGrandPrizeView>();
 }
 
 Vec2 HomesteadTrailView::PointAt(float stop) const {
@@ -58,7 +62,8 @@ Vec2 HomesteadTrailView::PointAt(float stop) const {
 void HomesteadTrailView::AddStretch(ui::Node& road, ui::Node& stops, int missionId) {
     const Vec2 from = PointAt(static_cast<float>(missionId));
     const Vec2 to = PointAt(static_cast<float>(missionId + 1));
-    auto& place = AddStop(stops, fmt::format("Mission_{}", missionId), from + kAboveRoad, HomesteadTrailTileView::kSize);
+    auto& place =
+        AddStop(stops, fmt::format("Mission_{}", missionId), from + kAboveRoad, HomesteadTrailTileView::kSize);
     const auto tile = _tiles.emplace_back(place.Add<HomesteadTrailTileView>(_quest->FindMission(missionId).value()));
     tile->Clicked.Add(this, [this](HomesteadTrailTileDto tapped) { OnMissionClicked(tapped); });
 
@@ -68,7 +73,8 @@ void HomesteadTrailView::AddStretch(ui::Node& road, ui::Node& stops, int mission
             _animation->AddPiece(kit::Panel(road, kStoneSize, kStone).SetAnchoredPosition(glm::mix(from, to, along)));
         }
     }
-    _chests.push_back(AddStop(stops, fmt::format("Chest_{}", missionId), (from + to) / 2.0f + kAboveRoad, Vec2(140)).Add<HomesteadTrailChestView>());
+    _chests.push_back(AddStop(stops, fmt::format("Chest_{}", missionId), (from + to) / 2.0f + kAboveRoad, Vec2(140))
+                          .Add<HomesteadTrailChestView>());
 }
 
 // The farther a stop, the earlier it is drawn.
@@ -92,7 +98,8 @@ void HomesteadTrailView::SetData(const std::vector<HomesteadMissionData>& missio
             view.SetCompleted(mission.Completed);
         }
     }
-    if (const auto current = std::ranges::find(missions, false, &HomesteadMissionData::Completed); current != missions.end()) {
+    if (const auto current = std::ranges::find(missions, false, &HomesteadMissionData::Completed);
+        current != missions.end()) {
         _tiles.at(current->Id)->Activate();
     }
 }

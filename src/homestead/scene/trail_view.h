@@ -26,10 +26,13 @@ private:
 // A road that winds up a meadow, from the first mission to the grand chest.
 class HomesteadTrailView final : public frame::ViewComponent, public IHomesteadTrailView {
 public:
-    explicit HomesteadTrailView(std::shared_ptr<const HomesteadStaticData> staticData) : _quest(staticData->GetLatestQuest(DateTime::Now())) {}
+    explicit HomesteadTrailView(std::shared_ptr<const HomesteadStaticData> staticData)
+        : _quest(staticData->GetLatestQuest(DateTime::Now())) {}
 
     std::vector<Tile> TrailTiles() const override { return {_tiles.begin(), _tiles.end()}; }
-    Tile GetTile(int index) const override { return index >= 0 && index < std::ssize(_tiles) ? _tiles[index] : nullptr; }
+    Tile GetTile(int index) const override {
+        return index >= 0 && index < std::ssize(_tiles) ? _tiles[index] : nullptr;
+    }
     void SetData(const std::vector<HomesteadMissionData>& missions, const HomesteadQuestData& quest) override;
     void ActivateNextMission(int missionId) override;
     void MissionToolTipEnable(int missionId, bool enabled) override { _tiles.at(missionId)->ToolTipEnable(enabled); }

@@ -7,7 +7,8 @@ namespace brim::homestead {
 
 // Which tile screen to open, and afterwards how it ended.
 struct HomesteadTileViewResult : tiles::TileBuilderResult {
-    explicit HomesteadTileViewResult(int missionId = -1, bool completed = false, TrailTileStatus screenType = TrailTileStatus::Idle)
+    explicit HomesteadTileViewResult(int missionId = -1, bool completed = false,
+                                     TrailTileStatus screenType = TrailTileStatus::Idle)
         : MissionId(missionId), Completed(completed), ScreenType(screenType) {}
 
     static HomesteadTileViewResult Empty() { return HomesteadTileViewResult(); }

@@ -28,11 +28,13 @@ public:
     CompensationBonusController(std::shared_ptr<net::IUserBonusService> bonuses,
                                 std::shared_ptr<const AtoBHelper> flights,
                                 std::vector<std::shared_ptr<IAtoBRewardModel>> models,
-                                std::vector<std::shared_ptr<IAtoBRewardView>> counters, std::shared_ptr<homestead::IHomesteadService> homestead)
+                                std::vector<std::shared_ptr<IAtoBRewardView>> counters,
+                                std::shared_ptr<homestead::IHomesteadService> homestead)
         : _bonuses(std::move(bonuses)),
           _flights(std::move(flights)),
           _models(std::move(models)),
-          _counters(std::move(counters)), _homestead(std::move(homestead)) {}
+          _counters(std::move(counters)),
+          _homestead(std::move(homestead)) {}
 
 protected:
     void OnStart() override { Run(); }

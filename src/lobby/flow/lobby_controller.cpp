@@ -1,5 +1,6 @@
 #include "lobby/flow/lobby_controller.h"
 
+#include "homestead/hud/finish_controllers.h"
 #include "hud/gifts/update_app_reward_popup_controller.h"
 #include "hud/panels/bottom_panel_controller.h"
 #include "hud/panels/top_panel_controller.h"
@@ -16,7 +17,6 @@
 #include "services/analytics/analytics_service_contract.h"
 #include "startup/services/audio_initialize_controller.h"
 #include "tiles/data/game_data.h"
-#include "homestead/hud/finish_controllers.h"
 
 namespace brim::lobby {
 

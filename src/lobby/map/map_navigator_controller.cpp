@@ -4,6 +4,7 @@
 
 #include "engine/text/number_format.h"
 #include "frame/local_storage.h"
+#include "homestead/hud/entry_controllers.h"
 #include "liveops/crm/crm_flow_controllers.h"
 #include "liveops/halloween/halloween_controllers.h"
 #include "liveops/luckystar/lucky_star_widget_controller.h"
@@ -24,7 +25,6 @@
 #include "startup/features/segment_features_service.h"
 #include "tiles/data/game_data.h"
 #include "tiles/views/tile_views_contract.h"
-#include "homestead/hud/entry_controllers.h"
 
 namespace brim::lobby {
 namespace {

@@ -1,5 +1,8 @@
 #include "lobby/overview/maps_overview_screen_controller.h"
 
+#include "homestead/hud/entry_controllers.h"
+#include "homestead/hud/quest_popup_controllers.h"
+#include "homestead/open_homestead_event.h"
 #include "hud/audio/audio_manager.h"
 #include "hud/gifts/compensation_bonus_controller.h"
 #include "liveops/crm/crm_flow_controllers.h"
@@ -15,9 +18,6 @@
 #include "progress/models/game_model.h"
 #include "tiles/data/game_data.h"
 #include "tiles/render/tile_image_provider.h"
-#include "homestead/hud/entry_controllers.h"
-#include "homestead/hud/quest_popup_controllers.h"
-#include "homestead/open_homestead_event.h"
 #include "voting/core/voting_service_contract.h"
 
 namespace brim::lobby {
@@ -111,8 +111,8 @@ Task<> MapsOverviewScreenController::AddFeatures() {
         co_return;
     }
     CreateAndStart<liveops::SmtFeatureForMosController>();
-    CreateAndStart<liveops::HalloweenBannerController>();
     CreateAndStart<homestead::HomesteadBannerController>();
+    CreateAndStart<liveops::HalloweenBannerController>();
     _voting->CheckVotingReminders();
     co_await CreateAndAddController<hud::CompensationBonusController>();
     if (_lobbyData && _lobbyData->LobbyState == LobbyState::StartApp) {

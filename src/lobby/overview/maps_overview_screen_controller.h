@@ -48,7 +48,7 @@ public:
                                  std::shared_ptr<hud::IAudioManager> audioManager,
                                  std::shared_ptr<IBottomPanelView> bottomPanelView,
                                  std::shared_ptr<liveops::IStyleMyTileService> styleMyTileService,
-    std::shared_ptr<voting::IVotingService> voting);
+                                 std::shared_ptr<voting::IVotingService> voting);
 
     void SetArg(std::optional<LobbyData> lobbyData) override { _lobbyData = lobbyData; }
 

@@ -1,5 +1,6 @@
 #include "services/ads/energy_video_controllers.h"
 
+#include "homestead/hud/add_homestead_currency_controller.h"
 #include "hud/popups/collect_items_from_rv_popup_controller.h"
 #include "hud/rewardflight/atob_controller.h"
 #include "hud/rewardflight/reward_controllers.h"
@@ -9,7 +10,6 @@
 #include "services/ads/map_video_limits.h"
 #include "services/ads/video_rewards.h"
 #include "services/analytics/analytics_service_contract.h"
-#include "homestead/hud/add_homestead_currency_controller.h"
 
 namespace brim::services {
 
@@ -112,7 +112,8 @@ Task<> UnrewardedEnergyWatchController::ApplyReward() {
 
     const auto claim = co_await CreateAndAddController<hud::CollectEnergyFromRVPopupController>(amount);
     if (!StopToken().stop_requested() && claim.IsCompleted() && claim.Result().Submitted) {
-        co_await CreateAndAddController<homestead::AddHomesteadCurrencyController>(homestead::HomesteadCurrencyTrigger::RVComplete);
+        co_await CreateAndAddController<homestead::AddHomesteadCurrencyController>(
+            homestead::HomesteadCurrencyTrigger::RVComplete);
         if (StopToken().stop_requested()) {
             co_return;
         }

@@ -1,8 +1,8 @@
 #include "startup/chain/root_game_controller.h"
 
+#include "homestead/scene/homestead_scene_controller.h"
 #include "lobby/flow/main_game_scene_controller.h"
 #include "startup/failure_notice.h"
-#include "homestead/scene/homestead_scene_controller.h"
 
 namespace brim::startup {
 

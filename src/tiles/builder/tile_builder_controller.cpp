@@ -5,6 +5,7 @@
 #include "engine/core/console.h"
 #include "engine/core/scope_guard.h"
 #include "frame/logging/tracelog_constants.h"
+#include "homestead/hud/add_homestead_currency_controller.h"
 #include "hud/panels/top_panel_controller.h"
 #include "hud/rewardflight/atob_controller.h"
 #include "hud/rewardflight/reward_model.h"
@@ -22,7 +23,6 @@
 #include "tiles/offers/free_decorations_controller.h"
 #include "tiles/sharing/share_tile_controller.h"
 #include "tiles/views/tile_block_view.h"
-#include "homestead/hud/add_homestead_currency_controller.h"
 
 namespace brim::tiles {
 namespace {
@@ -186,7 +186,8 @@ Task<> TileBuilderController::TryAddStars(std::shared_ptr<TileBlockView> blockVi
     if (newStars > 0) {
         state->EarnedStars += newStars;
         _tileBuilderModel->EarnedStarsPerSession += newStars;
-        co_await WhenAll({AddStarsAnimated(newStars, Shared(&blockView->Owner())), RewardPlayerForStarsEarn(state->EarnedStars)});
+        co_await WhenAll(
+            {AddStarsAnimated(newStars, Shared(&blockView->Owner())), RewardPlayerForStarsEarn(state->EarnedStars)});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tiles/builder/tile_features_controller.h"
 
+#include "homestead/hud/entry_controllers.h"
 #include "liveops/crm/crm_flow_controllers.h"
 #include "liveops/halloween/halloween_controllers.h"
 #include "liveops/luckystar/lucky_star_widget_controller.h"
@@ -7,7 +8,6 @@
 #include "liveops/vododezeru/vodod_ezeru_v2_widget_controller.h"
 #include "liveops/zizariri/ziza_riri_controllers.h"
 #include "progress/models/game_model.h"
-#include "homestead/hud/entry_controllers.h"
 
 namespace brim::tiles {
 
@@ -21,6 +21,7 @@ void TileFeaturesController::OnStart() {
     CreateAndStart<liveops::ZizaRiriRegularOnTileController>();
     CreateAndStart<liveops::LuckyStarWidgetController>();
     CreateAndStart<liveops::VododEzeruV2WidgetController>();
+    CreateAndStart<homestead::HomesteadWidgetController>();
     CreateAndStart<liveops::HalloweenWidgetController>();
     CreateAndStart<liveops::HalloweenHandleStateTileController>();
 }
@@ -34,7 +35,6 @@ Task<> TileFeaturesController::OnBlockColored(std::shared_ptr<TileBlockView> blo
 std::string TileFeaturesController::GetActiveFeatureWithSpecialBackgroundId() const {
     const auto campaign = _campaigns->FindActive(&liveops::ICrmCampaignService::HasSpecialBackground);
     return campaign ? campaign->Id() : std::string();
-    CreateAndStart<homestead::HomesteadWidgetController>();
 }
 
 }  // namespace brim::tiles

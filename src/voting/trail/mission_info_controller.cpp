@@ -8,7 +8,8 @@ namespace brim::voting {
 using net::SkuId;
 
 std::string HomesteadVotingMissionInfoController::TriggeredBy() const {
-    return _service->IsTutorialCompleted() ? homestead::HomesteadConstants::TriggeredByHomesteadStartMission : homestead::HomesteadConstants::TriggeredByHomesteadStartTutorialMission;
+    return _service->IsTutorialCompleted() ? homestead::HomesteadConstants::TriggeredByHomesteadStartMission
+                                           : homestead::HomesteadConstants::TriggeredByHomesteadStartTutorialMission;
 }
 
 void HomesteadVotingMissionInfoController::OnStart() {
@@ -34,7 +35,8 @@ void HomesteadVotingMissionInfoController::OnStop() {
 
 void HomesteadVotingMissionInfoController::AddRow(const RewardPromiseOption& option) {
     const auto skuOf = [](const PromiseOptionDetails& reward) { return static_cast<SkuId>(reward.skuId); };
-    const bool paysMainGame = std::ranges::any_of(option.rewards, [](SkuId sku) { return sku == SkuId::MultiplierCoins || sku == SkuId::Packs; }, skuOf);
+    const bool paysMainGame = std::ranges::any_of(
+        option.rewards, [](SkuId sku) { return sku == SkuId::MultiplierCoins || sku == SkuId::Packs; }, skuOf);
     const auto row = Popup->AddReward(paysMainGame ? VoteRewardViewType::App : VoteRewardViewType::Homestead);
     row->SetStarsScore(option.scoreFrom);
     for (const auto& reward : option.rewards) {
@@ -42,7 +44,9 @@ void HomesteadVotingMissionInfoController::AddRow(const RewardPromiseOption& opt
         switch (skuOf(reward)) {
             case SkuId::Packs: row->SetPacks(static_cast<float>(data.amount)); break;
             case SkuId::HomesteadCurrency: row->SetTokens(static_cast<float>(data.amount)); break;
-            case SkuId::MultiplierCoins: row->SetCoins(static_cast<float>(_voting->CalculateCoinsReward(data.multiplier))); break;
+            case SkuId::MultiplierCoins:
+                row->SetCoins(static_cast<float>(_voting->CalculateCoinsReward(data.multiplier)));
+                break;
             case SkuId::RareItem:
                 if (const auto card = _inventory->GetCard(data.rareId)) {
                     row->SetItemSprite(card->Sprite());

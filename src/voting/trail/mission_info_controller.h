@@ -29,9 +29,19 @@ public:
 };
 
 // Shows what each score would pay for a mission's tile; submitted, the mission opens. Takes the mission's id.
-class HomesteadVotingMissionInfoController final : public frame::PopupController<IHomesteadVotingMissionInfoPopupView>, public frame::IControllerArgsProvider<int> {
+class HomesteadVotingMissionInfoController final : public frame::PopupController<IHomesteadVotingMissionInfoPopupView>,
+                                                   public frame::IControllerArgsProvider<int> {
 public:
-    HomesteadVotingMissionInfoController(std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<homestead::IHomesteadAnalyticsService> analytics, std::shared_ptr<IHomesteadVotingMissionInfoPopupView> popup, std::shared_ptr<IVotingService> voting, std::shared_ptr<homestead::IHomesteadService> service, std::shared_ptr<homestead::IHomesteadInventoryModel> inventory) : PopupController(std::move(audio), std::move(analytics), std::move(popup)), _voting(std::move(voting)), _service(std::move(service)), _inventory(std::move(inventory)) {}
+    HomesteadVotingMissionInfoController(std::shared_ptr<hud::IAudioManager> audio,
+                                         std::shared_ptr<homestead::IHomesteadAnalyticsService> analytics,
+                                         std::shared_ptr<IHomesteadVotingMissionInfoPopupView> popup,
+                                         std::shared_ptr<IVotingService> voting,
+                                         std::shared_ptr<homestead::IHomesteadService> service,
+                                         std::shared_ptr<homestead::IHomesteadInventoryModel> inventory)
+        : PopupController(std::move(audio), std::move(analytics), std::move(popup)),
+          _voting(std::move(voting)),
+          _service(std::move(service)),
+          _inventory(std::move(inventory)) {}
 
     void SetArg(int missionId) override { _missionId = missionId; }
 

@@ -9,7 +9,9 @@ namespace {
 
 void InstallFinish(frame::SceneContext& scene) {
     scene.AddPopup<HomesteadVotingCompensationPopupView, IHomesteadVotingCompensationPopupView>();
-    scene.Container().BindPerRequest<HomesteadVotingFinishBehaviourController, HomesteadVotingFailedFinishPopupController, HomesteadVotingCompensationController, HomesteadVotingCompensationPopupController>();
+    scene.Container()
+        .BindPerRequest<HomesteadVotingFinishBehaviourController, HomesteadVotingFailedFinishPopupController,
+                        HomesteadVotingCompensationController, HomesteadVotingCompensationPopupController>();
 }
 
 }  // namespace
@@ -22,7 +24,9 @@ void InstallVotingReminder(frame::SceneContext& scene) {
 
 void InstallVotingOnTrail(frame::SceneContext& scene) {
     scene.AddPopup<HomesteadVotingMissionInfoPopupView, IHomesteadVotingMissionInfoPopupView>();
-    scene.Container().BindPerRequest<VotingTrailTileStateChangeController, HomesteadVotingReceivedTrailTutorialController, HomesteadVotingMissionInfoController>();
+    scene.Container()
+        .BindPerRequest<VotingTrailTileStateChangeController, HomesteadVotingReceivedTrailTutorialController,
+                        HomesteadVotingMissionInfoController>();
     InstallFinish(scene);
 }
 

@@ -28,9 +28,14 @@ void VoteReceivedIndicatorView::Build(ui::Node& root) {
     });
 
     _animator = root.Add<Animator>();
-    _animator->AddState("In").Plays(kSlideSeconds, [this](float t) { Slide(ease::OutBack(t)); }).At(kSlideSeconds, [this] { HandleFadeInAnimation(); }).Then("Shown");
+    _animator->AddState("In")
+        .Plays(kSlideSeconds, [this](float t) { Slide(ease::OutBack(t)); })
+        .At(kSlideSeconds, [this] { HandleFadeInAnimation(); })
+        .Then("Shown");
     _animator->AddState("Shown").Plays(kStaySeconds).Then("Out");
-    _animator->AddState("Out").Plays(kSlideSeconds, [this](float t) { Slide(1 - ease::InQuad(t)); }).At(kSlideSeconds, [this] { HandleFinishAnimation(); });
+    _animator->AddState("Out")
+        .Plays(kSlideSeconds, [this](float t) { Slide(1 - ease::InQuad(t)); })
+        .At(kSlideSeconds, [this] { HandleFinishAnimation(); });
 }
 
 void VoteReceivedIndicatorView::Slide(float shareShown) {
@@ -51,7 +56,8 @@ void HomesteadVotingMissionRewardView::Build(ui::Node& root) {
     auto& prizes = kit::Row(root).Place(anchor::Right, {-theme::Gap, 0});
     auto& amounts = kit::Column(prizes, 0);
     amounts.Get<ui::Layout>()->Alignment = anchor::Left;
-    for (const auto& [total, icon] : {std::pair(&_coins, "coin"), std::pair(&_packs, "pack"), std::pair(&_tokens, "token")}) {
+    for (const auto& [total, icon] :
+         {std::pair(&_coins, "coin"), std::pair(&_packs, "pack"), std::pair(&_tokens, "token")}) {
         total->Text = kit::IconCounter(amounts, icon, theme::Body.Sized(42));
         total->Add(0);
     }
@@ -82,13 +88,15 @@ void HomesteadVotingMissionRewardView::Total::Add(float amount) {
 void HomesteadVotingMissionInfoPopupView::Build(ui::Node& root) {
     auto& panel = kit::PopupPanel(root, {}, homestead::look::kAccent);
     _title = panel.Find("Title")->Get<ui::Label>();
-    kit::Paragraph(panel, "Decorate this tile and let other players vote. The better its score, the bigger your prize!");
+    kit::Paragraph(panel,
+                   "Decorate this tile and let other players vote. The better its score, the bigger your prize!");
     _rewards = Shared(&kit::Column(panel));
     _submitButton = kit::PrimaryButton(panel, "Play");
     _closeButton = kit::CloseButton(panel);
 }
 
-std::shared_ptr<IHomesteadVotingMissionRewardView> HomesteadVotingMissionInfoPopupView::AddReward(VoteRewardViewType type) {
+std::shared_ptr<IHomesteadVotingMissionRewardView> HomesteadVotingMissionInfoPopupView::AddReward(
+    VoteRewardViewType type) {
     return _rewards->AddChild("Bracket").SetSize(kRowSize).Add<HomesteadVotingMissionRewardView>(type);
 }
 

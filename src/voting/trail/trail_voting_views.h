@@ -60,7 +60,8 @@ private:
     Total _packs;
 };
 
-class HomesteadVotingMissionInfoPopupView final : public hud::BasePopupDecorator, public IHomesteadVotingMissionInfoPopupView {
+class HomesteadVotingMissionInfoPopupView final : public hud::BasePopupDecorator,
+                                                  public IHomesteadVotingMissionInfoPopupView {
 public:
     std::shared_ptr<IHomesteadVotingMissionRewardView> AddReward(VoteRewardViewType type) override;
     void SetTitle(const std::string& text) override { _title->SetText(text); }
@@ -73,7 +74,8 @@ private:
     std::shared_ptr<ui::Node> _rewards;
 };
 
-class HomesteadVotingCompensationPopupView final : public homestead::HomesteadPopup, public IHomesteadVotingCompensationPopupView {
+class HomesteadVotingCompensationPopupView final : public homestead::HomesteadPopup,
+                                                   public IHomesteadVotingCompensationPopupView {
 public:
     void SetCoins(const std::string& text) override { _coins->SetText(text); }
     void SetPacks(const std::string& text) override { _packs->SetText("X" + text); }

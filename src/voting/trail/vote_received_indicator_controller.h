@@ -27,7 +27,10 @@ public:
 // Tells the player in the main game that a tile's score is ready, and leads to Homestead from there.
 class VoteReceivedIndicatorController final : public frame::ControllerBase {
 public:
-    VoteReceivedIndicatorController(std::shared_ptr<homestead::IHomesteadService> service, std::shared_ptr<IVoteReceivedIndicatorView> view, std::shared_ptr<IVotingService> voting, std::shared_ptr<hud::IAudioManager> audio) : _service(std::move(service)), _view(std::move(view)), _voting(std::move(voting)), _audio(std::move(audio)) {}
+    VoteReceivedIndicatorController(std::shared_ptr<homestead::IHomesteadService> service,
+                                    std::shared_ptr<IVoteReceivedIndicatorView> view,
+                                    std::shared_ptr<IVotingService> voting, std::shared_ptr<hud::IAudioManager> audio)
+        : _service(std::move(service)), _view(std::move(view)), _voting(std::move(voting)), _audio(std::move(audio)) {}
 
 private:
     void OnStart() override;
@@ -44,7 +47,10 @@ private:
 // The first time, holds the indicator on the screen and points at its button.
 class VotingTutorialController final : public frame::ControllerWithUnitResult {
 public:
-    VotingTutorialController(std::shared_ptr<frame::ILocalStorage> storage, std::shared_ptr<homestead::IHomesteadService> service, std::shared_ptr<IVoteReceivedIndicatorView> view) : _storage(std::move(storage)), _service(std::move(service)), _view(std::move(view)) {}
+    VotingTutorialController(std::shared_ptr<frame::ILocalStorage> storage,
+                             std::shared_ptr<homestead::IHomesteadService> service,
+                             std::shared_ptr<IVoteReceivedIndicatorView> view)
+        : _storage(std::move(storage)), _service(std::move(service)), _view(std::move(view)) {}
 
 private:
     void OnStart() override;

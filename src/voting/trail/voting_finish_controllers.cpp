@@ -12,7 +12,8 @@ Task<> HomesteadVotingFinishBehaviourController::Run() {
     if (isUpToDate && !_service->IsRewardCollected()) {
         if (IsAnyTilePending()) {
             // In the same write as the payment: quitting at the popup must not earn it again.
-            const auto compensation = CreateAndAddController<HomesteadVotingCompensationController>(_voting->GetCompensationReward());
+            const auto compensation =
+                CreateAndAddController<HomesteadVotingCompensationController>(_voting->GetCompensationReward());
             _service->SetRewardCollected();
             co_await compensation;
         } else if (!_service->IsAllMissionsCompleted()) {
@@ -23,7 +24,9 @@ Task<> HomesteadVotingFinishBehaviourController::Run() {
 }
 
 bool HomesteadVotingFinishBehaviourController::IsAnyTilePending() const {
-    return _voting->IsActive() && std::ranges::any_of(_voting->GetItemsStatus(), [](const VoteItemStatus& tile) { return tile.status == VoteItemStatusConstant::Pending; });
+    return _voting->IsActive() && std::ranges::any_of(_voting->GetItemsStatus(), [](const VoteItemStatus& tile) {
+               return tile.status == VoteItemStatusConstant::Pending;
+           });
 }
 
 Task<> HomesteadVotingCompensationController::Run() {

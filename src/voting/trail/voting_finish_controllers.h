@@ -7,9 +7,12 @@ namespace brim::voting {
 
 // The ending of a quest with voting: tiles that still wait for their score are made up for. It is not submitted
 // while the server cannot say which those are.
-class HomesteadVotingFinishBehaviourController final : public frame::ControllerWithResultBase<homestead::HomesteadFinishBehaviourResult> {
+class HomesteadVotingFinishBehaviourController final
+    : public frame::ControllerWithResultBase<homestead::HomesteadFinishBehaviourResult> {
 public:
-    HomesteadVotingFinishBehaviourController(std::shared_ptr<homestead::IHomesteadService> service, std::shared_ptr<IVotingService> voting) : _service(std::move(service)), _voting(std::move(voting)) {}
+    HomesteadVotingFinishBehaviourController(std::shared_ptr<homestead::IHomesteadService> service,
+                                             std::shared_ptr<IVotingService> voting)
+        : _service(std::move(service)), _voting(std::move(voting)) {}
 
 private:
     void OnStart() override { FailOnError(Run()); }
@@ -25,9 +28,12 @@ public:
     using HomesteadFailedFinishPopupController::HomesteadFailedFinishPopupController;
 };
 
-class HomesteadVotingCompensationController final : public homestead::PrizeController, public frame::IControllerArgsProvider<VotingCompensationRewardData> {
+class HomesteadVotingCompensationController final
+    : public homestead::PrizeController,
+      public frame::IControllerArgsProvider<VotingCompensationRewardData> {
 public:
-    explicit HomesteadVotingCompensationController(std::shared_ptr<const hud::AtoBHelper> flights) : PrizeController(std::move(flights)) {}
+    explicit HomesteadVotingCompensationController(std::shared_ptr<const hud::AtoBHelper> flights)
+        : PrizeController(std::move(flights)) {}
 
     void SetArg(VotingCompensationRewardData reward) override { _reward = reward; }
 
@@ -44,15 +50,21 @@ public:
     virtual void SetPacks(const std::string& text) = 0;
 };
 
-class HomesteadVotingCompensationPopupController final : public frame::PopupController<IHomesteadVotingCompensationPopupView, hud::RVPopupControllerResult>, public frame::IControllerArgsProvider<VotingCompensationRewardData> {
+class HomesteadVotingCompensationPopupController final
+    : public frame::PopupController<IHomesteadVotingCompensationPopupView, hud::RVPopupControllerResult>,
+      public frame::IControllerArgsProvider<VotingCompensationRewardData> {
 public:
-    HomesteadVotingCompensationPopupController(std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<homestead::IHomesteadAnalyticsService> analytics, std::shared_ptr<IHomesteadVotingCompensationPopupView> popup)
+    HomesteadVotingCompensationPopupController(std::shared_ptr<hud::IAudioManager> audio,
+                                               std::shared_ptr<homestead::IHomesteadAnalyticsService> analytics,
+                                               std::shared_ptr<IHomesteadVotingCompensationPopupView> popup)
         : PopupController(std::move(audio), std::move(analytics), std::move(popup)) {}
 
     void SetArg(VotingCompensationRewardData reward) override { _reward = reward; }
 
 private:
-    std::string TriggeredBy() const override { return homestead::HomesteadConstants::TriggeredByHomesteadVotingCompensation; }
+    std::string TriggeredBy() const override {
+        return homestead::HomesteadConstants::TriggeredByHomesteadVotingCompensation;
+    }
     std::string PopupOpenSound() const override { return homestead::HomesteadAudioMap::GrandPrizeShow; }
     std::string PopupCloseSound() const override { return {}; }
     void OnStart() override;

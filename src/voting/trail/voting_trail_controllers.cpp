@@ -8,7 +8,8 @@ void VotingTrailTileStateChangeController::UpdateTiles() {
     }
     const auto statuses = _voting->GetItemsStatus();
     for (const auto& tile : _tiles) {
-        const auto status = std::ranges::find(statuses, tile->HomesteadMissionId(), [](const VoteItemStatus& each) { return each.TileCoord().x; });
+        const auto status = std::ranges::find(statuses, tile->HomesteadMissionId(),
+                                              [](const VoteItemStatus& each) { return each.TileCoord().x; });
         if (status == statuses.end()) {
             Logger.Info("Vote Items Status is NULL");
         } else {
@@ -19,12 +20,15 @@ void VotingTrailTileStateChangeController::UpdateTiles() {
 }
 
 bool HomesteadVotingReceivedTrailTutorialController::IsDue() const {
-    return !_storage->GetData<bool>(StepKey()) && _storage->GetData<bool>(VotingConstants::TutorialVoteReceivedIndicatorStep) && IsFinishedHomesteadTrailTutorialStep();
+    return !_storage->GetData<bool>(StepKey()) &&
+           _storage->GetData<bool>(VotingConstants::TutorialVoteReceivedIndicatorStep) &&
+           IsFinishedHomesteadTrailTutorialStep();
 }
 
 homestead::IHomesteadTrailView::Tile HomesteadVotingReceivedTrailTutorialController::GetTutorialTile() const {
     const auto tiles = _view->TrailTiles();
-    const auto ready = std::ranges::find(tiles, homestead::TrailTileStatus::Ready, [](const auto& tile) { return tile->Dto().TrailTileStatus; });
+    const auto ready = std::ranges::find(tiles, homestead::TrailTileStatus::Ready,
+                                         [](const auto& tile) { return tile->Dto().TrailTileStatus; });
     return ready == tiles.end() ? _view->GetTile(0) : *ready;
 }
 

@@ -9,11 +9,20 @@ namespace brim::voting {
 // Keeps the trail's tiles in step with how they stand in the vote.
 class VotingTrailTileStateChangeController final : public frame::ControllerBase {
 public:
-    VotingTrailTileStateChangeController(std::shared_ptr<ITrailTileStateProvider> states, std::shared_ptr<homestead::IHomesteadService> service, std::shared_ptr<IVotingService> voting, std::vector<std::shared_ptr<homestead::IHomesteadTrailTileView>> tiles) : _states(std::move(states)), _service(std::move(service)), _voting(std::move(voting)), _tiles(std::move(tiles)) {}
+    VotingTrailTileStateChangeController(std::shared_ptr<ITrailTileStateProvider> states,
+                                         std::shared_ptr<homestead::IHomesteadService> service,
+                                         std::shared_ptr<IVotingService> voting,
+                                         std::vector<std::shared_ptr<homestead::IHomesteadTrailTileView>> tiles)
+        : _states(std::move(states)),
+          _service(std::move(service)),
+          _voting(std::move(voting)),
+          _tiles(std::move(tiles)) {}
 
 private:
     void OnStart() override { UpdateTiles(); }
-    void AddEventHandlers() override { _voting->ProgressUpdated.Add(this, &VotingTrailTileStateChangeController::UpdateTiles); }
+    void AddEventHandlers() override {
+        _voting->ProgressUpdated.Add(this, &VotingTrailTileStateChangeController::UpdateTiles);
+    }
     void RemoveEventHandlers() override { _voting->ProgressUpdated.RemoveAll(this); }
     void UpdateTiles();
 
