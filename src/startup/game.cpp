@@ -10,6 +10,7 @@
 #include "frame/controllers/scene_context.h"
 #include "frame/frame_installer.h"
 #include "homestead/homestead_installer.h"
+#include "homestead/tile/tile_installer.h"
 #include "hud/audio/view_audio_link.h"
 #include "hud/hud_installer.h"
 #include "liveops/crm/crm_installer.h"
@@ -106,6 +107,7 @@ void BuildHomesteadScene(SceneObject& root) {
     homestead::InstallHomesteadCommon(scene);
     homestead::InstallHomesteadInventory(scene);
     homestead::InstallHomesteadTrail(scene);
+    homestead::InstallHomesteadTile(scene);
     voting::InstallVotingOnTrail(scene);
     homestead::InstallHomesteadHud(scene);
 }

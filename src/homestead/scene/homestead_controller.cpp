@@ -1,5 +1,7 @@
 #include "homestead/scene/homestead_controller.h"
 
+#include "homestead/tile/tile_builder_controller.h"
+#include "homestead/tile/tile_screen_controller.h"
 #include "homestead/homestead_events.h"
 #include "homestead/model/homestead_voting_screen_event.h"
 #include "homestead/scene/homestead_map_loader_controller.h"
@@ -79,8 +81,11 @@ Task<> HomesteadController::LifeCycle() {
     }
 }
 
-Task<frame::OperationResult<HomesteadTileViewResult>> HomesteadController::RunTileScreen(HomesteadTileViewResult) {
-    co_return frame::OperationResult(HomesteadTileViewResult::Empty());
+Task<frame::OperationResult<HomesteadTileViewResult>> HomesteadController::RunTileScreen(HomesteadTileViewResult tile) {
+    if (_service->IsVotingActive()) {
+        return CreateAndAddController<HomesteadTileScreenController>(tile);
+    }
+    return CreateAndAddController<HomesteadTileBuilderController>(HomesteadTileRenderData{tile.MissionId, tile.Completed});
 }
 
 void HomesteadController::SendHomesteadTrailAnalytics(const std::string& trailActionType) {

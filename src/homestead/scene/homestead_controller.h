@@ -5,7 +5,7 @@
 #include "homestead/model/homestead_models_contract.h"
 #include "homestead/service/homestead_analytics.h"
 #include "homestead/service/homestead_service_contract.h"
-#include "homestead/tile/homestead_tile_view_result.h"
+#include "homestead/tile/tile_screen_contract.h"
 #include "hud/audio/audio_manager.h"
 #include "voting/core/voting_service_contract.h"
 

@@ -1,5 +1,6 @@
 #include "homestead/scene/trail_controller.h"
 
+#include "homestead/tile/mission_reward_controllers.h"
 #include "engine/async/cancellation.h"
 #include "engine/core/scope_guard.h"
 #include "engine/time/timer.h"
@@ -134,6 +135,8 @@ std::optional<HomesteadChestRewardData> HomesteadTrailController::UnopenedChestO
 Task<> HomesteadTrailController::ShowChestRewardPopup(HomesteadChestRewardData chest) {
     if (chest.Type == HomesteadTrailChestType::GRAND) {
         co_await CreateAndAddController<HomesteadWinFinishController>(chest.MissionId);
+    } else {
+        co_await CreateAndAddController<HomesteadMissionChestController>(chest);
     }
 }
 

@@ -4,7 +4,7 @@
 #include "homestead/model/homestead_models_contract.h"
 #include "homestead/scene/trail_contract.h"
 #include "homestead/service/homestead_service_contract.h"
-#include "homestead/tile/homestead_tile_view_result.h"
+#include "homestead/tile/tile_screen_contract.h"
 #include "hud/audio/audio_manager.h"
 #include "lobby/tutorial/screen_blocker_contract.h"
 

@@ -1,5 +1,6 @@
 #include "homestead/scene/trail_navigation.h"
 
+#include "homestead/tile/mission_popup_controller.h"
 #include "voting/trail/mission_info_controller.h"
 
 namespace brim::homestead {
@@ -8,6 +9,8 @@ Task<NavigateToResult> DefaultNavigateToStrategy::NavigateTo(Parent parent, int 
     frame::OperationResult<hud::PopupControllerResult> answer;
     if (_service->IsVotingEnabled()) {
         answer = co_await parent->CreateAndAddController<voting::HomesteadVotingMissionInfoController>(missionId);
+    } else {
+        answer = co_await parent->CreateAndAddController<HomesteadMissionPopupController>(missionId);
     }
     const bool isAccepted = !parent->StopToken().stop_requested() && answer.IsCompleted() && answer.Result().Submitted;
     co_return NavigateToResult{.IsNavigateSuccess = isAccepted, .IsNeedToOpenMission = true};

@@ -29,7 +29,7 @@ public:
     Cards CardsThatFit(const CardFilter& filter) const;
 
 private:
-    void NumberBlocks(const tiles::TileBlocks& blocks, int height) const;
+    void NumberByCategory(const tiles::TileBlocks& blocks) const;
 
     const std::shared_ptr<tiles::ITileBuilderModel> _model;
     const std::shared_ptr<IHomesteadInventoryModel> _inventory;

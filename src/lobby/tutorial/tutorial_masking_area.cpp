@@ -33,6 +33,7 @@ void HighlightingAreaView::Build(ui::Node& root) {
     root.SetSortingOrder(kit::Order(kit::Layer::Tutorial) + 1).SetTakesPointer(false);
     auto& card = kit::Panel(root, {theme::PopupWidth, 280}).Place(anchor::Top, {0, -360});
     _textContent = kit::TextIn(card, card.Size() - 2 * theme::Gap);
+    _textContent->SetFlow(ui::Label::Flow::Wrap);
 }
 
 }  // namespace brim::lobby

@@ -1,0 +1,323 @@
+#include <set>
+
+#include "engine/ui/scroll_view.h"
+#include "homestead/inventory/inventory_items.h"
+#include "homestead/tile/card_events.h"
+#include "homestead/tile/mission_tile.h"
+#include "support/homestead_test.h"
+#include "support/server_journal.h"
+#include "tiles/views/tile_block_view.h"
+
+namespace brim::homestead {
+namespace {
+
+using namespace testing;
+using tiles::TileBlockView;
+
+constexpr auto kCompletePopup = "HomesteadMissionCompletePopupView";
+constexpr auto kChestPopup = "HomesteadMissionChestPopupView";
+
+class HomesteadMissions : public test::HomesteadTest {
+protected:
+    using Block = std::shared_ptr<TileBlockView>;
+    using CardItem = std::shared_ptr<InventoryCardItem>;
+
+    HomesteadMissions() { ServerSettings.Gifts.clear(); }
+
+    void EnterAsVeteran(double tokens) {
+        EnterHomestead();
+        Homestead()->MarkTutorialCompleted();
+        Tokens()->UpdateAmount(tokens, true);
+    }
+
+    void Press(const std::string& view, const std::string& button) {
+        WaitFor(view);
+        Screenshot(view);
+        Tap(view + "/" + button);
+        RunFor(0.4);
+    }
+
+    void OpenMission(int id, const std::string& briefing = "HomesteadVotingMissionInfoPopupView") {
+        TapMission(id);
+        Press(briefing, "Play");
+        WaitFor("HomesteadTileBuilderView");
+    }
+
+    void LeaveTile() {
+        Tap("BackButton/back");
+        WaitForTrail();
+    }
+
+    void ColourGround() {
+        ASSERT_TRUE(RunUntil([this] { return IsShowing("HomesteadInventoryView") || (MakeTileMove() && false); }, 90));
+    }
+
+    // The inventory holds the screen for two seconds.
+    void OpenInventory(int id, const std::string& briefing = "HomesteadVotingMissionInfoPopupView") {
+        OpenMission(id, briefing);
+        ColourGround();
+        RunFor(2.1);
+    }
+
+    static std::vector<Block> Spots() { return GetShowing("HomesteadTileBuilderView/Row 1").GetAllInChildren<TileBlockView>(); }
+
+    static std::vector<CardItem> Offered() {
+        auto cards = GetShowing("HomesteadInventoryView/Selector").GetAllInChildren<InventoryCardItem>();
+        std::erase_if(cards, [](const CardItem& card) { return !card->Owner().ActiveInHierarchy(); });
+        return cards;
+    }
+
+    void OpenTab(HomesteadBlocksCategories category) {
+        Tap("HomesteadInventoryView/" + NameOf(category));
+        RunFor(0.1);
+    }
+
+    void ScrollCards() {
+        const Vec2 from = ScreenPointOf(GetShowing("HomesteadInventoryView/Selector"));
+        Drag(from, from * Vec2(1, 1.8f), 12);
+    }
+
+    // Through its tab, scrolling as far as it takes.
+    void Choose(const Card& card) {
+        OpenTab(card->BlocksCategory);
+        for (int turn = 0; turn < 60; ++turn) {
+            RunFor(0.4);
+            const auto cards = Offered();
+            const auto item = std::ranges::find(cards, card, &InventoryCardItem::CardData);
+            const auto window = GetShowing("HomesteadInventoryView/Selector").Get<ui::ScrollView>();
+            if (item != cards.end()) {
+                window->CenterOn((*item)->Owner());
+                RunFor(0.2);
+                Tap((*item)->Owner());
+                return;
+            }
+            window->SetOffset(turn < 3 ? 0 : std::min(window->Offset() + 280, window->MaxOffset()));
+        }
+        FAIL() << card->SpriteName << " is not on offer";
+    }
+
+    void Place(const Card& card, const Block& spot) {
+        Choose(card);
+        TapUncovered(spot->Owner());
+        RunFor(0.1);
+    }
+
+    // From the cheapest up, so a rare comes last.
+    Cards CardsFor(const Block& spot) const {
+        auto cards = Get<IHomesteadInventoryModel>()->GetInventoryBlocksByBlockId(spot->Id);
+        std::ranges::stable_sort(cards, {}, [](const Card& card) { return card->Price.Value; });
+        return cards;
+    }
+
+    Block SpotForRare() const {
+        const auto spots = Spots();
+        return *std::ranges::find_if(spots, [this](const Block& spot) { return CardsFor(spot).back()->IsRare; });
+    }
+
+    Card CardOn(const Block& spot) const { return Get<MissionTile>()->CardAt({spot->Coord.x, spot->Coord.z}); }
+
+    void FillTile() {
+        for (const auto& spot : Spots()) {
+            if (!spot->IsColored) {
+                Place(CardsFor(spot).front(), spot);
+                ASSERT_TRUE(spot->IsColored) << spot->Owner().Name();
+            }
+        }
+    }
+
+    void Submit() { Tap("HomesteadTileSubmitButtonView/Submit"); }
+
+    // From the answer to the advice back to the trail.
+    void SeeTileOff() {
+        Press(kCompletePopup, "Collect");
+        WaitForTrail();
+    }
+
+    std::vector<Json> Reports(const std::string& type) const {
+        auto events = test::ReadJournal(DataFolder(), "analytics");
+        std::erase_if(events, [&](const Json& event) { return event.dump().find('"' + type + '"') == std::string::npos; });
+        return events;
+    }
+
+    int Packs() const { return Get<progress::IPacksModel>()->PacksCollected(); }
+};
+
+TEST_F(HomesteadMissions, TheTutorialLeadsThroughTheFirstMissionOnTheStartingGift) {
+    EnterHomestead();
+    OpenMission(0);
+    Screenshot("ground");
+    ColourGround();
+    Press("HomesteadTokensIntroPopup", "Claim");
+    for (const auto* step : {"tutorial-tab", "tutorial-card", "tutorial-block"}) {
+        WaitFor("TutorialPointer");
+        Screenshot(step);
+        Tap(GetShowing("TutorialPointer"));
+        RunFor(0.1);
+    }
+    EXPECT_FALSE(IsShowing("TutorialPointer"));
+    EXPECT_EQ(std::ranges::count(Spots(), true, &TileBlockView::IsColored), 1);
+
+    Submit();
+    EXPECT_FALSE(IsShowing("VotingRareAdvisoryPopup")) << "the tile is not full yet";
+    FillTile();
+    WaitFor("TutorialPointer");
+    Screenshot("tutorial-submit");
+    Submit();
+    Press("VotingRareAdvisoryPopup", "Add items");
+    EXPECT_TRUE(Homestead()->IsTutorialCompleted());
+    EXPECT_FALSE(Homestead()->CheckMissionIsFinished(0));
+
+    Submit();
+    Press("VotingRareAdvisoryPopup", "Submit anyway");
+    SeeTileOff();
+    EXPECT_EQ(Missions()->GetCurrentMission()->Id, 1);
+    EXPECT_THAT(Reports("Homestead_Missing_Rare"), SizeIs(2));
+    EXPECT_THAT(Reports("Homestead_Played"), SizeIs(1));
+}
+
+TEST_F(HomesteadMissions, CardsAreBoughtAndReplacedForTheDifferenceAndOutlastARestart) {
+    EnterAsVeteran(1000);
+    OpenInventory(0);
+    Screenshot("story");
+    auto spot = SpotForRare();
+    const auto cheap = CardsFor(spot).front();
+    const auto rare = CardsFor(spot).back();
+
+    TapUncovered(spot->Owner());
+    RunFor(2);
+    EXPECT_EQ(Offered().front()->CardData()->BlocksCategory, cheap->BlocksCategory);
+    Screenshot("category");
+
+    Place(rare, spot);
+    EXPECT_EQ(Tokens()->Amount(), 1000 - rare->Price.Value);
+    Choose(cheap);
+    RunFor(1);
+    Screenshot("replacing");
+    TapUncovered(spot->Owner());
+    EXPECT_EQ(Tokens()->Amount(), 1000 - cheap->Price.Value);
+
+    // A copy won after the card was paid for is still there to be used.
+    Get<IHomesteadFreeCardsModel>()->AddFreeCards({cheap->CardId, rare->CardId});
+    QuitAndEnterAgain();
+    OpenInventory(0);
+    spot = SpotForRare();
+    EXPECT_EQ(CardOn(spot)->CardId, cheap->CardId);
+    EXPECT_EQ(Tokens()->Amount(), 1000 - cheap->Price.Value);
+    const auto freeCards = Get<IHomesteadFreeCardsModel>();
+    EXPECT_TRUE(freeCards->IsInventoryCardFree(cheap->CardId));
+
+    Place(CardsFor(spot).back(), spot);
+    EXPECT_EQ(Tokens()->Amount(), 1000);
+    LeaveTile();
+    OpenInventory(0);
+    EXPECT_FALSE(freeCards->IsInventoryCardFree(rare->CardId));
+    spot = SpotForRare();
+    Place(CardsFor(spot)[1], spot);
+    EXPECT_EQ(Tokens()->Amount(), 1000 - CardOn(spot)->Price.Value);
+    EXPECT_TRUE(freeCards->IsInventoryCardFree(rare->CardId));
+    RunFor(1.5);
+    Screenshot("free-cards");
+}
+
+TEST_F(HomesteadMissions, APlayerOutOfTokensWatchesAVideoOrGoesBackToTheMap) {
+    EnterAsVeteran(0);
+    OpenInventory(0);
+    const auto spot = SpotForRare();
+    Place(CardsFor(spot).front(), spot);
+    Press("HomesteadOutOfTokensVideoPopupView", "Watch");
+    Press("CollectTokensFromRVPopup", "Claim");
+    RunFor(3);
+    EXPECT_FALSE(spot->IsColored);
+    EXPECT_EQ(Tokens()->Amount(), 100);
+
+    const auto cheap = CardsFor(spot).front();
+    Tokens()->UpdateAmount(static_cast<double>(cheap->Price.Value), true);
+    Place(cheap, spot);
+    EXPECT_EQ(Tokens()->Amount(), 0);
+
+    Place(CardsFor(spot).back(), spot);
+    EXPECT_EQ(CardOn(spot), cheap);
+    Press("HomesteadOutOfTokensVideoPopupView", "Back to map");
+    WaitFor("MapsOverviewScreen");
+}
+
+TEST_F(HomesteadMissions, EveryCardOfALongListAnswersAfterScrolling) {
+    EnterAsVeteran(0);
+    OpenInventory(0);
+    std::set<Card> answered;
+    OpenTab(HomesteadBlocksCategories::Humans);
+    RunFor(2.2);
+    for (int turn = 0; turn < 12; ++turn) {
+        for (const auto& item : Offered()) {
+            if (SpotOn(item->Owner()) && answered.insert(item->CardData()).second) {
+                TapUncovered(item->Owner());
+                EXPECT_THAT(Offered(), Each(Truly([&](const CardItem& each) { return each->Owner().Find("Cover")->ActiveSelf() == (each != item); })));
+            }
+        }
+        ScrollCards();
+        RunFor(0.6);
+    }
+    EXPECT_THAT(answered, UnorderedElementsAreArray(Get<MissionTile>()->CardsThatFit({HomesteadBlocksCategories::Humans})));
+    EXPECT_THAT(answered, SizeIs(Gt(16))) << "or no row was reused";
+}
+
+TEST_F(HomesteadMissions, WithoutVotingAMissionIsBriefedAndPaidDoubleForItsRares) {
+    EnterAsVeteran(2000);
+    std::const_pointer_cast<HomesteadVotingSettings>(Get<const HomesteadVotingSettings>())->Enabled = false;
+    OpenInventory(0, "HomesteadMissionPopupView");
+    EXPECT_THAT(TextsOnScreen(), Contains("0/1"));
+    Screenshot("rare-counter");
+
+    const auto spot = SpotForRare();
+    for (const auto& [card, count] : {std::pair(CardsFor(spot).back(), "1/1"), {CardsFor(spot).front(), "0/1"}, {CardsFor(spot).back(), "1/1"}}) {
+        Place(card, spot);
+        EXPECT_THAT(TextsOnScreen(), Contains(count));
+    }
+    FillTile();
+    const int packs = Packs();
+    Submit();
+    Press(kCompletePopup, "Collect");
+    WaitForTrail();
+    EXPECT_EQ(Packs(), packs + 2 * Homestead()->GetQuest()->Missions[0].reward.PackAmount);
+    EXPECT_EQ(Get<IHomesteadFreeCardsModel>()->FreeCardsAmount(), 2);
+}
+
+TEST_F(HomesteadMissions, EveryMissionIsSubmittedAndEachChestPaysOnce) {
+    EnterAsVeteran(50'000);
+    const auto quest = Homestead()->GetQuest();
+    const int stars = Get<progress::IStarsModel>()->StarsCollected() + quest->QuestReward()->Stars;
+    for (const auto& mission : quest->Missions) {
+        SCOPED_TRACE(mission.Title);
+        OpenInventory(mission.Id);
+        const auto spot = SpotForRare();
+        Place(CardsFor(spot).back(), spot);
+        ASSERT_NO_FATAL_FAILURE(FillTile());
+        Screenshot(fmt::format("mission-{}", mission.Id));
+        Submit();
+        SeeTileOff();
+
+        const auto chest = std::ranges::find(quest->Chests, mission.Id, &ChestReward::MissionId);
+        if (chest != quest->Chests.end() && chest->Type != HomesteadTrailChestType::GRAND) {
+            WaitFor(kChestPopup);
+            Screenshot(fmt::format("chest-{}", mission.Id));
+            EXPECT_TRUE(Get<IHomesteadFreeCardsModel>()->IsInventoryCardFree(chest->FreeCardIds.front()));
+            const int packs = Packs();
+            if (chest == quest->Chests.begin()) {
+                QuitAndEnterAgain();
+            } else {
+                RunFor(14);  // Left alone, it claims itself.
+            }
+            EXPECT_FALSE(IsShowing(kChestPopup));
+            EXPECT_EQ(Packs(), packs);
+        }
+    }
+    Press("HomesteadWinFinishPopupView", "ChestScreen");
+    Press("HomesteadWinFinishPopupView", "Claim");
+    RunFor(4);
+    QuitAndEnterAgain();
+    EXPECT_FALSE(IsShowing("HomesteadWinFinishPopupView"));
+    EXPECT_EQ(Get<progress::IStarsModel>()->StarsCollected(), stars);
+}
+
+}  // namespace
+}  // namespace brim::homestead
