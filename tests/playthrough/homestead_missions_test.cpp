@@ -215,7 +215,9 @@ TEST_F(HomesteadMissions, CardsAreBoughtAndReplacedForTheDifferenceAndOutlastARe
     Place(CardsFor(spot)[1], spot);
     EXPECT_EQ(Tokens()->Amount(), 1000 - CardOn(spot)->Price.Value);
     EXPECT_TRUE(freeCards->IsInventoryCardFree(rare->CardId));
-    RunFor(1.5);
+    OpenTab(rare->BlocksCategory);
+    RunFor(1);
+    EXPECT_THAT(TextsOnScreen(), Contains("Free"));
     Screenshot("free-cards");
 }
 

@@ -93,6 +93,7 @@ void InventoryCardItem::Build(ui::Node& root) {
     _ribbon = Shared(&Tag(face, "Rare", layout::kRare, {104, 42}).Place(anchor::TopLeft, {-2, 2}));
     _cover = Shared(&face.AddChild("Cover").Stretch());
     _cover->Add<ui::Box>(ui::BoxStyle::Flat(theme::Cream.WithAlpha(0.55f), kCardRadius));
+    _tutorialPlaceholder = Shared(&root.AddChild("TutorialPlaceholder").Place(anchor::BottomRight, {-36, 70}));
     SetState(InventoryCardState::Default);
     button->Clicked.Add(this, [this] {
         SetState(InventoryCardState::Selected);

@@ -20,7 +20,7 @@ public:
     void Press() { SetPressed(true); }
     void Unpress() { SetPressed(false); }
 
-    ui::Node& TutorialPlaceholder() const { return _picture->Owner(); }
+    ui::Node& TutorialPlaceholder() const { return _title->Owner(); }
     void SetActiveTutorialBackground(bool isActive) { _tutorialBackground->SetActive(isActive); }
 
     Event<HomesteadTabButton&> TabClicked;
@@ -51,7 +51,7 @@ public:
     void SetActiveAnimated(bool isActive) override;
     void SetState(InventoryCardState cardState);
     void SetFree(bool free);
-    ui::Node& TutorialPlaceholder() const { return _picture->Owner(); }
+    ui::Node& TutorialPlaceholder() const { return *_tutorialPlaceholder; }
 
     Event<Card> CardClick;
 
@@ -67,6 +67,7 @@ private:
     std::shared_ptr<ui::Node> _freeFooter;
     std::shared_ptr<ui::Node> _ribbon;
     std::shared_ptr<ui::Node> _cover;
+    std::shared_ptr<ui::Node> _tutorialPlaceholder;
 };
 
 // One row of cards. As the list scrolls it is moved to stand for another row.

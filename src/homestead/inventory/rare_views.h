@@ -50,7 +50,7 @@ protected:
 
 class VotingRareAdvisoryPopup final : public RareAdvisoryPopup {
 protected:
-    void Build(ui::Node& root) override { BuildAdvice(root, "Your tile has no rare decoration yet. Add one to catch the voters' eye!"); }
+    void Build(ui::Node& root) override { BuildAdvice(root, "No rare decoration yet! Add one to catch the voters' eye."); }
 };
 
 }  // namespace brim::homestead
