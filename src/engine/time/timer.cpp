@@ -67,14 +67,20 @@ void Timer::FinishFrame() {
 }
 
 Task<> Delay(TimeSpan span, const std::stop_token& token) {
-    const TaskCompletionSource<> elapsed;
+    const auto elapsed = std::make_shared<TaskCompletionSource<>>();
     const auto timer = std::make_shared<Timer>();
     PerRun<Schedule>().Delays.emplace(timer.get(), timer);
     timer->Once(span, [elapsed, key = timer.get()] {
         PerRun<Schedule>().Delays.erase(key);
-        elapsed.TrySetResult();
+        elapsed->TrySetResult();
     });
-    return token.stop_possible() ? WithCancellation(elapsed.GetTask(), token) : elapsed.GetTask();
+    // Only the timer owns the source, so a wait that the end of the run cuts short leaves nothing behind.
+    WhilePending(elapsed->GetTask(), token, [waiting = std::weak_ptr(elapsed)] {
+        if (const auto source = waiting.lock()) {
+            source->TrySetCanceled();
+        }
+    });
+    return elapsed->GetTask();
 }
 
 Task<> NextFrame() {
