@@ -59,7 +59,9 @@ protected:
         RunFor(2.1);
     }
 
-    static std::vector<Block> Spots() { return GetShowing("HomesteadTileBuilderView/Row 1").GetAllInChildren<TileBlockView>(); }
+    static std::vector<Block> Spots() {
+        return GetShowing("HomesteadTileBuilderView/Row 1").GetAllInChildren<TileBlockView>();
+    }
 
     static std::vector<CardItem> Offered() {
         auto cards = GetShowing("HomesteadInventoryView/Selector").GetAllInChildren<InventoryCardItem>();
@@ -135,7 +137,8 @@ protected:
 
     std::vector<Json> Reports(const std::string& type) const {
         auto events = test::ReadJournal(DataFolder(), "analytics");
-        std::erase_if(events, [&](const Json& event) { return event.dump().find('"' + type + '"') == std::string::npos; });
+        std::erase_if(events,
+                      [&](const Json& event) { return event.dump().find('"' + type + '"') == std::string::npos; });
         return events;
     }
 
@@ -253,13 +256,16 @@ TEST_F(HomesteadMissions, EveryCardOfALongListAnswersAfterScrolling) {
         for (const auto& item : Offered()) {
             if (SpotOn(item->Owner()) && answered.insert(item->CardData()).second) {
                 TapUncovered(item->Owner());
-                EXPECT_THAT(Offered(), Each(Truly([&](const CardItem& each) { return each->Owner().Find("Cover")->ActiveSelf() == (each != item); })));
+                EXPECT_THAT(Offered(), Each(Truly([&](const CardItem& each) {
+                                return each->Owner().Find("Cover")->ActiveSelf() == (each != item);
+                            })));
             }
         }
         ScrollCards();
         RunFor(0.6);
     }
-    EXPECT_THAT(answered, UnorderedElementsAreArray(Get<MissionTile>()->CardsThatFit({HomesteadBlocksCategories::Humans})));
+    EXPECT_THAT(answered,
+                UnorderedElementsAreArray(Get<MissionTile>()->CardsThatFit({HomesteadBlocksCategories::Humans})));
     EXPECT_THAT(answered, SizeIs(Gt(16))) << "or no row was reused";
 }
 
@@ -271,7 +277,8 @@ TEST_F(HomesteadMissions, WithoutVotingAMissionIsBriefedAndPaidDoubleForItsRares
     Screenshot("rare-counter");
 
     const auto spot = SpotForRare();
-    for (const auto& [card, count] : {std::pair(CardsFor(spot).back(), "1/1"), {CardsFor(spot).front(), "0/1"}, {CardsFor(spot).back(), "1/1"}}) {
+    for (const auto& [card, count] :
+         {std::pair(CardsFor(spot).back(), "1/1"), {CardsFor(spot).front(), "0/1"}, {CardsFor(spot).back(), "1/1"}}) {
         Place(card, spot);
         EXPECT_THAT(TextsOnScreen(), Contains(count));
     }

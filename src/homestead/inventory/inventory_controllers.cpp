@@ -1,8 +1,8 @@
 #include "homestead/inventory/inventory_controllers.h"
 
-#include "homestead/hud/tokens_intro_controller.h"
 #include "engine/core/scope_guard.h"
 #include "engine/time/timer.h"
+#include "homestead/hud/tokens_intro_controller.h"
 #include "homestead/inventory/inventory_items.h"
 #include "homestead/inventory/inventory_selector_controller.h"
 #include "homestead/inventory/inventory_tutorials.h"
@@ -37,10 +37,13 @@ void HomesteadInventoryController::OnStart() {
 }
 
 void HomesteadInventoryController::PriceCards() {
-    const auto rareCost = static_cast<std::int64_t>(_homesteadService->GetMissionDecorationCost(_tile->MissionId()).first);
+    const auto rareCost =
+        static_cast<std::int64_t>(_homesteadService->GetMissionDecorationCost(_tile->MissionId()).first);
     for (const auto category : _inventoryModel->GetBlocksCategories()) {
         for (const auto& card : _inventoryModel->GetInventoryBlocksByCategory(category)) {
-            card->Price.Value = card->IsRare ? rareCost : _homesteadService->GetMissionRegularDecorationCost(card->Size, card->Price.Type);
+            card->Price.Value = card->IsRare
+                                    ? rareCost
+                                    : _homesteadService->GetMissionRegularDecorationCost(card->Size, card->Price.Type);
         }
     }
 }

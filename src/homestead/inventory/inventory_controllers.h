@@ -17,9 +17,14 @@ class MissionTile;
 // The inventory under a tile's top layer. It prices the cards for this mission, and opens on the mission's story.
 class HomesteadInventoryController final : public frame::ControllerBase {
 public:
-    HomesteadInventoryController(std::shared_ptr<IHomesteadInventoryModel> inventoryModel, std::shared_ptr<IHomesteadService> homesteadService,
-        std::shared_ptr<IHomesteadInventoryView> inventoryView, std::shared_ptr<MissionTile> tile)
-        : _inventoryModel(std::move(inventoryModel)), _homesteadService(std::move(homesteadService)), _inventoryView(std::move(inventoryView)), _tile(std::move(tile)) {}
+    HomesteadInventoryController(std::shared_ptr<IHomesteadInventoryModel> inventoryModel,
+                                 std::shared_ptr<IHomesteadService> homesteadService,
+                                 std::shared_ptr<IHomesteadInventoryView> inventoryView,
+                                 std::shared_ptr<MissionTile> tile)
+        : _inventoryModel(std::move(inventoryModel)),
+          _homesteadService(std::move(homesteadService)),
+          _inventoryView(std::move(inventoryView)),
+          _tile(std::move(tile)) {}
 
 private:
     void OnStart() override;
@@ -36,9 +41,12 @@ private:
 // The tabs. A change of category, by a tab or by a tapped block, goes down to the selector and up to the blocks.
 class HomesteadInventoryMenuController final : public frame::ControllerBase {
 public:
-    HomesteadInventoryMenuController(std::shared_ptr<IHomesteadInventoryModel> inventoryModel, std::shared_ptr<IHomesteadInventoryMenuView> menuView,
-        std::shared_ptr<lobby::IScreenBlocker> screenBlocker)
-        : _homesteadInventoryModel(std::move(inventoryModel)), _inventoryMenuView(std::move(menuView)), _screenBlocker(std::move(screenBlocker)) {}
+    HomesteadInventoryMenuController(std::shared_ptr<IHomesteadInventoryModel> inventoryModel,
+                                     std::shared_ptr<IHomesteadInventoryMenuView> menuView,
+                                     std::shared_ptr<lobby::IScreenBlocker> screenBlocker)
+        : _homesteadInventoryModel(std::move(inventoryModel)),
+          _inventoryMenuView(std::move(menuView)),
+          _screenBlocker(std::move(screenBlocker)) {}
 
 private:
     void OnStart() override;

@@ -14,11 +14,16 @@
 
 namespace brim::homestead {
 
-HomesteadInventorySelectorController::HomesteadInventorySelectorController(std::shared_ptr<MissionTile> tile, Identified<hud::IAnywhereClickView, "HomesteadTileBuilder"> anywhereClickView,
-        std::shared_ptr<IHomesteadInventorySelectorView> selectorView, std::shared_ptr<IHomesteadFreeCardsModel> freeCards,
-        std::shared_ptr<lobby::IScreenBlocker> screenBlocker, std::shared_ptr<TileTutorialProgress> tutorial)
-    : _tile(std::move(tile)), _anywhereClickView(std::move(anywhereClickView.Value)), _inventorySelectorView(std::move(selectorView)),
-      _homesteadFreeCardsModel(std::move(freeCards)), _screenBlocker(std::move(screenBlocker)), _tutorial(std::move(tutorial)) {}
+HomesteadInventorySelectorController::HomesteadInventorySelectorController(
+    std::shared_ptr<MissionTile> tile, Identified<hud::IAnywhereClickView, "HomesteadTileBuilder"> anywhereClickView,
+    std::shared_ptr<IHomesteadInventorySelectorView> selectorView, std::shared_ptr<IHomesteadFreeCardsModel> freeCards,
+    std::shared_ptr<lobby::IScreenBlocker> screenBlocker, std::shared_ptr<TileTutorialProgress> tutorial)
+    : _tile(std::move(tile)),
+      _anywhereClickView(std::move(anywhereClickView.Value)),
+      _inventorySelectorView(std::move(selectorView)),
+      _homesteadFreeCardsModel(std::move(freeCards)),
+      _screenBlocker(std::move(screenBlocker)),
+      _tutorial(std::move(tutorial)) {}
 
 void HomesteadInventorySelectorController::AddEventHandlers() {
     _anywhereClickView->Clicked.Add(this, &HomesteadInventorySelectorController::OnClickOutside);
@@ -69,7 +74,8 @@ Task<> HomesteadInventorySelectorController::InitSelector(CardFilter filter) {
 // Small before large; within each the rares, then the free ones, then from the dearest down.
 void HomesteadInventorySelectorController::SortCards(Cards& cards) const {
     std::ranges::stable_sort(cards, {}, [this](const Card& card) {
-        return std::tuple(card->Size, !card->IsRare, !_homesteadFreeCardsModel->IsInventoryCardFree(card->CardId), -card->Price.Value);
+        return std::tuple(card->Size, !card->IsRare, !_homesteadFreeCardsModel->IsInventoryCardFree(card->CardId),
+                          -card->Price.Value);
     });
 }
 
@@ -154,7 +160,8 @@ void HomesteadInventorySelectorController::DeselectCards(const Card& exceptCard)
     }
     for (const auto& view : _inventorySelectorView->GetListItems()) {
         for (const auto& item : view->RowCardItems()) {
-            item->SetState(item->CardData() == exceptCard ? InventoryCardState::Selected : InventoryCardState::Deselected);
+            item->SetState(item->CardData() == exceptCard ? InventoryCardState::Selected
+                                                          : InventoryCardState::Deselected);
         }
     }
 }

@@ -21,9 +21,12 @@ class TileTutorialProgress;
 // Offers the cards of one category that fit the tile, and tells the blocks which of them the player picks.
 class HomesteadInventorySelectorController final : public frame::ControllerBase {
 public:
-    HomesteadInventorySelectorController(std::shared_ptr<MissionTile> tile, Identified<hud::IAnywhereClickView, "HomesteadTileBuilder"> anywhereClickView,
-        std::shared_ptr<IHomesteadInventorySelectorView> selectorView, std::shared_ptr<IHomesteadFreeCardsModel> freeCards,
-        std::shared_ptr<lobby::IScreenBlocker> screenBlocker, std::shared_ptr<TileTutorialProgress> tutorial);
+    HomesteadInventorySelectorController(std::shared_ptr<MissionTile> tile,
+                                         Identified<hud::IAnywhereClickView, "HomesteadTileBuilder"> anywhereClickView,
+                                         std::shared_ptr<IHomesteadInventorySelectorView> selectorView,
+                                         std::shared_ptr<IHomesteadFreeCardsModel> freeCards,
+                                         std::shared_ptr<lobby::IScreenBlocker> screenBlocker,
+                                         std::shared_ptr<TileTutorialProgress> tutorial);
 
 private:
     void OnStart() override {}

@@ -27,7 +27,8 @@ void HomesteadInventoryTutorialController::OnStop() {
 
 void HomesteadInventorySelectorTutorialController::OnStart() {
     const auto rows = _inventorySelectorView->GetListItems();
-    if (!_progress->IsInventoryStepDue() || rows.empty() || rows.front()->RowCardItems().size() <= TutorialCardItemIndex) {
+    if (!_progress->IsInventoryStepDue() || rows.empty() ||
+        rows.front()->RowCardItems().size() <= TutorialCardItemIndex) {
         Complete(ResultType());
         return;
     }

@@ -18,9 +18,13 @@ class HomesteadInventoryTutorialController final : public frame::ControllerWithU
 public:
     static constexpr int TutorialTabButtonIndex = 2;
 
-    HomesteadInventoryTutorialController(std::shared_ptr<TileTutorialProgress> progress, std::shared_ptr<IHomesteadService> homesteadService,
-        std::shared_ptr<IHomesteadInventoryMenuView> menuView, std::shared_ptr<lobby::IHighlightingAreaView> highlightingAreaView)
-        : _progress(std::move(progress)), _homesteadService(std::move(homesteadService)), _highlightingAreaView(std::move(highlightingAreaView)),
+    HomesteadInventoryTutorialController(std::shared_ptr<TileTutorialProgress> progress,
+                                         std::shared_ptr<IHomesteadService> homesteadService,
+                                         std::shared_ptr<IHomesteadInventoryMenuView> menuView,
+                                         std::shared_ptr<lobby::IHighlightingAreaView> highlightingAreaView)
+        : _progress(std::move(progress)),
+          _homesteadService(std::move(homesteadService)),
+          _highlightingAreaView(std::move(highlightingAreaView)),
           _tutorialTabButton(menuView->TabButtons().at(TutorialTabButtonIndex)) {}
 
 private:
@@ -40,11 +44,13 @@ struct HomesteadInventorySelectorTutorialControllerResult : frame::IControllerRe
 };
 
 // Points at the third card, if there is one.
-class HomesteadInventorySelectorTutorialController final : public frame::ControllerWithResultBase<HomesteadInventorySelectorTutorialControllerResult> {
+class HomesteadInventorySelectorTutorialController final
+    : public frame::ControllerWithResultBase<HomesteadInventorySelectorTutorialControllerResult> {
 public:
     static constexpr int TutorialCardItemIndex = 2;
 
-    HomesteadInventorySelectorTutorialController(std::shared_ptr<TileTutorialProgress> progress, std::shared_ptr<IHomesteadInventorySelectorView> selectorView)
+    HomesteadInventorySelectorTutorialController(std::shared_ptr<TileTutorialProgress> progress,
+                                                 std::shared_ptr<IHomesteadInventorySelectorView> selectorView)
         : _progress(std::move(progress)), _inventorySelectorView(std::move(selectorView)) {}
 
 private:

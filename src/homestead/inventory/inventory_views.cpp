@@ -43,7 +43,8 @@ void HomesteadInventorySelector::SetupSelector(int totalRows, std::vector<int> s
     auto& content = _scroll->Content().SetSizeDelta({0, TopOf(totalRows)});
     for (std::size_t group = 0; group < std::min(_separatorRows.size(), kSeparatorTitles.size()); ++group) {
         kit::TextIn(content, {layout::kPanelSize.x, kSeparatorHeight}, kSeparatorTitles[group], theme::Small)
-            ->Owner().Place(anchor::Top, {0, kSeparatorHeight + kRowGap / 3 - TopOf(_separatorRows[group])});
+            ->Owner()
+            .Place(anchor::Top, {0, kSeparatorHeight + kRowGap / 3 - TopOf(_separatorRows[group])});
     }
     for (int row = 0; row < views; ++row) {
         _rowViews.push_back(content.AddChild("Row").SetSize({0, layout::kCardSize.y}).Add<InventoryItemView>());
@@ -85,7 +86,9 @@ void HomesteadInventorySelector::Recycle() {
 
 void HomesteadInventoryView::Build(ui::Node& root) {
     _panel = Shared(&kit::Panel(root, layout::kPanelSize, theme::Panel).Place(anchor::Bottom));
-    _menu = kit::Row(*_panel, kTabSpacing).Place(anchor::Top, {0, layout::kTabSize.y + kTabSpacing}).Add<HomesteadInventoryMenuView>();
+    _menu = kit::Row(*_panel, kTabSpacing)
+                .Place(anchor::Top, {0, layout::kTabSize.y + kTabSpacing})
+                .Add<HomesteadInventoryMenuView>();
     _selector = _panel->AddChild("Selector").Stretch({14, 14, 10, 24}).Add<HomesteadInventorySelector>();
     _message = kit::TextIn(*_panel, layout::kPanelSize - 4 * theme::Gap);
     _message->SetFlow(ui::Label::Flow::Wrap);
@@ -94,7 +97,8 @@ void HomesteadInventoryView::Build(ui::Node& root) {
 
 void HomesteadInventoryView::OnEnable() {
     if (_panel) {
-        tween::MoveTo(_panel->SetAnchoredPosition({0, -layout::kAboveInventory}), {0, theme::Margin}, 0.4f, ease::OutCubic);
+        tween::MoveTo(_panel->SetAnchoredPosition({0, -layout::kAboveInventory}), {0, theme::Margin}, 0.4f,
+                      ease::OutCubic);
     }
 }
 

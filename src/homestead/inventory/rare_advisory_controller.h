@@ -16,9 +16,12 @@ class IHomesteadRareAdvisoryPopup : public virtual hud::IPopup {};
 class HomesteadRareAdvisoryController final : public frame::PopupController<IHomesteadRareAdvisoryPopup>,
                                               public frame::IControllerArgsProvider<HomesteadTileRenderData> {
 public:
-    HomesteadRareAdvisoryController(Identified<IHomesteadRareAdvisoryPopup, "Homestead"> popup, Identified<IHomesteadRareAdvisoryPopup, "Voting"> votingPopup,
-        std::shared_ptr<IHomesteadRareModel> rareModel, std::shared_ptr<hud::IAudioManager> audio,
-        std::shared_ptr<IHomesteadAnalyticsService> analytics, std::shared_ptr<IHomesteadService> homesteadService);
+    HomesteadRareAdvisoryController(Identified<IHomesteadRareAdvisoryPopup, "Homestead"> popup,
+                                    Identified<IHomesteadRareAdvisoryPopup, "Voting"> votingPopup,
+                                    std::shared_ptr<IHomesteadRareModel> rareModel,
+                                    std::shared_ptr<hud::IAudioManager> audio,
+                                    std::shared_ptr<IHomesteadAnalyticsService> analytics,
+                                    std::shared_ptr<IHomesteadService> homesteadService);
 
     void SetArg(HomesteadTileRenderData data) override { _data = data; }
 

@@ -31,9 +31,13 @@ public:
 // Counts the rare cards on the tile. The counter opens at the start and for each rare, and closes by itself.
 class HomesteadRareCounterController final : public frame::ControllerBase {
 public:
-    HomesteadRareCounterController(std::shared_ptr<IHomesteadRareCounterView> view, std::shared_ptr<IHomesteadService> homesteadService,
-        std::shared_ptr<IHomesteadRareModel> rares, std::shared_ptr<MissionTile> tile)
-        : _view(std::move(view)), _homesteadService(std::move(homesteadService)), _rares(std::move(rares)), _tile(std::move(tile)) {}
+    HomesteadRareCounterController(std::shared_ptr<IHomesteadRareCounterView> view,
+                                   std::shared_ptr<IHomesteadService> homesteadService,
+                                   std::shared_ptr<IHomesteadRareModel> rares, std::shared_ptr<MissionTile> tile)
+        : _view(std::move(view)),
+          _homesteadService(std::move(homesteadService)),
+          _rares(std::move(rares)),
+          _tile(std::move(tile)) {}
 
 private:
     void OnStart() override;

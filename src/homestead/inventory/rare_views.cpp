@@ -27,8 +27,10 @@ void HomesteadRareCounterView::Build(ui::Node& root) {
     auto& window = _button->Face().AddChild("Window").Stretch({.Right = 20, .Bottom = 10}).SetClipsChildren(true);
     _count = kit::IconCounter(window, "rare", theme::OnColor(theme::Body, layout::kRare));
     _count->Owner().Parent()->Place(anchor::Left, {theme::Margin, 0});
-    kit::TextIn(window, {kOpenWidth - kClosedSize.x - 20, 90}, "Rare decorations\ndouble your reward", theme::OnColor(theme::Small, layout::kRare))
-        ->Owner().Place(anchor::Left, {kClosedSize.x - 20, 0});
+    kit::TextIn(window, {kOpenWidth - kClosedSize.x - 20, 90}, "Rare decorations\ndouble your reward",
+                theme::OnColor(theme::Small, layout::kRare))
+        ->Owner()
+        .Place(anchor::Left, {kClosedSize.x - 20, 0});
 }
 
 void HomesteadRareCounterView::SetActive(bool isActive) {
@@ -58,8 +60,9 @@ void HomesteadRareCounterView::ShowExpandAnimation() {
     auto& pill = _button->Owner();
     const Vec2 target{_isExpanded ? kOpenWidth : kClosedSize.x, kClosedSize.y};
     _slide.Kill();
-    _slide = tween::Run(pill, kSlideSeconds, ease::OutCubic, [&pill, from = pill.Size(), target](float way) { pill.SetSize(glm::mix(from, target, way)); })
-                 .OnComplete([this] { HandleEndExpandAnimation(); });
+    _slide = tween::Run(pill, kSlideSeconds, ease::OutCubic, [&pill, from = pill.Size(), target](float way) {
+                 pill.SetSize(glm::mix(from, target, way));
+             }).OnComplete([this] { HandleEndExpandAnimation(); });
 }
 
 void HomesteadRareCounterView::HandleEndExpandAnimation() {

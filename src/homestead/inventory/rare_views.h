@@ -9,7 +9,9 @@
 
 namespace brim::homestead {
 
-class HomesteadRareCounterView final : public frame::ViewComponent, public IHomesteadRareCounterView, public hud::IAtoBRewardView {
+class HomesteadRareCounterView final : public frame::ViewComponent,
+                                       public IHomesteadRareCounterView,
+                                       public hud::IAtoBRewardView {
 public:
     void SetActive(bool isActive) override;
     bool IsExpanded() const override { return _isExpanded; }
@@ -21,7 +23,9 @@ public:
     int RewardId() const override { return static_cast<int>(progress::BrimfieldRewardTypes::HomesteadRare); }
     bool IsActiveReward() const override { return Owner().ActiveSelf(); }
     Vec3 APoint() const override { return _count->Owner().Position(); }
-    void SetResourceAmount(double amount) override { SetRareCounterValues(static_cast<int>(amount), _maxMissionRareAmount); }
+    void SetResourceAmount(double amount) override {
+        SetRareCounterValues(static_cast<int>(amount), _maxMissionRareAmount);
+    }
 
 protected:
     void Build(ui::Node& root) override;
@@ -45,12 +49,16 @@ protected:
 
 class HomesteadRareAdvisoryPopup final : public RareAdvisoryPopup {
 protected:
-    void Build(ui::Node& root) override { BuildAdvice(root, "Place all the rare decorations of this mission to double your reward!"); }
+    void Build(ui::Node& root) override {
+        BuildAdvice(root, "Place all the rare decorations of this mission to double your reward!");
+    }
 };
 
 class VotingRareAdvisoryPopup final : public RareAdvisoryPopup {
 protected:
-    void Build(ui::Node& root) override { BuildAdvice(root, "No rare decoration yet! Add one to catch the voters' eye."); }
+    void Build(ui::Node& root) override {
+        BuildAdvice(root, "No rare decoration yet! Add one to catch the voters' eye.");
+    }
 };
 
 }  // namespace brim::homestead

@@ -1,11 +1,11 @@
 #include "homestead/scene/homestead_controller.h"
 
-#include "homestead/tile/tile_builder_controller.h"
-#include "homestead/tile/tile_screen_controller.h"
 #include "homestead/homestead_events.h"
 #include "homestead/model/homestead_voting_screen_event.h"
 #include "homestead/scene/homestead_map_loader_controller.h"
 #include "homestead/scene/trail_controller.h"
+#include "homestead/tile/tile_builder_controller.h"
+#include "homestead/tile/tile_screen_controller.h"
 
 namespace brim::homestead {
 
@@ -85,7 +85,8 @@ Task<frame::OperationResult<HomesteadTileViewResult>> HomesteadController::RunTi
     if (_service->IsVotingActive()) {
         return CreateAndAddController<HomesteadTileScreenController>(tile);
     }
-    return CreateAndAddController<HomesteadTileBuilderController>(HomesteadTileRenderData{tile.MissionId, tile.Completed});
+    return CreateAndAddController<HomesteadTileBuilderController>(
+        HomesteadTileRenderData{tile.MissionId, tile.Completed});
 }
 
 void HomesteadController::SendHomesteadTrailAnalytics(const std::string& trailActionType) {

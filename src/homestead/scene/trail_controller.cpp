@@ -1,6 +1,5 @@
 #include "homestead/scene/trail_controller.h"
 
-#include "homestead/tile/mission_reward_controllers.h"
 #include "engine/async/cancellation.h"
 #include "engine/core/scope_guard.h"
 #include "engine/time/timer.h"
@@ -11,6 +10,7 @@
 #include "homestead/scene/trail_navigation.h"
 #include "homestead/scene/trail_tile_states.h"
 #include "homestead/scene/trail_tutorial_controller.h"
+#include "homestead/tile/mission_reward_controllers.h"
 #include "hud/widgets/anywhere_click.h"
 #include "voting/trail/voting_trail_controllers.h"
 

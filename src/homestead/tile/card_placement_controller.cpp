@@ -1,7 +1,7 @@
 #include "homestead/tile/card_placement_controller.h"
 
-#include "homestead/hud/out_of_tokens_controller.h"
 #include "homestead/homestead_events.h"
+#include "homestead/hud/out_of_tokens_controller.h"
 #include "homestead/inventory/inventory_controllers.h"
 #include "homestead/inventory/rare_counter_controller.h"
 #include "homestead/service/homestead_service_contract.h"
@@ -14,14 +14,22 @@
 
 namespace brim::homestead {
 
-HomesteadTileBuilderBlocksController::HomesteadTileBuilderBlocksController(std::shared_ptr<progress::ICoinsModel> coinsModel, std::shared_ptr<hud::IAudioManager> audioManager,
-        std::shared_ptr<tiles::ITileBuilderModel> tileBuilderModel, std::shared_ptr<progress::IGameModel> gameModel,
-        std::shared_ptr<IHomesteadTileBuilderBlocksView> view, std::shared_ptr<MissionTile> tile, std::shared_ptr<IHomesteadInventoryModel> inventory,
-        std::shared_ptr<IHomesteadCurrencyModel> tokens, std::shared_ptr<IHomesteadMissionsBlocksModel> placedCards,
-        std::shared_ptr<IHomesteadFreeCardsModel> freeCards, std::shared_ptr<IHomesteadService> homesteadService, std::shared_ptr<TilePlayReporter> reporter)
-    : TileBuilderBlocksController(std::move(coinsModel), std::move(audioManager), std::move(tileBuilderModel), std::move(gameModel), std::move(view)),
-      _tile(std::move(tile)), _inventory(std::move(inventory)), _tokens(std::move(tokens)), _placedCards(std::move(placedCards)),
-      _freeCards(std::move(freeCards)), _homesteadService(std::move(homesteadService)), _reporter(std::move(reporter)) {
+HomesteadTileBuilderBlocksController::HomesteadTileBuilderBlocksController(
+    std::shared_ptr<progress::ICoinsModel> coinsModel, std::shared_ptr<hud::IAudioManager> audioManager,
+    std::shared_ptr<tiles::ITileBuilderModel> tileBuilderModel, std::shared_ptr<progress::IGameModel> gameModel,
+    std::shared_ptr<IHomesteadTileBuilderBlocksView> view, std::shared_ptr<MissionTile> tile,
+    std::shared_ptr<IHomesteadInventoryModel> inventory, std::shared_ptr<IHomesteadCurrencyModel> tokens,
+    std::shared_ptr<IHomesteadMissionsBlocksModel> placedCards, std::shared_ptr<IHomesteadFreeCardsModel> freeCards,
+    std::shared_ptr<IHomesteadService> homesteadService, std::shared_ptr<TilePlayReporter> reporter)
+    : TileBuilderBlocksController(std::move(coinsModel), std::move(audioManager), std::move(tileBuilderModel),
+                                  std::move(gameModel), std::move(view)),
+      _tile(std::move(tile)),
+      _inventory(std::move(inventory)),
+      _tokens(std::move(tokens)),
+      _placedCards(std::move(placedCards)),
+      _freeCards(std::move(freeCards)),
+      _homesteadService(std::move(homesteadService)),
+      _reporter(std::move(reporter)) {
     _coloringSound = HomesteadAudioMap::Coloring;
 }
 
@@ -115,7 +123,8 @@ Task<bool> HomesteadTileBuilderBlocksController::BlockClickedHandler(BlockView b
     if (!card || card->BlockId != blockView->Id) {
         co_return false;
     }
-    if (!co_await TileBuilderBlocksController::BlockClickedHandler(blockView, blockInfo) || StopToken().stop_requested()) {
+    if (!co_await TileBuilderBlocksController::BlockClickedHandler(blockView, blockInfo) ||
+        StopToken().stop_requested()) {
         co_return false;
     }
     blockView->UpdateSprite(blockInfo->Data->GetSpriteAt(card->ImageIndex));
@@ -130,7 +139,8 @@ void HomesteadTileBuilderBlocksController::AfterTap(const BlockView& blockView, 
         return;
     }
     if (!_selectedCard || (_selectedCard->BlockId != blockView->Id && !blockView->IsColored)) {
-        DispatchDivingEvent(HomesteadForceChangedCategoryEvent({_inventory->GetBlocksCategoryByBlockId(blockView->Id), blockInfo->Data->Size}));
+        DispatchDivingEvent(HomesteadForceChangedCategoryEvent(
+            {_inventory->GetBlocksCategoryByBlockId(blockView->Id), blockInfo->Data->Size}));
     }
     ForgetCard();
 }
@@ -185,8 +195,10 @@ std::int64_t HomesteadTileBuilderBlocksController::PaidFor(Vec2i position) const
 
 Task<> HomesteadTileBuilderBlocksController::ShowOutOfCoinsPopup() {
     ForgetCard();
-    const auto answer = co_await CreateAndAddController<HomesteadOutOfTokensPopupController>(HomesteadConstants::TriggeredByOutOfTokens);
-    if (!StopToken().stop_requested() && answer.IsCompleted() && answer.Result().Action == HomesteadOutOfTokensAction::BackToMap) {
+    const auto answer = co_await CreateAndAddController<HomesteadOutOfTokensPopupController>(
+        HomesteadConstants::TriggeredByOutOfTokens);
+    if (!StopToken().stop_requested() && answer.IsCompleted() &&
+        answer.Result().Action == HomesteadOutOfTokensAction::BackToMap) {
         DispatchBubblingEvent(HomesteadCloseEvent());
     }
 }

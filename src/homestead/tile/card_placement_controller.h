@@ -14,14 +14,17 @@ class TilePlayReporter;
 
 // The taps on a mission's tile. The ground is coloured as any tile's is, for free. On the top layer a tap places the
 // chosen card for its price in tokens, or replaces a card for the difference.
-class HomesteadTileBuilderBlocksController final : public tiles::TileBuilderBlocksController<IHomesteadTileBuilderBlocksView>,
-                                                   public frame::IControllerArgsProvider<HomesteadTileRenderData> {
+class HomesteadTileBuilderBlocksController final
+    : public tiles::TileBuilderBlocksController<IHomesteadTileBuilderBlocksView>,
+      public frame::IControllerArgsProvider<HomesteadTileRenderData> {
 public:
-    HomesteadTileBuilderBlocksController(std::shared_ptr<progress::ICoinsModel> coinsModel, std::shared_ptr<hud::IAudioManager> audioManager,
+    HomesteadTileBuilderBlocksController(
+        std::shared_ptr<progress::ICoinsModel> coinsModel, std::shared_ptr<hud::IAudioManager> audioManager,
         std::shared_ptr<tiles::ITileBuilderModel> tileBuilderModel, std::shared_ptr<progress::IGameModel> gameModel,
-        std::shared_ptr<IHomesteadTileBuilderBlocksView> view, std::shared_ptr<MissionTile> tile, std::shared_ptr<IHomesteadInventoryModel> inventory,
-        std::shared_ptr<IHomesteadCurrencyModel> tokens, std::shared_ptr<IHomesteadMissionsBlocksModel> placedCards,
-        std::shared_ptr<IHomesteadFreeCardsModel> freeCards, std::shared_ptr<IHomesteadService> homesteadService, std::shared_ptr<TilePlayReporter> reporter);
+        std::shared_ptr<IHomesteadTileBuilderBlocksView> view, std::shared_ptr<MissionTile> tile,
+        std::shared_ptr<IHomesteadInventoryModel> inventory, std::shared_ptr<IHomesteadCurrencyModel> tokens,
+        std::shared_ptr<IHomesteadMissionsBlocksModel> placedCards, std::shared_ptr<IHomesteadFreeCardsModel> freeCards,
+        std::shared_ptr<IHomesteadService> homesteadService, std::shared_ptr<TilePlayReporter> reporter);
 
     void SetArg(HomesteadTileRenderData data) override { _missionId = data.MissionId; }
 

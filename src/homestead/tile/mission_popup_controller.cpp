@@ -16,11 +16,17 @@ constexpr auto TutorialStepPrefKey = "HomesteadTrailTutorial_MissionPopup";
 
 }  // namespace
 
-HomesteadMissionPopupController::HomesteadMissionPopupController(std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<IHomesteadAnalyticsService> analytics,
-        std::shared_ptr<IHomesteadMissionPopupView> popup, std::shared_ptr<IHomesteadService> homesteadService,
-        std::shared_ptr<IHomesteadEconomicModel> economy, std::shared_ptr<IHomesteadCurrencyModel> tokens)
-    : PopupController(std::move(audio), analytics, std::move(popup)), _homesteadAnalytics(analytics), _homesteadService(std::move(homesteadService)),
-      _economy(std::move(economy)), _tokens(std::move(tokens)) {}
+HomesteadMissionPopupController::HomesteadMissionPopupController(std::shared_ptr<hud::IAudioManager> audio,
+                                                                 std::shared_ptr<IHomesteadAnalyticsService> analytics,
+                                                                 std::shared_ptr<IHomesteadMissionPopupView> popup,
+                                                                 std::shared_ptr<IHomesteadService> homesteadService,
+                                                                 std::shared_ptr<IHomesteadEconomicModel> economy,
+                                                                 std::shared_ptr<IHomesteadCurrencyModel> tokens)
+    : PopupController(std::move(audio), analytics, std::move(popup)),
+      _homesteadAnalytics(analytics),
+      _homesteadService(std::move(homesteadService)),
+      _economy(std::move(economy)),
+      _tokens(std::move(tokens)) {}
 
 std::string HomesteadMissionPopupController::TriggeredBy() const {
     return _homesteadService->IsTutorialCompleted() ? "" : HomesteadConstants::TriggeredByHomesteadStartTutorialMission;
@@ -37,7 +43,8 @@ Task<> HomesteadMissionPopupController::Run() {
     try {
         raresNeeded = _economy->GetHomesteadRareBlockCostByMissionId(quest->Id, _missionId).RareNeeded;
     } catch (const ArgumentOutOfRangeException&) {
-        Logger.Error(fmt::format("Homestead Quest economic for quest {0} and mission {1} is not valid", quest->Id, _missionId));
+        Logger.Error(
+            fmt::format("Homestead Quest economic for quest {0} and mission {1} is not valid", quest->Id, _missionId));
         co_return;
     }
     ShowMission(raresNeeded);

@@ -1,8 +1,8 @@
 #include "homestead/tile/mission_popups.h"
 
-#include "homestead/hud/homestead_look.h"
 #include <fmt/format.h>
 
+#include "homestead/hud/homestead_look.h"
 #include "homestead/inventory/inventory_layout.h"
 #include "homestead/model/homestead_constants.h"
 #include "hud/widgets/currency_formatter.h"
@@ -26,7 +26,12 @@ void HomesteadMissionRewardView::Build(ui::Node& root) {
 
     auto& amounts = kit::Row(root).Place(anchor::Bottom, {0, 16});
     _plainAmount = kit::Text(amounts, {}, theme::Small);
-    _plainAmount->Owner().AddChild("Strike").SetAnchors(anchor::Left, anchor::Right).SetSizeDelta({8, 4}).SetAngle(12).Add<ui::Box>(ui::BoxStyle::Flat(theme::Red));
+    _plainAmount->Owner()
+        .AddChild("Strike")
+        .SetAnchors(anchor::Left, anchor::Right)
+        .SetSizeDelta({8, 4})
+        .SetAngle(12)
+        .Add<ui::Box>(ui::BoxStyle::Flat(theme::Red));
     _plainAmount->Owner().SetActive(false);
     _amount = kit::Text(amounts, "Free");
 }
@@ -73,7 +78,8 @@ void HomesteadMissionPopupView::Build(ui::Node& root) {
 }
 
 void HomesteadMissionPopupView::SetDescriptionValues(double rareItemsCount) {
-    _description->SetText(fmt::format("Place {0} rare {1} to double your reward!", rareItemsCount, rareItemsCount == 1 ? "decoration" : "decorations"));
+    _description->SetText(fmt::format("Place {0} rare {1} to double your reward!", rareItemsCount,
+                                      rareItemsCount == 1 ? "decoration" : "decorations"));
 }
 
 void HomesteadMissionCompletePopupView::Build(ui::Node& root) {
@@ -99,7 +105,9 @@ void HomesteadMissionChestPopupView::Build(ui::Node& root) {
 
 void HomesteadMissionChestPopupView::SetChestType(HomesteadTrailChestType type) {
     using enum HomesteadTrailChestType;
-    _chest->Picture = type == GRAND ? nullptr : kit::Picture(type == GOLD ? "art/homestead/treasure_gold" : "art/homestead/treasure_silver");
+    _chest->Picture = type == GRAND ? nullptr
+                                    : kit::Picture(type == GOLD ? "art/homestead/chest_gold_open"
+                                                                : "art/homestead/chest_silver_open");
 }
 
 }  // namespace brim::homestead

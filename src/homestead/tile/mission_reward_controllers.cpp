@@ -30,7 +30,8 @@ Task<> HomesteadPayoutController::Run() {
     const auto claim = co_await ShowPopup();
     if (!StopToken().stop_requested() && claim.IsCompleted()) {
         for (const auto type : {BrimfieldRewardTypes::Coins, BrimfieldRewardTypes::Packs}) {
-            DispatchDivingEvent(hud::LaunchAtoBRewardEvent(hud::AtoBHelper::GetLaunchData(claim.Result().Point.Point, type)));
+            DispatchDivingEvent(
+                hud::LaunchAtoBRewardEvent(hud::AtoBHelper::GetLaunchData(claim.Result().Point.Point, type)));
         }
         co_await coins;
         co_await packs;
@@ -48,7 +49,8 @@ Task<> HomesteadPayoutController::Credit(std::int64_t amount, BrimfieldRewardTyp
 HomesteadPayoutController::Payout HomesteadMissionCompleteController::Prepare() {
     const int multiplier = _rares->IsFullTileRareCounter() ? HomesteadConstants::MissionRewardMultiplier : 1;
     _reward = _homesteadService->GetMissionRewardData(_missionId, multiplier);
-    return {_reward.FreeCardIds, _reward.CoinsAmount, _reward.PackAmount, HomesteadConstants::TriggeredByEnergyUpdateFinishMission};
+    return {_reward.FreeCardIds, _reward.CoinsAmount, _reward.PackAmount,
+            HomesteadConstants::TriggeredByEnergyUpdateFinishMission};
 }
 
 HomesteadPayoutController::Claim HomesteadMissionCompleteController::ShowPopup() {
@@ -57,15 +59,18 @@ HomesteadPayoutController::Claim HomesteadMissionCompleteController::ShowPopup()
 
 HomesteadPayoutController::Payout HomesteadMissionChestController::Prepare() {
     _missions->CompletedChest(_chest.MissionId);
-    return {_chest.FreeCardIds, _chest.CoinsPackAmount, _chest.PackAmount, HomesteadConstants::TriggeredByEnergyUpdateOpenChest};
+    return {_chest.FreeCardIds, _chest.CoinsPackAmount, _chest.PackAmount,
+            HomesteadConstants::TriggeredByEnergyUpdateOpenChest};
 }
 
 HomesteadPayoutController::Claim HomesteadMissionChestController::ShowPopup() {
     return CreateAndAddController<HomesteadMissionChestPopupController>(_chest);
 }
 
-HomesteadPayoutPopupController::HomesteadPayoutPopupController(std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<IHomesteadAnalyticsService> analytics,
-        std::shared_ptr<IHomesteadPayoutPopup> popup, std::shared_ptr<IHomesteadInventoryModel> inventory)
+HomesteadPayoutPopupController::HomesteadPayoutPopupController(std::shared_ptr<hud::IAudioManager> audio,
+                                                               std::shared_ptr<IHomesteadAnalyticsService> analytics,
+                                                               std::shared_ptr<IHomesteadPayoutPopup> popup,
+                                                               std::shared_ptr<IHomesteadInventoryModel> inventory)
     : PopupController(std::move(audio), std::move(analytics), std::move(popup)), _inventory(std::move(inventory)) {}
 
 void HomesteadPayoutPopupController::ShowReward(int packs, float coins, const CardIds& freeCardIds) {

@@ -10,7 +10,8 @@ namespace brim::homestead {
 
 void MissionTile::Open(int missionId) {
     _model->Initialize({missionId, 0}, [this](const tiles::TileBlocks& blocks, int height) {
-        IsCardLayer(height) ? NumberByCategory(blocks) : tiles::TileBuilderController::GenerateBlocksIndexes(blocks, height);
+        IsCardLayer(height) ? NumberByCategory(blocks)
+                            : tiles::TileBuilderController::GenerateBlocksIndexes(blocks, height);
     });
     for (const auto& block : _model->RowsInfo().back().BlocksInfo) {
         if (const auto card = CardAt(block->Position)) {
@@ -41,7 +42,8 @@ Cards MissionTile::CardsThatFit(const CardFilter& filter) const {
     const auto& blocks = _model->RowsInfo().at(_model->CurrentHeight()).BlocksInfo;
     auto cards = _inventory->GetInventoryBlocksByCategory(filter.Category);
     std::erase_if(cards, [&](const Card& card) {
-        return std::ranges::none_of(blocks, [&](const auto& block) { return block->Data->Id == card->BlockId && filter.Admits(*block->Data); });
+        return std::ranges::none_of(
+            blocks, [&](const auto& block) { return block->Data->Id == card->BlockId && filter.Admits(*block->Data); });
     });
     return cards;
 }

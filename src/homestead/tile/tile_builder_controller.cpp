@@ -1,7 +1,7 @@
 #include "homestead/tile/tile_builder_controller.h"
 
-#include "homestead/hud/top_panel_controller.h"
 #include "engine/core/scope_guard.h"
+#include "homestead/hud/top_panel_controller.h"
 #include "homestead/inventory/rare_advisory_controller.h"
 #include "homestead/tile/card_events.h"
 #include "homestead/tile/card_placement_controller.h"
@@ -14,12 +14,21 @@
 
 namespace brim::homestead {
 
-HomesteadTileBuilderController::HomesteadTileBuilderController(std::shared_ptr<IHomesteadService> homesteadService, std::shared_ptr<IHomesteadTileBuilderView> stage,
-        std::shared_ptr<IHomesteadTileSubmitButtonView> submitButton, std::shared_ptr<tiles::ITileBuilderModel> model,
-        std::shared_ptr<MissionTile> tile, std::shared_ptr<IHomesteadModel> missions, std::shared_ptr<IHomesteadFreeCardsModel> freeCards,
-        std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<hud::IAudioManager> audio)
-    : HomesteadTileViewBaseController(std::move(homesteadService)), _stage(std::move(stage)), _submitButton(std::move(submitButton)), _model(std::move(model)),
-      _tile(std::move(tile)), _missions(std::move(missions)), _freeCards(std::move(freeCards)), _gameModel(std::move(gameModel)), _audio(std::move(audio)) {}
+HomesteadTileBuilderController::HomesteadTileBuilderController(
+    std::shared_ptr<IHomesteadService> homesteadService, std::shared_ptr<IHomesteadTileBuilderView> stage,
+    std::shared_ptr<IHomesteadTileSubmitButtonView> submitButton, std::shared_ptr<tiles::ITileBuilderModel> model,
+    std::shared_ptr<MissionTile> tile, std::shared_ptr<IHomesteadModel> missions,
+    std::shared_ptr<IHomesteadFreeCardsModel> freeCards, std::shared_ptr<progress::IGameModel> gameModel,
+    std::shared_ptr<hud::IAudioManager> audio)
+    : HomesteadTileViewBaseController(std::move(homesteadService)),
+      _stage(std::move(stage)),
+      _submitButton(std::move(submitButton)),
+      _model(std::move(model)),
+      _tile(std::move(tile)),
+      _missions(std::move(missions)),
+      _freeCards(std::move(freeCards)),
+      _gameModel(std::move(gameModel)),
+      _audio(std::move(audio)) {}
 
 void HomesteadTileBuilderController::OnStart() {
     HomesteadTileViewBaseController::OnStart();

@@ -27,7 +27,8 @@ using kit::Layer;
 
 void InstallStage(frame::SceneContext& scene) {
     auto& c = scene.Container();
-    const auto stage = scene.AddHiddenView<HomesteadTileBuilderView, IHomesteadTileBuilderView, tiles::ITileBuilderView>(Layer::World);
+    const auto stage =
+        scene.AddHiddenView<HomesteadTileBuilderView, IHomesteadTileBuilderView, tiles::ITileBuilderView>(Layer::World);
     const auto blocks = stage->Base().Content().AddChild("Blocks").Add<HomesteadTileBuilderBlocksView>();
     c.Bind<IHomesteadTileBuilderBlocksView, tiles::IDebugTileBuilderBlocksView>().ToInstance(blocks);
 
@@ -40,7 +41,8 @@ void InstallStage(frame::SceneContext& scene) {
     c.Bind<MissionTile>().To<MissionTile>();
     c.Bind<TilePlayReporter>().To<TilePlayReporter>();
     c.Bind<TileTutorialProgress>().To<TileTutorialProgress>();
-    c.BindPerRequest<HomesteadTileScreenController, HomesteadTileBuilderController, HomesteadTileBuilderBlocksController, HomesteadTileRenderController,
+    c.BindPerRequest<HomesteadTileScreenController, HomesteadTileBuilderController,
+                     HomesteadTileBuilderBlocksController, HomesteadTileRenderController,
                      HomesteadTileBuilderBlocksTutorialController, HomesteadTileSubmitButtonTutorialController>();
 }
 
@@ -49,8 +51,9 @@ void InstallInventoryPanel(frame::SceneContext& scene) {
     const auto inventory = scene.AddHiddenView<HomesteadInventoryView, IHomesteadInventoryView>(Layer::Widgets);
     c.Bind<IHomesteadInventoryMenuView>().ToInstance(inventory->Menu());
     c.Bind<IHomesteadInventorySelectorView>().ToInstance(inventory->Selector());
-    c.BindPerRequest<HomesteadInventoryController, HomesteadInventoryMenuController, HomesteadInventorySelectorController,
-                     HomesteadInventoryTutorialController, HomesteadInventorySelectorTutorialController>();
+    c.BindPerRequest<HomesteadInventoryController, HomesteadInventoryMenuController,
+                     HomesteadInventorySelectorController, HomesteadInventoryTutorialController,
+                     HomesteadInventorySelectorTutorialController>();
 }
 
 void InstallRares(frame::SceneContext& scene) {
@@ -64,8 +67,10 @@ void InstallMissionPopups(frame::SceneContext& scene) {
     scene.AddPopup<HomesteadMissionPopupView, IHomesteadMissionPopupView>();
     scene.AddPopup<HomesteadMissionCompletePopupView, IHomesteadMissionCompletePopupView>();
     scene.AddPopup<HomesteadMissionChestPopupView, IHomesteadMissionChestPopupView>();
-    scene.Container().BindPerRequest<HomesteadMissionPopupController, HomesteadMissionPopupTutorialController, HomesteadMissionCompleteController,
-        HomesteadMissionCompletePopupController, HomesteadMissionChestController, HomesteadMissionChestPopupController>();
+    scene.Container()
+        .BindPerRequest<HomesteadMissionPopupController, HomesteadMissionPopupTutorialController,
+                        HomesteadMissionCompleteController, HomesteadMissionCompletePopupController,
+                        HomesteadMissionChestController, HomesteadMissionChestPopupController>();
 }
 
 }  // namespace

@@ -18,12 +18,22 @@ std::string ItemName(bool isRare, HomesteadInventoryItemPriceType priceType, til
 
 }  // namespace
 
-TilePlayReporter::TilePlayReporter(std::shared_ptr<IHomesteadAnalyticsService> analytics, std::shared_ptr<IHomesteadAnalyticsMissionTokensBank> bank,
-        std::shared_ptr<IHomesteadService> service, std::shared_ptr<voting::IVotingService> voting, std::shared_ptr<tiles::ITileBuilderModel> tile,
-        std::shared_ptr<IHomesteadCurrencyModel> tokens, std::shared_ptr<IHomesteadRareModel> rares, std::shared_ptr<IHomesteadFreeCardsModel> freeCards,
-        std::shared_ptr<IHomesteadInventoryModel> inventory, std::shared_ptr<IHomesteadMissionsBlocksModel> placedCards)
-    : _analytics(std::move(analytics)), _bank(std::move(bank)), _service(std::move(service)), _voting(std::move(voting)), _tile(std::move(tile)),
-      _tokens(std::move(tokens)), _rares(std::move(rares)), _freeCards(std::move(freeCards)), _inventory(std::move(inventory)), _placedCards(std::move(placedCards)) {}
+TilePlayReporter::TilePlayReporter(
+    std::shared_ptr<IHomesteadAnalyticsService> analytics, std::shared_ptr<IHomesteadAnalyticsMissionTokensBank> bank,
+    std::shared_ptr<IHomesteadService> service, std::shared_ptr<voting::IVotingService> voting,
+    std::shared_ptr<tiles::ITileBuilderModel> tile, std::shared_ptr<IHomesteadCurrencyModel> tokens,
+    std::shared_ptr<IHomesteadRareModel> rares, std::shared_ptr<IHomesteadFreeCardsModel> freeCards,
+    std::shared_ptr<IHomesteadInventoryModel> inventory, std::shared_ptr<IHomesteadMissionsBlocksModel> placedCards)
+    : _analytics(std::move(analytics)),
+      _bank(std::move(bank)),
+      _service(std::move(service)),
+      _voting(std::move(voting)),
+      _tile(std::move(tile)),
+      _tokens(std::move(tokens)),
+      _rares(std::move(rares)),
+      _freeCards(std::move(freeCards)),
+      _inventory(std::move(inventory)),
+      _placedCards(std::move(placedCards)) {}
 
 float TilePlayReporter::Now() {
     return static_cast<float>(game_clock::RealTime().TotalSeconds());
@@ -46,8 +56,10 @@ void TilePlayReporter::SendStarted(int missionId, int freeDecorationsBalance) co
     if (_service->IsVotingActive()) {
         const auto id = voting::VotingHelper::GetTileId(missionId);
         const auto item = _voting->GetItemStatus(id);
-        report.VotingMissionStatus = voting::TrailTileStatusConverter::ConvertServerStateToMissionStatus(item ? item->status : "");
-        voting::VotingAnalyticsHelper::FillMissionRewards(_voting->GetPromisedRewards(id), report.VotingMissionRewards, *_voting);
+        report.VotingMissionStatus =
+            voting::TrailTileStatusConverter::ConvertServerStateToMissionStatus(item ? item->status : "");
+        voting::VotingAnalyticsHelper::FillMissionRewards(_voting->GetPromisedRewards(id), report.VotingMissionRewards,
+                                                          *_voting);
         report.VotingCountDown = _voting->GetItemRewardCountdown(id);
     }
     _analytics->SendHomesteadStartedEvent(report);
@@ -99,7 +111,11 @@ HomesteadExtraReward TilePlayReporter::ExtraReward(int missionId) const {
     const auto reward = _service->GetMissionRewardData(missionId, 1);
     return {
         .Type = _rares->IsFullTileRareCounter() ? HomesteadExtraRewardType::Double : HomesteadExtraRewardType::Normal,
-        .ExtraRewards = {{"Stars", reward.Stars}, {"FreeBlocks", std::ssize(reward.FreeCardIds)}, {"FreeRares", reward.FreeRares}, {"Energy", reward.PackAmount}, {"HomesteadCoins", reward.PurpleCoins}},
+        .ExtraRewards = {{"Stars", reward.Stars},
+                         {"FreeBlocks", std::ssize(reward.FreeCardIds)},
+                         {"FreeRares", reward.FreeRares},
+                         {"Energy", reward.PackAmount},
+                         {"HomesteadCoins", reward.PurpleCoins}},
     };
 }
 

@@ -17,10 +17,13 @@ class IHomesteadService;
 // Tells analytics about a visit to the open tile: its start, and what was placed by its end.
 class TilePlayReporter : public Object {
 public:
-    TilePlayReporter(std::shared_ptr<IHomesteadAnalyticsService> analytics, std::shared_ptr<IHomesteadAnalyticsMissionTokensBank> bank,
-        std::shared_ptr<IHomesteadService> service, std::shared_ptr<voting::IVotingService> voting, std::shared_ptr<tiles::ITileBuilderModel> tile,
-        std::shared_ptr<IHomesteadCurrencyModel> tokens, std::shared_ptr<IHomesteadRareModel> rares, std::shared_ptr<IHomesteadFreeCardsModel> freeCards,
-        std::shared_ptr<IHomesteadInventoryModel> inventory, std::shared_ptr<IHomesteadMissionsBlocksModel> placedCards);
+    TilePlayReporter(std::shared_ptr<IHomesteadAnalyticsService> analytics,
+                     std::shared_ptr<IHomesteadAnalyticsMissionTokensBank> bank,
+                     std::shared_ptr<IHomesteadService> service, std::shared_ptr<voting::IVotingService> voting,
+                     std::shared_ptr<tiles::ITileBuilderModel> tile, std::shared_ptr<IHomesteadCurrencyModel> tokens,
+                     std::shared_ptr<IHomesteadRareModel> rares, std::shared_ptr<IHomesteadFreeCardsModel> freeCards,
+                     std::shared_ptr<IHomesteadInventoryModel> inventory,
+                     std::shared_ptr<IHomesteadMissionsBlocksModel> placedCards);
 
     static float Now();
 

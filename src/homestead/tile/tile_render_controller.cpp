@@ -6,12 +6,16 @@
 
 namespace brim::homestead {
 
-HomesteadTileRenderController::HomesteadTileRenderController(std::shared_ptr<progress::ICoinsModel> coinsModel, std::shared_ptr<hud::IAudioManager> audioManager,
-        std::shared_ptr<tiles::ITileBuilderModel> tileBuilderModel, std::shared_ptr<progress::IGameModel> gameModel,
-        std::shared_ptr<IHomesteadTileBuilderBlocksView> view, std::shared_ptr<IHomesteadTileBuilderView> stage,
-        std::shared_ptr<MissionTile> tile, std::shared_ptr<TilePlayReporter> reporter)
-    : TileBuilderBlocksController(std::move(coinsModel), std::move(audioManager), std::move(tileBuilderModel), std::move(gameModel), std::move(view)),
-      _stage(std::move(stage)), _tile(std::move(tile)), _reporter(std::move(reporter)) {}
+HomesteadTileRenderController::HomesteadTileRenderController(
+    std::shared_ptr<progress::ICoinsModel> coinsModel, std::shared_ptr<hud::IAudioManager> audioManager,
+    std::shared_ptr<tiles::ITileBuilderModel> tileBuilderModel, std::shared_ptr<progress::IGameModel> gameModel,
+    std::shared_ptr<IHomesteadTileBuilderBlocksView> view, std::shared_ptr<IHomesteadTileBuilderView> stage,
+    std::shared_ptr<MissionTile> tile, std::shared_ptr<TilePlayReporter> reporter)
+    : TileBuilderBlocksController(std::move(coinsModel), std::move(audioManager), std::move(tileBuilderModel),
+                                  std::move(gameModel), std::move(view)),
+      _stage(std::move(stage)),
+      _tile(std::move(tile)),
+      _reporter(std::move(reporter)) {}
 
 void HomesteadTileRenderController::OnStart() {
     _tile->Open(_data.MissionId);

@@ -10,7 +10,8 @@
 namespace brim::homestead {
 
 void HomesteadTileViewBaseController::OnStart() {
-    _homesteadService->CampaignState()->SendEvent(liveops::PauseCampaignStateEvent(liveops::PauseStateEventSource::HomesteadTileBuilder));
+    _homesteadService->CampaignState()->SendEvent(
+        liveops::PauseCampaignStateEvent(liveops::PauseStateEventSource::HomesteadTileBuilder));
 }
 
 void HomesteadTileViewBaseController::OnStop() {
@@ -59,7 +60,8 @@ bool HomesteadTileScreenController::HandleEvent(const frame::ControllerEvent& ev
         _analytics->SendTileSharedEvent({
             .TileType = NameOf(tiles::TileType::Campaign),
             .TileId = HomesteadAnalyticsHelper::GetMissionId(_homesteadService->AnalyticsCampaignId(), _data.MissionId),
-            .TriggeredBy = shared->TriggeredBy.empty() ? HomesteadAnalyticsEventTypes::HomesteadPlayed : shared->TriggeredBy,
+            .TriggeredBy =
+                shared->TriggeredBy.empty() ? HomesteadAnalyticsEventTypes::HomesteadPlayed : shared->TriggeredBy,
         });
     }
     return shared != nullptr;

@@ -37,10 +37,12 @@ private:
 void PointAt(frame::ControllerBase& step, ui::Node& object, ui::Node& spot);
 
 // Points at the first block of a type, and waits for a touch on it. Takes the block's id.
-class HomesteadTileBuilderBlocksTutorialController final : public frame::ControllerWithUnitResult, public frame::IControllerArgsProvider<int> {
+class HomesteadTileBuilderBlocksTutorialController final : public frame::ControllerWithUnitResult,
+                                                           public frame::IControllerArgsProvider<int> {
 public:
     HomesteadTileBuilderBlocksTutorialController(std::shared_ptr<TileTutorialProgress> progress,
-        std::shared_ptr<IHomesteadTileBuilderBlocksView> blocks, std::shared_ptr<tiles::ITileBuilderModel> tile)
+                                                 std::shared_ptr<IHomesteadTileBuilderBlocksView> blocks,
+                                                 std::shared_ptr<tiles::ITileBuilderModel> tile)
         : _progress(std::move(progress)), _blocks(std::move(blocks)), _tile(std::move(tile)) {}
 
     void SetArg(int blockId) override { _blockId = blockId; }
@@ -59,7 +61,8 @@ private:
 
 class HomesteadTileSubmitButtonTutorialController final : public frame::ControllerWithUnitResult {
 public:
-    HomesteadTileSubmitButtonTutorialController(std::shared_ptr<TileTutorialProgress> progress, std::shared_ptr<IHomesteadTileSubmitButtonView> button)
+    HomesteadTileSubmitButtonTutorialController(std::shared_ptr<TileTutorialProgress> progress,
+                                                std::shared_ptr<IHomesteadTileSubmitButtonView> button)
         : _progress(std::move(progress)), _button(std::move(button)) {}
 
 private:

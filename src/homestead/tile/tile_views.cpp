@@ -1,10 +1,10 @@
 #include "homestead/tile/tile_views.h"
 
-#include "homestead/hud/homestead_look.h"
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "homestead/hud/homestead_look.h"
 #include "homestead/inventory/inventory_layout.h"
 #include "tiles/views/tile_screen_layout.h"
 
@@ -21,8 +21,10 @@ float InSine(float t) {
 }  // namespace
 
 void HomesteadTileBuilderView::Build(ui::Node& root) {
-    _firstScreen = Shared(&root.AddChild("FirstScreen").Stretch({.Top = look::kBelowTopPanel, .Bottom = tiles::layout::kAboveSelector}));
-    _secondScreen = Shared(&root.AddChild("SecondScreen").Stretch({.Top = look::kBelowTopPanel, .Bottom = layout::kAboveInventory}));
+    _firstScreen = Shared(
+        &root.AddChild("FirstScreen").Stretch({.Top = look::kBelowTopPanel, .Bottom = tiles::layout::kAboveSelector}));
+    _secondScreen = Shared(
+        &root.AddChild("SecondScreen").Stretch({.Top = look::kBelowTopPanel, .Bottom = layout::kAboveInventory}));
     Base().Viewport().SetAnchors(anchor::Center, anchor::Center);
     MoveToFirstScreen(false);
 }
@@ -47,7 +49,10 @@ void HomesteadTileBuilderView::BeginLayout() {
     const Rect target = _container->WorldRect();
     const Vec2 position = Owner().InverseTransformPoint({target.Center(), 0});
     const Vec2 size = target.Size() / Vec2(Owner().WorldScale());
-    Base().Viewport().SetAnchoredPosition(glm::mix(_fromPosition, position, _wayGone)).SetSizeDelta(glm::mix(_fromSize, size, _wayGone));
+    Base()
+        .Viewport()
+        .SetAnchoredPosition(glm::mix(_fromPosition, position, _wayGone))
+        .SetSizeDelta(glm::mix(_fromSize, size, _wayGone));
 }
 
 // A block is filled as the finger lands, and is then deaf to the click. Lifting the finger there still ends a tap.
@@ -68,7 +73,8 @@ std::shared_ptr<tiles::TileBlockView> HomesteadTileBuilderBlocksView::GetBlock(i
     return blocks.empty() ? nullptr : blocks.front();
 }
 
-HomesteadTileBuilderBlocksView::Blocks HomesteadTileBuilderBlocksView::GetBlocks(const std::vector<int>& blockIds, int height) const {
+HomesteadTileBuilderBlocksView::Blocks HomesteadTileBuilderBlocksView::GetBlocks(const std::vector<int>& blockIds,
+                                                                                 int height) const {
     auto blocks = GetRowBlocks(height);
     std::erase_if(blocks, [&](const auto& block) { return std::ranges::count(blockIds, block->Id) == 0; });
     return blocks;

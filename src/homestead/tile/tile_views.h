@@ -29,7 +29,8 @@ private:
     Tween _move;
 };
 
-class HomesteadTileBuilderBlocksView final : public tiles::TileBuilderBlocksView, public IHomesteadTileBuilderBlocksView {
+class HomesteadTileBuilderBlocksView final : public tiles::TileBuilderBlocksView,
+                                             public IHomesteadTileBuilderBlocksView {
 public:
     void AddBlocksRow(const tiles::TileBlocks& rowBlocks, int tileWidth) override;
     std::shared_ptr<tiles::TileBlockView> GetBlock(int blockId, int height) const override;
