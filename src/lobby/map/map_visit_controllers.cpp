@@ -1,6 +1,9 @@
 #include "lobby/map/map_visit_controllers.h"
 
 #include "homestead/hud/add_homestead_currency_controller.h"
+#include "hud/audio/audio_manager.h"
+#include "liveops/crm/crm_campaign_contract.h"
+#include "liveops/halloween/halloween_tutorial_controllers.h"
 #include "liveops/stylemytile/smt_lobby_controllers.h"
 #include "progress/models/game_model.h"
 #include "tiles/data/game_data.h"
@@ -9,9 +12,18 @@ namespace brim::lobby {
 
 Task<> VisitOnMapController::Run() {
     if (!_gameModel->IsTutorialActive()) {
+        co_await CreateAndAddController<liveops::HalloweenMapTutorialController>();
+        if (StopToken().stop_requested()) {
+            co_return;
+        }
         co_await CreateAndAddController<liveops::SmtCrmPopupController>(startup::GameFeature::StyleMyTile);
     }
     Complete();
+}
+
+void CustomMapMusicController::OnStart() {
+    const auto campaign = _campaigns->FindActive(&liveops::ICrmCampaignService::HasSpecialMusic);
+    _audioManager->PlayMusic(campaign ? campaign->AudioConfig().Background : hud::AudioMap::Background);
 }
 
 Task<> CompletedMapController::Run() {
