@@ -108,6 +108,7 @@ void BuildHomesteadScene(SceneObject& root) {
     homestead::InstallHomesteadInventory(scene);
     homestead::InstallHomesteadTrail(scene);
     homestead::InstallHomesteadTile(scene);
+    devtools::InstallDevTools(scene);
     voting::InstallVotingOnTrail(scene);
     homestead::InstallHomesteadHud(scene);
 }

@@ -7,6 +7,7 @@
 #include "support/homestead_test.h"
 #include "support/server_journal.h"
 #include "tiles/views/tile_block_view.h"
+#include "voting/core/voting_service_contract.h"
 
 namespace brim::homestead {
 namespace {
@@ -272,6 +273,8 @@ TEST_F(HomesteadMissions, EveryCardOfALongListAnswersAfterScrolling) {
 TEST_F(HomesteadMissions, WithoutVotingAMissionIsBriefedAndPaidDoubleForItsRares) {
     EnterAsVeteran(2000);
     std::const_pointer_cast<HomesteadVotingSettings>(Get<const HomesteadVotingSettings>())->Enabled = false;
+    std::const_pointer_cast<voting::VoteStaticData>(Get<const voting::VoteStaticData>())->CampaignId = "none";
+    ASSERT_FALSE(Voting()->IsActive());
     OpenInventory(0, "HomesteadMissionPopupView");
     EXPECT_THAT(TextsOnScreen(), Contains("0/1"));
     Screenshot("rare-counter");

@@ -82,7 +82,7 @@ Task<> HomesteadController::LifeCycle() {
 }
 
 Task<frame::OperationResult<HomesteadTileViewResult>> HomesteadController::RunTileScreen(HomesteadTileViewResult tile) {
-    if (_service->IsVotingActive()) {
+    if (_voting->IsActive()) {
         return CreateAndAddController<HomesteadTileScreenController>(tile);
     }
     return CreateAndAddController<HomesteadTileBuilderController>(

@@ -1,5 +1,7 @@
 #include "homestead/scene/homestead_scene_controller.h"
 
+#include "devtools/panel/debug_panel_controller.h"
+#include "engine/runtime.h"
 #include "homestead/scene/homestead_controller.h"
 #include "voting/core/voting_constants.h"
 #include "voting/open_voting_others_event.h"
@@ -7,6 +9,9 @@
 namespace brim::homestead {
 
 Task<> HomesteadSceneController::Process() {
+    if constexpr (kIsDebugBuild) {
+        CreateAndStart<devtools::DebugPanelController>();
+    }
     co_await CreateAndAddController<HomesteadController>();
     Complete(std::make_shared<lobby::OpenMainGameResult>());
 }
