@@ -17,6 +17,7 @@ protected:
 
     void PlayOn(DateTime day) {
         ServerSettings.Gifts.clear();
+        ServerSettings.Homestead = {};
         game_clock::SetNow(day);
         PlayWithoutTutorial(20);
     }

@@ -1,9 +1,6 @@
-#include "frame/controllers/scene_context.h"
-#include "homestead/hud/finish_controllers.h"
-#include "progress/models/game_model.h"
+#include "homestead/hud/out_of_tokens_controller.h"
 #include "startup/scene_index.h"
 #include "support/homestead_test.h"
-#include "support/server_journal.h"
 
 namespace brim::homestead {
 namespace {
@@ -74,6 +71,50 @@ TEST_F(HomesteadTrail, ThePopupTheBannerAndTheWidgetLeadInAndTheBackButtonOut) {
     Press("HomesteadWidget", "Enter");
     WaitForTrail();
     EXPECT_FALSE(Scenes::IsLoaded(startup::SceneIndex::MainGame));
+}
+
+TEST_F(HomesteadTrail, StarsEarnTokensThatARestartKeeps) {
+    PlayWithoutTutorial(kQuestStars);
+    Press("HomesteadCRMPopup", "close");
+    OpenMap("Sunny Corner");
+    TapUncovered(GetShowing("WorldTile[0,0]"));
+    Press("SpentEnergyForColorTilePopup", "Play");
+    WaitFor("TileBackButtonView");
+    for (int move = 0; move < 400 && Stars() == kQuestStars; ++move) {
+        if (!MakeTileMove()) {
+            RunFor(0.1);
+        }
+    }
+    const int tokens = Get<IHomesteadEconomicModel>()->EconomicConfig().FirstStarReward;
+    EXPECT_EQ(Tokens()->Amount(), tokens);
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::count(TextsOnScreen(), fmt::format("+{}", tokens)) > 0; }));
+    Look("HomesteadWidget", "tokens-earned");
+
+    QuitAndEnterAgain();
+    EXPECT_THAT(TextsOnScreen(), Contains(std::to_string(tokens)));
+}
+
+TEST_F(HomesteadTrail, VideosPayTokensUpToTheDailyCap) {
+    EnterHomestead();
+    auto& offer = const_cast<HomesteadRVTokensSettings&>(Get<IHomesteadEconomicModel>()->EconomicConfig().RVSettings);
+    offer.MaxRvPerDay = 1;
+    const auto runOut = [] {
+        const auto popup = frame::ControllerFactory::Create<HomesteadOutOfTokensPopupController>("HomesteadOutOfToken");
+        popup->Start();
+        return popup;
+    };
+
+    const auto first = runOut();
+    Press("HomesteadOutOfTokensVideoPopupView", "Watch");
+    Press("CollectTokensFromRVPopup", "Claim");
+    EXPECT_EQ(Await(first->Result()).Action, HomesteadOutOfTokensAction::Closed);
+    first->Stop();
+    EXPECT_EQ(Tokens()->Amount(), offer.TokensRewardValue);
+
+    const auto second = runOut();
+    Press("HomesteadOutOfTokensPopupView", "Back to map");
+    EXPECT_EQ(Await(second->Result()).Action, HomesteadOutOfTokensAction::BackToMap);
+    second->Stop();
 }
 
 TEST_F(HomesteadTrail, TheTeaserShowsOnceADayAndTheLastChanceOnTheLastDay) {

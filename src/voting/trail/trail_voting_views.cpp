@@ -49,10 +49,9 @@ void VoteReceivedIndicatorView::HandleFinishAnimation() {
 
 void HomesteadVotingMissionRewardView::Build(ui::Node& root) {
     _back = root.Add<ui::Box>(theme::Well);
-    auto& stars = kit::Row(root, 0).Place(anchor::Left, {theme::Gap / 2, 0});
-    for (int star = 0; star < kBestScore; ++star) {
-        _stars.push_back(kit::Icon(stars, "star", 60));
-    }
+    _stars = root.AddChild("Stars")
+                 .Place(anchor::Left, {theme::Gap / 2, 0})
+                 .Add<VoteStarsBarView>(52.0f, theme::Small.Tinted(theme::Ink));
     auto& prizes = kit::Row(root).Place(anchor::Right, {-theme::Gap, 0});
     auto& amounts = kit::Column(prizes, 0);
     amounts.Get<ui::Layout>()->Alignment = anchor::Left;
@@ -66,9 +65,7 @@ void HomesteadVotingMissionRewardView::Build(ui::Node& root) {
 }
 
 void HomesteadVotingMissionRewardView::SetStarsScore(float score) {
-    for (float needed = 1; const auto& star : _stars) {
-        star->Picture = kit::Picture(score >= needed++ ? "star" : "star_empty");
-    }
+    _stars->SetProgress(score);
     if (_viewType == VoteRewardViewType::App && score >= kBestScore) {
         _back->Style.Top = _back->Style.Bottom = Mix(theme::Gold, theme::Cream, 0.55f);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "homestead/hud/quest_popups.h"
+#include "voting/common/vote_stars_bar_view.h"
 #include "voting/trail/mission_info_controller.h"
 #include "voting/trail/vote_received_indicator_controller.h"
 #include "voting/trail/voting_finish_controllers.h"
@@ -53,7 +54,7 @@ private:
 
     const VoteRewardViewType _viewType;
     std::shared_ptr<ui::Box> _back;
-    std::vector<kit::Image> _stars;
+    std::shared_ptr<VoteStarsBarView> _stars;
     kit::Image _item;
     Total _tokens;
     Total _coins;
