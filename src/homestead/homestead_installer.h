@@ -25,4 +25,7 @@ void InstallHomesteadTrail(frame::SceneContext& scene);
 // For the Homestead scene: the top panel, the places where rewards land, and the token and prize popups.
 void InstallHomesteadHud(frame::SceneContext& scene);
 
+// Where flying coins, packs and stars land in a scene without their counters. Part of the hud.
+void InstallHomesteadWallet(frame::SceneContext& scene);
+
 }  // namespace brim::homestead

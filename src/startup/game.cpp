@@ -83,6 +83,7 @@ void BuildMainGameScene(SceneObject& root) {
     lobby::InstallSharing(scene);
     lobby::InstallLobby(scene);
     lobby::InstallPanels(scene);
+    voting::InstallLobbyVotingWidget(scene);
     lobby::InstallTutorialOverlays(scene);
     lobby::InstallTutorial(scene);
     devtools::InstallDevTools(scene);
@@ -110,7 +111,16 @@ void BuildHomesteadScene(SceneObject& root) {
     homestead::InstallHomesteadTile(scene);
     devtools::InstallDevTools(scene);
     voting::InstallVotingOnTrail(scene);
+    voting::InstallTrailVotingWidget(scene);
+    voting::InstallOwnTileVoting(scene);
     homestead::InstallHomesteadHud(scene);
+}
+
+void BuildVotingOthersScene(SceneObject& root) {
+    auto& scene = AddContext(root);
+    lobby::InstallTutorialOverlays(scene);
+    homestead::InstallHomesteadWallet(scene);
+    voting::InstallVotingOtherGame(scene);
 }
 
 }  // namespace
@@ -123,6 +133,7 @@ Container& LaunchGame(std::optional<std::string> serverUrl) {
     Scenes::Register(SceneIndex::Base, "Base", BuildBaseScene);
     Scenes::Register(SceneIndex::MainGame, "MainGame", BuildMainGameScene);
     Scenes::Register(SceneIndex::Homestead, "Homestead", BuildHomesteadScene);
+    Scenes::Register(SceneIndex::VotingOthers, "VotingOthers", BuildVotingOthersScene);
 
     Scenes::LoadAsync(SceneIndex::Bootstrap, LoadSceneMode::Single);
     return PerRun<Application>();

@@ -149,6 +149,7 @@ void InstallProjectContext(Container& application, std::optional<std::string> se
     InstallServerServices(application);
     InstallReporting(application);
     voting::InstallVotingProject(application);
+    voting::InstallVotingOtherProject(application);
     homestead::InstallHomesteadProject(application);
     InstallCampaigns(application);
     liveops::InstallStyleMyTile(application);

@@ -143,10 +143,10 @@ TEST_F(VotingRules, ARoundSurvivesTheServersCopyAndRoundsStopCountingAtTheCap) {
 
     for (int round = 0; round < 3; ++round) {
         EXPECT_FALSE(Voting()->IsCapAchieved());
-        EXPECT_THAT(FinishRound()->rewards, SizeIs(2));
+        EXPECT_THAT(FinishRound()->rewards, Optional(SizeIs(2)));
     }
     EXPECT_NEAR(Voting()->CapTime().TotalHours(), 4, 0.01);
-    EXPECT_THAT(FinishRound()->rewards, IsEmpty());
+    EXPECT_THAT(FinishRound()->rewards, Optional(IsEmpty()));
 
     ASSERT_TRUE(Await(Others()->RefreshPairs(nullptr, true)));
     EXPECT_EQ(Others()->PairsAmount(), 10);

@@ -37,14 +37,18 @@ void InstallTopPanel(frame::SceneContext& scene) {
     container.Bind<IHomesteadLogoView>().ToInstance(panel->Logo);
     container.Bind<IHomesteadCurrencyView, hud::IAtoBRewardView>().ToInstance(panel->Currency);
     container.Bind<hud::IAtoBRewardView>().ToInstance(panel->BackButton->TokenLanding);
-    const auto wallet = scene.AddView<HomesteadWalletView, HomesteadWalletView>(kit::Layer::Flights);
-    for (const auto& counter : wallet->Owner().GetAllInChildren<PassingCounter>()) {
-        container.Bind<hud::IAtoBRewardView>().ToInstance(counter);
-    }
+    InstallHomesteadWallet(scene);
     container.BindPerRequest<HomesteadTopPanelController>();
 }
 
 }  // namespace
+
+void InstallHomesteadWallet(frame::SceneContext& scene) {
+    const auto wallet = scene.AddView<HomesteadWalletView, HomesteadWalletView>(kit::Layer::Flights);
+    for (const auto& counter : wallet->Owner().GetAllInChildren<PassingCounter>()) {
+        scene.Container().Bind<hud::IAtoBRewardView>().ToInstance(counter);
+    }
+}
 
 void InstallHomesteadEntries(frame::SceneContext& scene) {
     auto& container = scene.Container();

@@ -13,6 +13,7 @@
 #include "homestead/tile/mission_reward_controllers.h"
 #include "hud/widgets/anywhere_click.h"
 #include "voting/trail/voting_trail_controllers.h"
+#include "voting/widget/voting_widget_controller.h"
 
 namespace brim::homestead {
 
@@ -79,6 +80,7 @@ void HomesteadTrailController::AddControllers() {
     CreateAndStart<HomesteadHandleFinishController>();
     CreateAndStart<hud::AnywhereClickHandlerController>();
     _view->OnMissionClicked.Add(this, [this](HomesteadTrailTileDto tile) { OnTileClicked(tile); });
+    CreateAndStart<voting::VotingWidgetController>(voting::VotingWidgetData{.ActivateTutorial = true});
     if (_service->IsVotingActive()) {
         AddTutorialController<voting::HomesteadVotingReceivedTrailTutorialController>();
     }

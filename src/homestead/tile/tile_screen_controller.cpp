@@ -6,6 +6,8 @@
 #include "homestead/tile/tile_builder_controller.h"
 #include "services/analytics/analytics_service_contract.h"
 #include "tiles/builder/tile_events.h"
+#include "voting/owntile/vote_result_controller.h"
+#include "voting/owntile/vote_tile_builder_controller.h"
 
 namespace brim::homestead {
 
@@ -47,8 +49,11 @@ Task<> HomesteadTileScreenController::Run() {
 
 Task<frame::OperationResult<HomesteadTileViewResult>> HomesteadTileScreenController::ShowScreen() {
     const HomesteadTileRenderData tile{_data.MissionId, _data.Completed};
-    if (_data.ScreenType == TrailTileStatus::Idle) {
-        return CreateAndAddController<HomesteadTileBuilderController>(tile);
+    switch (_data.ScreenType) {
+        case TrailTileStatus::Idle: return CreateAndAddController<voting::HomesteadVoteTileBuilderController>(tile);
+        case TrailTileStatus::Pending: return CreateAndAddController<voting::HomesteadVoteTilePendingController>(tile);
+        case TrailTileStatus::Ready: return CreateAndAddController<voting::HomesteadVoteResultController>(tile);
+        case TrailTileStatus::Completed: return CreateAndAddController<voting::HomesteadVoteCompleteController>(tile);
     }
     Logger.Error("Try to open HomesteadTileViewController with empty type!");
     return CreateAndAddController<HomesteadTileBuilderController>(tile);

@@ -11,6 +11,9 @@ void BottomPanelController::OnStart() {
     _view->SetActive(true);
     _view->SetActiveAnimated(true);
     _view->SetViewAudioManager(_audio);
+    if (_votingWidget) {
+        CreateAndStart<voting::VotingWidgetController>(*_votingWidget);
+    }
 }
 
 void BottomPanelController::OnStop() {

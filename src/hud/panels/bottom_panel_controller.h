@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/controllers/controller.h"
+#include "voting/widget/voting_widget_controller.h"
 
 namespace brim::lobby {
 class IBottomPanelView;
@@ -10,11 +11,13 @@ namespace brim::hud {
 
 class IViewAudioManager;
 
-// Runs the lobby's bottom bar: asks the lobby for the maps overview, and opens the settings.
-class BottomPanelController final : public frame::ControllerBase {
+// Runs the lobby's bottom bar: asks the lobby for the maps overview, opens the settings, and hosts the voting widget.
+class BottomPanelController final : public frame::ControllerBase, public frame::IControllerArgsProvider<voting::VotingWidgetData> {
 public:
     BottomPanelController(std::shared_ptr<lobby::IBottomPanelView> view, std::shared_ptr<IViewAudioManager> audio)
         : _view(std::move(view)), _audio(std::move(audio)) {}
+
+    void SetArg(voting::VotingWidgetData votingWidget) override { _votingWidget = std::move(votingWidget); }
 
 protected:
     void OnStart() override;
@@ -28,6 +31,7 @@ private:
 
     const std::shared_ptr<lobby::IBottomPanelView> _view;
     const std::shared_ptr<IViewAudioManager> _audio;
+    std::optional<voting::VotingWidgetData> _votingWidget;
 };
 
 }  // namespace brim::hud

@@ -79,7 +79,8 @@ void LobbyController::RefreshMap(const tiles::MapDescription& mapDescription) {
 void LobbyController::CreateControllers() {
     CreateAndStart<startup::AudioInitializeController>();
     CreateAndStart<hud::TopPanelController>();
-    CreateAndStart<hud::BottomPanelController>();
+    const auto isOnOverview = [this] { return std::dynamic_pointer_cast<MapsOverviewScreenController>(_currentScreenController) != nullptr; };
+    CreateAndStart<hud::BottomPanelController>(voting::VotingWidgetData{.IsMapsOverviewScreenEnabled = isOnOverview});
 }
 
 template <class TScreen, class... TArg>

@@ -3,6 +3,7 @@
 #include "homestead/scene/homestead_scene_controller.h"
 #include "lobby/flow/main_game_scene_controller.h"
 #include "startup/failure_notice.h"
+#include "voting/scene/voting_other_scene_controller.h"
 
 namespace brim::startup {
 
@@ -19,7 +20,7 @@ Task<> RootGameController::LifeCycle() {
     }
 }
 
-Task<lobby::SceneResult> RootGameController::RunScene(lobby::SceneResult open, lobby::SceneResult, bool isStartApp) {
+Task<lobby::SceneResult> RootGameController::RunScene(lobby::SceneResult open, lobby::SceneResult previous, bool isStartApp) {
     if (std::dynamic_pointer_cast<const lobby::OpenMainGameResult>(open)) {
         const auto scene = co_await CreateAndAddController<lobby::MainGameSceneController>(isStartApp);
         co_return scene.IsCompleted() ? scene.Result() : nullptr;
@@ -27,6 +28,10 @@ Task<lobby::SceneResult> RootGameController::RunScene(lobby::SceneResult open, l
     if (std::dynamic_pointer_cast<const lobby::OpenHomesteadMainGameResult>(open)) {
         const auto scene = co_await CreateAndAddController<homestead::HomesteadSceneController>();
         co_return scene.IsCompleted() ? scene.Result() : nullptr;
+    }
+    if (const auto vote = std::dynamic_pointer_cast<const lobby::OpenVotingOthersMainGameResult>(open)) {
+        const auto scene = co_await CreateAndAddController<voting::VotingOtherSceneController>(vote);
+        co_return scene.IsCompleted() ? previous : nullptr;
     }
     co_return nullptr;
 }

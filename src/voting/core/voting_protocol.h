@@ -134,7 +134,7 @@ struct VoteRoundStats {
 };
 
 struct VoteResponse {
-    std::vector<VotingOtherRewardData> rewards;
+    std::optional<std::vector<VotingOtherRewardData>> rewards;  // When absent, the round pays what it promised.
     voting::VoteRoundStats VoteRoundStats;
 
     void Fields(FieldList& fields);

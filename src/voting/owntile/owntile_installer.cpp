@@ -1,0 +1,29 @@
+#include "frame/controllers/scene_context.h"
+#include "homestead/hud/top_panel_contract.h"
+#include "homestead/service/homestead_service_contract.h"
+#include "hud/rewardflight/atob_helper.h"
+#include "lobby/sharing/share_contract.h"
+#include "startup/services/timer_service.h"
+#include "voting/owntile/send_tile_controller.h"
+#include "voting/owntile/sending_to_vote_popup_view.h"
+#include "voting/owntile/vote_result_controller.h"
+#include "voting/owntile/vote_screen_views.h"
+#include "voting/owntile/vote_tile_builder_controller.h"
+#include "voting/voting_installer.h"
+
+namespace brim::voting {
+
+void InstallOwnTileVoting(frame::SceneContext& scene) {
+    using kit::Layer;
+    scene.AddHiddenView<VotePendingBackgroundView, IVotePendingBackgroundView>(Layer::Background);
+    scene.AddHiddenView<VoteResultBackgroundView, IVoteResultBackgroundView>(Layer::Background);
+    scene.AddHiddenView<VotingPendingScreenView, IVotingPendingScreenView>(Layer::Screens);
+    scene.AddHiddenView<VotingResultView, IVotingResultView>(Layer::Screens);
+    scene.AddHiddenView<VotingCompleteScreenView, IVotingCompleteScreenView>(Layer::Screens);
+    scene.AddPopup<HomesteadSendingToVotePopupView, IHomesteadSendingToVotePopupView>();
+    InstallNoConnectionPopup(scene);
+    scene.Container().BindSelf<VoteTileStage>();
+    scene.Container().BindPerRequest<HomesteadSendingToVotePopupController, HomesteadVoteTileBuilderController, HomesteadVotingSendTileController, HomesteadVoteTilePendingController, HomesteadVoteResultController, HomesteadVoteCompleteController>();
+}
+
+}  // namespace brim::voting

@@ -1,0 +1,48 @@
+#include "voting/owntile/send_tile_controller.h"
+
+#include "engine/core/random.h"
+#include "voting/common/no_connection_controller.h"
+#include "voting/common/with_spinner.h"
+
+namespace brim::voting {
+
+Task<> HomesteadVotingSendTileController::Run() {
+    auto [tile, price] = GenerateTileData();
+    const auto status = co_await WithSpinner(_spinner, _voting->SendToVoting(_staticData->MapId, {_missionId, 0}, std::move(tile), price));
+    if (StopToken().stop_requested()) {
+        co_return;
+    }
+    if (status) {
+        co_await WithSpinner(_spinner, _voting->UpdateUserProgress());
+    } else {
+        co_await CreateAndAddController<NoConnectionController>(std::string(NoConnectionMessage::SendToVote));
+    }
+    if (!StopToken().stop_requested()) {
+        Complete(HomesteadVotingSendTileResult(status.has_value()));
+    }
+}
+
+homestead::Card HomesteadVotingSendTileController::CardOn(const tiles::TileBlockInfo& block, int height) const {
+    const auto placed = _placedCards->GetUsedCardData(_missionId, block.Position);
+    return placed && height == _model->CurrentHeight() ? _inventory->GetCard(placed->CardId) : nullptr;
+}
+
+std::pair<VotingTileData, std::int64_t> HomesteadVotingSendTileController::GenerateTileData() const {
+    VotingTileData tile;
+    std::int64_t price = 0;
+    for (int height = 0; height < std::ssize(_model->RowsInfo()); ++height) {
+        for (const auto& block : _model->RowsInfo()[height].BlocksInfo) {
+            const auto card = CardOn(*block, height);
+            price += card ? card->Price.Value : 0;
+            tile.TileBlocks.push_back({
+                .Position = {block->Position.x, block->Position.y, height},
+                .Offset = {block->PlacementData->XOffset, block->PlacementData->YOffset},
+                .BlockId = block->Data->Id,
+                .BlockImageIndex = card ? card->ImageIndex : random::Range(0, std::max(block->Data->VariantCount() - 1, 1)),
+            });
+        }
+    }
+    return {std::move(tile), price};
+}
+
+}  // namespace brim::voting

@@ -1,0 +1,86 @@
+#include "voting/widget/voting_widget_controller.h"
+
+#include "frame/logging/tracelog_constants.h"
+#include "homestead/service/homestead_service_contract.h"
+#include "lobby/tutorial/tutorial_masking_area.h"
+#include "lobby/tutorial/tutorial_pointer.h"
+#include "progress/models/game_model.h"
+#include "startup/services/timer_service.h"
+#include "tiles/data/game_data.h"
+#include "voting/core/voting_constants.h"
+#include "voting/core/voting_service_contract.h"
+#include "voting/open_voting_others_event.h"
+#include "voting/others/voting_other_service_contract.h"
+
+namespace brim::voting {
+
+VotingWidgetController::VotingWidgetController(std::shared_ptr<IVotingWidgetView> view, std::shared_ptr<startup::ITimerService> timer, std::shared_ptr<IVotingService> voting, std::shared_ptr<homestead::IHomesteadService> homestead, std::shared_ptr<IVotingOtherService> round, std::shared_ptr<progress::IGameModel> gameModel)
+    : _view(std::move(view)), _timer(std::move(timer)), _voting(std::move(voting)), _homestead(std::move(homestead)), _round(std::move(round)), _gameModel(std::move(gameModel)) {}
+
+void VotingWidgetController::OnStart() {
+    if (!_homestead->IsVotingActive() || !_homestead->IsTutorialCompleted()) {
+        return;
+    }
+    _view->SetActive(true);
+    OnTick();
+    ShowProgress();
+    if (_data.ActivateTutorial) {
+        CreateAndAddController<VotingWidgetTutorialController>();
+    }
+}
+
+void VotingWidgetController::AddEventHandlers() {
+    _timer->OnUpdate.Add(this, &VotingWidgetController::OnTick);
+    _view->Clicked.Add(this, &VotingWidgetController::OnClicked);
+    _voting->ProgressUpdated.Add(this, &VotingWidgetController::ShowProgress);
+}
+
+void VotingWidgetController::RemoveEventHandlers() {
+    _timer->OnUpdate.RemoveAll(this);
+    _view->Clicked.RemoveAll(this);
+    _voting->ProgressUpdated.RemoveAll(this);
+}
+
+void VotingWidgetController::OnTick() {
+    const bool isCoolingDown = _voting->IsCapAchieved() && _voting->CapTime() > TimeSpan();
+    _view->SetActiveTimer(isCoolingDown);
+    _view->SetActiveProgress(!isCoolingDown && _voting->IsReadyToVote() && _round->IsPairsExist() && !_round->IsWithoutProgress());
+    if (isCoolingDown) {
+        _view->SetProgressTimer(_voting->CapTime());
+    }
+}
+
+void VotingWidgetController::ShowProgress() {
+    if (_round->IsPairsExist()) {
+        _view->SetProgressText(fmt::format("{0}/{1}", _round->VotesCount(), _round->PairsAmount()));
+    }
+}
+
+void VotingWidgetController::OnClicked() {
+    Logger.TraceFormat(frame::TracelogConstants::FEATURE_WIDGET_CLICKED_FORMAT, _voting->Id());
+    // No map is current on a trail that was entered straight from the overview.
+    const auto map = _gameModel->CurrentMapDescription();
+    const bool isFromOverview = _data.IsMapsOverviewScreenEnabled() || !map;
+    DispatchBubblingEvent(OpenVotingOthersEvent(isFromOverview ? VotingConstants::VotingTriggeredByMapOverviewScreen : map->id));
+}
+
+void VotingWidgetTutorialController::OnStart() {
+    if (!_homestead->IsTutorialCompleted()) {
+        _view->SetActive(false);
+        Complete();
+    } else if (_storage->GetData<bool>(StepPrefKey)) {
+        Complete();
+    } else {
+        CreateAndStart<lobby::TutorialPointerController>(lobby::PointerTarget(Shared(&_view->TutorialPointerTransform())));
+        CreateAndStart<lobby::TutorialMaskingAreaController>(Shared(&_view->RootTransform()));
+    }
+}
+
+void VotingWidgetTutorialController::AddEventHandlers() {
+    _view->Clicked.Add(this, [this] {
+        _storage->SetData(StepPrefKey, true);
+        Complete();
+    });
+}
+
+}  // namespace brim::voting

@@ -1,0 +1,29 @@
+#include "engine/ui/canvas.h"
+#include "frame/controllers/scene_context.h"
+#include "frame/scene/safe_area.h"
+#include "lobby/views/bottom_panel_view.h"
+#include "voting/voting_installer.h"
+#include "voting/widget/voting_widget_view.h"
+
+namespace brim::voting {
+namespace {
+
+void InstallWidget(Container& container, ui::Node& place) {
+    container.Bind<IVotingWidgetView>().ToInstance(place.Add<VotingWidgetView>());
+    container.BindPerRequest<VotingWidgetController, VotingWidgetTutorialController>();
+}
+
+}  // namespace
+
+void InstallLobbyVotingWidget(frame::SceneContext& scene) {
+    auto& middle = scene.Container().Resolve<lobby::BottomPanelView>()->Middle();
+    InstallWidget(scene.Container(), middle.AddChild("VotingWidget").SetAnchoredPosition({0, -6}));
+}
+
+void InstallTrailVotingWidget(frame::SceneContext& scene) {
+    auto& canvas = ui::AddCanvas(scene.Owner(), "TrailWidgets", kit::Order(kit::Layer::Widgets));
+    auto& screen = kit::Portrait(canvas.AddChild("SafeArea").Stretch().Add<frame::SafeArea>()->Owner());
+    InstallWidget(scene.Container(), screen.AddChild("VotingWidget").Place(anchor::BottomRight, {-180, 150}));
+}
+
+}  // namespace brim::voting
