@@ -16,6 +16,7 @@ using namespace testing;
 using tiles::TileBlockView;
 
 constexpr auto kCompletePopup = "HomesteadMissionCompletePopupView";
+constexpr auto kHowItWorksPopup = "HomesteadSendingToVotePopupView";
 constexpr auto kChestPopup = "HomesteadMissionChestPopupView";
 
 class HomesteadMissions : public test::HomesteadTest {
@@ -28,6 +29,9 @@ protected:
     void EnterAsVeteran(double tokens) {
         EnterHomestead();
         Homestead()->MarkTutorialCompleted();
+        for (const auto* step : {"VotingOtherTutorial_VotingWidget", "TutorialVotingStep_ReceivedIndicator", "TutorialVotingStep_ReceivedTrail"}) {
+            Get<frame::ILocalStorage>()->SetData(step, true);
+        }
         Tokens()->UpdateAmount(tokens, true);
     }
 
@@ -132,8 +136,16 @@ protected:
 
     // From the answer to the advice back to the trail.
     void SeeTileOff() {
-        Press(kCompletePopup, "Collect");
+        Press("VotingPendingScreenView", "Continue");
         WaitForTrail();
+    }
+
+    void BuildAndSubmit(int id) {
+        OpenInventory(id);
+        const auto spot = SpotForRare();
+        Place(CardsFor(spot).back(), spot);
+        FillTile();
+        Submit();
     }
 
     std::vector<Json> Reports(const std::string& type) const {
@@ -148,6 +160,15 @@ protected:
 
 TEST_F(HomesteadMissions, TheTutorialLeadsThroughTheFirstMissionOnTheStartingGift) {
     EnterHomestead();
+    TapMission(0);
+    for (const auto* page : {"CUSTOMIZE TILES", "SUBMIT FOR VOTING", "WAIT FOR RESULTS"}) {
+        WaitFor(kHowItWorksPopup);
+        EXPECT_THAT(TextsOnScreen(), Contains(page));
+        Screenshot(page);
+        Tap("Got it");  // It only turns the page, until the last.
+    }
+    Press(kHowItWorksPopup, "Got it");
+    Press("HomesteadVotingMissionInfoPopupView", "close");
     OpenMission(0);
     Screenshot("ground");
     ColourGround();
@@ -292,6 +313,42 @@ TEST_F(HomesteadMissions, WithoutVotingAMissionIsBriefedAndPaidDoubleForItsRares
     WaitForTrail();
     EXPECT_EQ(Packs(), packs + 2 * Homestead()->GetQuest()->Missions[0].reward.PackAmount);
     EXPECT_EQ(Get<IHomesteadFreeCardsModel>()->FreeCardsAmount(), 2);
+}
+
+TEST_F(HomesteadMissions, ASubmittedTileCountsDownShowsItsScoreAndPaysOnce) {
+    EnterAsVeteran(2000);
+    BuildAndSubmit(0);
+    WaitFor("VotingPendingScreenView");
+    EXPECT_THAT(TextsOnScreen(), Contains(StartsWith("00:01:")));
+    RunFor(1);
+    Screenshot("pending");
+
+    Skip(TimeSpan::FromSeconds(90));
+    const int packs = Packs();
+    Press("VotingResultView", "COLLECT");
+    RunFor(0.5);
+    Screenshot("collecting");
+    Tap("COLLECT");
+    WaitForTrail();
+    TapMission(0);
+    Press("VotingCompleteScreenView", "Continue");
+    EXPECT_EQ(Packs(), packs + 1);
+    EXPECT_THAT(Reports("Voting_Score_Received"), SizeIs(1));
+}
+
+TEST_F(HomesteadMissions, ATileSubmittedWithTheServerDownIsSentAfterBothRestart) {
+    TolerateErrors("|ApiRequestManager|");
+    TolerateErrors("|HttpService|");
+    EnterAsVeteran(2000);
+    Server.reset();
+    BuildAndSubmit(0);
+    Press("NoConnectionView", "OK");
+    WaitForTrail();
+
+    QuitAndEnterAgain();
+    TapMission(0);
+    WaitFor("VotingPendingScreenView");
+    EXPECT_GT(Voting()->GetItemRewardCountdown("0.0"), 60);
 }
 
 TEST_F(HomesteadMissions, EveryMissionIsSubmittedAndEachChestPaysOnce) {

@@ -6,6 +6,7 @@
 #include "homestead/scene/trail_controller.h"
 #include "homestead/tile/tile_builder_controller.h"
 #include "homestead/tile/tile_screen_controller.h"
+#include "voting/common/no_connection_controller.h"
 
 namespace brim::homestead {
 
@@ -49,6 +50,7 @@ Task<bool> HomesteadController::EnsureVoting() {
         co_return false;
     }
     if (!_service->IsVotingActive()) {
+        co_await CreateAndAddController<voting::NoConnectionController>();
         co_return false;
     }
     co_return true;

@@ -1,0 +1,249 @@
+#include "support/homestead_test.h"
+#include "support/server_journal.h"
+#include "voting/common/vote_stars_bar_view.h"
+#include "voting/core/voting_constants.h"
+#include "voting/others/voting_other_service.h"
+#include "voting/widget/voting_widget_controller.h"
+
+namespace brim::voting {
+namespace {
+
+using namespace testing;
+using Fault = localserver::LocalServer::Fault;
+
+// Three different cards, whose score depends on their price alone, and two blocks that cannot be drawn.
+const VotingTileData kTile{{{{0, 0, 0}, {}, 1, 99}, {{0, 1, 0}, {}, 987654, 0}, {{1, 1, 1}, {}, 710, 0}, {{2, 1, 1}, {}, 710, 1}, {{3, 1, 1}, {}, 720, 0}}};
+
+class TileVoting : public test::HomesteadTest {
+protected:
+    TileVoting() {
+        ServerSettings.Gifts.clear();
+        TolerateErrors("|ApiRequestManager|");
+        TolerateErrors("|HttpService|");
+    }
+
+    std::shared_ptr<IVotingOtherService> Round() const { return Get<IVotingOtherService>(); }
+    int Packs() const { return Get<progress::IPacksModel>()->PacksCollected(); }
+    int FreeCards() const { return Get<homestead::IHomesteadFreeCardsModel>()->FreeCardsAmount(); }
+    void MarkSeen(const std::string& step) { Get<frame::ILocalStorage>()->SetData(step, true); }
+
+    void Press(const std::string& view, const std::string& button) {
+        WaitFor(view);
+        Screenshot(view);
+        Tap(view + "/" + button);
+        RunFor(0.4);
+    }
+
+    // On the overview, past every tutorial of voting.
+    void PlayAsVeteran() {
+        EnterHomestead();
+        Homestead()->MarkTutorialCompleted();
+        for (const auto* step : {VotingWidgetTutorialController::StepPrefKey, "VotingOtherTutorial_Intro", "VotingOtherTutorial_Select", VotingConstants::TutorialVoteReceivedIndicatorStep, VotingConstants::TutorialVoteReceivedTrailStep}) {
+            MarkSeen(step);
+        }
+        Tap("BackButton/back");
+        WaitFor("MapsOverviewScreen");
+    }
+
+    void OpenVoting() {
+        Tap("VotingWidget/Vote");
+        WaitFor("VotingOtherPairView");
+    }
+
+    void LeaveVoting() { Tap("VotingOtherBackButtonView/back"); }
+
+    void Choose(const std::string& tile) {
+        ASSERT_TRUE(RunUntil([&] { return GetShowing(tile + "/Tile").TakesPointer(); }));
+        RunFor(0.1);
+        Tap(tile + "/Tile");
+    }
+
+    void VoteInAHurry(int pairs) {
+        for (int pair = 0; pair < pairs; ++pair) {
+            Choose("BottomTile");
+            if (IsShowing("Skip")) {
+                Tap("Skip");
+            }
+        }
+    }
+
+    // Finishes the current mission behind the screen's back.
+    void SendMission(std::int64_t price) {
+        const int id = Missions()->GetCurrentMission()->Id;
+        Missions()->CompleteCurrentMission();
+        ASSERT_TRUE(Await(Voting()->SendToVoting("Homestead", {id, 0}, kTile, price)));
+    }
+
+    void OpenResults(std::initializer_list<int> prices) {
+        PlayAsVeteran();
+        for (const int price : prices) {
+            SendMission(price);
+        }
+        Skip(TimeSpan::FromSeconds(95));
+        Await(Voting()->UpdateUserProgress());
+        Tap("HomesteadBanner/Enter");
+        WaitForTrail();
+    }
+
+    std::string Reports() const { return Json(test::ReadJournal(DataFolder(), "analytics")).dump(); }
+};
+
+TEST(VoteScore, HasOneOrTwoDecimalsAndNoLeadingZero) {
+    for (const auto& [score, text] : {std::pair(0.0f, ".0"), {0.5f, ".5"}, {3.7f, "3.7"}, {4.256f, "4.26"}, {5.0f, "5.0"}}) {
+        EXPECT_EQ(VoteStarsBarView::ScoreText(score), text);
+    }
+}
+
+TEST_F(TileVoting, AFirstRoundIsTaughtSurvivesARestartAndPaysItsPrize) {
+    EnterHomestead();
+    EXPECT_FALSE(IsShowing("VotingWidget"));
+    Homestead()->MarkTutorialCompleted();
+    QuitAndEnterAgain();
+    Screenshot("widget-tutorial");
+    Tap(GetShowing("VotingWidget/TutorialPointer"));
+    Press("VotingOtherIntroPopup", "Let's vote");
+    WaitFor("TutorialPointer");
+    Screenshot("select-tutorial");
+    Choose("TopTile");
+    RunFor(1.1);
+    Screenshot("liked");
+    VoteInAHurry(1);
+
+    QuitAndEnterAgain();
+    EXPECT_THAT(TextsOnScreen(), Contains("2/5"));
+    Screenshot("trail-widget");
+    OpenVoting();
+    EXPECT_FALSE(IsShowing("VotingOtherIntroPopup") || IsShowing("TutorialPointer"));
+    Screenshot("pair");
+    const int packs = Packs();
+    VoteInAHurry(3);
+    EXPECT_FALSE(IsShowing("Skip"));
+    Press("VotingPrizeScreenView", "Box");
+    Press("VotingPrizeScreenView", "Claim");
+    RunFor(1);
+    Screenshot("prize-flight");
+    EXPECT_TRUE(RunUntil([this] { return Round()->IsPairsExist(); }));
+    EXPECT_EQ(Packs(), packs + 1);
+
+    VoteInAHurry(1);
+    LeaveVoting();
+    WaitForTrail();
+    EXPECT_THAT(TextsOnScreen(), Contains("1/5"));
+    EXPECT_THAT(Reports(), AllOf(HasSubstr("Voting_Start"), HasSubstr("FAKE"), HasSubstr("Voting_Reward")));
+}
+
+TEST_F(TileVoting, AtTheCapATimerShowsUntilVotesCountAgain) {
+    ServerSettings.Voting.VotesGoal = ServerSettings.Voting.RoundsPerCap = 1;
+    PlayAsVeteran();
+    OpenVoting();
+    VoteInAHurry(1);
+    Press("VotingPrizeScreenView", "Claim");
+    Choose("TopTile");
+    RunFor(1);
+    EXPECT_THAT(TextsOnScreen(), Contains(StartsWith("03:59:")));
+    Screenshot("capped");
+    LeaveVoting();
+    WaitFor("MapsOverviewScreen");
+    EXPECT_THAT(TextsOnScreen(), Contains(StartsWith("03:59:")));
+    Screenshot("capped-widget");
+
+    OpenVoting();
+    Skip(TimeSpan::FromHours(4));
+    VoteInAHurry(1);
+    RunFor(1);
+    EXPECT_THAT(TextsOnScreen(), Contains("0/1"));
+    EXPECT_THAT(Reports(), HasSubstr("MapOverviewScreen"));
+}
+
+TEST_F(TileVoting, ARoundThatCouldNotBeSentIsSettledOnTheNextVisit) {
+    ServerSettings.Voting.VotesGoal = 1;
+    PlayAsVeteran();
+    OpenVoting();
+    Server->SetFault(Fault::Fail, "/voting");
+    VoteInAHurry(1);
+    Press("NoConnectionView", "OK");
+    WaitFor("MapsOverviewScreen");
+    Tap("VotingWidget/Vote");
+    Press("NoConnectionView", "close");
+    WaitFor("MapsOverviewScreen");
+
+    // The votes get through, but their answer is lost.
+    Server->SetFault(Fault::None);
+    Await(Round()->SendVotes(nullptr));
+    const int packs = Packs();
+    OpenVoting();
+    Press("VotingPrizeScreenView", "Claim");
+    EXPECT_EQ(Packs(), packs + 1);
+    Choose("TopTile");
+    EXPECT_EQ(Round()->VotesCount(), 1);
+}
+
+TEST_F(TileVoting, AnotherPlayersTilesAreOfferedButNeverOnesOwn) {
+    ServerSettings.Voting.Level.clear();
+    ServerSettings.Voting.VotesGoal = 1;
+    PlayAsVeteran();
+    SendMission(100);
+    SendMission(500);
+    OpenVoting();
+    Screenshot("no-content");
+    Tap("Try again later");
+    WaitFor("MapsOverviewScreen");
+
+    std::filesystem::remove_all(DataFolder() / "preferences");
+    std::filesystem::remove(DataFolder() / "device-id");
+    RestartEngine();
+    PlayAsVeteran();
+    OpenVoting();
+    for (const auto& [key, tile] : Round()->CurrentPair().votables) {
+        EXPECT_FALSE(tile.isFake);
+        EXPECT_THAT(tile.data.TileBlocks, SizeIs(kTile.TileBlocks.size()));
+    }
+    VoteInAHurry(1);
+    WaitFor("VotingPrizeScreenView");
+}
+
+TEST_F(TileVoting, AnOfferIsBoughtOnceWhateverFailsAndUsedUpWhenTurnedDown) {
+    OpenResults({0, 0});
+    const auto price = static_cast<double>(ServerSettings.Voting.OfferPrice);
+    const int cards = FreeCards();
+    Tokens()->UpdateAmount(price - 1, true);
+    TapMission(0);
+    WaitFor("VotingResultView");
+    Screenshot("offer");
+    Tap("BUY IT NOW");
+    Press("HomesteadOutOfTokensVideoPopupView", "close");
+
+    Tokens()->UpdateAmount(2 * price, true);
+    Server->SetFault(Fault::Fail);
+    Tap("BUY IT NOW");
+    Press("NoConnectionView", "OK");
+    Server->SetFault(Fault::None);
+    Tap("BUY IT NOW");
+    WaitForTrail();
+
+    TapMission(1);
+    WaitFor("VotingResultView");
+    Tap("BackButton/back");
+    WaitForTrail();
+    EXPECT_EQ(Voting()->GetItemStatus("1.0").value().status, "REWARDED");
+    EXPECT_EQ(Tokens()->Amount(), price);
+    EXPECT_EQ(FreeCards(), cards + 1);
+}
+
+TEST_F(TileVoting, FourStarsPayTokensAndFiveARareCard) {
+    OpenResults({150, 500});
+    const double tokens = Tokens()->Amount();
+    const int cards = FreeCards();
+    for (const int mission : {0, 1}) {
+        TapMission(mission);
+        WaitFor("VotingResultView");
+        Screenshot(fmt::format("result-{}", mission));
+        Tap("COLLECT");
+        WaitForTrail();
+        EXPECT_EQ(Tokens()->Amount(), tokens + ServerSettings.Voting.GoodScoreTokens);
+        EXPECT_EQ(FreeCards(), cards + mission);
+    }
+}
+
+}  // namespace
+}  // namespace brim::voting
