@@ -2,6 +2,7 @@
 
 #include "homestead/hud/out_of_tokens_controller.h"
 #include "homestead/service/homestead_service_contract.h"
+#include "engine/text/number_format.h"
 #include "hud/rewardflight/reward_controllers.h"
 #include "voting/common/no_connection_controller.h"
 #include "voting/common/with_spinner.h"

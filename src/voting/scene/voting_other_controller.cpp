@@ -1,5 +1,6 @@
 #include "voting/scene/voting_other_controller.h"
 
+#include "engine/core/scope_guard.h"
 #include "engine/time/timer.h"
 #include "homestead/service/homestead_service_contract.h"
 #include "lobby/views/loading_screen_contract.h"

@@ -3,6 +3,7 @@
 #include "engine/async/cancellation.h"
 #include "hud/audio/audio_manager.h"
 #include "hud/rewardflight/atob_helper.h"
+#include "engine/text/number_format.h"
 #include "hud/rewardflight/reward_controllers.h"
 #include "voting/core/voting_constants.h"
 #include "voting/core/voting_service_contract.h"
