@@ -80,9 +80,7 @@ protected:
             SendMission(price);
         }
         Skip(TimeSpan::FromSeconds(95));
-        Await(Voting()->UpdateUserProgress());
-        Tap("HomesteadBanner/Enter");
-        WaitForTrail();
+        QuitAndEnterAgain();
     }
 
     std::string Reports() const { return Json(test::ReadJournal(DataFolder(), "analytics")).dump(); }
@@ -178,28 +176,33 @@ TEST_F(TileVoting, ARoundThatCouldNotBeSentIsSettledOnTheNextVisit) {
     EXPECT_EQ(Round()->VotesCount(), 1);
 }
 
-TEST_F(TileVoting, AnotherPlayersTilesAreOfferedButNeverOnesOwn) {
+TEST_F(TileVoting, WithNothingToVoteOnTheScreenSaysSo) {
     ServerSettings.Voting.Level.clear();
-    ServerSettings.Voting.VotesGoal = 1;
     PlayAsVeteran();
-    SendMission(100);
-    SendMission(500);
     OpenVoting();
     Screenshot("no-content");
     Tap("Try again later");
     WaitFor("MapsOverviewScreen");
+}
 
+TEST_F(TileVoting, ATileIsShownToAnotherPlayerButNeverToItsBuilder) {
+    const auto realTilesInPair = [this] {
+        return std::ranges::count_if(Round()->CurrentPair().votables, [](const auto& tile) { return !tile.second.isFake; });
+    };
+    PlayAsVeteran();
+    SendMission(100);
+    OpenVoting();
+    EXPECT_EQ(realTilesInPair(), 0);
+
+    // Another device, on the same server.
     std::filesystem::remove_all(DataFolder() / "preferences");
     std::filesystem::remove(DataFolder() / "device-id");
     RestartEngine();
     PlayAsVeteran();
     OpenVoting();
-    for (const auto& [key, tile] : Round()->CurrentPair().votables) {
-        EXPECT_FALSE(tile.isFake);
-        EXPECT_THAT(tile.data.TileBlocks, SizeIs(kTile.TileBlocks.size()));
-    }
-    VoteInAHurry(1);
-    WaitFor("VotingPrizeScreenView");
+    EXPECT_EQ(realTilesInPair(), 1);
+    VoteInAHurry(2);
+    EXPECT_EQ(Round()->VotesCount(), 2);
 }
 
 TEST_F(TileVoting, AnOfferIsBoughtOnceWhateverFailsAndUsedUpWhenTurnedDown) {

@@ -74,7 +74,7 @@ void PassingCounter::SetResourceAmount(double amount) {
 void HomesteadWalletView::Build(ui::Node& root) {
     auto& bar = AddBar(root.SetTakesPointer(false));
     const auto landing = Shared(&AddBackButtonPlace(bar, "Landing"));
-    auto& column = kit::Column(bar, theme::Gap).Place(anchor::TopLeft, {0, -look::kBelowTopPanel});
+    auto& column = kit::Column(bar, theme::Gap).Place(anchor::TopLeft, {0, -2 * look::kBelowTopPanel + 60});
     for (const auto& [type, icon] :
          {std::pair(BrimfieldRewardTypes::Coins, "coin"), std::pair(BrimfieldRewardTypes::Packs, "pack"),
           std::pair(BrimfieldRewardTypes::Stars, "star")}) {

@@ -35,7 +35,7 @@ std::shared_ptr<VoteStarsBarView> AddStarsBar(ui::Node& heading) {
 
 VoteTileScreenView::Frame VoteTileScreenView::BuildFrame(ui::Node& root, std::string title) {
     auto& screen = kit::Portrait(root.AddChild("SafeArea").Stretch().Add<frame::SafeArea>()->Owner());
-    _tileContainer = Shared(&screen.AddChild("TileContainer").Stretch({.Top = 420, .Bottom = kSheetHeight + 100}));
+    _tileContainer = Shared(&screen.AddChild("TileContainer").Stretch({.Left = theme::Margin, .Right = theme::Margin, .Top = 420, .Bottom = kSheetHeight + 100}));
     _heading = Shared(&kit::Column(screen, theme::Gap).Place(anchor::Top, {0, -theme::Margin}));
     auto& ribbon = kit::Panel(*_heading, {660, theme::RoundButtonSize}, theme::Raised(look::kAccent, 66));
     kit::Text(ribbon, std::move(title), theme::OnColor(theme::Strong, look::kAccent))->Owner().SetAnchoredPosition({0, 5});

@@ -23,7 +23,7 @@ void InstallLobbyVotingWidget(frame::SceneContext& scene) {
 void InstallTrailVotingWidget(frame::SceneContext& scene) {
     auto& canvas = ui::AddCanvas(scene.Owner(), "TrailWidgets", kit::Order(kit::Layer::Widgets));
     auto& screen = kit::Portrait(canvas.AddChild("SafeArea").Stretch().Add<frame::SafeArea>()->Owner());
-    InstallWidget(scene.Container(), screen.AddChild("VotingWidget").Place(anchor::BottomRight, {-180, 150}));
+    InstallWidget(scene.Container(), screen.AddChild("VotingWidget").Place(anchor::BottomRight, {-175, 112}));
 }
 
 }  // namespace brim::voting
