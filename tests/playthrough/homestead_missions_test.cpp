@@ -29,7 +29,8 @@ protected:
     void EnterAsVeteran(double tokens) {
         EnterHomestead();
         Homestead()->MarkTutorialCompleted();
-        for (const auto* step : {"VotingOtherTutorial_VotingWidget", "TutorialVotingStep_ReceivedIndicator", "TutorialVotingStep_ReceivedTrail"}) {
+        for (const auto* step : {"VotingOtherTutorial_VotingWidget", "TutorialVotingStep_ReceivedIndicator",
+                                 "TutorialVotingStep_ReceivedTrail"}) {
             Get<frame::ILocalStorage>()->SetData(step, true);
         }
         Tokens()->UpdateAmount(tokens, true);

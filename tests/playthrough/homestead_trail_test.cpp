@@ -53,6 +53,7 @@ TEST_F(HomesteadTrail, ThePopupTheBannerAndTheWidgetLeadInAndTheBackButtonOut) {
 
     // A tap anywhere answers the tutorial, by opening the first mission.
     Get<IHomesteadService>()->MarkTutorialCompleted();
+    Get<frame::ILocalStorage>()->SetData("VotingOtherTutorial_VotingWidget", true);
     Tap("Mission_5");
     Press("HomesteadVotingMissionInfoPopupView", "close");
     TapMission(2);

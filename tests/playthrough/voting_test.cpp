@@ -12,7 +12,11 @@ using namespace testing;
 using Fault = localserver::LocalServer::Fault;
 
 // Three different cards, whose score depends on their price alone, and two blocks that cannot be drawn.
-const VotingTileData kTile{{{{0, 0, 0}, {}, 1, 99}, {{0, 1, 0}, {}, 987654, 0}, {{1, 1, 1}, {}, 710, 0}, {{2, 1, 1}, {}, 710, 1}, {{3, 1, 1}, {}, 720, 0}}};
+const VotingTileData kTile{{{{0, 0, 0}, {}, 1, 99},
+                            {{0, 1, 0}, {}, 987654, 0},
+                            {{1, 1, 1}, {}, 710, 0},
+                            {{2, 1, 1}, {}, 710, 1},
+                            {{3, 1, 1}, {}, 720, 0}}};
 
 class TileVoting : public test::HomesteadTest {
 protected:
@@ -38,7 +42,9 @@ protected:
     void PlayAsVeteran() {
         EnterHomestead();
         Homestead()->MarkTutorialCompleted();
-        for (const auto* step : {VotingWidgetTutorialController::StepPrefKey, "VotingOtherTutorial_Intro", "VotingOtherTutorial_Select", VotingConstants::TutorialVoteReceivedIndicatorStep, VotingConstants::TutorialVoteReceivedTrailStep}) {
+        for (const auto* step :
+             {VotingWidgetTutorialController::StepPrefKey, "VotingOtherTutorial_Intro", "VotingOtherTutorial_Select",
+              VotingConstants::TutorialVoteReceivedIndicatorStep, VotingConstants::TutorialVoteReceivedTrailStep}) {
             MarkSeen(step);
         }
         Tap("BackButton/back");
@@ -79,6 +85,7 @@ protected:
         for (const int price : prices) {
             SendMission(price);
         }
+        Missions()->CompletedChest(1);
         Skip(TimeSpan::FromSeconds(95));
         QuitAndEnterAgain();
     }
@@ -87,7 +94,8 @@ protected:
 };
 
 TEST(VoteScore, HasOneOrTwoDecimalsAndNoLeadingZero) {
-    for (const auto& [score, text] : {std::pair(0.0f, ".0"), {0.5f, ".5"}, {3.7f, "3.7"}, {4.256f, "4.26"}, {5.0f, "5.0"}}) {
+    for (const auto& [score, text] :
+         {std::pair(0.0f, ".0"), {0.5f, ".5"}, {3.7f, "3.7"}, {4.256f, "4.26"}, {5.0f, "5.0"}}) {
         EXPECT_EQ(VoteStarsBarView::ScoreText(score), text);
     }
 }
@@ -187,7 +195,8 @@ TEST_F(TileVoting, WithNothingToVoteOnTheScreenSaysSo) {
 
 TEST_F(TileVoting, ATileIsShownToAnotherPlayerButNeverToItsBuilder) {
     const auto realTilesInPair = [this] {
-        return std::ranges::count_if(Round()->CurrentPair().votables, [](const auto& tile) { return !tile.second.isFake; });
+        return std::ranges::count_if(Round()->CurrentPair().votables,
+                                     [](const auto& tile) { return !tile.second.isFake; });
     };
     PlayAsVeteran();
     SendMission(100);

@@ -12,7 +12,8 @@ namespace brim::hud {
 class IViewAudioManager;
 
 // Runs the lobby's bottom bar: asks the lobby for the maps overview, opens the settings, and hosts the voting widget.
-class BottomPanelController final : public frame::ControllerBase, public frame::IControllerArgsProvider<voting::VotingWidgetData> {
+class BottomPanelController final : public frame::ControllerBase,
+                                    public frame::IControllerArgsProvider<voting::VotingWidgetData> {
 public:
     BottomPanelController(std::shared_ptr<lobby::IBottomPanelView> view, std::shared_ptr<IViewAudioManager> audio)
         : _view(std::move(view)), _audio(std::move(audio)) {}

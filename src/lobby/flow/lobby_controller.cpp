@@ -79,7 +79,9 @@ void LobbyController::RefreshMap(const tiles::MapDescription& mapDescription) {
 void LobbyController::CreateControllers() {
     CreateAndStart<startup::AudioInitializeController>();
     CreateAndStart<hud::TopPanelController>();
-    const auto isOnOverview = [this] { return std::dynamic_pointer_cast<MapsOverviewScreenController>(_currentScreenController) != nullptr; };
+    const auto isOnOverview = [this] {
+        return std::dynamic_pointer_cast<MapsOverviewScreenController>(_currentScreenController) != nullptr;
+    };
     CreateAndStart<hud::BottomPanelController>(voting::VotingWidgetData{.IsMapsOverviewScreenEnabled = isOnOverview});
 }
 

@@ -20,7 +20,8 @@ Task<> RootGameController::LifeCycle() {
     }
 }
 
-Task<lobby::SceneResult> RootGameController::RunScene(lobby::SceneResult open, lobby::SceneResult previous, bool isStartApp) {
+Task<lobby::SceneResult> RootGameController::RunScene(lobby::SceneResult open, lobby::SceneResult previous,
+                                                      bool isStartApp) {
     if (std::dynamic_pointer_cast<const lobby::OpenMainGameResult>(open)) {
         const auto scene = co_await CreateAndAddController<lobby::MainGameSceneController>(isStartApp);
         co_return scene.IsCompleted() ? scene.Result() : nullptr;

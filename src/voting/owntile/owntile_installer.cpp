@@ -23,7 +23,10 @@ void InstallOwnTileVoting(frame::SceneContext& scene) {
     scene.AddPopup<HomesteadSendingToVotePopupView, IHomesteadSendingToVotePopupView>();
     InstallNoConnectionPopup(scene);
     scene.Container().BindSelf<VoteTileStage>();
-    scene.Container().BindPerRequest<HomesteadSendingToVotePopupController, HomesteadVoteTileBuilderController, HomesteadVotingSendTileController, HomesteadVoteTilePendingController, HomesteadVoteResultController, HomesteadVoteCompleteController>();
+    scene.Container()
+        .BindPerRequest<HomesteadSendingToVotePopupController, HomesteadVoteTileBuilderController,
+                        HomesteadVotingSendTileController, HomesteadVoteTilePendingController,
+                        HomesteadVoteResultController, HomesteadVoteCompleteController>();
 }
 
 }  // namespace brim::voting

@@ -8,7 +8,8 @@ namespace brim::voting {
 
 Task<> HomesteadVotingSendTileController::Run() {
     auto [tile, price] = GenerateTileData();
-    const auto status = co_await WithSpinner(_spinner, _voting->SendToVoting(_staticData->MapId, {_missionId, 0}, std::move(tile), price));
+    const auto status = co_await WithSpinner(
+        _spinner, _voting->SendToVoting(_staticData->MapId, {_missionId, 0}, std::move(tile), price));
     if (StopToken().stop_requested()) {
         co_return;
     }
@@ -38,7 +39,8 @@ std::pair<VotingTileData, std::int64_t> HomesteadVotingSendTileController::Gener
                 .Position = {block->Position.x, block->Position.y, height},
                 .Offset = {block->PlacementData->XOffset, block->PlacementData->YOffset},
                 .BlockId = block->Data->Id,
-                .BlockImageIndex = card ? card->ImageIndex : random::Range(0, std::max(block->Data->VariantCount() - 1, 1)),
+                .BlockImageIndex =
+                    card ? card->ImageIndex : random::Range(0, std::max(block->Data->VariantCount() - 1, 1)),
             });
         }
     }

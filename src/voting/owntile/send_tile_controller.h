@@ -16,10 +16,21 @@ struct HomesteadVotingSendTileResult : frame::IControllerResult {
 };
 
 // Sends the tile on screen to the vote. Takes its mission's id.
-class HomesteadVotingSendTileController final : public frame::ControllerWithResultBase<HomesteadVotingSendTileResult>, public frame::IControllerArgsProvider<int> {
+class HomesteadVotingSendTileController final : public frame::ControllerWithResultBase<HomesteadVotingSendTileResult>,
+                                                public frame::IControllerArgsProvider<int> {
 public:
-    HomesteadVotingSendTileController(std::shared_ptr<tiles::ITileBuilderModel> model, std::shared_ptr<homestead::IHomesteadInventoryModel> inventory, std::shared_ptr<homestead::IHomesteadMissionsBlocksModel> placedCards, std::shared_ptr<startup::ISpinnerScreenView> spinner, std::shared_ptr<const homestead::HomesteadStaticData> staticData, std::shared_ptr<IVotingService> voting)
-        : _model(std::move(model)), _inventory(std::move(inventory)), _placedCards(std::move(placedCards)), _spinner(std::move(spinner)), _staticData(std::move(staticData)), _voting(std::move(voting)) {}
+    HomesteadVotingSendTileController(std::shared_ptr<tiles::ITileBuilderModel> model,
+                                      std::shared_ptr<homestead::IHomesteadInventoryModel> inventory,
+                                      std::shared_ptr<homestead::IHomesteadMissionsBlocksModel> placedCards,
+                                      std::shared_ptr<startup::ISpinnerScreenView> spinner,
+                                      std::shared_ptr<const homestead::HomesteadStaticData> staticData,
+                                      std::shared_ptr<IVotingService> voting)
+        : _model(std::move(model)),
+          _inventory(std::move(inventory)),
+          _placedCards(std::move(placedCards)),
+          _spinner(std::move(spinner)),
+          _staticData(std::move(staticData)),
+          _voting(std::move(voting)) {}
 
     void SetArg(int missionId) override { _missionId = missionId; }
 

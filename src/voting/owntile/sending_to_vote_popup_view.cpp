@@ -7,7 +7,8 @@ namespace brim::voting {
 namespace {
 
 constexpr Vec2 kPageSize{760, 520};
-constexpr std::array kPages{"art/voting/step_build", "art/voting/step_send", "art/voting/step_wait", "art/voting/step_win"};
+constexpr std::array kPages{"art/voting/step_build", "art/voting/step_send", "art/voting/step_wait",
+                            "art/voting/step_win"};
 
 Vec2 PlaceOfPage(int page) {
     return {kPageSize.x * static_cast<float>(page), 0};

@@ -1,8 +1,8 @@
 #include "voting/owntile/vote_result_controller.h"
 
+#include "engine/text/number_format.h"
 #include "homestead/hud/out_of_tokens_controller.h"
 #include "homestead/service/homestead_service_contract.h"
-#include "engine/text/number_format.h"
 #include "hud/rewardflight/reward_controllers.h"
 #include "voting/common/no_connection_controller.h"
 #include "voting/common/with_spinner.h"
@@ -18,16 +18,34 @@ using progress::BrimfieldRewardTypes;
 progress::BrimfieldReward BalanceOf(const net::UserBonusSkuUnitDto& unit, const IVotingService& voting) {
     switch (unit.SkuType()) {
         case SkuId::Packs: return {BrimfieldRewardTypes::Packs, TruncateToInt(unit.skuData.amount)};
-        case SkuId::MultiplierCoins: return {BrimfieldRewardTypes::Coins, voting.CalculateCoinsReward(unit.skuData.multiplier)};
-        case SkuId::HomesteadCurrency: return {BrimfieldRewardTypes::HomesteadCurrency, TruncateToInt(unit.skuData.amount)};
+        case SkuId::MultiplierCoins:
+            return {BrimfieldRewardTypes::Coins, voting.CalculateCoinsReward(unit.skuData.multiplier)};
+        case SkuId::HomesteadCurrency:
+            return {BrimfieldRewardTypes::HomesteadCurrency, TruncateToInt(unit.skuData.amount)};
         default: return {};
     }
 }
 
 }  // namespace
 
-HomesteadVoteResultController::HomesteadVoteResultController(std::shared_ptr<homestead::IHomesteadService> homestead, std::shared_ptr<IVotingService> voting, std::shared_ptr<VoteTileStage> stage, std::shared_ptr<IVotingResultView> view, std::shared_ptr<IVoteResultBackgroundView> background, std::shared_ptr<homestead::IHomesteadInventoryModel> inventory, std::shared_ptr<homestead::IHomesteadCurrencyModel> tokens, std::shared_ptr<homestead::IHomesteadFreeCardsModel> freeCards, std::shared_ptr<startup::ISpinnerScreenView> spinner, std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<const hud::AtoBHelper> flights)
-    : HomesteadVoteTileScreenBaseController(std::move(homestead), std::move(voting), std::move(stage), view, std::move(background)), _view(std::move(view)), _inventory(std::move(inventory)), _tokens(std::move(tokens)), _freeCards(std::move(freeCards)), _spinner(std::move(spinner)), _audio(std::move(audio)), _flights(std::move(flights)) {}
+HomesteadVoteResultController::HomesteadVoteResultController(
+    std::shared_ptr<homestead::IHomesteadService> homestead, std::shared_ptr<IVotingService> voting,
+    std::shared_ptr<VoteTileStage> stage, std::shared_ptr<IVotingResultView> view,
+    std::shared_ptr<IVoteResultBackgroundView> background,
+    std::shared_ptr<homestead::IHomesteadInventoryModel> inventory,
+    std::shared_ptr<homestead::IHomesteadCurrencyModel> tokens,
+    std::shared_ptr<homestead::IHomesteadFreeCardsModel> freeCards,
+    std::shared_ptr<startup::ISpinnerScreenView> spinner, std::shared_ptr<hud::IAudioManager> audio,
+    std::shared_ptr<const hud::AtoBHelper> flights)
+    : HomesteadVoteTileScreenBaseController(std::move(homestead), std::move(voting), std::move(stage), view,
+                                            std::move(background)),
+      _view(std::move(view)),
+      _inventory(std::move(inventory)),
+      _tokens(std::move(tokens)),
+      _freeCards(std::move(freeCards)),
+      _spinner(std::move(spinner)),
+      _audio(std::move(audio)),
+      _flights(std::move(flights)) {}
 
 void HomesteadVoteResultController::OnStart() {
     HomesteadVoteTileScreenBaseController::OnStart();
@@ -141,7 +159,8 @@ Task<> HomesteadVoteResultController::FlyRewards() {
     std::vector<AnyTask> flights;
     for (const auto& unit : _rewardData->skuUnits) {
         if (const auto [type, amount] = BalanceOf(unit, *_voting); amount > 0) {
-            flights.push_back(CreateAndAddController<hud::MainAtoBRewardController>(_flights->GetInitData(amount, type)));
+            flights.push_back(
+                CreateAndAddController<hud::MainAtoBRewardController>(_flights->GetInitData(amount, type)));
         }
     }
     using enum BrimfieldRewardTypes;

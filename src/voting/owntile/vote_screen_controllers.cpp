@@ -15,8 +15,15 @@ namespace brim::voting {
 
 using homestead::TrailTileStatus;
 
-HomesteadVoteTileScreenBaseController::HomesteadVoteTileScreenBaseController(std::shared_ptr<homestead::IHomesteadService> homestead, std::shared_ptr<IVotingService> voting, std::shared_ptr<VoteTileStage> stage, std::shared_ptr<IVoteTileScreenView> screen, std::shared_ptr<frame::IView> background)
-    : HomesteadTileViewBaseController(std::move(homestead)), _voting(std::move(voting)), _stage(std::move(stage)), _screen(std::move(screen)), _background(std::move(background)) {}
+HomesteadVoteTileScreenBaseController::HomesteadVoteTileScreenBaseController(
+    std::shared_ptr<homestead::IHomesteadService> homestead, std::shared_ptr<IVotingService> voting,
+    std::shared_ptr<VoteTileStage> stage, std::shared_ptr<IVoteTileScreenView> screen,
+    std::shared_ptr<frame::IView> background)
+    : HomesteadTileViewBaseController(std::move(homestead)),
+      _voting(std::move(voting)),
+      _stage(std::move(stage)),
+      _screen(std::move(screen)),
+      _background(std::move(background)) {}
 
 void HomesteadVoteTileScreenBaseController::OnStart() {
     HomesteadTileViewBaseController::OnStart();
@@ -36,7 +43,8 @@ void HomesteadVoteTileScreenBaseController::ShowScreen(std::string shareTriggere
     _background->SetActive(true);
     _stage->Tile->MoveToScreenContainer(true, _screen->GetRectTransform());
     _stage->TopPanel->SetActiveLogo(false);
-    CreateAndStart<tiles::ShareTileLiteController>(tiles::ShareTileData{_stage->ShareButton, std::move(shareTriggeredBy)});
+    CreateAndStart<tiles::ShareTileLiteController>(
+        tiles::ShareTileData{_stage->ShareButton, std::move(shareTriggeredBy)});
     CreateAndStart<homestead::HomesteadTileRenderController>(_data);
     _stage->BlockSelector->SetActive(false);
 }
@@ -45,8 +53,14 @@ std::string HomesteadVoteTileScreenBaseController::VotableId() const {
     return VotingHelper::GetTileId(_data.MissionId);
 }
 
-HomesteadVoteTilePendingController::HomesteadVoteTilePendingController(std::shared_ptr<homestead::IHomesteadService> homestead, std::shared_ptr<IVotingService> voting, std::shared_ptr<VoteTileStage> stage, std::shared_ptr<IVotingPendingScreenView> view, std::shared_ptr<IVotePendingBackgroundView> background, std::shared_ptr<startup::ITimerService> timer)
-    : HomesteadVoteTileScreenBaseController(std::move(homestead), std::move(voting), std::move(stage), view, std::move(background)), _view(std::move(view)), _timer(std::move(timer)) {}
+HomesteadVoteTilePendingController::HomesteadVoteTilePendingController(
+    std::shared_ptr<homestead::IHomesteadService> homestead, std::shared_ptr<IVotingService> voting,
+    std::shared_ptr<VoteTileStage> stage, std::shared_ptr<IVotingPendingScreenView> view,
+    std::shared_ptr<IVotePendingBackgroundView> background, std::shared_ptr<startup::ITimerService> timer)
+    : HomesteadVoteTileScreenBaseController(std::move(homestead), std::move(voting), std::move(stage), view,
+                                            std::move(background)),
+      _view(std::move(view)),
+      _timer(std::move(timer)) {}
 
 void HomesteadVoteTilePendingController::OnStart() {
     HomesteadVoteTileScreenBaseController::OnStart();
@@ -81,8 +95,13 @@ void HomesteadVoteTilePendingController::EndWith(TrailTileStatus next) {
     Complete(homestead::HomesteadTileViewResult(_data.MissionId, _data.IsCompleted, next));
 }
 
-HomesteadVoteCompleteController::HomesteadVoteCompleteController(std::shared_ptr<homestead::IHomesteadService> homestead, std::shared_ptr<IVotingService> voting, std::shared_ptr<VoteTileStage> stage, std::shared_ptr<IVotingCompleteScreenView> view, std::shared_ptr<IVotePendingBackgroundView> background)
-    : HomesteadVoteTileScreenBaseController(std::move(homestead), std::move(voting), std::move(stage), view, std::move(background)), _view(std::move(view)) {}
+HomesteadVoteCompleteController::HomesteadVoteCompleteController(
+    std::shared_ptr<homestead::IHomesteadService> homestead, std::shared_ptr<IVotingService> voting,
+    std::shared_ptr<VoteTileStage> stage, std::shared_ptr<IVotingCompleteScreenView> view,
+    std::shared_ptr<IVotePendingBackgroundView> background)
+    : HomesteadVoteTileScreenBaseController(std::move(homestead), std::move(voting), std::move(stage), view,
+                                            std::move(background)),
+      _view(std::move(view)) {}
 
 void HomesteadVoteCompleteController::OnStart() {
     HomesteadVoteTileScreenBaseController::OnStart();

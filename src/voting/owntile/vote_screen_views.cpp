@@ -17,7 +17,9 @@ constexpr Vec2 kSheetButtonSize{380, 140};
 
 // What a sheet says goes on its left, and its button on its right.
 ui::Node& AddSheetContents(ui::Node& sheet) {
-    return kit::Row(sheet.AddChild("Contents").Stretch({.Left = theme::Margin, .Right = kSheetButtonSize.x + 2 * theme::Gap}), theme::Gap);
+    return kit::Row(
+        sheet.AddChild("Contents").Stretch({.Left = theme::Margin, .Right = kSheetButtonSize.x + 2 * theme::Gap}),
+        theme::Gap);
 }
 
 kit::Button AddSheetButton(ui::Node& sheet, std::string caption, Event<>& event) {
@@ -35,10 +37,14 @@ std::shared_ptr<VoteStarsBarView> AddStarsBar(ui::Node& heading) {
 
 VoteTileScreenView::Frame VoteTileScreenView::BuildFrame(ui::Node& root, std::string title) {
     auto& screen = kit::Portrait(root.AddChild("SafeArea").Stretch().Add<frame::SafeArea>()->Owner());
-    _tileContainer = Shared(&screen.AddChild("TileContainer").Stretch({.Left = theme::Margin, .Right = theme::Margin, .Top = 420, .Bottom = kSheetHeight + 100}));
+    _tileContainer = Shared(
+        &screen.AddChild("TileContainer")
+             .Stretch({.Left = theme::Margin, .Right = theme::Margin, .Top = 420, .Bottom = kSheetHeight + 100}));
     _heading = Shared(&kit::Column(screen, theme::Gap).Place(anchor::Top, {0, -theme::Margin}));
     auto& ribbon = kit::Panel(*_heading, {660, theme::RoundButtonSize}, theme::Raised(look::kAccent, 66));
-    kit::Text(ribbon, std::move(title), theme::OnColor(theme::Strong, look::kAccent))->Owner().SetAnchoredPosition({0, 5});
+    kit::Text(ribbon, std::move(title), theme::OnColor(theme::Strong, look::kAccent))
+        ->Owner()
+        .SetAnchoredPosition({0, 5});
 
     auto& sheet = screen.AddChild("Sheet").Place(anchor::Bottom).SetSize({screen.Size().x, kSheetHeight});
     kit::Panel(sheet, {}, theme::Panel).Stretch({.Bottom = -kSheetHeight});
@@ -55,7 +61,8 @@ void VotingPendingScreenView::Build(ui::Node& root) {
     kit::Icon(clock, "clock", 110)->Owner().Place(anchor::Left, {theme::Gap, 4});
     _timer = kit::TextIn(clock, {420, 120}, {}, theme::Huge);
     _timer->Owner().Place(anchor::Right, {-theme::Gap, 4}).SetName("Timer");
-    kit::TextIn(AddSheetContents(sheet), {560, 220}, "Other players are voting on your tile. Come back for your score!");
+    kit::TextIn(AddSheetContents(sheet), {560, 220},
+                "Other players are voting on your tile. Come back for your score!");
     AddSheetButton(sheet, "Continue", Submit);
 }
 
@@ -89,7 +96,12 @@ void VotingSpecialOfferItem::Build(ui::Node& root) {
     auto& prices = kit::Column(root, 8);
     kit::Text(prices, "Special offer", theme::Body.Tinted(look::kAccent));
     _regularPrice = kit::Text(prices, {}, theme::Body.Tinted(theme::SoftInk));
-    _regularPrice->Owner().AddChild("Strike").SetAnchors(anchor::Left, anchor::Right).SetSizeDelta({24, 6}).SetAngle(10).Add<ui::Box>(ui::BoxStyle::Flat(theme::Red, 3));
+    _regularPrice->Owner()
+        .AddChild("Strike")
+        .SetAnchors(anchor::Left, anchor::Right)
+        .SetSizeDelta({24, 6})
+        .SetAngle(10)
+        .Add<ui::Box>(ui::BoxStyle::Flat(theme::Red, 3));
     _salePrice = kit::IconCounter(prices, "token");
 }
 
@@ -128,7 +140,8 @@ void VotingResultView::Build(ui::Node& root) {
 
     _rewardContainer = Shared(&sheet.AddChild("Rewards").Stretch());
     _rewards = Shared(&AddSheetContents(*_rewardContainer));
-    _fiveStarsItem = kit::Row(*_rewards, theme::Gap).Add<VotingFinalRewardItem>(theme::Strong.Tinted(Mix(theme::Gold, theme::Ink, 0.35f)));
+    _fiveStarsItem = kit::Row(*_rewards, theme::Gap)
+                         .Add<VotingFinalRewardItem>(theme::Strong.Tinted(Mix(theme::Gold, theme::Ink, 0.35f)));
     _fourStarsItem = kit::Row(*_rewards, theme::Gap).Add<VotingFinalRewardItem>(theme::Strong);
     _tokenItem = kit::Column(*_rewards, 0).Add<VotingTokenReward>(kRewardIconSize);
     _rewardItem = _rewards->AddChild("Card").Add<VotingRewardItem>();

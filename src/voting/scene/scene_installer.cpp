@@ -1,10 +1,10 @@
 #include "engine/ui/canvas.h"
 #include "frame/controllers/scene_context.h"
 #include "homestead/service/homestead_service_contract.h"
+#include "hud/rewardflight/atob_helper.h"
 #include "lobby/views/loading_screen_contract.h"
 #include "services/analytics/analytics_service_contract.h"
 #include "startup/services/timer_service.h"
-#include "hud/rewardflight/atob_helper.h"
 #include "voting/common/voting_look.h"
 #include "voting/core/voting_analytics.h"
 #include "voting/scene/vote_progress_bar_view.h"
@@ -32,7 +32,9 @@ void InstallVotingOtherGame(frame::SceneContext& scene) {
     scene.AddPopup<VotingOtherIntroPopup, IVotingOtherIntroPopup>();
     scene.AddPopup<VotingPrizeScreenView, IVotingPrizeScreen>();
     InstallNoConnectionPopup(scene);
-    scene.Container().BindPerRequest<VotingOtherController, VotingOtherIntroTutorialController, VotingOtherSelectTutorialController, VotingPrizeController>();
+    scene.Container()
+        .BindPerRequest<VotingOtherController, VotingOtherIntroTutorialController, VotingOtherSelectTutorialController,
+                        VotingPrizeController>();
 }
 
 }  // namespace brim::voting

@@ -52,7 +52,8 @@ Task<> VoteProgressBarView::UpdateProgressAnimated(int current, int max, std::st
 
     _boxAnimator->SetBool("Scale", true);
     tween::KillAll(Owner());
-    const auto fill = tween::Run(Owner(), 0.3f, ease::Linear, [=, this](float t) { _slider->SetFillAmount(std::lerp(from, to, t)); });
+    const auto fill =
+        tween::Run(Owner(), 0.3f, ease::Linear, [=, this](float t) { _slider->SetFillAmount(std::lerp(from, to, t)); });
     const auto filled = fill.Done();
     WhilePending(filled, stopToken, [fill] { fill.Kill(); });
     co_await filled;

@@ -22,8 +22,25 @@ const VotableData& TileOf(const VotingPairData& pair, int choice) {
 
 }  // namespace
 
-VotingOtherController::VotingOtherController(std::shared_ptr<const tiles::BlocksLib> blocksLib, std::shared_ptr<startup::ITimerService> timer, std::shared_ptr<IVotingService> voting, std::shared_ptr<IVotingOtherService> round, std::shared_ptr<IVotingOtherBackButton> backButton, std::shared_ptr<IVoteProgressBarView> progressBar, std::shared_ptr<IVotingOtherPairView> pairView, std::shared_ptr<IVotingAnalyticsService> analytics, std::shared_ptr<lobby::ILoadingScreenView> loadingScreen, std::shared_ptr<IVotingOtherSkipButton> skipButton, std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<homestead::IHomesteadService> homestead)
-    : _blocksLib(std::move(blocksLib)), _timer(std::move(timer)), _voting(std::move(voting)), _round(std::move(round)), _backButton(std::move(backButton)), _progressBar(std::move(progressBar)), _pairView(std::move(pairView)), _analytics(std::move(analytics)), _loadingScreen(std::move(loadingScreen)), _skipButton(std::move(skipButton)), _audio(std::move(audio)), _homestead(std::move(homestead)) {}
+VotingOtherController::VotingOtherController(
+    std::shared_ptr<const tiles::BlocksLib> blocksLib, std::shared_ptr<startup::ITimerService> timer,
+    std::shared_ptr<IVotingService> voting, std::shared_ptr<IVotingOtherService> round,
+    std::shared_ptr<IVotingOtherBackButton> backButton, std::shared_ptr<IVoteProgressBarView> progressBar,
+    std::shared_ptr<IVotingOtherPairView> pairView, std::shared_ptr<IVotingAnalyticsService> analytics,
+    std::shared_ptr<lobby::ILoadingScreenView> loadingScreen, std::shared_ptr<IVotingOtherSkipButton> skipButton,
+    std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<homestead::IHomesteadService> homestead)
+    : _blocksLib(std::move(blocksLib)),
+      _timer(std::move(timer)),
+      _voting(std::move(voting)),
+      _round(std::move(round)),
+      _backButton(std::move(backButton)),
+      _progressBar(std::move(progressBar)),
+      _pairView(std::move(pairView)),
+      _analytics(std::move(analytics)),
+      _loadingScreen(std::move(loadingScreen)),
+      _skipButton(std::move(skipButton)),
+      _audio(std::move(audio)),
+      _homestead(std::move(homestead)) {}
 
 void VotingOtherController::OnStop() {
     _backButton->SetActive(false);
@@ -267,7 +284,14 @@ void VotingOtherController::SendVotingStepEnd(int choice) const {
     const auto& loser = TileOf(_pairData, isTop ? kBottomTile : kTopTile);
     const int goal = _round->IsWithoutProgress() ? 0 : _round->PairsAmount();
     _analytics->SendVotingEndEvent({{goal, _round->VotesCount(), _triggeredBy},
-                                    {.WinUDID = playerOf(winner), .WinMission = missionOf(winner), .WinScore = winner.score, .WinLocation = isTop ? "Up" : "Down", .LoseUDID = playerOf(loser), .LoseMission = missionOf(loser), .LoseScore = loser.score, .LoseLocation = isTop ? "Down" : "Up"}});
+                                    {.WinUDID = playerOf(winner),
+                                     .WinMission = missionOf(winner),
+                                     .WinScore = winner.score,
+                                     .WinLocation = isTop ? "Up" : "Down",
+                                     .LoseUDID = playerOf(loser),
+                                     .LoseMission = missionOf(loser),
+                                     .LoseScore = loser.score,
+                                     .LoseLocation = isTop ? "Down" : "Up"}});
 }
 
 }  // namespace brim::voting

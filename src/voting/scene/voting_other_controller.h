@@ -28,11 +28,18 @@ class IVotingService;
 
 // Runs round after round of votes: pair by pair, then the gift, then the next round. It ends when the player leaves,
 // or when the server cannot be reached; the round is kept for the next visit. Takes what analytics name as its cause.
-class VotingOtherController final : public frame::ControllerWithUnitResult, public frame::IControllerArgsProvider<std::string> {
+class VotingOtherController final : public frame::ControllerWithUnitResult,
+                                    public frame::IControllerArgsProvider<std::string> {
 public:
     static constexpr auto PairShowDuration = TimeSpan::FromMilliseconds(1000);
 
-    VotingOtherController(std::shared_ptr<const tiles::BlocksLib> blocksLib, std::shared_ptr<startup::ITimerService> timer, std::shared_ptr<IVotingService> voting, std::shared_ptr<IVotingOtherService> round, std::shared_ptr<IVotingOtherBackButton> backButton, std::shared_ptr<IVoteProgressBarView> progressBar, std::shared_ptr<IVotingOtherPairView> pairView, std::shared_ptr<IVotingAnalyticsService> analytics, std::shared_ptr<lobby::ILoadingScreenView> loadingScreen, std::shared_ptr<IVotingOtherSkipButton> skipButton, std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<homestead::IHomesteadService> homestead);
+    VotingOtherController(
+        std::shared_ptr<const tiles::BlocksLib> blocksLib, std::shared_ptr<startup::ITimerService> timer,
+        std::shared_ptr<IVotingService> voting, std::shared_ptr<IVotingOtherService> round,
+        std::shared_ptr<IVotingOtherBackButton> backButton, std::shared_ptr<IVoteProgressBarView> progressBar,
+        std::shared_ptr<IVotingOtherPairView> pairView, std::shared_ptr<IVotingAnalyticsService> analytics,
+        std::shared_ptr<lobby::ILoadingScreenView> loadingScreen, std::shared_ptr<IVotingOtherSkipButton> skipButton,
+        std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<homestead::IHomesteadService> homestead);
 
     void SetArg(std::string triggeredBy) override { _triggeredBy = std::move(triggeredBy); }
 

@@ -14,7 +14,12 @@ namespace brim::voting {
 namespace {
 
 constexpr Vec2 kCardSize{960, 690};
-constexpr ui::BoxStyle kCard{.Top = Color::Hex(0xBFE6FB), .Bottom = Color::Hex(0xF2FBFF), .Radius = 56, .BorderColor = theme::Cream, .Border = 12, .Shadow = 28};
+constexpr ui::BoxStyle kCard{.Top = Color::Hex(0xBFE6FB),
+                             .Bottom = Color::Hex(0xF2FBFF),
+                             .Radius = 56,
+                             .BorderColor = theme::Cream,
+                             .Border = 12,
+                             .Shadow = 28};
 constexpr Vec2i kEmptyTileSize{4, 4};
 constexpr float kLikeTrailSpeed = 9;  // World units a second.
 constexpr float kLikeTrailBend = 0.8f;
@@ -60,22 +65,36 @@ void VotingOtherTileView::Build(ui::Node& root) {
 
 // Of two triggers set in one frame the earlier state goes first, so that hiding has the last word.
 void VotingOtherTileView::AddStates(Animator& animator) {
-    const auto appear = [this](float t) { Strike({.Card = Within(t, 0, 0.4f), .Scale = std::lerp(0.7f, 1.0f, ease::OutBack(t))}); };
-    const auto like = [this](float t) {
-        Strike({.Scale = 1 + 0.04f * ease::ThereAndBack(Within(t, 0, 0.4f)), .Stars = Within(t, 0.3f, 0.6f), .Like = ease::OutBack(Within(t, 0.1f, 0.5f))});
+    const auto appear = [this](float t) {
+        Strike({.Card = Within(t, 0, 0.4f), .Scale = std::lerp(0.7f, 1.0f, ease::OutBack(t))});
     };
-    const auto dim = [this](float t) { Strike({.Scale = 1 - 0.08f * ease::OutQuad(Within(t, 0, 0.4f)), .Stars = Within(t, 0.3f, 0.6f)}); };
+    const auto like = [this](float t) {
+        Strike({.Scale = 1 + 0.04f * ease::ThereAndBack(Within(t, 0, 0.4f)),
+                .Stars = Within(t, 0.3f, 0.6f),
+                .Like = ease::OutBack(Within(t, 0.1f, 0.5f))});
+    };
+    const auto dim = [this](float t) {
+        Strike({.Scale = 1 - 0.08f * ease::OutQuad(Within(t, 0, 0.4f)), .Stars = Within(t, 0.3f, 0.6f)});
+    };
     const auto sound = [this](const char* key) { return [this, key] { _audio->PlaySound(key); }; };
     const auto sparkle = [sparkles = kit::Sparkles(*_like, look::kAccent)] { sparkles->Play(); };
 
     animator.AddState("TileIdle").OnTrigger("Idle").Holds([this] { Strike({}); });
     animator.AddState("TileAppear").OnTrigger("Appear").Plays(0.35f, appear).Then("TileIdle");
-    animator.AddState("TileLiked").OnTrigger("Liked").Plays(0.9f, like).At(0, sound(VoteAudioMap::ClickVote)).At(0.15f, sound(VoteAudioMap::LikeAnim)).At(0.3f, sparkle).Then("TileJudged");
+    animator.AddState("TileLiked")
+        .OnTrigger("Liked")
+        .Plays(0.9f, like)
+        .At(0, sound(VoteAudioMap::ClickVote))
+        .At(0.15f, sound(VoteAudioMap::LikeAnim))
+        .At(0.3f, sparkle)
+        .Then("TileJudged");
     animator.AddState("TileDimmed").OnTrigger("Dimmed").Plays(0.9f, dim).Then("TileJudged");
     animator.AddState("TileJudged");
     animator.AddState("TileHidden").OnTrigger("Hide").Holds([this] { Strike({.Card = 0}); });
     animator.AddState("TileNoContent").OnTrigger("NoContent").Holds([this] { Strike({}); });
-    animator.AddState("TileNoContentDesc").OnTrigger("NoContentDesc").Holds([this] { Strike({.Card = 0, .Description = true}); });
+    animator.AddState("TileNoContentDesc").OnTrigger("NoContentDesc").Holds([this] {
+        Strike({.Card = 0, .Description = true});
+    });
 }
 
 void VotingOtherTileView::Strike(const Pose& pose) {
@@ -153,10 +172,15 @@ void VotingOtherPairView::Build(ui::Node& root) {
     kit::Text(*_divider, "OR", theme::OnColor(theme::Strong, look::kAccent))->Owner().SetAnchoredPosition({0, 5});
     _pointerPlace = Shared(&_stage->AddChild("PointerPlace").SetAnchoredPosition({200, 280}));
 
-    const auto slide = [&pair](float share) { pair.SetAnchoredPosition({-1100 * share, 0}).SetAlpha(1 - std::max(share, 0.0f)); };
+    const auto slide = [&pair](float share) {
+        pair.SetAnchoredPosition({-1100 * share, 0}).SetAlpha(1 - std::max(share, 0.0f));
+    };
     const auto animator = pair.Add<Animator>();
     animator->AddState("PairStill");
-    animator->AddState("PairFlyout").OnTrigger("Flyout").Plays(0.35f, [slide](float t) { slide(ease::InBack(t)); }).Then("PairStill");
+    animator->AddState("PairFlyout")
+        .OnTrigger("Flyout")
+        .Plays(0.35f, [slide](float t) { slide(ease::InBack(t)); })
+        .Then("PairStill");
     animator->AddState("PairIdle").OnTrigger("Idle").Holds([slide] { slide(0); });
     _pairAnimator = pair.Add<hud::AwaitableAnimatorHelper>();
 }
@@ -206,7 +230,8 @@ Task<> VotingOtherPairView::ShowPairAppearanceAnim(std::stop_token stopToken) {
     co_await top;
 }
 
-Task<> VotingOtherPairView::ShowPairChoiceAnim(int choice, Vec3 likeFlyEndPoint, std::stop_token stopToken, bool shouldFly) {
+Task<> VotingOtherPairView::ShowPairChoiceAnim(int choice, Vec3 likeFlyEndPoint, std::stop_token stopToken,
+                                               bool shouldFly) {
     ShowDivider(false);
     const auto liked = choice == kTopTile ? _topTile : _bottomTile;
     const auto dimmed = choice == kTopTile ? _bottomTile : _topTile;

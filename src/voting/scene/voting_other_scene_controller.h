@@ -9,9 +9,11 @@ namespace brim::voting {
 using OpenVotingOthers = std::shared_ptr<const lobby::OpenVotingOthersMainGameResult>;
 
 // The scene in which the player votes on other players' tiles. It leads back to the scene that opened it.
-class VotingOtherSceneController final : public frame::SceneController<frame::UnitControllerResult>, public frame::IControllerArgsProvider<OpenVotingOthers> {
+class VotingOtherSceneController final : public frame::SceneController<frame::UnitControllerResult>,
+                                         public frame::IControllerArgsProvider<OpenVotingOthers> {
 public:
-    explicit VotingOtherSceneController(std::shared_ptr<services::IAnalyticsService> analytics) : SceneController(std::move(analytics)) {}
+    explicit VotingOtherSceneController(std::shared_ptr<services::IAnalyticsService> analytics)
+        : SceneController(std::move(analytics)) {}
 
     void SetArg(OpenVotingOthers data) override { _data = std::move(data); }
 

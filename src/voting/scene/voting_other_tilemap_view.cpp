@@ -45,7 +45,8 @@ void VotingOtherTilemapView::SetDefaultMaterial() {
 
 void VotingOtherTilemapView::SetShineMaterialAnimated() {
     SetDefaultMaterial();
-    tween::Run(Owner(), kShineSeconds, ease::Linear, [this](float t) { _movement = std::lerp(-kRippleWidth, 1 + kRippleWidth, t); });
+    tween::Run(Owner(), kShineSeconds, ease::Linear,
+               [this](float t) { _movement = std::lerp(-kRippleWidth, 1 + kRippleWidth, t); });
 }
 
 void VotingOtherTilemapView::SetDimmedMaterialAnimated() {

@@ -19,7 +19,8 @@ void VotingOtherSelectTutorialController::OnStart() {
         Complete();
         return;
     }
-    CreateAndStart<lobby::TutorialPointerController>(lobby::PointerTarget(Shared(&_pairView->TutorialPointerTransform())));
+    CreateAndStart<lobby::TutorialPointerController>(
+        lobby::PointerTarget(Shared(&_pairView->TutorialPointerTransform())));
     CreateAndStart<lobby::TutorialMaskingAreaController>(Shared(&_pairView->TutorialHiglightTransform()));
 }
 

@@ -12,7 +12,9 @@ class VotingOtherIntroTutorialController final : public frame::PopupController<I
 public:
     static constexpr const char* VotingOtherIntroTutorialStepPrefKey = "VotingOtherTutorial_Intro";
 
-    VotingOtherIntroTutorialController(std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<IVotingOtherIntroPopup> popup, std::shared_ptr<frame::ILocalStorage> storage)
+    VotingOtherIntroTutorialController(std::shared_ptr<hud::IAudioManager> audio,
+                                       std::shared_ptr<IVotingOtherIntroPopup> popup,
+                                       std::shared_ptr<frame::ILocalStorage> storage)
         : PopupController(std::move(audio), nullptr, std::move(popup)), _storage(std::move(storage)) {}
 
 private:
@@ -28,7 +30,8 @@ class VotingOtherSelectTutorialController final : public frame::ControllerWithUn
 public:
     static constexpr const char* VotingOtherSelectTutorialStepPrefKey = "VotingOtherTutorial_Select";
 
-    VotingOtherSelectTutorialController(std::shared_ptr<IVotingOtherPairView> pairView, std::shared_ptr<frame::ILocalStorage> storage)
+    VotingOtherSelectTutorialController(std::shared_ptr<IVotingOtherPairView> pairView,
+                                        std::shared_ptr<frame::ILocalStorage> storage)
         : _pairView(std::move(pairView)), _storage(std::move(storage)) {}
 
 private:

@@ -17,7 +17,9 @@ ui::Node& AddSafeScreen(ui::Node& root) {
 
 ui::Node& AddTopBar(ui::Node& root) {
     auto& screen = AddSafeScreen(root);
-    return screen.AddChild("Bar").Place(anchor::Top, {0, -theme::Margin}).SetSize({screen.Size().x - 2 * theme::Margin, theme::RoundButtonSize});
+    return screen.AddChild("Bar")
+        .Place(anchor::Top, {0, -theme::Margin})
+        .SetSize({screen.Size().x - 2 * theme::Margin, theme::RoundButtonSize});
 }
 
 void VotingOtherBackButtonView::Build(ui::Node& root) {
@@ -35,7 +37,8 @@ void VotingOtherSkipButton::Build(ui::Node& root) {
 void VotingOtherIntroPopup::Build(ui::Node& root) {
     auto& panel = kit::PopupPanel(root, "Be the judge!", look::kAccent);
     kit::Art(panel, "art/voting/pair", {640, 400});
-    kit::Paragraph(panel, "Other players have built these tiles. Tap the one you like more, and fill the bar to win a gift!");
+    kit::Paragraph(panel,
+                   "Other players have built these tiles. Tap the one you like more, and fill the bar to win a gift!");
     _submitButton = kit::PrimaryButton(panel, "Let's vote");
     _closeButton = kit::CloseButton(panel);
 }
@@ -71,7 +74,9 @@ void VotingPrizeScreenView::AddBox(ui::Node& panel) {
         confetti->Play();
     };
     _animator = button->Owner().Add<Animator>();
-    _animator->AddState("Closed").OnTrigger("fade").Plays(1.6f, wiggle).Loops().At(0, [box] { box->Picture = kit::Picture("gift"); });
+    _animator->AddState("Closed").OnTrigger("fade").Plays(1.6f, wiggle).Loops().At(0, [box] {
+        box->Picture = kit::Picture("gift");
+    });
     _animator->AddState("Open").OnTrigger("openprize").Holds(open);
     button->Clicked.Add(this, [this] {
         _animator->SetTrigger("openprize");

@@ -47,8 +47,12 @@ public:
     void SetActive(bool isActive) override;
     Vec3 FirstItemPoint() const override { return _firstItem->Point(); }
     Vec3 SecondItemPoint() const override { return _secondItem->Point(); }
-    void SetFirstItem(std::int64_t value, progress::BrimfieldRewardTypes type) override { _firstItem->Show(value, type); }
-    void SetSecondItem(std::int64_t value, progress::BrimfieldRewardTypes type) override { _secondItem->Show(value, type); }
+    void SetFirstItem(std::int64_t value, progress::BrimfieldRewardTypes type) override {
+        _firstItem->Show(value, type);
+    }
+    void SetSecondItem(std::int64_t value, progress::BrimfieldRewardTypes type) override {
+        _secondItem->Show(value, type);
+    }
 
 protected:
     void Build(ui::Node& root) override;

@@ -1,9 +1,9 @@
 #include "voting/scene/voting_prize_controller.h"
 
 #include "engine/async/cancellation.h"
+#include "engine/text/number_format.h"
 #include "hud/audio/audio_manager.h"
 #include "hud/rewardflight/atob_helper.h"
-#include "engine/text/number_format.h"
 #include "hud/rewardflight/reward_controllers.h"
 #include "voting/core/voting_constants.h"
 #include "voting/core/voting_service_contract.h"
@@ -37,7 +37,8 @@ Task<> VotingPrizeController::Run() {
     std::vector<AnyTask> flights;
     for (const auto& [type, amount] : {first, second}) {
         if (amount > 0) {
-            flights.push_back(CreateAndAddController<hud::MainAtoBRewardController>(_flights->GetInitData(amount, type)));
+            flights.push_back(
+                CreateAndAddController<hud::MainAtoBRewardController>(_flights->GetInitData(amount, type)));
         }
     }
     _screen->SetFirstItem(first.RewardValue, first.RewardTypes);
@@ -47,8 +48,10 @@ Task<> VotingPrizeController::Run() {
 
     co_await Next(_screen->ClaimClicked, StopToken());
     _audio->PlaySound(VoteAudioMap::ClaimVote);
-    DispatchDivingEvent(hud::LaunchAtoBRewardEvent(_flights->GetLaunchData(_screen->FirstItemPoint(), first.RewardTypes)));
-    DispatchDivingEvent(hud::LaunchAtoBRewardEvent(_flights->GetLaunchData(_screen->SecondItemPoint(), second.RewardTypes)));
+    DispatchDivingEvent(
+        hud::LaunchAtoBRewardEvent(_flights->GetLaunchData(_screen->FirstItemPoint(), first.RewardTypes)));
+    DispatchDivingEvent(
+        hud::LaunchAtoBRewardEvent(_flights->GetLaunchData(_screen->SecondItemPoint(), second.RewardTypes)));
     _screen->SetActive(false);
     co_await WhenAll(std::move(flights));
     Complete();

@@ -17,10 +17,15 @@ struct VotingPrizeControllerData {
 };
 
 // Pays a round's gift as it opens. Claiming only flies it to the counters, and ends the screen.
-class VotingPrizeController final : public frame::ControllerWithUnitResult, public frame::IControllerArgsProvider<VotingPrizeControllerData> {
+class VotingPrizeController final : public frame::ControllerWithUnitResult,
+                                    public frame::IControllerArgsProvider<VotingPrizeControllerData> {
 public:
-    VotingPrizeController(std::shared_ptr<IVotingService> voting, std::shared_ptr<IVotingPrizeScreen> screen, std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<const hud::AtoBHelper> flights)
-        : _voting(std::move(voting)), _screen(std::move(screen)), _audio(std::move(audio)), _flights(std::move(flights)) {}
+    VotingPrizeController(std::shared_ptr<IVotingService> voting, std::shared_ptr<IVotingPrizeScreen> screen,
+                          std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<const hud::AtoBHelper> flights)
+        : _voting(std::move(voting)),
+          _screen(std::move(screen)),
+          _audio(std::move(audio)),
+          _flights(std::move(flights)) {}
 
     void SetArg(VotingPrizeControllerData data) override { _data = std::move(data); }
 

@@ -14,8 +14,18 @@
 
 namespace brim::voting {
 
-VotingWidgetController::VotingWidgetController(std::shared_ptr<IVotingWidgetView> view, std::shared_ptr<startup::ITimerService> timer, std::shared_ptr<IVotingService> voting, std::shared_ptr<homestead::IHomesteadService> homestead, std::shared_ptr<IVotingOtherService> round, std::shared_ptr<progress::IGameModel> gameModel)
-    : _view(std::move(view)), _timer(std::move(timer)), _voting(std::move(voting)), _homestead(std::move(homestead)), _round(std::move(round)), _gameModel(std::move(gameModel)) {}
+VotingWidgetController::VotingWidgetController(std::shared_ptr<IVotingWidgetView> view,
+                                               std::shared_ptr<startup::ITimerService> timer,
+                                               std::shared_ptr<IVotingService> voting,
+                                               std::shared_ptr<homestead::IHomesteadService> homestead,
+                                               std::shared_ptr<IVotingOtherService> round,
+                                               std::shared_ptr<progress::IGameModel> gameModel)
+    : _view(std::move(view)),
+      _timer(std::move(timer)),
+      _voting(std::move(voting)),
+      _homestead(std::move(homestead)),
+      _round(std::move(round)),
+      _gameModel(std::move(gameModel)) {}
 
 void VotingWidgetController::OnStart() {
     if (!_homestead->IsVotingActive() || !_homestead->IsTutorialCompleted()) {
@@ -44,7 +54,8 @@ void VotingWidgetController::RemoveEventHandlers() {
 void VotingWidgetController::OnTick() {
     const bool isCoolingDown = _voting->IsCapAchieved() && _voting->CapTime() > TimeSpan();
     _view->SetActiveTimer(isCoolingDown);
-    _view->SetActiveProgress(!isCoolingDown && _voting->IsReadyToVote() && _round->IsPairsExist() && !_round->IsWithoutProgress());
+    _view->SetActiveProgress(!isCoolingDown && _voting->IsReadyToVote() && _round->IsPairsExist() &&
+                             !_round->IsWithoutProgress());
     if (isCoolingDown) {
         _view->SetProgressTimer(_voting->CapTime());
     }
@@ -61,7 +72,8 @@ void VotingWidgetController::OnClicked() {
     // No map is current on a trail that was entered straight from the overview.
     const auto map = _gameModel->CurrentMapDescription();
     const bool isFromOverview = _data.IsMapsOverviewScreenEnabled() || !map;
-    DispatchBubblingEvent(OpenVotingOthersEvent(isFromOverview ? VotingConstants::VotingTriggeredByMapOverviewScreen : map->id));
+    DispatchBubblingEvent(
+        OpenVotingOthersEvent(isFromOverview ? VotingConstants::VotingTriggeredByMapOverviewScreen : map->id));
 }
 
 void VotingWidgetTutorialController::OnStart() {
@@ -71,7 +83,8 @@ void VotingWidgetTutorialController::OnStart() {
     } else if (_storage->GetData<bool>(StepPrefKey)) {
         Complete();
     } else {
-        CreateAndStart<lobby::TutorialPointerController>(lobby::PointerTarget(Shared(&_view->TutorialPointerTransform())));
+        CreateAndStart<lobby::TutorialPointerController>(
+            lobby::PointerTarget(Shared(&_view->TutorialPointerTransform())));
         CreateAndStart<lobby::TutorialMaskingAreaController>(Shared(&_view->RootTransform()));
     }
 }
