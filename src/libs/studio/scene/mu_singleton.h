@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/per_run.h"
+#include "engine/scene/object_traits.h"
+#include "frame/scene/murra_behaviour.h"
+#include "frame/tools/murra_log.h"
+
+namespace brim::libs {
+
+// Base of a component T of which the first one made is the instance.
+template <class T>
+class MuSingleton : public frame::MurraBehaviour {
+public:
+    static std::shared_ptr<T> Instance() {
+        if (!Registered()) {
+            if (const auto loaded = FindActive<T>(); !loaded.empty()) {
+                loaded.front()->SetSingleton();
+            }
+        }
+        return Registered();
+    }
+
+    void SetSingleton() {
+        if (!Registered()) {
+            PerRun<Slot>().Instance = Weak(static_cast<T*>(this));
+            Init();
+            if (LiveAcrossScenes) {
+                Owner().SetParent(Scenes::Persistent());
+            }
+        } else if (LiveAcrossScenes && Registered().get() != this) {
+            frame::MurraLog::Log("Found duplicate of " + TypeId::Of<T>().Name(), frame::LogLevelType::Warn);
+            Owner().Destroy();
+        }
+    }
+
+    // Keeps the instance when scenes change, and destroys later ones. To be set in the constructor.
+    bool LiveAcrossScenes = false;
+
+protected:
+    // Once, on the one that becomes the instance.
+    virtual void Init() {}
+
+    void MurraAwake() override { SetSingleton(); }
+    void OnApplicationQuit() override { PerRun<Slot>().Instance.reset(); }
+
+private:
+    struct Slot {
+        std::weak_ptr<T> Instance;
+    };
+
+    static std::shared_ptr<T> Registered() {
+        const auto instance = PerRun<Slot>().Instance.lock();
+        return instance && !instance->IsDestroyed() ? instance : nullptr;
+    }
+};
+
+}  // namespace brim::libs
