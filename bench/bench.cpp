@@ -118,7 +118,7 @@ void MeasureMap(Session& game, Report& report) {
     game.OnFrame = [&bare](const DrawList& frame) {
         Display::Current().Invalidate();
         const auto start = Clock::now();
-        Display::Current().Present(frame);
+        PresentAndWait(frame);
         bare.push_back({0, MillisecondsSince(start)});
     };
     game.Frames.clear();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include <SDL.h>
 #include <fmt/format.h>
 
 #include "engine/async/background.h"
@@ -43,6 +44,14 @@ double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+void PresentAndWait(DrawList frame) {
+    if (Display::Current().Present(std::move(frame))) {
+        const SDL_Rect corner{0, 0, 1, 1};
+        std::uint32_t pixel = 0;
+        SDL_RenderReadPixels(SDL_GetRenderer(SDL_GL_GetCurrentWindow()), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    }
+}
+
 ScratchFolder::ScratchFolder() {
     auto pattern = (std::filesystem::temp_directory_path() / "brimfield-bench-XXXXXX").string();
     Path = mkdtemp(pattern.data());
@@ -75,7 +84,7 @@ void Session::Step(TimeSpan elapsed) {
         const double game = MillisecondsSince(_lastFrame);
         const auto kept = OnFrame ? frame : DrawList{};
         const auto drawing = Clock::now();
-        Display::Current().Present(std::move(frame));
+        PresentAndWait(std::move(frame));
         Frames.push_back({game, game + MillisecondsSince(drawing)});
         if (OnFrame) {
             OnFrame(kept);

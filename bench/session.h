@@ -17,6 +17,9 @@ inline constexpr Vec2i kWindowSize{540, 960};
 
 double MillisecondsSince(Clock::time_point start);
 
+// A driver may queue frames without end when no screen paces it. Reading a pixel back makes it finish this one.
+void PresentAndWait(DrawList frame);
+
 // A new folder that goes with this object.
 struct ScratchFolder {
     ScratchFolder();

@@ -31,6 +31,8 @@ Pixel Pixel::From(const Color& color) {
 }
 
 Bitmap Bitmap::Decode(std::string_view bytes) {
+    // The decoders would set themselves up at their first use, which is not safe from several threads.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     return Adopt(IMG_Load_RW(Stream(bytes), SDL_TRUE));
 }
 

@@ -1,13 +1,17 @@
 #include "engine/resources/resources.h"
 
+#include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include <fmt/format.h>
 
 #include "engine/core/per_run.h"
 #include "engine/data/json.h"
+#include "engine/resources/preload.h"
 
 namespace brim::engine::resources {
 namespace {
@@ -17,6 +21,16 @@ namespace fs = std::filesystem;
 struct Cache {
     std::map<std::string, Sprite, std::less<>> Sprites;
 };
+
+Sprite ReadSprite(std::string_view path) {
+    const auto file = Locate(path, {".png", ".svg", ".jpg"});
+    if (!file) {
+        return nullptr;
+    }
+    auto bytes = ReadFile(*file);
+    return file->extension() == ".svg" ? Sprite(new VectorTexture(std::move(bytes)))
+                                       : Sprite(new BitmapTexture(Bitmap::Decode(bytes)));
+}
 
 }  // namespace
 
@@ -58,14 +72,37 @@ Sprite LoadSprite(std::string_view path) {
     if (const auto cached = sprites.find(path); cached != sprites.end()) {
         return cached->second;
     }
-    const auto file = Locate(path, {".png", ".svg", ".jpg"});
-    if (!file) {
-        return nullptr;
+    const auto sprite = ReadSprite(path);
+    return sprite ? sprites.emplace(path, sprite).first->second : nullptr;
+}
+
+void Preload(std::vector<std::string> paths) {
+    auto& sprites = PerRun<Cache>().Sprites;
+    std::erase_if(paths, [&sprites](const auto& path) { return sprites.contains(path); });
+    if (paths.empty()) {
+        return;
     }
-    auto bytes = ReadFile(*file);
-    const auto sprite = file->extension() == ".svg" ? Sprite(new VectorTexture(std::move(bytes)))
-                                                    : Sprite(new BitmapTexture(Bitmap::Decode(bytes)));
-    return sprites.emplace(path, sprite).first->second;
+    std::vector<Sprite> loaded(paths.size());
+    std::atomic<std::size_t> next = 0;
+    const auto decode = [&] {
+        for (auto index = next++; index < paths.size(); index = next++) {
+            try {
+                loaded[index] = ReadSprite(paths[index]);
+            } catch (const std::exception&) {
+                loaded[index] = nullptr;
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> workers(std::clamp(std::thread::hardware_concurrency(), 2u, 8u) - 1);
+        std::ranges::generate(workers, [&decode] { return std::jthread(decode); });
+        decode();
+    }
+    for (std::size_t index = 0; index < paths.size(); ++index) {
+        if (loaded[index]) {
+            sprites.emplace(std::move(paths[index]), std::move(loaded[index]));
+        }
+    }
 }
 
 void UnloadUnused() {

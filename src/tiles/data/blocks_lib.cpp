@@ -54,6 +54,12 @@ Sprite BlockData::GetRandomTexture() const {
     return GetTextureAt(random::Range(0, VariantCount()));
 }
 
+std::vector<std::string> BlockData::PicturePaths() const {
+    std::vector<std::string> paths;
+    std::ranges::transform(ImageFileNamesJSON, std::back_inserter(paths), PicturePath);
+    return paths;
+}
+
 void BlockData::Fields(FieldList& fields) {
     fields("Id", Id);
     fields("Name", Name);

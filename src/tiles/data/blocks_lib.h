@@ -38,6 +38,7 @@ struct BlockData {
     Sprite GetTextureAt(int index) const;
     Sprite GetRandomSprite() const;
     Sprite GetRandomTexture() const;
+    std::vector<std::string> PicturePaths() const;
 
     void Fields(FieldList& fields);
 

@@ -7,6 +7,7 @@
 #include "engine/core/console.h"
 #include "engine/core/random.h"
 #include "engine/gfx/painter.h"
+#include "engine/resources/preload.h"
 #include "engine/resources/resources.h"
 #include "progress/record/tile_state.h"
 #include "tiles/builder/tile_builder_data.h"
@@ -53,6 +54,13 @@ void TileRenderer::BakeBlockTextures(const std::vector<BlockData>& blocks, const
     if (std::exchange(_isBaked, true)) {
         return;
     }
+    std::vector<std::string> paths;
+    for (const auto& block : blocks) {
+        if (usedBlockIds.contains(block.Id)) {
+            std::ranges::move(block.PicturePaths(), std::back_inserter(paths));
+        }
+    }
+    resources::Preload(std::move(paths));
     for (const int id : usedBlockIds) {
         const auto block = std::ranges::find(blocks, id, &BlockData::Id);
         if (block == blocks.end()) {
