@@ -3,6 +3,8 @@
 #include <cassert>
 #include <random>
 
+#include <malloc.h>
+
 #include "engine/anim/tween.h"
 #include "engine/async/background.h"
 #include "engine/core/console.h"
@@ -32,6 +34,8 @@ void ClearAway() {
 Runtime::Runtime(Options options) : _options(std::move(options)) {
     assert(!current);
     current = this;
+    // Workers make pictures and levels that the main thread drops. With a heap for each thread that memory lies idle.
+    mallopt(M_ARENA_MAX, 1);
     main_thread::Adopt();
     game_clock::Reset(_options.ByHand);
     random::Seed(_options.ByHand ? 1 : std::random_device()());
