@@ -6,7 +6,7 @@
 #include "engine/text/number_format.h"
 #include "engine/ui/button.h"
 #include "progress/models/resource_models.h"
-#include "support/player_test.h"
+#include "support/homestead_test.h"
 
 namespace brim {
 namespace {
@@ -19,7 +19,7 @@ int Setting(const char* name, int fallback) {
 }
 
 // Presses, slides and upsets the game at random. BRIM_SEED and BRIM_INPUTS choose the run.
-class RandomPlayTest : public test::PlayerTest {
+class RandomPlayTest : public test::HomesteadTest {
 protected:
     int Below(int limit) { return static_cast<int>(_random() % limit); }
     Vec2 Anywhere() { return {Below(screen::Size().x), Below(screen::Size().y)}; }
@@ -150,6 +150,12 @@ TEST_F(RandomPlayTest, NewPlayerIsNeverStuck) {
 TEST_F(RandomPlayTest, SeasonedPlayerIsNeverStuck) {
     game_clock::SetNow(DateTime::Now().AddDays(Below(365)));
     PlayWithoutTutorial(12 + Below(150));
+    PlayAtRandom(_inputs);
+}
+
+TEST_F(RandomPlayTest, HomesteadPlayerIsNeverStuck) {
+    EnterHomestead();
+    Tokens()->UpdateAmount(5000, true);
     PlayAtRandom(_inputs);
 }
 

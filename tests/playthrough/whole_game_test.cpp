@@ -19,7 +19,12 @@ namespace {
 class WholeGameTest : public test::PlayerTest {
 protected:
     void Settle() {
+        int popups = 0;
         do {
+            if (++popups > 20) {
+                Screenshot("endless-popups");
+                throw TimeoutException("The popups never end");
+            }
             for (int step = 0; step < 8; ++step) {
                 Step(TimeSpan::FromMilliseconds(200));
             }
