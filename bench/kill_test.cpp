@@ -12,6 +12,7 @@
 #include "progress/models/game_model.h"
 #include "progress/record/player_progress_data.h"
 #include "session.h"
+#include "tiles/builder/tile_builder_data.h"
 
 // usage: brimfield-kill-test [KILLS]
 // Kills a game that is being played, again and again, and checks what each next launch finds.
@@ -21,11 +22,13 @@ namespace {
 // The save waits a tenth of a second; a few frames more are allowed for the write itself.
 constexpr auto kMayBeLost = std::chrono::milliseconds(150);
 
-// A number that grows with every block that is coloured.
+// A number that grows with each star and each decoration bought. Free blocks are stored only with the next of those.
 std::int64_t Progress(const Session& game) {
-    std::int64_t total = 0;
-    for (const auto& tile : game.Get<progress::IGameModel>()->UserProgression()->TilesPersistency.TileEnumerable()) {
-        total += tile->CompletedHight * 1000 + std::ssize(tile->BlocksAlreadyDrawn);
+    const auto record = game.Get<progress::IGameModel>()->UserProgression();
+    std::int64_t total = record->StarsCollected * 1000;
+    for (const auto& tile : record->TilesPersistency.TileEnumerable()) {
+        total += std::ranges::count(tile->BlocksAlreadyDrawn, tiles::TileBuilderConstants::DecorationLayer,
+                                    &progress::Coords3D::y);
     }
     return total;
 }
@@ -46,7 +49,7 @@ std::int64_t Progress(const Session& game) {
                 game.Step();
             }
             note();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         game.DismissPopups();
         game.LeaveTile();
@@ -81,14 +84,14 @@ std::vector<Note> ReadJournal(const std::filesystem::path& folder) {
 std::optional<std::int64_t> PlayAndKill(const std::filesystem::path& folder, std::int64_t owed, std::mt19937& random) {
     std::filesystem::remove(folder / "journal");
     const pid_t game = Spawn([&] { PlayUntilKilled(folder); });
-    const std::size_t moves = 1 + random() % 14;
+    const std::size_t moves = 1 + random() % 110;
     while (ReadJournal(folder).size() < moves) {
         if (waitpid(game, nullptr, WNOHANG) != 0) {
             return std::nullopt;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % 30'000));
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 5'000));
     kill(game, SIGKILL);
     waitpid(game, nullptr, 0);
 
@@ -103,7 +106,7 @@ std::optional<std::int64_t> PlayAndKill(const std::filesystem::path& folder, std
 }
 
 bool Survives(int kills) {
-    constexpr int kKillsOnOneSave = 25;
+    constexpr int kKillsOnOneSave = 4;
     std::mt19937 random(1);
     for (int done = 0; done < kills;) {
         const ScratchFolder folder;

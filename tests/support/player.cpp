@@ -57,7 +57,9 @@ void Player::FinishTile() {
 bool Player::DismissPopup() {
     for (const auto& popup : Scenes::World().GetAllInChildren<hud::IPopup>()) {
         auto buttons = dynamic_cast<Component&>(*popup).Owner().GetAllInChildren<ui::Button>();
-        std::ranges::stable_partition(buttons, [](const auto& button) { return button->Owner().Name() == "close"; });
+        std::ranges::stable_partition(buttons, [](const auto& button) {
+            return button->Owner().Name() == "close" || button->Owner().Name() == "Later";
+        });
         for (const auto& button : buttons) {
             if (const auto spot =
                     button->IsActiveAndEnabled() && button->Interactable() ? SpotOn(button->Owner()) : std::nullopt) {
