@@ -70,6 +70,8 @@ protected:
                 Step(TimeSpan::FromMilliseconds(100));
             }
         }
+        // Some rewards come a moment after the celebration.
+        Settle();
         Settle();
         TapUncovered(GetShowing("TileBackButtonView/back"));
         WaitFor("GalleryButton");
