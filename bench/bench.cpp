@@ -197,6 +197,7 @@ bool MeetsTargets() {
 }  // namespace brim::bench
 
 int main() {
+    mallopt(M_ARENA_MAX, 1);  // As the runtime does; here the bare loop starts threads before there is one.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
     }

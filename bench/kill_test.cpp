@@ -51,6 +51,7 @@ std::int64_t Progress(const Session& game) {
             note();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
+        game.RunFor(3);
         game.DismissPopups();
         game.LeaveTile();
         game.DismissPopups();

@@ -148,6 +148,8 @@ void Session::OpenUnfinishedTile() {
 }
 
 void Session::LeaveTile() {
+    while (DismissPopup()) {
+    }
     TapUncovered(GetShowing("TileBackButtonView/back"));
     WaitFor("GalleryButton");
     RunFor(0.3);

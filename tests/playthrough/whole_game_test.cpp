@@ -89,6 +89,7 @@ protected:
             ASSERT_NO_FATAL_FAILURE(OpenTile({tile / depth, tile % depth}));
             ASSERT_NO_FATAL_FAILURE(ColorTile());
         }
+        Screenshot("finished-" + map.id);
         fmt::print("{}: {} stars, after {} minutes away\n", map.id, Get<progress::IStarsModel>()->StarsCollected(),
                    _breaks * kBreakMinutes);
         TapUncovered(GetShowing("Maps"));
