@@ -68,7 +68,8 @@ Task<bool> HomesteadController::LoadMap() {
 
 Task<> HomesteadController::LifeCycle() {
     auto lastScreen = HomesteadTileViewResult::Empty();
-    while (true) {
+    // The quest can end under a tile screen, and then there is no trail to go back to.
+    while (_service->IsActive()) {
         const auto trail = co_await CreateAndAddController<HomesteadTrailController>(lastScreen);
         if (StopToken().stop_requested() || !trail.IsCompleted() || !trail.Result().NeedToOpenMission) {
             co_return;

@@ -7,6 +7,7 @@
 #include "liveops/crm/crm_flow_controllers.h"
 #include "lobby/flow/lobby_events.h"
 #include "lobby/gallery/gallery_ui.h"
+#include "lobby/map/panner_contract.h"
 #include "lobby/map/tile_manager.h"
 #include "lobby/map/tile_view.h"
 #include "lobby/overview/map_preview.h"
@@ -133,6 +134,8 @@ void TutorialLobbyController::OpenTile(Vec2i coords) {
 Routine TutorialLobbyController::Step5_1_ChooseTile() {
     _stage->Blocker->BlockScreen();
     co_yield WaitForSeconds(0.7f);
+    // A pinch gets past the blocker, and could carry the only thing that can be pressed off the screen.
+    _views->Panner->EnteredGameMode();
     const auto tile = TileManager::Instance()->GetTileByCoord(kSecondTile.x, kSecondTile.y);
     _stage->AskForPress(tile->Owner(), {}, [this, tile] {
         _stage->Blocker->BlockTopBar();

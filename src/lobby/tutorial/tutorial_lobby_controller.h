@@ -15,6 +15,7 @@ class IGalleryButton;
 class IGalleryView;
 class ILoadingScreenView;
 class IMapsOverviewScreen;
+class IPanner;
 class ITileManager;
 
 // What the tutorial points at and presses in the lobby.
@@ -22,14 +23,15 @@ struct TutorialLobbyViews {
     TutorialLobbyViews(std::shared_ptr<ITileManager> tiles, std::shared_ptr<ILoadingScreenView> loadingScreen,
                        std::shared_ptr<IBottomPanelView> bottomPanel, std::shared_ptr<IBottomPanelTutorial> mapsButton,
                        std::shared_ptr<IGalleryButton> galleryButton, std::shared_ptr<IGalleryView> gallery,
-                       std::shared_ptr<IMapsOverviewScreen> mapsOverview)
+                       std::shared_ptr<IMapsOverviewScreen> mapsOverview, std::shared_ptr<IPanner> panner)
         : Tiles(std::move(tiles)),
           LoadingScreen(std::move(loadingScreen)),
           BottomPanel(std::move(bottomPanel)),
           MapsButton(std::move(mapsButton)),
           GalleryButton(std::move(galleryButton)),
           Gallery(std::move(gallery)),
-          MapsOverview(std::move(mapsOverview)) {}
+          MapsOverview(std::move(mapsOverview)),
+          Panner(std::move(panner)) {}
 
     std::shared_ptr<ITileManager> Tiles;
     std::shared_ptr<ILoadingScreenView> LoadingScreen;
@@ -38,6 +40,7 @@ struct TutorialLobbyViews {
     std::shared_ptr<IGalleryButton> GalleryButton;
     std::shared_ptr<IGalleryView> Gallery;
     std::shared_ptr<IMapsOverviewScreen> MapsOverview;
+    std::shared_ptr<IPanner> Panner;
 };
 
 // The lobby of the tutorial map, with the last seven steps laid over it. Each is played, from its start, whenever the
