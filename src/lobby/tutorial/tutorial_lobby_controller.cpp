@@ -134,6 +134,12 @@ void TutorialLobbyController::OpenTile(Vec2i coords) {
 Routine TutorialLobbyController::Step5_1_ChooseTile() {
     _stage->Blocker->BlockScreen();
     co_yield WaitForSeconds(0.7f);
+    // Whoever has opened the tile some other way would never meet the popup that ends this step.
+    if (_gameModel->GetTileState(TutorialMapName, kSecondTile.x, kSecondTile.y)->IsBoughtByEnergy) {
+        _stage->TopPanel->SetVisibleOfComponent(TopPanelComponentType::ENERGY, true);
+        GoOnToNextStep();
+        co_return;
+    }
     // A pinch gets past the blocker, and could carry the only thing that can be pressed off the screen.
     _views->Panner->EnteredGameMode();
     const auto tile = TileManager::Instance()->GetTileByCoord(kSecondTile.x, kSecondTile.y);
