@@ -10,6 +10,7 @@
 #include "engine/async/background.h"
 #include "engine/async/cancellation.h"
 #include "engine/core/scope_guard.h"
+#include "platform/http_pipeline.h"
 
 namespace brim::platform {
 namespace {
@@ -84,6 +85,22 @@ public:
         int queued = 0;
         const CURLMsg* done = curl_multi_info_read(multi.get(), &queued);
         return Finish(done ? done->data.result : CURLE_FAILED_INIT);
+    }
+
+    // The reply that Run gave, with the version and the headers that it came with.
+    HttpResponseMessage WithHeaders(HttpReply reply) const {
+        long version = 0;
+        curl_easy_getinfo(_easy.get(), CURLINFO_HTTP_VERSION, &version);
+        HttpHeaders headers;
+        HttpHeaders contentHeaders;
+        for (curl_header* header = nullptr; (header = curl_easy_nextheader(_easy.get(), CURLH_HEADER, -1, header));) {
+            const bool ofContent = curl_strnequal(header->name, "Content-", "Content-"sv.size());
+            (ofContent ? contentHeaders : headers).emplace_back(header->name, header->value);
+        }
+        return {.StatusCode = reply.StatusCode,
+                .Version = version == CURL_HTTP_VERSION_1_0 ? "1.0" : version == CURL_HTTP_VERSION_1_1 ? "1.1" : "2.0",
+                .Headers = std::move(headers),
+                .Content = std::make_shared<BufferedHttpBody>(std::move(reply.Body), std::move(contentHeaders))};
     }
 
 private:
@@ -218,6 +235,14 @@ HttpReply HttpClient::Send(const HttpMessage& message, const std::stop_token& to
     StartCurl();
     const LinkedStopSource abort{token, thread_pool::ShutdownToken()};
     return Exchange(*this, message).Run(abort.Token());
+}
+
+HttpResponseMessage SendKeepingHeaders(const HttpClient& client, const HttpMessage& message,
+                                       const std::stop_token& token) {
+    StartCurl();
+    const LinkedStopSource abort{token, thread_pool::ShutdownToken()};
+    Exchange exchange(client, message);
+    return exchange.WithHeaders(exchange.Run(abort.Token()));
 }
 
 bool IsWellFormedUrl(const std::string& url) {

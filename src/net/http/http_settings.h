@@ -17,6 +17,9 @@ public:
         _httpTimeout = std::max(timeout, TimeSpan::FromSeconds(MinimumHttpTimeoutInSeconds));
     }
 
+    bool IsCompressionGzipEnabled = false;
+    bool IsCompressionDeflateEnabled = false;
+
 private:
     TimeSpan _httpTimeout;
 };

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
+
+#include "net/errors.h"
 
 namespace brim::net {
 
@@ -24,7 +27,32 @@ public:
         return oldest;
     }
 
-    void Return(T object) { _queue.push_back(std::move(object)); }
+    void Return(T object) {
+#ifndef NDEBUG
+        // Only a shared pointer can come back twice; equal values are different objects.
+        if constexpr (requires { object.use_count(); }) {
+            VerifyIfInPool(object);
+        }
+#endif
+        _queue.push_back(std::move(object));
+    }
+
+    bool IsEmpty() const { return _queue.empty(); }
+
+    // Disposes the idle objects that have a Dispose. The pool is not used again.
+    void Dispose() {
+        if constexpr (requires(T object) { object->Dispose(); }) {
+            for (auto& object : _queue) {
+                object->Dispose();
+            }
+        }
+    }
+
+    void VerifyIfInPool(const T& objectToReturn) const {
+        if (std::ranges::find(_queue, objectToReturn) != _queue.end()) {
+            throw AppException("Object is already returned to pool");
+        }
+    }
 
 private:
     std::function<T()> _factory;

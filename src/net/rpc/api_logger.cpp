@@ -11,35 +11,9 @@
 namespace brim::net {
 namespace {
 
-using frame::LogGroups;
-
 const auto Log = frame::LogManager::GetLogger("ApiRequestManager");
 
 constexpr char kLineBreak = '\n';
-
-bool IsTracing() {
-    return Log.IsEnabled(frame::LogLevel::Trace);
-}
-
-std::string StatusName(std::optional<int> status) {
-    static const std::map<int, std::string> kNames = {{200, "OK"},
-                                                      {201, "Created"},
-                                                      {202, "Accepted"},
-                                                      {204, "NoContent"},
-                                                      {304, "NotModified"},
-                                                      {400, "BadRequest"},
-                                                      {401, "Unauthorized"},
-                                                      {403, "Forbidden"},
-                                                      {404, "NotFound"},
-                                                      {409, "Conflict"},
-                                                      {413, "RequestEntityTooLarge"},
-                                                      {429, "TooManyRequests"},
-                                                      {500, "InternalServerError"},
-                                                      {502, "BadGateway"},
-                                                      {503, "ServiceUnavailable"},
-                                                      {504, "GatewayTimeout"}};
-    return !status ? "" : kNames.contains(*status) ? kNames.at(*status) : std::to_string(*status);
-}
 
 void DropDefaults(Json& json) {
     for (auto member = json.begin(); json.is_structured() && member != json.end();) {
@@ -67,6 +41,26 @@ std::string DumpOrExcuse(const std::string& typeName, const std::function<Json()
 
 }  // namespace
 
+std::string StatusName(std::optional<int> status) {
+    static const std::map<int, std::string> kNames = {{200, "OK"},
+                                                      {201, "Created"},
+                                                      {202, "Accepted"},
+                                                      {204, "NoContent"},
+                                                      {304, "NotModified"},
+                                                      {400, "BadRequest"},
+                                                      {401, "Unauthorized"},
+                                                      {403, "Forbidden"},
+                                                      {404, "NotFound"},
+                                                      {409, "Conflict"},
+                                                      {413, "RequestEntityTooLarge"},
+                                                      {429, "TooManyRequests"},
+                                                      {500, "InternalServerError"},
+                                                      {502, "BadGateway"},
+                                                      {503, "ServiceUnavailable"},
+                                                      {504, "GatewayTimeout"}};
+    return !status ? "" : kNames.contains(*status) ? kNames.at(*status) : std::to_string(*status);
+}
+
 std::string ObjectDumper::Dump(const Dto& request) {
     return DumpOrExcuse(request.TypeName(), [&] { return JsonOf(request); });
 }
@@ -80,19 +74,21 @@ std::string ObjectDumper::Dump(const UniformResponse<>& response) {
     });
 }
 
+ApiLogger::ApiLogger() : ApiLogger(frame::LogLevel::Trace, frame::LogGroups::Network) {}
+
 void ApiLogger::OnStart(const RpcAddress& rpcAddress, const Dto& request) {
-    if (IsTracing()) {
-        Log.Trace(LogGroups::Network, fmt::format("API request to [{0} - {3}]{1}{2}", rpcAddress.RpcMethod, kLineBreak,
-                                                  ObjectDumper::Dump(request), request.TypeName()));
+    if (Log.IsEnabled(_detailLevel)) {
+        Log.Write(_detailLevel, _category, fmt::format("API request to [{0} - {3}]{1}{2}", rpcAddress.RpcMethod, kLineBreak,
+                                                  ObjectDumper::Dump(request), TryGetCmd(request)));
     } else {
-        Log.Info(LogGroups::Network,
-                 fmt::format("API request to [{0} - {1}]", rpcAddress.RpcMethod, request.TypeName()));
+        Log.Info(_category,
+                 fmt::format("API request to [{0} - {1}]", rpcAddress.RpcMethod, TryGetCmd(request)));
     }
 }
 
 void ApiLogger::OnExecuted(const Response& response) {
-    if (IsTracing()) {
-        Log.Trace(LogGroups::Network, fmt::format("API request to [{0}] - StatusCode: {1}",
+    if (Log.IsEnabled(_detailLevel)) {
+        Log.Write(_detailLevel, _category, fmt::format("API request to [{0}] - StatusCode: {1}",
                                                   MaskSecrets(response.Request.Uri), StatusName(response.StatusCode)));
     }
 }
@@ -101,22 +97,22 @@ void ApiLogger::OnProcessed(const RpcAddress& rpcAddress, const Dto& request, co
                             const UniformResponse<>& apiResponse) {
     const auto inFull = [&](const char* format) {
         return fmt::format(fmt::runtime(format), rpcAddress.RpcMethod, response.ResponseTime, kLineBreak,
-                           ObjectDumper::Dump(apiResponse), request.TypeName());
+                           ObjectDumper::Dump(apiResponse), TryGetCmd(request));
     };
     if (!apiResponse.IsSuccessful) {
-        Log.Error(LogGroups::Network, inFull("API response from [{0} - {4}]. FAIL <?in {1}ms?>{2}{3}"));
-    } else if (IsTracing()) {
-        Log.Trace(LogGroups::Network, inFull("API response from [{0} - {4}]. OK in {1}ms {2}{3}"));
+        Log.Error(_category, inFull("API response from [{0} - {4}]. FAIL <?in {1}ms?>{2}{3}"));
+    } else if (Log.IsEnabled(frame::LogLevel::Trace)) {
+        Log.Write(_detailLevel, _category, inFull("API response from [{0} - {4}]. OK in {1}ms {2}{3}"));
     } else {
-        Log.Info(LogGroups::Network, fmt::format("API response from [{0} - {2}]. OK in {1}ms", rpcAddress.RpcMethod,
-                                                 response.ResponseTime, request.TypeName()));
+        Log.Info(_category, fmt::format("API response from [{0} - {2}]. OK in {1}ms", rpcAddress.RpcMethod,
+                                                 response.ResponseTime, TryGetCmd(request)));
     }
 }
 
 void ApiLogger::OnInvalidResponse(const RpcAddress& rpcAddress, const Dto& request, const Response& response,
                                   const std::exception_ptr& error) {
-    Log.Error(LogGroups::Network, fmt::format("Broken API response from [{0} - {1}]. FAIL <?in {2}ms ?>{3}{4}{3}{5}",
-                                              rpcAddress.RpcMethod, request.TypeName(), response.ResponseTime,
+    Log.Error(_category, fmt::format("Broken API response from [{0} - {1}]. FAIL <?in {2}ms ?>{3}{4}{3}{5}",
+                                              rpcAddress.RpcMethod, TryGetCmd(request), response.ResponseTime,
                                               kLineBreak, Describe(error), MaskSecrets(response.GetResultSafe())));
 }
 
