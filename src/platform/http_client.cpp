@@ -98,7 +98,9 @@ public:
             (ofContent ? contentHeaders : headers).emplace_back(header->name, header->value);
         }
         return {.StatusCode = reply.StatusCode,
-                .Version = version == CURL_HTTP_VERSION_1_0 ? "1.0" : version == CURL_HTTP_VERSION_1_1 ? "1.1" : "2.0",
+                .Version = version == CURL_HTTP_VERSION_1_0   ? "1.0"
+                           : version == CURL_HTTP_VERSION_1_1 ? "1.1"
+                                                              : "2.0",
                 .Headers = std::move(headers),
                 .Content = std::make_shared<BufferedHttpBody>(std::move(reply.Body), std::move(contentHeaders))};
     }

@@ -30,7 +30,8 @@ std::shared_ptr<std::istream> DeflateHttpContent::DecompressStream(std::string_v
     return std::make_shared<std::istringstream>(codec::Decompress(compressed, codec::Compression::RawDeflate));
 }
 
-Task<platform::HttpResponseMessage> CompressedHttpClientHandler::Handle(platform::HttpMessage request, std::stop_token token) {
+Task<platform::HttpResponseMessage> CompressedHttpClientHandler::Handle(platform::HttpMessage request,
+                                                                        std::stop_token token) {
     const auto settings = Settings();
     const bool deflate = settings.IsCompressionDeflateEnabled;
     const bool gzip = settings.IsCompressionGzipEnabled;
@@ -42,7 +43,8 @@ Task<platform::HttpResponseMessage> CompressedHttpClientHandler::Handle(platform
     auto response = co_await DelegatingHandler::Handle(std::move(request), token);
     const auto received = response.Content;
     if (IsEncodedWith(*received, "deflate")) {
-        response.Content = std::make_shared<DeflateHttpContent>(co_await received->ReadAsStringAsync(), received->Headers);
+        response.Content =
+            std::make_shared<DeflateHttpContent>(co_await received->ReadAsStringAsync(), received->Headers);
     } else if (IsEncodedWith(*received, "gzip")) {
         response.Content = std::make_shared<GZipHttpContent>(co_await received->ReadAsStringAsync(), received->Headers);
     }

@@ -42,7 +42,8 @@ protected:
 // Asks for the encodings that the settings allow, and decompresses the replies. Requests go out as they are.
 class CompressedHttpClientHandler : public platform::DelegatingHandler {
 public:
-    CompressedHttpClientHandler(std::shared_ptr<HttpMessageHandler> innerHandler, std::shared_ptr<IHttpSettingsProvider> settings)
+    CompressedHttpClientHandler(std::shared_ptr<HttpMessageHandler> innerHandler,
+                                std::shared_ptr<IHttpSettingsProvider> settings)
         : DelegatingHandler(std::move(innerHandler)), _settings(std::move(settings)) {}
 
     net::HttpSettings Settings() const { return _settings->GetHttpSettings(); }
@@ -56,9 +57,11 @@ private:
 
 class DecompressingDelegatingHandlerFactory : public Object, public IDelegatingHandlerFactory {
 public:
-    explicit DecompressingDelegatingHandlerFactory(std::shared_ptr<IHttpSettingsProvider> settings) : _settings(std::move(settings)) {}
+    explicit DecompressingDelegatingHandlerFactory(std::shared_ptr<IHttpSettingsProvider> settings)
+        : _settings(std::move(settings)) {}
 
-    std::shared_ptr<platform::DelegatingHandler> Create(std::shared_ptr<platform::HttpMessageHandler> innerHandler) override {
+    std::shared_ptr<platform::DelegatingHandler> Create(
+        std::shared_ptr<platform::HttpMessageHandler> innerHandler) override {
         return std::make_shared<CompressedHttpClientHandler>(std::move(innerHandler), _settings);
     }
 

@@ -8,7 +8,8 @@
 
 namespace brim::libs {
 
-void CacheControlHttpClientConfigurator::Configure(platform::HttpClient& client, const net::RpcAddress& rpcAddress) const {
+void CacheControlHttpClientConfigurator::Configure(platform::HttpClient& client,
+                                                   const net::RpcAddress& rpcAddress) const {
     if (!rpcAddress.NoCache) {
         DefaultHttpClientConfigurator::Configure(client, rpcAddress);
         return;
@@ -20,7 +21,8 @@ void CacheControlHttpClientConfigurator::Configure(platform::HttpClient& client,
     client.DefaultRequestHeaders.emplace_back("Cache-Control", "no-cache, no-store");
 }
 
-net::UniformResponse<> CommonServerCommunicator::ProcessResponse(net::DtoType type, const net::ResponseDataDelegate& responseDataDelegate) const {
+net::UniformResponse<> CommonServerCommunicator::ProcessResponse(
+    net::DtoType type, const net::ResponseDataDelegate& responseDataDelegate) const {
     // The data's type is known only at run time, so it is read in a second step.
     using Envelope = net::CommonServerResponseDto<Json>;
     const auto reply = responseDataDelegate(net::kDtoType<Envelope>).As<Envelope>();
@@ -36,7 +38,8 @@ net::UniformResponse<> CommonServerCommunicator::ProcessResponse(net::DtoType ty
     return {.Data = std::move(data), .IsSuccessful = code == 0, .ErrorCode = code};
 }
 
-net::UniformResponse<> CommonServerCommunicator::ProcessErrorResponse(const net::ResponseDataDelegate& responseDataDelegate) const {
+net::UniformResponse<> CommonServerCommunicator::ProcessErrorResponse(
+    const net::ResponseDataDelegate& responseDataDelegate) const {
     using Envelope = net::CommonServerErrorResponseDto;
     const auto reply = responseDataDelegate(net::kDtoType<Envelope>).As<Envelope>();
     if (!reply || reply->service.ErrorCode() == 0) {

@@ -26,7 +26,8 @@ public:
 // For servers that wrap every reply in {"service": {...}, "data": ...}. A failed reply still carries its data.
 class CommonServerCommunicator : public net::ServerCommunicator {
 public:
-    net::UniformResponse<> ProcessResponse(net::DtoType type, const net::ResponseDataDelegate& responseDataDelegate) const override;
+    net::UniformResponse<> ProcessResponse(net::DtoType type,
+                                           const net::ResponseDataDelegate& responseDataDelegate) const override;
     net::UniformResponse<> ProcessErrorResponse(const net::ResponseDataDelegate& responseDataDelegate) const override;
 };
 

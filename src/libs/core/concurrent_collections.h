@@ -35,7 +35,8 @@ public:
     TValue Get(const TKey& key) const {
         const std::scoped_lock lock(_syncRoot);
         const auto found = _dictionary.find(key);
-        return found != _dictionary.end() ? found->second : throw KeyNotFoundException("The key is not in the dictionary.");
+        return found != _dictionary.end() ? found->second
+                                          : throw KeyNotFoundException("The key is not in the dictionary.");
     }
 
     void Set(TKey key, TValue value) {

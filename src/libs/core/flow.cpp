@@ -48,13 +48,17 @@ Task<bool> Flow::RunStep(std::string flowName, const Step* step) {
     try {
         co_await step->Work();
     } catch (const FlowCanceledException& stop) {
-        Log.Info(fmt::format("Flow '{0}' step '{1}' canceled after {2}ms: {3}", flowName, step->Name, stopwatch.ElapsedMilliseconds(), stop.what()));
+        Log.Info(fmt::format("Flow '{0}' step '{1}' canceled after {2}ms: {3}", flowName, step->Name,
+                             stopwatch.ElapsedMilliseconds(), stop.what()));
         co_return false;
     } catch (...) {
-        Log.Error(fmt::format("Flow '{0}' step '{1}' failed after {2}ms", flowName, step->Name, stopwatch.ElapsedMilliseconds()), std::current_exception());
+        Log.Error(fmt::format("Flow '{0}' step '{1}' failed after {2}ms", flowName, step->Name,
+                              stopwatch.ElapsedMilliseconds()),
+                  std::current_exception());
         throw;
     }
-    Log.Info(fmt::format("Flow '{0}' step '{1}' completed after {2}ms", flowName, step->Name, stopwatch.ElapsedMilliseconds()));
+    Log.Info(fmt::format("Flow '{0}' step '{1}' completed after {2}ms", flowName, step->Name,
+                         stopwatch.ElapsedMilliseconds()));
     co_return true;
 }
 

@@ -18,7 +18,8 @@ struct Input : std::string_view {
     Input(std::string_view bytes) : std::string_view(bytes) {}
     Input(const std::string& bytes) : std::string_view(bytes) {}
     Input(const char* text)
-        : std::string_view(text ? text : throw ArgumentNullException("Unable to calculate hash over null input data")) {}
+        : std::string_view(text ? text : throw ArgumentNullException("Unable to calculate hash over null input data")) {
+    }
 };
 
 // 16 bytes.
@@ -28,7 +29,9 @@ inline std::string GetHash(Input input) {
 
 inline std::string GetHash(Input input, const Encoding& encoding) {
     if (!encoding) {
-        throw ArgumentNullException("Unable to calculate hash over a string without a default encoding. Consider using the GetHash(string) overload to use UTF8 Encoding");
+        throw ArgumentNullException(
+            "Unable to calculate hash over a string without a default encoding. Consider using the GetHash(string) "
+            "overload to use UTF8 Encoding");
     }
     return GetHash(encoding(input));
 }
@@ -45,7 +48,9 @@ inline std::string GetHashString(Input input) {
 
 inline std::string GetHashString(Input input, const Encoding& encoding) {
     if (!encoding) {
-        throw ArgumentNullException("Unable to calculate hash over a string without a default encoding. Consider using the GetHashString(string) overload to use UTF8 Encoding");
+        throw ArgumentNullException(
+            "Unable to calculate hash over a string without a default encoding. Consider using the "
+            "GetHashString(string) overload to use UTF8 Encoding");
     }
     return GetHashString(encoding(input));
 }

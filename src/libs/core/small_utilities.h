@@ -25,7 +25,8 @@ inline const std::shared_ptr<const Disposable> Disposable::NullDisposable = std:
 
 namespace Using {
 
-inline std::shared_ptr<const Disposable> Conditional(bool condition, const std::function<std::shared_ptr<const Disposable>()>& disposableFactory) {
+inline std::shared_ptr<const Disposable> Conditional(
+    bool condition, const std::function<std::shared_ptr<const Disposable>()>& disposableFactory) {
     return condition ? disposableFactory() : Disposable::NullDisposable;
 }
 

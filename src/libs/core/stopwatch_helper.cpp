@@ -36,7 +36,9 @@ Measurement Profile(std::string msg, FormatWriter writer) {
     if (!writer) {
         return Profile(std::move(msg));
     }
-    return {std::move(msg), [writer = std::move(writer)](const std::string& report) { writer(Extensions::EscapeFormattingBraces(report), {}); }};
+    return {std::move(msg), [writer = std::move(writer)](const std::string& report) {
+                writer(Extensions::EscapeFormattingBraces(report), {});
+            }};
 }
 
 }  // namespace brim::libs::StopwatchHelper

@@ -28,7 +28,8 @@ Task<Sprite> WebImageLoaderService::LoadAsTexture2DAsync(std::string url, std::s
     if (auto cached = LoadFromCache(url)) {
         co_return cached;
     }
-    co_return co_await _queuer.PerformInQueue<Sprite>([&] { return Download(url, cancellationToken); }, cancellationToken);
+    co_return co_await _queuer.PerformInQueue<Sprite>([&] { return Download(url, cancellationToken); },
+                                                      cancellationToken);
 }
 
 void WebImageLoaderService::InvalidateDownloadedImage(const std::string& url) const {
@@ -41,7 +42,8 @@ Sprite WebImageLoaderService::LoadFromCache(const std::string& url) const {
             return std::make_shared<BitmapTexture>(Bitmap::Decode(codec::FromBase64(*saved)));
         }
     } catch (...) {
-        Log.Error(fmt::format("Can't convert saved resource to image with exception: {0}", Describe(std::current_exception())));
+        Log.Error(fmt::format("Can't convert saved resource to image with exception: {0}",
+                              Describe(std::current_exception())));
     }
     return nullptr;
 }
@@ -57,12 +59,14 @@ Task<Sprite> WebImageLoaderService::Download(std::string url, std::stop_token to
         texture = std::make_shared<BitmapTexture>(Bitmap::Decode(*bytes));
         _localStorage->SetData(CreateHash(url), codec::ToBase64(*bytes));
     } catch (...) {
-        Log.Error(fmt::format("Can't convert loaded resource to image with exception: {0}", Describe(std::current_exception())));
+        Log.Error(fmt::format("Can't convert loaded resource to image with exception: {0}",
+                              Describe(std::current_exception())));
     }
     co_return texture ? texture : std::make_shared<BitmapTexture>(Bitmap({kBlankSide, kBlankSide}));
 }
 
-Task<std::optional<std::string>> WebImageLoaderService::LoadInternalInBackgroundAsync(std::string url, std::stop_token token) {
+Task<std::optional<std::string>> WebImageLoaderService::LoadInternalInBackgroundAsync(std::string url,
+                                                                                      std::stop_token token) {
     co_return co_await TaskUtils::Run([&] { return LoadInternalAsync(url, token); });
 }
 

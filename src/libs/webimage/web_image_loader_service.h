@@ -17,7 +17,8 @@ namespace brim::libs {
 // three run at a time. Only bytes that decoded are stored, and they stay for good.
 class WebImageLoaderService : public Object {
 public:
-    WebImageLoaderService(std::function<platform::HttpPipelineClient()> httpClient, std::shared_ptr<frame::ILocalStorage> localStorage)
+    WebImageLoaderService(std::function<platform::HttpPipelineClient()> httpClient,
+                          std::shared_ptr<frame::ILocalStorage> localStorage)
         : _httpClient(std::move(httpClient)), _localStorage(std::move(localStorage)) {}
 
     static std::string CreateHash(std::string_view uri);

@@ -78,18 +78,19 @@ ApiLogger::ApiLogger() : ApiLogger(frame::LogLevel::Trace, frame::LogGroups::Net
 
 void ApiLogger::OnStart(const RpcAddress& rpcAddress, const Dto& request) {
     if (Log.IsEnabled(_detailLevel)) {
-        Log.Write(_detailLevel, _category, fmt::format("API request to [{0} - {3}]{1}{2}", rpcAddress.RpcMethod, kLineBreak,
-                                                  ObjectDumper::Dump(request), TryGetCmd(request)));
+        Log.Write(_detailLevel, _category,
+                  fmt::format("API request to [{0} - {3}]{1}{2}", rpcAddress.RpcMethod, kLineBreak,
+                              ObjectDumper::Dump(request), TryGetCmd(request)));
     } else {
-        Log.Info(_category,
-                 fmt::format("API request to [{0} - {1}]", rpcAddress.RpcMethod, TryGetCmd(request)));
+        Log.Info(_category, fmt::format("API request to [{0} - {1}]", rpcAddress.RpcMethod, TryGetCmd(request)));
     }
 }
 
 void ApiLogger::OnExecuted(const Response& response) {
     if (Log.IsEnabled(_detailLevel)) {
-        Log.Write(_detailLevel, _category, fmt::format("API request to [{0}] - StatusCode: {1}",
-                                                  MaskSecrets(response.Request.Uri), StatusName(response.StatusCode)));
+        Log.Write(_detailLevel, _category,
+                  fmt::format("API request to [{0}] - StatusCode: {1}", MaskSecrets(response.Request.Uri),
+                              StatusName(response.StatusCode)));
     }
 }
 
@@ -105,15 +106,15 @@ void ApiLogger::OnProcessed(const RpcAddress& rpcAddress, const Dto& request, co
         Log.Write(_detailLevel, _category, inFull("API response from [{0} - {4}]. OK in {1}ms {2}{3}"));
     } else {
         Log.Info(_category, fmt::format("API response from [{0} - {2}]. OK in {1}ms", rpcAddress.RpcMethod,
-                                                 response.ResponseTime, TryGetCmd(request)));
+                                        response.ResponseTime, TryGetCmd(request)));
     }
 }
 
 void ApiLogger::OnInvalidResponse(const RpcAddress& rpcAddress, const Dto& request, const Response& response,
                                   const std::exception_ptr& error) {
     Log.Error(_category, fmt::format("Broken API response from [{0} - {1}]. FAIL <?in {2}ms ?>{3}{4}{3}{5}",
-                                              rpcAddress.RpcMethod, TryGetCmd(request), response.ResponseTime,
-                                              kLineBreak, Describe(error), MaskSecrets(response.GetResultSafe())));
+                                     rpcAddress.RpcMethod, TryGetCmd(request), response.ResponseTime, kLineBreak,
+                                     Describe(error), MaskSecrets(response.GetResultSafe())));
 }
 
 }  // namespace brim::net

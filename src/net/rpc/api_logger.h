@@ -36,7 +36,8 @@ public:
                            const std::exception_ptr& error) override;
 
 protected:
-    ApiLogger(frame::LogLevel detailLevel, frame::LogCategory category) : _detailLevel(detailLevel), _category(category) {}
+    ApiLogger(frame::LogLevel detailLevel, frame::LogCategory category)
+        : _detailLevel(detailLevel), _category(category) {}
 
 private:
     frame::LogLevel _detailLevel;

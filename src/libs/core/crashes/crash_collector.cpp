@@ -25,7 +25,9 @@ std::shared_ptr<CrashCollector>& CurrentCollector() {
 
 }  // namespace
 
-CrashCollector& CrashCollector::Init(std::shared_ptr<IPlatformStorage> storage, std::shared_ptr<IPlatformInfoWriter> platformInfoWriter, std::shared_ptr<ICrashSender> sender) {
+CrashCollector& CrashCollector::Init(std::shared_ptr<IPlatformStorage> storage,
+                                     std::shared_ptr<IPlatformInfoWriter> platformInfoWriter,
+                                     std::shared_ptr<ICrashSender> sender) {
     auto& current = CurrentCollector();
     if (current) {
         throw InvalidOperationException("CrashCollector already initialized.");
@@ -65,11 +67,12 @@ CrashCollector& CrashCollector::SetUserId(std::string userId) {
 
 void CrashCollector::SubscribeOnReporter(IExceptionReporter& reporter) {
     if (!_onReport) {
-        _onReport = std::make_shared<ErrorHandlers::Handler::element_type>([weak = Weak(this)](const std::exception_ptr& error) {
-            if (const auto collector = weak.lock()) {
-                collector->Collect(error);
-            }
-        });
+        _onReport = std::make_shared<ErrorHandlers::Handler::element_type>(
+            [weak = Weak(this)](const std::exception_ptr& error) {
+                if (const auto collector = weak.lock()) {
+                    collector->Collect(error);
+                }
+            });
     }
     reporter.ExceptionReporting.Unsubscribe(_onReport);
     reporter.ExceptionReporting.Subscribe(_onReport);
@@ -80,7 +83,9 @@ void CrashCollector::Collect(const std::exception_ptr& error) const {
         const auto id = codec::NewGuid();
         // Only the trace is essential: the other files each fail on their own.
         WriteFile(fmt::format(StackTraceFileFormat, id), [&](auto& file) { _exceptionWriter->Write(error, file); });
-        Safely([&] { WriteFile(fmt::format(PlatformInfoFileFormat, id), [&](auto& file) { _platformInfoWriter->Write(file); }); });
+        Safely([&] {
+            WriteFile(fmt::format(PlatformInfoFileFormat, id), [&](auto& file) { _platformInfoWriter->Write(file); });
+        });
         if (_descriptionLoader) {
             Safely([&] { WriteContentSafe(fmt::format(DescriptionFileFormat, id), _descriptionLoader(error)); });
         }
@@ -109,7 +114,8 @@ std::optional<Crash> CrashCollector::GetCrash(const std::string& crashId) const 
 
 void CrashCollector::DeleteCrash(const std::string& crashId) const {
     Safely([&] {
-        for (const auto format : {StackTraceFileFormat, DescriptionFileFormat, UserFileFormat, ContactFileFormat, PlatformInfoFileFormat}) {
+        for (const auto format :
+             {StackTraceFileFormat, DescriptionFileFormat, UserFileFormat, ContactFileFormat, PlatformInfoFileFormat}) {
             _storage->Delete(fmt::format(fmt::runtime(format), crashId));
         }
     });

@@ -18,7 +18,9 @@ public:
         : _storage(std::move(storage)), _platformInfoWriter(std::move(platformInfoWriter)) {}
 
     // Makes the one collector of this run.
-    static CrashCollector& Init(std::shared_ptr<IPlatformStorage> storage, std::shared_ptr<IPlatformInfoWriter> platformInfoWriter, std::shared_ptr<ICrashSender> sender);
+    static CrashCollector& Init(std::shared_ptr<IPlatformStorage> storage,
+                                std::shared_ptr<IPlatformInfoWriter> platformInfoWriter,
+                                std::shared_ptr<ICrashSender> sender);
     static CrashCollector* Current();
 
     IPlatformStorage& Storage() const { return *_storage; }

@@ -38,7 +38,8 @@ struct NodeDependency {
 
 // The declaration of a node. Nothing is checked until the graph is built.
 struct TaskNodeData {
-    TaskNodeData(TasksGraphBuilder* graphBuilder, std::string name) : GraphBuilder(graphBuilder), Name(std::move(name)) {}
+    TaskNodeData(TasksGraphBuilder* graphBuilder, std::string name)
+        : GraphBuilder(graphBuilder), Name(std::move(name)) {}
 
     void AddResultParent(DependencyIdentity dependency) { ResultParents.push_back(std::move(dependency)); }
     void AddResultParent(std::string id) { ResultParents.push_back({.Identity = std::move(id)}); }
@@ -107,7 +108,9 @@ public:
         if constexpr (std::derived_from<std::invoke_result_t<TBody&, const NodeArguments&>, AnyTask>) {
             _taskFactory = std::move(body);
         } else {
-            _taskFactory = [body = std::move(body)](const NodeArguments& arguments) mutable { return CallAsTask(&body, &arguments); };
+            _taskFactory = [body = std::move(body)](const NodeArguments& arguments) mutable {
+                return CallAsTask(&body, &arguments);
+            };
         }
     }
 

@@ -117,7 +117,8 @@ public:
 
 private:
     template <class TBody, std::size_t... Index>
-    static Returned<TBody> Call(TBody& body, [[maybe_unused]] const NodeArguments& arguments, std::index_sequence<Index...>) {
+    static Returned<TBody> Call(TBody& body, [[maybe_unused]] const NodeArguments& arguments,
+                                std::index_sequence<Index...>) {
         return body(detail::CastArgument<TDependences>(arguments.at(Index))...);
     }
 

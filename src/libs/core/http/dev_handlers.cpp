@@ -22,7 +22,9 @@ constexpr int kSlowDownTimes = 5;
 constexpr auto kRequestVersion = "1.1";
 
 std::string RequestText(const HttpMessage& request) {
-    const auto* method = request.Method == HttpMethod::Get ? "GET" : request.Method == HttpMethod::Post ? "POST" : "PUT";
+    const auto* method = request.Method == HttpMethod::Get    ? "GET"
+                         : request.Method == HttpMethod::Post ? "POST"
+                                                              : "PUT";
     auto text = fmt::format("{0} {1} HTTP/{2}", method, request.Url, kRequestVersion);
     if (const auto& content = request.Content) {
         text += fmt::format("\nContent-Type: {0}", content->ContentType);
@@ -34,7 +36,8 @@ std::string RequestText(const HttpMessage& request) {
 
 Task<std::string> ResponseText(HttpResponseMessage response) {
     const auto length = response.Content->ContentLength();
-    auto text = fmt::format("HTTP/{0} {1} {2}", response.Version, response.StatusCode, net::StatusName(response.StatusCode));
+    auto text =
+        fmt::format("HTTP/{0} {1} {2}", response.Version, response.StatusCode, net::StatusName(response.StatusCode));
     text += fmt::format("\nServer: {0}", platform::HeaderValue(response.Headers, "Server").value_or(""));
     text += fmt::format("\nDate: {0}", platform::HeaderValue(response.Headers, "Date").value_or(""));
     text += fmt::format("\nContent-Length: {0}", length ? std::to_string(*length) : "");
@@ -72,14 +75,16 @@ Task<> Trace(HttpMessage request, std::optional<HttpResponseMessage> response, s
 
 }  // namespace
 
-std::shared_ptr<platform::DelegatingHandler> DelayingDelegatingHandlerFactory::Create(std::shared_ptr<platform::HttpMessageHandler> innerHandler) {
+std::shared_ptr<platform::DelegatingHandler> DelayingDelegatingHandlerFactory::Create(
+    std::shared_ptr<platform::HttpMessageHandler> innerHandler) {
     if (Delay) {
         return std::make_shared<HttpClientHandlerWithDelay>(std::move(innerHandler), kSlowDownTimes);
     }
     return std::make_shared<NullDelegatingHandler>(std::move(innerHandler));
 }
 
-Task<HttpResponseMessage> DelayingDelegatingHandlerFactory::HttpClientHandlerWithDelay::Handle(HttpMessage request, std::stop_token token) {
+Task<HttpResponseMessage> DelayingDelegatingHandlerFactory::HttpClientHandlerWithDelay::Handle(HttpMessage request,
+                                                                                               std::stop_token token) {
     const PreciseStopwatch stopwatch;
     auto response = co_await DelegatingHandler::Handle(std::move(request), token);
     co_await engine::Delay(TimeSpan::FromMilliseconds(stopwatch.ElapsedMilliseconds() * _slowDownTimes), token);

@@ -26,7 +26,8 @@ public:
         int _slowDownTimes;
     };
 
-    std::shared_ptr<platform::DelegatingHandler> Create(std::shared_ptr<platform::HttpMessageHandler> innerHandler) override;
+    std::shared_ptr<platform::DelegatingHandler> Create(
+        std::shared_ptr<platform::HttpMessageHandler> innerHandler) override;
 
     bool Delay = false;
 };

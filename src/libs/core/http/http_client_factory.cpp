@@ -6,7 +6,7 @@ namespace brim::libs {
 namespace {
 const auto Log = frame::LogManager::GetLogger("HttpClientFactory");
 const auto HandlerLog = frame::LogManager::GetLogger("HttpClientHandlerFactory");
-}
+}  // namespace
 
 std::shared_ptr<platform::HttpMessageHandler> HttpClientHandlerFactory::Create() {
     HandlerLog.Info("Creating new HttpClientHandler");

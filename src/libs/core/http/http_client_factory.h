@@ -32,7 +32,8 @@ public:
 class IDelegatingHandlerFactory {
 public:
     virtual ~IDelegatingHandlerFactory() = default;
-    virtual std::shared_ptr<platform::DelegatingHandler> Create(std::shared_ptr<platform::HttpMessageHandler> innerHandler) = 0;
+    virtual std::shared_ptr<platform::DelegatingHandler> Create(
+        std::shared_ptr<platform::HttpMessageHandler> innerHandler) = 0;
 };
 
 // Has one type of handler only: the platform's.

@@ -28,7 +28,8 @@ public:
     virtual bool IsSystemProxy() const = 0;
     virtual void UseProxy(const std::string& proxyAddress) = 0;
     virtual void UseSystemProxy() = 0;
-    virtual std::shared_ptr<platform::HttpMessageHandler> Configure(std::shared_ptr<platform::HttpMessageHandler> handler) = 0;
+    virtual std::shared_ptr<platform::HttpMessageHandler> Configure(
+        std::shared_ptr<platform::HttpMessageHandler> handler) = 0;
 
     Event<> ProxyChanged;
 };
