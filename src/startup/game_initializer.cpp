@@ -7,7 +7,6 @@
 #include "frame/logging/log_setup.h"
 #include "net/communication_settings.h"
 #include "net/rpc/json_formatter.h"
-#include "platform/device.h"
 #include "startup/chain/root_controller.h"
 
 namespace brim::startup {
@@ -46,16 +45,8 @@ std::shared_ptr<frame::TraceHallTarget> LoggingInitializer::MakeCollector(
     if (!_communication->LogCollectorUrl.empty()) {
         settings.Uri = _communication->LogCollectorUrl;
     }
-    auto collector = std::make_shared<frame::TraceHallTarget>(std::make_shared<net::JsonFormatter>(),
-                                                              std::move(categories), settings);
-    auto& device = platform::Device::Current();
-    collector->SetParameter("app_name", "Brim Field");
-    collector->SetParameter("os", device.OperatingSystem());
-    collector->SetParameter("app_version", device.ApplicationVersion);
-    collector->SetParameter("udid", device.UniqueIdentifier());
-    collector->SetParameter("device_name", device.Name());
-    collector->SetParameter("device_model", device.Model());
-    return collector;
+    return std::make_shared<frame::TraceHallTarget>(std::make_shared<net::JsonFormatter>(), std::move(categories),
+                                                    settings);
 }
 
 void GameInitializer::Run() {

@@ -94,5 +94,11 @@ TEST_F(Baker, StopsWithTheFileThePlaceAndTheReason) {
     }
 }
 
+TEST_F(Baker, RefusesAMapListThatTheTutorialCannotUse) {
+    std::filesystem::create_directories(DataFolder() / "maps");
+    std::ofstream(DataFolder() / "maps/park.map") << "map Park\n  tiles 6 5 ; place 1 ; stars 3\n";
+    EXPECT_THAT(Bake(), testing::HasSubstr("yard.map:1: the list starts with 0_Tutorial"));
+}
+
 }  // namespace
 }  // namespace brim

@@ -26,7 +26,23 @@ Json EmptyTile(int order, const MapHeading& map) {
             {"_blocks", Repeated(TileSide, Repeated(map.Layers, Repeated(TileSide, cell)))}};
 }
 
+// The tutorial names its map and the next, and the lobby's hint points at tile (3, 2) of any other.
+void CheckWhatTheLobbyCountsOn(const std::vector<MapHeading>& maps) {
+    if (maps.size() < 2) {
+        return;
+    }
+    if (maps[0].Id != TutorialMapId || maps[1].Id != "1_OutDoor") {
+        maps[maps[0].Id == TutorialMapId].Head.Fail("the list starts with 0_Tutorial and 1_OutDoor");
+    }
+    for (const auto& map : maps) {
+        if (map.Id != TutorialMapId && !map.IsHidden && (map.Width <= 3 || map.Depth <= 2)) {
+            map.Head.Fail("an ordinary map is at least 4 by 3 tiles");
+        }
+    }
+}
+
 void CheckMapList(const std::vector<MapHeading>& maps) {
+    CheckWhatTheLobbyCountsOn(maps);
     int starsWithin = 0;
     int threshold = 0;
     for (const auto& map : maps) {

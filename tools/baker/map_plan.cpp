@@ -272,6 +272,19 @@ private:
     std::string _faults;
 };
 
+void CheckTutorial(const MapPlan& plan) {
+    const auto& heading = plan.Heading;
+    if (heading.Width != 2 || heading.Depth != 2 || heading.IsHidden) {
+        heading.Head.Fail("the tutorial map is 2 by 2 tiles, and not hidden");
+    }
+    const auto isPointedAt = [](const Placement& at) {
+        return at.Type->Id == 1 && at.X == 7 && at.Layer == 0 && at.Z == 1;
+    };
+    if (std::ranges::none_of(plan.Placements, isPointedAt)) {
+        heading.Head.Fail("the tutorial points at block 1 on the ground of cell (7, 1)");
+    }
+}
+
 }  // namespace
 
 int Placement::Variant() const {
@@ -289,7 +302,11 @@ MapPlan ReadMapPlan(const Path& file, const BlockBook& book) {
     PlanReader reader(heading, book);
     reader.ReadLegend(Find(sections, file, "legend"));
     reader.ReadRows(Find(sections, file, "plan"));
-    return {heading, reader.Place()};
+    MapPlan plan{heading, reader.Place()};
+    if (heading.Id == TutorialMapId) {
+        CheckTutorial(plan);
+    }
+    return plan;
 }
 
 }  // namespace brim::baker

@@ -12,6 +12,8 @@ inline constexpr int TileSide = 8;
 inline constexpr int LayerCount = 3;
 inline constexpr int DecorationLayer = 2;
 
+constexpr std::string_view TutorialMapId = "0_Tutorial";
+
 /// What a map's source says about it ahead of the plan.
 struct MapHeading {
     Statement Head;
