@@ -1,0 +1,226 @@
+#include "engine/async/cancellation.h"
+#include "engine/data/codec.h"
+#include "frame/local_storage.h"
+#include "libs/apiextras/compression.h"
+#include "libs/apiextras/rpc_extras.h"
+#include "libs/apiextras/tracing_delegating_handler_factory.h"
+#include "libs/webimage/web_image_loader_service.h"
+#include "net/errors.h"
+#include "net/rpc/error_records.h"
+#include "net/rpc/json_formatter.h"
+#include "progress/progress_installer.h"
+#include "support/controller_test.h"
+#include "support/scripted_server.h"
+
+namespace brim::libs {
+namespace {
+
+using namespace testing;
+using namespace platform;
+using frame::LogLevel;
+
+struct FixedSettings : IHttpSettingsProvider {
+    FixedSettings() { Settings.SetHttpTimeout(TimeSpan::FromSeconds(10)); }
+    net::HttpSettings GetHttpSettings() const override { return Settings; }
+    net::HttpSettings Settings;
+};
+
+// Leaves each request waiting until the test answers it.
+struct HeldHandler : HttpMessageHandler {
+    Task<HttpResponseMessage> Handle(HttpMessage, std::stop_token token) override {
+        return WithCancellation(Requests.emplace_back().GetTask(), token);
+    }
+    void Answer(std::size_t index, std::string body, int status = 200) {
+        Requests.at(index).TrySetResult(
+            HttpResponseMessage{.StatusCode = status, .Content = std::make_shared<BufferedHttpBody>(body)});
+    }
+    std::deque<TaskCompletionSource<HttpResponseMessage>> Requests;
+};
+
+struct HttpChainTest : test::ControllerTest {
+    test::ScriptedServer Server;
+    std::shared_ptr<HeldHandler> Held = std::make_shared<HeldHandler>();
+    std::shared_ptr<FixedSettings> Settings = std::make_shared<FixedSettings>();
+    std::shared_ptr<ProxyConfiguratorStub> Proxy = std::make_shared<ProxyConfiguratorStub>();
+    HttpClientFactory Factory{Proxy,
+                              std::make_shared<HttpClientHandlerFactory>(),
+                              Settings,
+                              {std::make_shared<DecompressingDelegatingHandlerFactory>(Settings),
+                               std::make_shared<TracingDelegatingHandlerFactory>()}};
+};
+
+TEST_F(HttpChainTest, ClientsShareAChainUntilTheProxyChanges) {
+    const auto early = Factory.Create();
+    EXPECT_EQ(Factory.Create().Handler, early.Handler);
+    Proxy->FireProxyChanged();
+    EXPECT_NE(Factory.Create().Handler, early.Handler);
+    EXPECT_THROW(Await(early.SendAsync({.Url = Server.BaseUrl()})), InvalidOperationException);
+
+    const auto own = std::make_shared<NullDelegatingHandler>();
+    Server.Answer("");
+    EXPECT_EQ(Await(Factory.Create(own).SendAsync({.Url = Server.BaseUrl()})).StatusCode, 200);
+    EXPECT_THROW(Factory.Create(own), InvalidOperationException);
+}
+
+TEST_F(HttpChainTest, CompressedRepliesAreReadPlainAndTracedWithoutTokens) {
+    const std::string body = R"({"sessionToken":"hush"})";
+    Settings->Settings.IsCompressionGzipEnabled = true;
+    for (const auto& [encoding, format, accepted] : {std::tuple{"gzip", codec::Compression::Gzip, "gzip"},
+                                                     {"deflate", codec::Compression::RawDeflate, "deflate, gzip"}}) {
+        const auto packed = codec::Compress(body, format);
+        Server.AnswerRaw(
+            fmt::format("HTTP/1.1 200 X\r\nserver: brim\r\ncontent-encoding: {}\r\nContent-Length: {}\r\n\r\n{}",
+                        encoding, packed.size(), packed));
+        const auto response = Await(
+            Factory.Create().SendAsync({HttpMethod::Post, Server.BaseUrl(), {}, {{"loginToken=hush", "text/plain"}}}));
+
+        EXPECT_EQ(Await(response.Content->ReadAsStringAsync()), body);
+        EXPECT_THAT(Server.TakeRequests(), ElementsAre(HasSubstr(fmt::format("Accept-Encoding: {}\n", accepted))));
+        EXPECT_THAT(
+            Logged().back(),
+            AllOf(StartsWith(
+                      "\nREQUEST:\nPOST " + Server.BaseUrl() +
+                      " HTTP/1.1\nContent-Type: text/plain\nContent-Length: 15\n\nloginToken=***\n\nRESPONSE TIME: "),
+                  EndsWith(
+                      fmt::format("ms\n\nRESPONSE:\nHTTP/1.1 200 OK\nServer: brim\nDate: \nContent-Length: {}\n\n{}\n",
+                                  packed.size(), R"({"sessionToken":"***"})"))));
+        Settings->Settings.IsCompressionDeflateEnabled = true;
+    }
+}
+
+TEST_F(HttpChainTest, TracingChangesNoOutcome) {
+    Settings->Settings.IsCompressionGzipEnabled = true;
+    Server.AnswerRaw("HTTP/1.1 200 X\r\nContent-Encoding: gzip\r\nContent-Length: 4\r\n\r\njunk");
+    const auto broken = Await(Factory.Create().SendAsync({.Url = Server.BaseUrl()}));
+    EXPECT_THROW(Await(broken.Content->ReadAsStringAsync()), FormatException);
+
+    EXPECT_THROW(Await(Factory.Create().SendAsync({.Url = Server.BaseUrl() + "?sessionToken=hush"})),
+                 HttpRequestException);
+    EXPECT_THAT(Logged(LogLevel::Warn),
+                ElementsAre(StartsWith("Unable to trace request"), StartsWith("Unable to send request")));
+    EXPECT_THAT(Logged().back(), HasSubstr("RESPONSE:\nHttpRequestException: "));
+    EXPECT_THAT(Logged(), Each(Not(HasSubstr("hush"))));
+}
+
+TEST_F(HttpChainTest, DelayMakesAnExchangeSixTimesAsLongWithinTheTimeOutAndTheToken) {
+    DelayingDelegatingHandlerFactory delaying;
+    delaying.Delay = true;
+    const auto handler = delaying.Create(Held);
+    std::stop_source stop;
+    const auto slow = HttpPipelineClient{handler}.SendAsync({});
+    const auto cancelled = HttpPipelineClient{handler}.SendAsync({}, stop.get_token());
+    const auto late = HttpPipelineClient{handler, TimeSpan::FromSeconds(1)}.SendAsync({});
+    Step(TimeSpan::FromMilliseconds(200));
+    for (const int request : {0, 1, 2}) {
+        Held->Answer(request, "");
+    }
+    stop.request_stop();
+    Step(TimeSpan::FromMilliseconds(990));
+    EXPECT_TRUE(slow.IsPending());
+    Step(TimeSpan::FromMilliseconds(20));
+    EXPECT_TRUE(slow.IsSucceeded());
+    EXPECT_TRUE(cancelled.IsCanceled());
+    EXPECT_TRUE(Is<TimeoutException>(late.Error()));
+}
+
+TEST_F(HttpChainTest, ANoCacheAddressGetsOnlyCacheControl) {
+    const CommonServerCommunicator server;
+    net::RpcAddress address(&server, "get", net::RequestPlacement::QueryString);
+    (*address.Headers)["Own"] = "1";
+    HttpClient plain, uncached;
+    CacheControlHttpClientConfigurator().Configure(plain, address);
+    CacheControlHttpClientConfigurator().Configure(uncached, address.WithNoCache());
+    EXPECT_THAT(plain.DefaultRequestHeaders, ElementsAre(Pair("Own", "1")));
+    EXPECT_THAT(uncached.DefaultRequestHeaders, ElementsAre(Pair("Cache-Control", "no-cache, no-store")));
+
+    DefaultApiLogger().OnStart(address, net::Dto::Of(net::JsonErrorResponse{1, "sessionToken=hush"}));
+    EXPECT_THAT(Logged(LogLevel::Debug), Contains(HasSubstr("sessionToken=***")));
+}
+
+TEST_F(HttpChainTest, TheCommonEnvelopeCarriesItsDataWhateverItsCode) {
+    using Data = net::JsonErrorResponse;
+    const CommonServerCommunicator server;
+    const auto body = [](std::string json) {
+        return [json](net::DtoType type) { return net::JsonFormatter().Deserialize(type, json); };
+    };
+    for (const auto& [service, code] : {std::pair{"", 0},
+                                        {R"("service":null,)", 0},
+                                        {R"("service":{"code":0},)", 0},
+                                        {R"("service":{"errorCode":7},)", 7}}) {
+        SCOPED_TRACE(service);
+        const auto read = body(fmt::format(R"({{{}"data":{{"errorMessage":"hi"}}}})", service));
+        const auto response = server.ProcessResponse(net::kDtoType<Data>, read).As<Data>();
+        EXPECT_EQ(response.IsSuccessful, code == 0);
+        EXPECT_EQ(response.ErrorCode, code);
+        EXPECT_EQ(response.Data->errorMessage, "hi");
+        if (code == 0) {
+            EXPECT_THROW(server.ProcessErrorResponse(read), net::InvalidResponseException);
+        } else {
+            EXPECT_EQ(server.ProcessErrorResponse(read).ErrorCode, code);
+        }
+    }
+    EXPECT_THROW(server.ProcessResponse(net::kDtoType<Data>, body("null")), net::InvalidResponseException);
+}
+
+struct WebImageTest : test::ControllerTest {
+    static constexpr auto kPicture =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="6" height="4"><rect width="6" height="4"/></svg>)";
+
+    WebImageTest() {
+        progress::InstallLocalStorage(Application());
+        Storage = Application().Resolve<frame::ILocalStorage>();
+        Loader = std::make_shared<WebImageLoaderService>([this] { return HttpPipelineClient{Held}; }, Storage);
+    }
+
+    Task<Sprite> Load(std::string url, std::stop_token token = {}) {
+        auto task = Loader->LoadAsTexture2DAsync(url, token);
+        Step();
+        return task;
+    }
+
+    std::shared_ptr<HeldHandler> Held = std::make_shared<HeldHandler>();
+    std::shared_ptr<frame::ILocalStorage> Storage;
+    std::shared_ptr<WebImageLoaderService> Loader;
+};
+
+TEST_F(WebImageTest, AnErrorPageIsRetriedOnceAndOnlyAPictureIsKept) {
+    const auto failed = Load("a");
+    Held->Answer(0, kPicture, 404);
+    RunFor(0.9);
+    EXPECT_THAT(Held->Requests, SizeIs(1));
+    RunFor(0.2);
+    Held->Answer(1, kPicture, 500);
+    EXPECT_EQ(Await(failed), nullptr);
+    EXPECT_THAT(Logged(LogLevel::Warn), SizeIs(2));
+
+    const auto garbled = Load("a");
+    Held->Answer(2, "<html>");
+    EXPECT_EQ(Await(garbled)->Size(), Vec2i(128, 128));
+    EXPECT_EQ(Storage->GetData<std::string>(Loader->CreateHash("a")), "");
+
+    Storage->SetData(Loader->CreateHash("a"), codec::ToBase64("rotten"));
+    const auto loaded = Load("a");
+    Held->Answer(3, kPicture);
+    EXPECT_EQ(Await(loaded)->Size(), Vec2i(6, 4));
+    EXPECT_EQ(Loader->LoadAsTexture2DAsync("a").Result()->Size(), Vec2i(6, 4));
+}
+
+TEST_F(WebImageTest, ThreeDownloadsRunAtOnceAndACancelledOneIsNeitherSentNorRetried) {
+    std::stop_source running, waiting;
+    const std::vector loads{Load("a", running.get_token()), Load("b"), Load("c"), Load("d", waiting.get_token()),
+                            Load("e")};
+    EXPECT_THAT(Held->Requests, SizeIs(3));
+    waiting.request_stop();
+    running.request_stop();
+    RunFor(2);
+    EXPECT_EQ(loads[0].Result(), nullptr);
+    EXPECT_EQ(loads[3].Result(), nullptr);
+    ASSERT_THAT(Held->Requests, SizeIs(4));
+    for (const int request : {1, 2, 3}) {
+        Held->Answer(request, kPicture);
+    }
+    EXPECT_NE(Await(loads[4]), nullptr);
+}
+
+}  // namespace
+}  // namespace brim::libs
