@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/text/number_format.h"
 #include "engine/ui/button.h"
+#include "frame/controllers/scene_context.h"
 #include "progress/models/resource_models.h"
 #include "support/homestead_test.h"
 
@@ -65,6 +66,11 @@ protected:
         }
     }
 
+    // Any move may land on a widget that leaves the scene.
+    bool IsColoring() const {
+        return Scenes::IsLoaded(3) && frame::SceneContextProvider::Container() && IsOnTileScreen();
+    }
+
     void MakeInput() {
         if (const int roll = Below(100); roll < 25) {
             const Vec2 spot = roll < 15 ? OnSomeButton() : Anywhere();
@@ -79,9 +85,9 @@ protected:
             input::Wheel(Anywhere(), static_cast<float>(Below(7) - 3));
         } else if (roll < 96) {
             Upset();
-        } else if (Scenes::IsLoaded(3) && IsOnTileScreen()) {
+        } else if (IsColoring()) {
             LetGo();
-            for (int moves = Below(30); moves > 0 && MakeTileMove(); --moves) {
+            for (int moves = Below(30); moves > 0 && IsColoring() && MakeTileMove(); --moves) {
             }
         }
         if (Below(3) == 0) {
