@@ -31,6 +31,7 @@ void SpentEnergyForColorTilePopupController::OnStart() {
         Cancel();
         return;
     }
+    _isShown = true;
     Popup->SetEnergyCount(tile->EnergyCost);
     Popup->SetPreviewTileImage(_tileImages->GetTileImage(map->Name, _tileCoord));
     Popup->SetActiveCloseButton(!_gameModel->IsTutorialActive());
@@ -41,6 +42,9 @@ void SpentEnergyForColorTilePopupController::OnStart() {
 }
 
 void SpentEnergyForColorTilePopupController::OnStop() {
+    if (!_isShown) {
+        return;
+    }
     _popupManager->SetFadeActive(false);
     PopupController::OnStop();
     Popup->SetActiveCloseButton(true);

@@ -49,6 +49,7 @@ private:
     const std::shared_ptr<tiles::ITileImageProvider> _tileImages;
     const std::shared_ptr<progress::IGameModel> _gameModel;
     Vec2i _tileCoord{};
+    bool _isShown = false;
 };
 
 }  // namespace brim::hud
