@@ -62,6 +62,104 @@ TEST_F(HttpChainTest, ClientsShareAChainUntilTheProxyChanges) {
     EXPECT_THROW(Factory.Create(own), InvalidOperationException);
 }
 
+// A proxy that can be switched, and the stages that it is applied to.
+struct SwitchableProxy : Object, IProxyConfigurator {
+    bool IsProxySupported() const override { return true; }
+    bool IsSystemProxy() const override { return Address.empty(); }
+    void UseProxy(const std::string& proxyAddress) override {
+        Address = proxyAddress;
+        ProxyChanged();
+    }
+    void UseSystemProxy() override { UseProxy(""); }
+    std::shared_ptr<HttpMessageHandler> Configure(std::shared_ptr<HttpMessageHandler> handler) override {
+        Configured.push_back(Address);
+        return handler;
+    }
+
+    std::string Address;
+    std::vector<std::string> Configured;
+};
+
+// Each stage writes its letter on the way in; the end of the chain writes a bar and answers.
+struct StampedChain {
+    struct End : HttpMessageHandler {
+        explicit End(std::string& trail) : Trail(trail) {}
+        Task<HttpResponseMessage> Handle(HttpMessage, std::stop_token) override {
+            Trail += '|';
+            co_return HttpResponseMessage{.StatusCode = 200, .Content = std::make_shared<BufferedHttpBody>("")};
+        }
+        std::string& Trail;
+    };
+
+    struct Stage : DelegatingHandler {
+        Stage(std::shared_ptr<HttpMessageHandler> inner, std::string& trail, char letter)
+            : DelegatingHandler(std::move(inner)), Trail(trail), Letter(letter) {}
+        Task<HttpResponseMessage> Handle(HttpMessage request, std::stop_token token) override {
+            Trail += Letter;
+            return DelegatingHandler::Handle(std::move(request), token);
+        }
+        std::string& Trail;
+        char Letter;
+    };
+
+    struct Stamp : Object, IDelegatingHandlerFactory {
+        Stamp(std::string& trail, char letter) : Trail(trail), Letter(letter) {}
+        std::shared_ptr<DelegatingHandler> Create(std::shared_ptr<HttpMessageHandler> inner) override {
+            return std::make_shared<Stage>(std::move(inner), Trail, Letter);
+        }
+        std::string& Trail;
+        char Letter;
+    };
+
+    struct Ends : Object, IHttpMessageHandlerFactory {
+        explicit Ends(std::string& trail) : Trail(trail) {}
+        bool IsProxySupported() const override { return Proxies; }
+        std::shared_ptr<HttpMessageHandler> Create() override { return std::make_shared<End>(Trail); }
+        void SetHandlerType(const std::string& handlerType) override { HandlerTypeChanged(handlerType); }
+        std::string& Trail;
+        bool Proxies = true;
+    };
+
+    std::vector<std::shared_ptr<IDelegatingHandlerFactory>> Stamps(std::string_view letters) {
+        std::vector<std::shared_ptr<IDelegatingHandlerFactory>> stamps;
+        for (const char letter : letters) {
+            stamps.push_back(std::make_shared<Stamp>(Trail, letter));
+        }
+        return stamps;
+    }
+
+    std::string Trail;
+    std::shared_ptr<Ends> Handlers = std::make_shared<Ends>(Trail);
+};
+
+TEST_F(HttpChainTest, AProxyChangeRebuildsTheChainOnlyWhereTheHandlersTakeProxies) {
+    StampedChain chain;
+    const auto proxy = std::make_shared<SwitchableProxy>();
+    HttpClientFactory factory(proxy, chain.Handlers, Settings, chain.Stamps("ABC"));
+    const auto first = factory.Create();
+    EXPECT_EQ(Await(first.SendAsync({})).StatusCode, 200);
+    EXPECT_EQ(chain.Trail, "CBA|");
+    EXPECT_EQ(factory.Create().Handler, first.Handler);
+
+    proxy->UseProxy("http://proxy:3128");
+    const auto second = factory.Create();
+    EXPECT_NE(second.Handler, first.Handler);
+    EXPECT_THROW(Await(first.SendAsync({})), InvalidOperationException);
+    EXPECT_THAT(proxy->Configured, ElementsAre("", "http://proxy:3128"));
+
+    chain.Handlers->Proxies = false;
+    proxy->UseSystemProxy();
+    EXPECT_EQ(factory.Create().Handler, second.Handler);
+    EXPECT_THAT(Logged(), Contains("Ignoring proxy change."));
+    chain.Handlers->SetHandlerType("other");
+    EXPECT_NE(factory.Create().Handler, second.Handler);
+    EXPECT_THAT(proxy->Configured, SizeIs(2));
+
+    factory.Dispose();
+    chain.Handlers->SetHandlerType("again");
+    EXPECT_THAT(Logged(), Contains("Disposing handler on handlerType change.").Times(1));
+}
+
 TEST_F(HttpChainTest, CompressedRepliesAreReadPlainAndTracedWithoutTokens) {
     const std::string body = R"({"sessionToken":"hush"})";
     Settings->Settings.IsCompressionGzipEnabled = true;

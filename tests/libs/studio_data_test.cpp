@@ -5,6 +5,7 @@
 #include "libs/studio/data/state_machine.h"
 #include "libs/studio/data/weighted_chance.h"
 #include "libs/studio/scene/component_extensions.h"
+#include "libs/studio/time/date_time_util.h"
 #include "libs/studio/time/timers.h"
 #include "libs/studio/utils/extensions.h"
 #include "libs/studio/utils/float_util.h"
@@ -108,6 +109,20 @@ TEST_F(StudioDataTest, ATimerCatchesUpAfterAPauseAndCompletesOnce) {
     Runtime::Current().SetPaused(false);
     RunFor(4);
     EXPECT_THAT(heard, ElementsAre(6, 2, 1, 0, 99));
+}
+
+TEST_F(StudioDataTest, AServerClockRunsOnFromWhatItWasTold) {
+    EXPECT_EQ(DateTimeExtention::GetPosixTimestamp(DateTime(1970, 1, 2)), 86'400);
+    EXPECT_EQ(DateTimeExtention::GetPosixTimestamp(DateTime(1969, 12, 31, 23, 59, 59)), -1);
+    const auto told = DateTimeUtil::FromUnixTimestamp(1'700'000'000.5);
+    EXPECT_EQ(told.Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(told, DateTime(2023, 11, 14, 22, 13, 20).AddSeconds(0.5));
+
+    EXPECT_EQ(DateTimeUtil::UnixDateTimeNow(), DateTime::Now());
+    DateTimeUtil::SetUnixDateTime(told);
+    game_clock::SetNow(DateTime::Now().AddSeconds(90));
+    EXPECT_EQ(DateTimeUtil::UnixDateTimeNow(), told.AddSeconds(90));
+    EXPECT_EQ(DateTimeUtil::UnixDateTimeNow().Kind(), DateTimeKind::Utc);
 }
 
 TEST_F(StudioDataTest, GenericInterfacesMatchByDefinitionAndBasesOpenTheirFields) {

@@ -10,14 +10,6 @@
 #include "frame/tools/action_extensions.h"
 
 namespace brim::libs {
-namespace {
-
-struct ServerClock {
-    TimeSpan AheadBy;
-    DateTimeKind Kind = DateTimeKind::Local;
-};
-
-}  // namespace
 
 struct Utils::Timer::Count {
     void Tick() {
@@ -112,27 +104,6 @@ Routine TimerTextUtil::RunStopwatch(std::shared_ptr<ui::Label> label, float star
             frame::TimeSpanUtil::GetMinutesFormattedTime(game_clock::GameTime() - TimeSpan::FromSeconds(startTime)));
         co_yield WaitForSeconds(1);
     }
-}
-
-DateTime DateTimeUtil::UnixBaseTime() {
-    return DateTime::UnixEpoch().WithKind(DateTimeKind::Utc);
-}
-
-void DateTimeUtil::SetUnixDateTime(DateTime time) {
-    PerRun<ServerClock>() = {time - DateTime::Now(), time.Kind()};
-}
-
-DateTime DateTimeUtil::UnixDateTimeNow() {
-    const auto& server = PerRun<ServerClock>();
-    return (DateTime::Now() + server.AheadBy).WithKind(server.Kind);
-}
-
-DateTime DateTimeUtil::FromUnixTimestamp(double seconds) {
-    return UnixBaseTime().AddSeconds(seconds);
-}
-
-int DateTimeExtention::GetPosixTimestamp(DateTime time) {
-    return TruncateToInt((time - DateTime::UnixEpoch()).TotalSeconds());
 }
 
 }  // namespace brim::libs
