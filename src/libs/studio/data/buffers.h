@@ -1,8 +1,7 @@
 #pragma once
 
 #include <algorithm>
-#include <functional>
-#include <optional>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -104,31 +103,6 @@ public:
 
 private:
     std::array<TValue, EnumEntries(TEnum{}).size()> _slots{};
-};
-
-// A pointer or an optional that is made when first asked for. The factory runs once, even if it gives nothing.
-template <class T>
-class MurraLazy {
-public:
-    MurraLazy() = default;
-    explicit MurraLazy(std::function<T()> factory) : _factory(std::move(factory)) {
-        if (!_factory) {
-            throw Exception("Lazy factory method can't be null!");
-        }
-    }
-
-    bool HasValue() const { return static_cast<bool>(_value); }
-    const T& Value() {
-        if (_factory) {
-            _value = _factory();
-            _factory = nullptr;
-        }
-        return _value;
-    }
-
-private:
-    std::function<T()> _factory;
-    T _value{};
 };
 
 }  // namespace brim::libs

@@ -118,21 +118,6 @@ int GetTextAsInt(const ui::TextField& field);
 float GetTextAsFloat(const ui::TextField& field);
 }  // namespace RichInputFieldExtensions
 
-namespace RTLHelper {
-
-// From the first Hebrew letter to the end of the Arabic block.
-inline constexpr int FIRST_RTL_CHARACTER_NUMBER = 1488;
-inline constexpr int LAST_RTL_CHARACTER_NUMBER = 1791;
-
-constexpr bool IsRTLChar(char16_t c) {
-    return c >= FIRST_RTL_CHARACTER_NUMBER && c <= LAST_RTL_CHARACTER_NUMBER;
-}
-
-// The first character alone decides.
-std::u16string ReverseIfRTL(std::u16string input);
-
-}  // namespace RTLHelper
-
 namespace PathUtil {
 
 // A rooted part replaces what came before it.
