@@ -1,14 +1,11 @@
-#include "engine/async/cancellation.h"
 #include "engine/data/codec.h"
-#include "frame/local_storage.h"
 #include "libs/apiextras/compression.h"
 #include "libs/apiextras/rpc_extras.h"
 #include "libs/apiextras/tracing_delegating_handler_factory.h"
-#include "libs/webimage/web_image_loader_service.h"
+#include "libs/http_fakes.h"
 #include "net/errors.h"
 #include "net/rpc/error_records.h"
 #include "net/rpc/json_formatter.h"
-#include "progress/progress_installer.h"
 #include "support/controller_test.h"
 #include "support/scripted_server.h"
 
@@ -17,25 +14,8 @@ namespace {
 
 using namespace testing;
 using namespace platform;
+using namespace fakes;
 using frame::LogLevel;
-
-struct FixedSettings : IHttpSettingsProvider {
-    FixedSettings() { Settings.SetHttpTimeout(TimeSpan::FromSeconds(10)); }
-    net::HttpSettings GetHttpSettings() const override { return Settings; }
-    net::HttpSettings Settings;
-};
-
-// Leaves each request waiting until the test answers it.
-struct HeldHandler : HttpMessageHandler {
-    Task<HttpResponseMessage> Handle(HttpMessage, std::stop_token token) override {
-        return WithCancellation(Requests.emplace_back().GetTask(), token);
-    }
-    void Answer(std::size_t index, std::string body, int status = 200) {
-        Requests.at(index).TrySetResult(
-            HttpResponseMessage{.StatusCode = status, .Content = std::make_shared<BufferedHttpBody>(body)});
-    }
-    std::deque<TaskCompletionSource<HttpResponseMessage>> Requests;
-};
 
 struct HttpChainTest : test::ControllerTest {
     test::ScriptedServer Server;
@@ -258,66 +238,6 @@ TEST_F(HttpChainTest, TheCommonEnvelopeCarriesItsDataWhateverItsCode) {
         }
     }
     EXPECT_THROW(server.ProcessResponse(net::kDtoType<Data>, body("null")), net::InvalidResponseException);
-}
-
-struct WebImageTest : test::ControllerTest {
-    static constexpr auto kPicture =
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="6" height="4"><rect width="6" height="4"/></svg>)";
-
-    WebImageTest() {
-        progress::InstallLocalStorage(Application());
-        Storage = Application().Resolve<frame::ILocalStorage>();
-        Loader = std::make_shared<WebImageLoaderService>([this] { return HttpPipelineClient{Held}; }, Storage);
-    }
-
-    Task<Sprite> Load(std::string url, std::stop_token token = {}) {
-        auto task = Loader->LoadAsTexture2DAsync(url, token);
-        Step();
-        return task;
-    }
-
-    std::shared_ptr<HeldHandler> Held = std::make_shared<HeldHandler>();
-    std::shared_ptr<frame::ILocalStorage> Storage;
-    std::shared_ptr<WebImageLoaderService> Loader;
-};
-
-TEST_F(WebImageTest, AnErrorPageIsRetriedOnceAndOnlyAPictureIsKept) {
-    const auto failed = Load("a");
-    Held->Answer(0, kPicture, 404);
-    RunFor(0.9);
-    EXPECT_THAT(Held->Requests, SizeIs(1));
-    RunFor(0.2);
-    Held->Answer(1, kPicture, 500);
-    EXPECT_EQ(Await(failed), nullptr);
-    EXPECT_THAT(Logged(LogLevel::Warn), SizeIs(2));
-
-    const auto garbled = Load("a");
-    Held->Answer(2, "<html>");
-    EXPECT_EQ(Await(garbled)->Size(), Vec2i(128, 128));
-    EXPECT_EQ(Storage->GetData<std::string>(Loader->CreateHash("a")), "");
-
-    Storage->SetData(Loader->CreateHash("a"), codec::ToBase64("rotten"));
-    const auto loaded = Load("a");
-    Held->Answer(3, kPicture);
-    EXPECT_EQ(Await(loaded)->Size(), Vec2i(6, 4));
-    EXPECT_EQ(Loader->LoadAsTexture2DAsync("a").Result()->Size(), Vec2i(6, 4));
-}
-
-TEST_F(WebImageTest, ThreeDownloadsRunAtOnceAndACancelledOneIsNeitherSentNorRetried) {
-    std::stop_source running, waiting;
-    const std::vector loads{Load("a", running.get_token()), Load("b"), Load("c"), Load("d", waiting.get_token()),
-                            Load("e")};
-    EXPECT_THAT(Held->Requests, SizeIs(3));
-    waiting.request_stop();
-    running.request_stop();
-    RunFor(2);
-    EXPECT_EQ(loads[0].Result(), nullptr);
-    EXPECT_EQ(loads[3].Result(), nullptr);
-    ASSERT_THAT(Held->Requests, SizeIs(4));
-    for (const int request : {1, 2, 3}) {
-        Held->Answer(request, kPicture);
-    }
-    EXPECT_NE(Await(loads[4]), nullptr);
 }
 
 }  // namespace
