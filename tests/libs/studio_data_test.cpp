@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/ui/text_field.h"
 #include "libs/studio/data/buffers.h"
 #include "libs/studio/data/murra_lazy.h"
@@ -10,6 +12,7 @@
 #include "libs/studio/time/timers.h"
 #include "libs/studio/utils/extensions.h"
 #include "libs/studio/utils/float_util.h"
+#include "libs/studio/utils/pictures.h"
 #include "libs/studio/utils/rtl_helper.h"
 #include "libs/studio/utils/type_queries.h"
 #include "libs/studio/utils/www_util.h"
@@ -168,6 +171,55 @@ TEST_F(StudioDataTest, SmallConversionsRefuseWhatTheyCannotRead) {
     field->SetText("2.5");
     EXPECT_EQ(RichInputFieldExtensions::GetTextAsFloat(*field), 2.5f);
     EXPECT_THROW(RichInputFieldExtensions::GetTextAsInt(*field), FormatException);
+}
+
+TEST_F(StudioDataTest, ListsGiveDefaultsWhereTheyHaveNothingAndFloatsBecomeWholeNumbers) {
+    std::map<std::string, std::any> values{{"up", 2.9f}, {"down", -2.9f}, {"name", std::string("x")}};
+    DictionaryExtentions::FloatsToDoubles(values);
+    EXPECT_EQ(std::any_cast<std::int64_t>(values["up"]), 2);
+    EXPECT_EQ(std::any_cast<std::int64_t>(values["down"]), -2);
+    EXPECT_EQ(std::any_cast<std::string>(values["name"]), "x");
+
+    std::vector list{1, 2, 3};
+    EXPECT_EQ(ListExtensions::PopAt(list, 5), 0);
+    EXPECT_EQ(ListExtensions::PopAt(list, -1), 0);
+    EXPECT_EQ(ListExtensions::PopFirst(list), 1);
+    EXPECT_THAT(list, ElementsAre(2, 3));
+    std::vector<int> none;
+    EXPECT_EQ(ListExtensions::PopLast(none), 0);
+    EXPECT_EQ(ListExtensions::GetLast(std::array{4, 5}), 5);
+
+    struct Number : IValue {
+        explicit Number(float value) : Of(value) {}
+        float Value() const override { return Of; }
+        std::string ToString() const override { return fmt::format("{}", Of); }
+        float Of;
+    };
+    const OperationDivision division(
+        {std::make_shared<Number>(100), std::make_shared<Number>(4), std::make_shared<Number>(3)});
+    EXPECT_EQ(division.Value(), 8.33333f);
+    EXPECT_EQ(division.ToString(), "( 100 / 4 / 3 )");
+}
+
+TEST_F(StudioDataTest, AVisibleAreaIsCountedFromTheBottomRowAndAnUnreadableFileIsOnePixel) {
+    Bitmap bitmap({4, 4});
+    BitmapTexture blank(bitmap);
+    EXPECT_EQ(TextureUtil::GetNonTransparentRect(blank).Min, Vec2(std::numeric_limits<float>::infinity()));
+    bitmap.At(2, 2).A = 1;  // Column 2 of row 1, counted from the bottom.
+    BitmapTexture one(bitmap);
+    const auto spot = TextureUtil::GetNonTransparentRect(one);
+    EXPECT_EQ(spot.Min, Vec2(2, 1));
+    EXPECT_EQ(spot.Max, Vec2(2, 1));
+    bitmap.At(0, 3).A = 255;
+    BitmapTexture two(bitmap);
+    EXPECT_EQ(TextureUtil::GetNonTransparentRect(two).Min, Vec2(0, 0));
+    EXPECT_EQ(TextureUtil::GetNonTransparentRect(two).Max, Vec2(2, 1));
+
+    EXPECT_EQ(TextureUtil::LoadTextureFromLocalPath(DataFolder() / "missing.png"), nullptr);
+    std::ofstream(DataFolder() / "junk.png") << "junk";
+    EXPECT_EQ(TextureUtil::LoadTextureFromLocalPath(DataFolder() / "junk.png")->Size(), Vec2i(1, 1));
+    bitmap.SavePng(DataFolder() / "picture.png");
+    EXPECT_EQ(TextureUtil::LoadTextureFromLocalPath(DataFolder() / "picture.png")->Size(), Vec2i(4, 4));
 }
 
 }  // namespace

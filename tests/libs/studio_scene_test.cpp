@@ -1,5 +1,6 @@
 #include "engine/gfx/screen.h"
 #include "engine/gfx/screen_sleep.h"
+#include "engine/ui/label.h"
 #include "libs/studio/anim/animator_utilities.h"
 #include "libs/studio/anim/effects.h"
 #include "libs/studio/motion/looping_motions.h"
@@ -16,6 +17,7 @@
 #include "libs/studio/space/los_util.h"
 #include "libs/studio/space/physics_casting_util.h"
 #include "libs/studio/time/cooldown.h"
+#include "libs/studio/time/timers.h"
 #include "support/engine_test.h"
 
 namespace brim::libs {
@@ -115,6 +117,50 @@ TEST_F(StudioSceneTest, ACooldownIsReadyOnceAfterItsTime) {
         RunFor(0.3);
         EXPECT_EQ(ready, 1);
     }
+}
+
+TEST_F(StudioSceneTest, AShorterCooldownKeepsTheShareOfItsWaitAndAStopwatchDropsTheHours) {
+    const auto cooldown = At().Add<Cooldown>(4.0f);
+    EXPECT_TRUE(cooldown->TryActivate());
+    RunFor(2);
+    cooldown->SetCooldownRatio(0.5f);
+    EXPECT_EQ(cooldown->CooldownTime, 2);
+    EXPECT_NEAR(cooldown->CurrentCooldown(), 1, 0.05);
+    EXPECT_NEAR(cooldown->Readiness(), 0.5, 0.05);
+
+    for (const auto& [since, shown] : {std::pair{75.5f, "01:15"}, {3'700.5f, "01:40"}}) {
+        const auto label = At().Add<ui::Label>();
+        const auto start = static_cast<float>(game_clock::GameTime().TotalSeconds()) - since;
+        StartRoutine(*label, TimerTextUtil::RunStopwatch(label, start));
+        Step();
+        EXPECT_EQ(label->Text(), shown);
+    }
+}
+
+TEST_F(StudioSceneTest, AnAgentHasArrivedWhenItHasStoppedOrCannotGoOn) {
+    const auto agent = At().Add<NavMeshAgent>();
+    const auto arrived = [&](PathStatus status, bool pending, float remaining, bool hasPath, float speed) {
+        agent->Status = status;
+        agent->PathPending = pending;
+        agent->RemainingDistance = remaining;
+        agent->StoppingDistance = 1;
+        agent->HasPath = hasPath;
+        agent->Velocity = {speed, 0, 0};
+        return NavMeshAgentUtils::HasReachedDestination(*agent);
+    };
+    EXPECT_TRUE(arrived(PathStatus::Invalid, true, 9, true, 1));
+    EXPECT_FALSE(arrived(PathStatus::Complete, true, 0, false, 0));
+    EXPECT_FALSE(arrived(PathStatus::Complete, false, 1.5f, false, 0));
+    EXPECT_FALSE(arrived(PathStatus::Partial, false, 1, true, 0));
+    EXPECT_FALSE(arrived(PathStatus::Complete, false, 0.5f, false, 0.01f));
+    EXPECT_TRUE(arrived(PathStatus::Partial, false, 1, false, 0));
+
+    const Bounds low{{0, 0, 0}, {1, 1, 1}};
+    const Bounds tall{{-2, -5, 3}, {0.5f, 9, 4}};
+    const auto both = BoundsExtensions::CombineBounds(low, tall);
+    EXPECT_EQ(both.Min, Vec3(-2, 0, 0));
+    EXPECT_EQ(both.Max, Vec3(1, 1, 4));
+    EXPECT_FALSE(GeometryUtils::GetLineIntersectionPoint({0, 0}, {1, 1}, {0, 1}, {2, 3}));
 }
 
 TEST_F(StudioSceneTest, ThePreUpdateComesOnceAFrameAndTheScreenDimsAfterAMinute) {
