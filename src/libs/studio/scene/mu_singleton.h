@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/per_run.h"
 #include "engine/scene/object_traits.h"
 #include "frame/scene/murra_behaviour.h"
 #include "frame/tools/murra_log.h"
+#include "libs/studio/scene/run_instance.h"
 
 namespace brim::libs {
 
@@ -12,22 +12,21 @@ template <class T>
 class MuSingleton : public frame::MurraBehaviour {
 public:
     static std::shared_ptr<T> Instance() {
-        if (!Registered()) {
+        if (!RunInstance<T>::Get()) {
             if (const auto loaded = FindActive<T>(); !loaded.empty()) {
                 loaded.front()->SetSingleton();
             }
         }
-        return Registered();
+        return RunInstance<T>::Get();
     }
 
     void SetSingleton() {
-        if (!Registered()) {
-            PerRun<Slot>().Instance = Weak(static_cast<T*>(this));
+        if (RunInstance<T>::TryRegister(static_cast<T*>(this))) {
             Init();
             if (LiveAcrossScenes) {
                 Owner().SetParent(Scenes::Persistent());
             }
-        } else if (LiveAcrossScenes && Registered().get() != this) {
+        } else if (LiveAcrossScenes && RunInstance<T>::Get().get() != this) {
             frame::MurraLog::Log("Found duplicate of " + TypeId::Of<T>().Name(), frame::LogLevelType::Warn);
             Owner().Destroy();
         }
@@ -41,17 +40,7 @@ protected:
     virtual void Init() {}
 
     void MurraAwake() override { SetSingleton(); }
-    void OnApplicationQuit() override { PerRun<Slot>().Instance.reset(); }
-
-private:
-    struct Slot {
-        std::weak_ptr<T> Instance;
-    };
-
-    static std::shared_ptr<T> Registered() {
-        const auto instance = PerRun<Slot>().Instance.lock();
-        return instance && !instance->IsDestroyed() ? instance : nullptr;
-    }
+    void OnApplicationQuit() override { RunInstance<T>::Forget(); }
 };
 
 }  // namespace brim::libs

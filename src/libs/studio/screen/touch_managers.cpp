@@ -1,43 +1,25 @@
 #include "libs/studio/screen/touch_managers.h"
 
-#include "engine/core/per_run.h"
 #include "engine/gfx/screen_sleep.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/clock.h"
 #include "frame/tools/action_extensions.h"
+#include "libs/studio/scene/run_instance.h"
 
 namespace brim::libs {
-namespace {
-
-template <class T>
-std::shared_ptr<T> Registered() {
-    const auto instance = PerRun<std::weak_ptr<T>>().lock();
-    return instance && !instance->IsDestroyed() ? instance : nullptr;
-}
-
-template <class T>
-bool TryRegister(T* manager) {
-    if (Registered<T>()) {
-        return false;
-    }
-    PerRun<std::weak_ptr<T>>() = Weak(manager);
-    return true;
-}
-
-}  // namespace
 
 std::shared_ptr<TouchManager> TouchManager::Instance() {
-    return Registered<TouchManager>();
+    return RunInstance<TouchManager>::Get();
 }
 
 void TouchManager::Awake() {
-    if (!TryRegister(this)) {
+    if (!RunInstance<TouchManager>::TryRegister(this)) {
         Destroy();
     }
 }
 
 void ScreenTimeoutManager::Awake() {
-    if (TryRegister(this)) {
+    if (RunInstance<ScreenTimeoutManager>::TryRegister(this)) {
         Owner().SetParent(Scenes::Persistent());
         Initialize();
     } else {
