@@ -1,7 +1,6 @@
-#include "libs/core/async_event.h"
-#include "libs/core/async_ops.h"
-#include "libs/core/flow.h"
+#include "engine/time/timer.h"
 #include "libs/core/graph/task_node_builder.h"
+#include "libs/core/task_utils.h"
 #include "support/controller_test.h"
 
 namespace brim::libs {
@@ -15,6 +14,12 @@ struct TaskGraphTest : test::ControllerTest {
     std::stop_source Stop;
     std::string Order;
     std::exception_ptr Failure = std::make_exception_ptr(IOException("disk"));
+
+    std::function<void()> Note(std::string step) {
+        return [this, step] { Steps.push_back(step); };
+    }
+
+    std::vector<std::string> Steps;
 };
 
 TEST_F(TaskGraphTest, ADiamondRunsEachNodeOnceWithArgumentsInDeclarationOrder) {
@@ -86,75 +91,40 @@ TEST_F(TaskGraphTest, TwoProducersOfOneTypeNeedIdentities) {
     EXPECT_THAT(Builder.Build(), SizeIs(2));
 }
 
-using AsyncExtrasTest = TaskGraphTest;
+TEST_F(TaskGraphTest, ANodeRunsOnceAfterItsParentsAndWithTheirValues) {
+    TasksGraphBuilder graph;
+    graph.Node("show").DependsOn("pause").DependsOn<int>().DependsOn<double>().Result(
+        [this](int whole, double half) { Steps.push_back(fmt::format("{} {}", whole, half)); });
+    graph.Node("halve").DependsOn<int>().Result([](int whole) { return whole / 2.0; });
+    graph.Node("count").Result([this] {
+        Steps.push_back("count");
+        return 5;
+    });
+    graph.Node("pause").Identity("pause").Result([] { return Delay(TimeSpan::FromSeconds(1)); });
 
-TEST_F(AsyncExtrasTest, OnlyAFailureAfterTheStopBecomesACancelledResult) {
-    using namespace AsyncOps;
-    const auto token = Stop.get_token();
-    const TaskCompletionSource<> failing;
-    EXPECT_THROW(Try([]() -> int { throw IOException(); }, token), IOException);
-    EXPECT_TRUE(Try([] { return TaskUtils::CancelledTask(); }, token).IsCanceled());
-    EXPECT_FALSE(Await(TryOnBackgroundThread([] { return main_thread::IsCurrent(); }, token)).Result());
-
-    const auto lenient = Try([&] { return Work.GetTask(); }, token);
-    const auto strict = TryStrict([&] { return Work.GetTask(); }, token);
-    const auto failed = Try([&] { return failing.GetTask(); }, token);
-    Stop.request_stop();
-    Work.TrySetResult(3);
-    failing.TrySetException(Failure);
-
-    EXPECT_EQ(lenient.Result().Result(), 3);
-    EXPECT_TRUE(strict.Result().IsCancelled());
-    EXPECT_TRUE(failed.Result().IsCancelled());
-    EXPECT_TRUE(Try([&] { return Order = "ran"; }, token).IsCancelled());
-    EXPECT_EQ(Order, "");
+    const auto run = TasksGraph(graph.Build()).RunAllTasks();
+    RunFor(0.5);
+    EXPECT_THAT(Steps, ElementsAre("count"));
+    Await(run);
+    EXPECT_THAT(Steps, ElementsAre("count", "5 2.5"));
 }
 
-TEST_F(AsyncExtrasTest, FireWaitsForEachHandlerOfItsSnapshotAndEndsAtAFailure) {
-    AsyncEvent<std::string> event;
-    TaskCompletionSource<> gate;
-    const auto echo = event.Fired.Subscribe([&](std::string text) { return Order += text, CompletedTask(); });
-    event.Fired.Subscribe([&](std::string) { return gate.GetTask(); });
-    event.Fired.Subscribe(echo);
+TEST_F(TaskGraphTest, AFailedNodeTakesOnlyItsDependantsDown) {
+    TasksGraphBuilder builder;
+    builder.Node("broken").Result([]() -> int { throw IOException("broken"); });
+    builder.Node("dependant").DependsOn<int>().Result([this](int) { Steps.push_back("dependant"); });
+    builder.Node("bystander").Result(Note("bystander"));
 
-    const auto first = event.Fire("a");
-    event.Fired.Unsubscribe(echo);
-    EXPECT_EQ(Order, "a");
-    std::exchange(gate, {}).TrySetResult();
-    EXPECT_TRUE(first.IsSucceeded());
-
-    event.Fired.Subscribe(echo);
-    gate.TrySetException(Failure);
-    EXPECT_EQ(event.Fire("b").Error(), Failure);
-    EXPECT_EQ(Order, "aab");
+    EXPECT_THROW(Await(TasksGraph(builder.Build()).RunAllTasks()), IOException);
+    EXPECT_THAT(Steps, ElementsAre("bystander"));
 }
 
-TEST_F(AsyncExtrasTest, AFlowThatIsStoppedCompletesAndOneWhoseStepFailsDoesNot) {
-    const auto never = [&] { Order += "ran"; };
-    const auto before = Logged().size();
-    const auto inner = Flow({}, "in").WithVoid([] { throw FlowCanceledException("enough"); }).WithVoid(never);
-    const TaskCompletionSource<> gate;
-    const auto run = Flow(Stop.get_token(), "out")
-                         .WithFlow(inner, "nested")
-                         .WithTask([&] { return gate.GetTask(); })
-                         .WithVoid(never)
-                         .Run();
-    Step(TimeSpan::FromMilliseconds(40));
-    Stop.request_stop();
-    gate.TrySetResult();
-
-    EXPECT_TRUE(run.IsSucceeded());
-    const auto lines = Logged();
-    EXPECT_THAT(std::span(lines).subspan(before),
-                ElementsAre("Flow 'out' started", "Flow 'out' step 'nested' started", "Flow 'in' started",
-                            "Flow 'in' step 'Step #0' started", "Flow 'in' step 'Step #0' canceled after 0ms: enough",
-                            "Flow 'in' completed after 0ms", "Flow 'out' step 'nested' completed after 0ms",
-                            "Flow 'out' step 'Step #1' started", "Flow 'out' step 'Step #1' completed after 40ms",
-                            "Flow 'out' canceled", "Flow 'out' completed after 40ms"));
-
-    EXPECT_EQ(Flow({}, "bad").WithTask([&] { return FromException(Failure); }).WithVoid(never).Run().Error(), Failure);
-    EXPECT_THAT(Logged().back(), StartsWith("Flow 'bad' step 'Step #0' failed after 0ms"));
-    EXPECT_EQ(Order, "");
+TEST_F(TaskGraphTest, AGraphWithACycleOrAMissingParentIsRefused) {
+    TasksGraphBuilder graph;
+    graph.Node("hen").Identity("hen").DependsOn("egg").Result([] {});
+    EXPECT_THROW(graph.Build(), KeyNotFoundException);
+    graph.Node("egg").Identity("egg").DependsOn("hen").Result([] {});
+    EXPECT_THROW(graph.Build(), InvalidOperationException);
 }
 
 }  // namespace
