@@ -1,10 +1,18 @@
+#include "engine/core/type_name.h"
 #include "engine/gfx/screen.h"
 #include "engine/input/input.h"
 #include "engine/kit/kit.h"
 #include "engine/resources/resources.h"
 #include "frame/local_storage.h"
+#include "frame/logging/log_config.h"
+#include "homestead/hud/entry_controllers.h"
+#include "liveops/halloween/halloween_controllers.h"
+#include "liveops/luckystar/lucky_star_widget_controller.h"
+#include "liveops/vododezeru/vodod_ezeru_v2_widget_controller.h"
+#include "liveops/zizariri/ziza_riri_controllers.h"
 #include "lobby/gallery/gallery_contract.h"
 #include "lobby/gallery/tile_preview.h"
+#include "lobby/map/map_hint_controllers.h"
 #include "lobby/map/map_navigator_controller.h"
 #include "lobby/map/map_widget_slots.h"
 #include "lobby/map/tile_manager.h"
@@ -15,8 +23,10 @@
 #include "progress/economy/economy.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
+#include "services/ads/energy_video_controllers.h"
 #include "startup/features/segment_features_service.h"
 #include "support/game_test.h"
+#include "support/homestead_test.h"
 #include "tiles/data/game_data.h"
 #include "tiles/data/map_data.h"
 #include "tiles/selector/block_selector_contract.h"
@@ -30,6 +40,34 @@ using namespace testing;
 
 constexpr auto kValley = "1_OutDoor";
 constexpr auto kSpendPopup = "SpentEnergyForColorTilePopup";
+
+// Hears the names of the controllers that start, in their order, until the game ends.
+class StartedControllers : public frame::Target {
+public:
+    static std::shared_ptr<StartedControllers> Listen() {
+        const auto listener = std::make_shared<StartedControllers>();
+        frame::LogManager::Default().Config.AddTarget(frame::LogLevel::Info, frame::LogLevel::Info, listener);
+        return listener;
+    }
+
+    std::vector<std::string> Take() {
+        const std::scoped_lock lock(_mutex);
+        return std::exchange(_names, {});
+    }
+
+    void Write(const frame::Entry& entry, frame::IFormatter&) override {
+        constexpr std::string_view kStarting = "Starting '";
+        if (entry.Message.starts_with(kStarting)) {
+            const std::scoped_lock lock(_mutex);
+            _names.push_back(entry.Message.substr(kStarting.size(), entry.Message.size() - kStarting.size() - 1));
+        }
+    }
+    void Write(const std::string&) override {}
+
+private:
+    std::mutex _mutex;
+    std::vector<std::string> _names;
+};
 
 class LobbyTest : public test::GameTest {
 protected:
@@ -282,6 +320,26 @@ TEST_F(LobbyTest, OnlyTheFirstEntranceOfALaterMapBringsAnAd) {
         ElementsAre("2_Seaside"));
 }
 
+TEST_F(LobbyTest, AMapStartsItsWidgetsInTheirOrder) {
+    PlayWithoutTutorial(12);
+    const auto started = StartedControllers::Listen();
+    OpenMap("Willow Valley");
+
+    const std::vector<std::string> widgets{
+        SimpleName(typeid(MapUnlockedWidgetController)),
+        SimpleName(typeid(services::RvChestController)),
+        SimpleName(typeid(homestead::HomesteadWidgetController)),
+        SimpleName(typeid(liveops::LuckyStarWidgetController)),
+        SimpleName(typeid(liveops::VododEzeruV2WidgetController)),
+        SimpleName(typeid(liveops::ZizaRiriReskinWidgetController)),
+        SimpleName(typeid(liveops::ZizaRiriRegularWidgetController)),
+        SimpleName(typeid(liveops::HalloweenWidgetController)),
+    };
+    auto names = started->Take();
+    std::erase_if(names, [&](const std::string& name) { return std::ranges::count(widgets, name) == 0; });
+    EXPECT_EQ(names, widgets);
+}
+
 TEST_F(LobbyTest, TheSkyTurnsBackAfterACelebrationAndAtOnceWhenItIsCutShort) {
     PlayWithoutTutorial();
     const Color& sky = Get<tiles::BackgroundView>()->Gradient()->Style.Bottom;
@@ -334,6 +392,24 @@ TEST_F(LobbyTest, WidgetsAndBannersLeaveTheMapAndTheCardsInReach) {
     Screenshot("8-widgets");
     EXPECT_EQ(GetShowing("SmTile[3,2]").Position(), GetShowing("WorldTile[3,2]").Position());
     EXPECT_FALSE(IsShowing("SmTile[2,2]"));
+}
+
+class LobbyInAQuestTest : public test::HomesteadTest {
+protected:
+    LobbyInAQuestTest() { ServerSettings.Gifts.clear(); }
+};
+
+TEST_F(LobbyInAQuestTest, TakingUpTheQuestAtLaunchStartsNothingMoreOnTheClosingOverview) {
+    PlayWithoutTutorial(kQuestStars);
+    WaitFor("HomesteadCRMPopup");
+    Tap("HomesteadCRMPopup/close");
+    // From the second launch on, only the overview greets the player with the quest.
+    QuitAndPlayAgain();
+    WaitFor("HomesteadCRMPopup");
+    const auto started = StartedControllers::Listen();
+    Tap("HomesteadCRMPopup/Let's go");
+    WaitForTrail();
+    EXPECT_THAT(started->Take(), Not(Contains("CrmCampaignHandleStateController")));
 }
 
 }  // namespace

@@ -61,6 +61,16 @@ protected:
         EXPECT_EQ(Get<progress::IStarsModel>()->StarsCollected(), 12);
     }
 
+    // As before the restart: energy waits for the lobby, and the way back for a full tile.
+    void ExpectFirstTileShowsOnlyCoinsAndStars(bool isFull) {
+        ASSERT_TRUE(RunUntil([this] { return IsOnTileScreen(); }));
+        RunFor(0.5);
+        EXPECT_TRUE(IsShowing("TopPanelView/Coins"));
+        EXPECT_TRUE(IsShowing("TopPanelView/Stars"));
+        EXPECT_EQ(GetShowing("TopPanelView/Energy").Alpha(), 0);
+        EXPECT_EQ(IsShowing("TileBackButtonView/back"), isFull);
+    }
+
     int _asks = 0;
 };
 
@@ -100,10 +110,15 @@ TEST_F(TutorialTest, RestartAtEveryPositionStillLeadsToTheEndEvenOffline) {
         QuitAndPlayAgain();
         ASSERT_GE(Record().TutorialStep, position);
         if (position == 3) {
+            ExpectFirstTileShowsOnlyCoinsAndStars(false);
             // Left between the tile's last block and the end of its stars' flight.
             PlayUntil([this] { return IsTileFinished(); });
             ASSERT_EQ(Record().TutorialStep, 3);
             QuitAndPlayAgain();
+            ExpectFirstTileShowsOnlyCoinsAndStars(true);
+            // The hand points at both ways back.
+            Tap("TileBackButtonView/Back to map");
+            ASSERT_TRUE(RunUntil([this] { return !IsOnTileScreen(); }));
         }
     }
     ExpectFinished();

@@ -1,4 +1,5 @@
 #include "engine/audio/mixer.h"
+#include "engine/core/type_name.h"
 #include "engine/data/json.h"
 #include "frame/local_storage.h"
 #include "frame/service.h"
@@ -70,6 +71,31 @@ TEST_F(StartUpTest, FailingServiceIsToldOnScreenAndTheOverlayLifts) {
     Screenshot("start-up-failure");
     EXPECT_THAT(TextsOnScreen(), Contains("The well is dry"));
     EXPECT_THAT(TakeConsoleErrors(), ElementsAre(HasSubstr("The game could not start")));
+}
+
+// Services start one after another in the order in which they are bound.
+TEST_F(StartUpTest, ServicesStartInTheirOrder) {
+    Launch();
+    WaitFor("TermsPopup");
+    const auto namesOf = [](const auto& services) {
+        std::vector<std::string> names;
+        for (const auto& service : services) {
+            const auto& object = *service;
+            names.push_back(SimpleName(typeid(object)));
+        }
+        return names;
+    };
+
+    EXPECT_THAT(
+        namesOf(Application().ResolveAll<frame::IService>()),
+        ElementsAre("TimerService", "AnalyticsForCampaignsService", "IronSourceService", "LaunchDateService",
+                    "LocalPlayerProgressDataService", "EconomicService", "TargetFrameRateService", "ProxyService",
+                    "AdvertisingIdProviderService", "RestoreUserSessionService", "EventStreamService",
+                    "AppsFlyerService", "AnalyticsService", "BrazeService", "VotingService", "StyleMyTileService"));
+    EXPECT_THAT(namesOf(Application().ResolveAll<frame::IGameService>()),
+                ElementsAre("SegmentFeaturesService", "HomesteadService", "ZizaRiriRegularService",
+                            "ZizaRiriReskinService", "VododEzerUervice", "VododEzeruV2Service", "HalloweenService",
+                            "KibanaService", "LocalNotificationsService"));
 }
 
 TEST_F(StartUpTest, StoredSwitchesAreInForceOffline) {

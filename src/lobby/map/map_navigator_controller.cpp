@@ -106,12 +106,12 @@ void MapNavigatorController::AddWidgets() {
     }
     CreateAndStart<MapUnlockedWidgetController>();
     CreateAndStart<services::RvChestController>();
+    CreateAndStart<homestead::HomesteadWidgetController>();
     CreateAndStart<liveops::LuckyStarWidgetController>();
     CreateAndStart<liveops::VododEzeruV2WidgetController>();
     CreateAndStart<liveops::ZizaRiriReskinWidgetController>();
     CreateAndStart<liveops::ZizaRiriRegularWidgetController>();
     CreateAndStart<liveops::HalloweenWidgetController>();
-    CreateAndStart<homestead::HomesteadWidgetController>();
 }
 
 void MapNavigatorController::AddFeatures() {

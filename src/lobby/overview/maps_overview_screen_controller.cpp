@@ -115,25 +115,29 @@ Task<> MapsOverviewScreenController::AddFeatures() {
     CreateAndStart<liveops::HalloweenBannerController>();
     _voting->CheckVotingReminders();
     co_await CreateAndAddController<hud::CompensationBonusController>();
-    if (_lobbyData && _lobbyData->LobbyState == LobbyState::StartApp) {
-        co_await ShowLoginPopups();
+    if (StopToken().stop_requested()) {
+        co_return;
+    }
+    if (_lobbyData && _lobbyData->LobbyState == LobbyState::StartApp && co_await ShowLoginPopups()) {
+        co_return;
     }
     if (!StopToken().stop_requested()) {
         CreateAndStart<liveops::CrmCampaignHandleStateController>(liveops::GameScreen::MOS);
     }
 }
 
-Task<> MapsOverviewScreenController::ShowLoginPopups() {
+Task<bool> MapsOverviewScreenController::ShowLoginPopups() {
     const auto enter = co_await CreateAndAddController<homestead::HomesteadStartGamePopupController>();
     if (enter.IsCompleted() && enter.Result().Value) {
         DispatchBubblingEvent(homestead::OpenHomesteadEvent());
-        co_return;
+        co_return true;
     }
     const auto answer = co_await CreateAndAddController<liveops::CrmCampaignInfoController>(
         liveops::CrmCampaignControllerDto{liveops::CrmCampaignAnalyticsConsts::TriggeredByLogin, nullptr});
     if (!StopToken().stop_requested() && answer.IsCompleted() && answer.Result().Submitted) {
         DispatchBubblingEvent(CompleteMosEvent(_gameModel->FirstUncompletedMapId()));
     }
+    co_return false;
 }
 
 }  // namespace brim::lobby

@@ -61,7 +61,8 @@ private:
     void AddPreviews();
     MapPreviewSettings SettingsOf(const tiles::MapDescription& map) const;
     Task<> AddFeatures();
-    Task<> ShowLoginPopups();
+    // True when the player chose Homestead, and the scene is closing.
+    Task<bool> ShowLoginPopups();
 
     const std::shared_ptr<IMapsOverviewScreen> _mapsOverviewScreen;
     const std::shared_ptr<progress::IGameModel> _gameModel;

@@ -58,9 +58,16 @@ bool TutorialTileBuilderController::LastStepOnFirstTile() const {
     return _stage->Position() == BUILDER_RECURSIVE_PAINT_LAST_TILELAYER;
 }
 
+// A restart loads the scene anew, with every counter and the back button showing. Energy waits for the lobby, and the
+// back button for a full tile.
 void TutorialTileBuilderController::InitTutorialState() {
-    if (_stage->Position() <= BUILDER_RECURSIVE_PAINT_TWO_TILELAYERS) {
+    const int position = _stage->Position();
+    if (position <= BUILDER_RECURSIVE_PAINT_TWO_TILELAYERS) {
         _stage->TopPanel->HideAllComponents();
+    } else if (position == BUILDER_RECURSIVE_PAINT_LAST_TILELAYER) {
+        _stage->TopPanel->SetVisibleOfComponent(TopPanelComponentType::ENERGY, false);
+    }
+    if (position <= BUILDER_RECURSIVE_PAINT_LAST_TILELAYER) {
         _tileBackButtonTutorial->SetActive(false);
     }
 }

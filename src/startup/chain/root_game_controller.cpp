@@ -31,8 +31,9 @@ Task<lobby::SceneResult> RootGameController::RunScene(lobby::SceneResult open, l
         co_return scene.IsCompleted() ? scene.Result() : nullptr;
     }
     if (const auto vote = std::dynamic_pointer_cast<const lobby::OpenVotingOthersMainGameResult>(open)) {
-        const auto scene = co_await CreateAndAddController<voting::VotingOtherSceneController>(vote);
-        co_return scene.IsCompleted() ? previous : nullptr;
+        // However the vote ends, the player goes back to where it was opened; a stop ends the loop all the same.
+        co_await CreateAndAddController<voting::VotingOtherSceneController>(vote);
+        co_return previous;
     }
     co_return nullptr;
 }

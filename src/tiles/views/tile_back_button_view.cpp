@@ -3,6 +3,11 @@
 #include "tiles/views/tile_screen_layout.h"
 
 namespace brim::tiles {
+namespace {
+
+constexpr float kTooltipWidth = 420;
+
+}  // namespace
 
 void TileBackButtonView::Build(ui::Node& root) {
     auto& corner = kit::Portrait(root).AddChild("Corner").SetSize(Vec2(theme::RoundButtonSize));
@@ -12,10 +17,13 @@ void TileBackButtonView::Build(ui::Node& root) {
 
     _goToMapButton = kit::PrimaryButton(corner, "Back to map");
     _goToMapButton->Owner()
-        .SetSize({420, theme::RoundButtonSize})
+        .SetSize({kTooltipWidth, theme::RoundButtonSize})
         .Place(anchor::Right, {-theme::RoundButtonSize - theme::Gap / 2, 0})
         .SetActive(false);
     _button = kit::RoundButton(corner, "back");
+    _reach = Shared(&corner.AddChild("Reach")
+                         .SetSize({kTooltipWidth + theme::Gap / 2 + theme::RoundButtonSize, theme::RoundButtonSize})
+                         .Place(anchor::Right));
 
     _button->Clicked.Add(this, &TileBackButtonView::OnClick);
     _goToMapButton->Clicked.Add(this, &TileBackButtonView::OnClick);

@@ -19,7 +19,8 @@ public:
     bool IsTooltipVisible() const override { return _goToMapButton->Owner().ActiveSelf(); }
     void SetIsTooltipVisible(bool isVisible) override;
 
-    ui::Node& Transform() const override { return _button->Owner(); }
+    // With its tooltip, both ways to press it.
+    ui::Node& Transform() const override { return IsTooltipVisible() ? *_reach : _button->Owner(); }
     const kit::Button& Button() const { return _button; }
     void SetViewAudioManager(std::shared_ptr<hud::IViewAudioManager> audio) override {
         _viewAudioManager = std::move(audio);
@@ -34,6 +35,7 @@ private:
 
     kit::Button _button;
     kit::Button _goToMapButton;
+    std::shared_ptr<ui::Node> _reach;
     std::shared_ptr<hud::UIAppearance> _appearance;
     std::shared_ptr<hud::IViewAudioManager> _viewAudioManager;
 };
