@@ -92,6 +92,34 @@ TEST_F(TileModelTest, AChosenPictureBeatsTheLevelsAndABadChoiceShowsNone) {
     EXPECT_EQ(row[2]->SavedSprite, nullptr);
 }
 
+// The map must show the picture that the tile screen shows, or a player colours one flower and finds another.
+TEST_F(TileModelTest, TheMapDrawsTheLevelsVariantUnlessThePlayerChoseOne) {
+    const auto& blocks = Application().Resolve<BlocksLib>()->BlockList;
+    const auto& type = *std::ranges::find_if(blocks, [](const auto& block) { return block.VariantCount() > 1; });
+    const auto tile = UseTileWithLayers({1, 0, 0});
+    const auto state = FreshState();
+    state->AddBlock({0, 0, 0});
+    const auto images = Scene().Container().Resolve<TileImageProvider>();
+    const auto draw = [&](std::optional<int> chosen) {
+        state->StyleMyTileBlocks.clear();
+        if (chosen) {
+            state->AddStyleMyTile({0, 0, 0}, *chosen);
+        }
+        images->EndMapRender();
+        images->StartMapRender(*Progress.Game->CurrentMapData());
+        const auto& pixels = images->GetTileImage("test", 0, 0)->Pixels();
+        return std::vector(pixels.Data(), pixels.Data() + pixels.Size().x * pixels.Size().y);
+    };
+
+    // A random pick would match one of the two.
+    for (const int variant : {0, 1}) {
+        tile->GetBlock(0, 0, 0) = {.Id = type.Id, .Variation = variant};
+        const auto levels = draw(std::nullopt);
+        EXPECT_EQ(levels, draw(variant)) << variant;
+        EXPECT_NE(levels, draw(1 - variant)) << variant;
+    }
+}
+
 TEST_F(TileModelTest, MapPicturesAreGreyUntilColouredAndKeptUntilTheMapIsLoadedAgain) {
     const auto tile = UseTileWithLayers({16, 0, 1});
     const auto state = FreshState();

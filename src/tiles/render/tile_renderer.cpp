@@ -36,12 +36,15 @@ Sprite PaintScaled(Vec2i size, float scale, const std::function<void(Painter&)>&
     return picture;
 }
 
+// Level offsets place a block on the map's own plan, not in a tile's picture. Variants stay: the map must show what
+// the tile screen shows.
 std::shared_ptr<TileMapData> WithoutOffsets(const TileMapData& data) {
     const auto copy = TileMapData::GenerateNewTile(data.Width, data.Depth, data.Height);
     for (int x = 0; x < data.Width; ++x) {
         for (int y = 0; y < data.Height; ++y) {
             for (int z = 0; z < data.Depth; ++z) {
                 copy->SetBlockId(data.GetBlockId(x, y, z), x, y, z);
+                copy->GetBlock(x, y, z).Variation = data.GetBlock(x, y, z).Variation;
             }
         }
     }
@@ -126,12 +129,23 @@ void TileRenderer::DrawTileTexture(Painter& painter, const TileMapData& tileData
             for (int y = 0; y <= topLayer; ++y) {
                 const bool exists = !state || state->ContainsBlock(x, y, z);
                 if (exists || !IsDecorationLayer(y)) {
-                    const int chosen = state ? state->GetVariationOfBlockImage(x, y, z) : -1;
-                    DrawBlock(painter, tileData.GetBlock(x, y, z), origin + Project({x, y, z}), chosen, !exists);
+                    const auto& cell = tileData.GetBlock(x, y, z);
+                    DrawBlock(painter, cell, origin + Project({x, y, z}), VariantOf(cell, state, {x, y, z}), !exists);
                 }
             }
         }
     }
+}
+
+// The player's choice first, then the level's: the map shows each block as the tile screen does. A cell that names
+// no variant draws one from the seeded generator.
+int TileRenderer::VariantOf(const BlockPlacementData& cell, const progress::TileState* state,
+                            progress::Coords3D position) {
+    if (const int chosen = state ? state->GetVariationOfBlockImage(position.x, position.y, position.z) : -1;
+        chosen != -1) {
+        return chosen;
+    }
+    return cell.Variation.value_or(-1);
 }
 
 void TileRenderer::DrawBlock(Painter& painter, const BlockPlacementData& cell, Vec2 foot, int textureIndex,

@@ -49,6 +49,7 @@ private:
     void DrawTileTexture(Painter& painter, const TileMapData& tileData, const progress::TileState* state, Vec2 origin,
                          int topLayer) const;
     void DrawBlock(Painter& painter, const BlockPlacementData& cell, Vec2 foot, int textureIndex, bool grey) const;
+    static int VariantOf(const BlockPlacementData& cell, const progress::TileState* state, progress::Coords3D position);
 
     std::map<int, BlockTextureData> _bakedTextureData;
     std::map<std::pair<int, int>, Sprite> _bakedTileRenderTextures;
