@@ -326,13 +326,14 @@ TEST_F(HomesteadMissions, ASubmittedTileCountsDownShowsItsScoreAndPaysOnce) {
     // Voters see each block as the builder showed it.
     const auto sent = FromJsonText<voting::VotingTileData>(
         localserver::Database(DataFolder() / "server" / "server.db").First("SELECT tile FROM votables")->Text(0));
-    auto block = sent.TileBlocks.begin();
+    std::vector<bool> isAsShown;
     for (const auto& row : Get<tiles::ITileBuilderModel>()->RowsInfo()) {
         for (const auto& shown : row.BlocksInfo) {
-            ASSERT_NE(block, sent.TileBlocks.end());
-            EXPECT_EQ(shown->Data->GetSpriteAt(block++->BlockImageIndex), shown->SavedSprite);
+            const auto& block = sent.TileBlocks.at(isAsShown.size());
+            isAsShown.push_back(shown->Data->GetSpriteAt(block.BlockImageIndex) == shown->SavedSprite);
         }
     }
+    EXPECT_THAT(isAsShown, AllOf(SizeIs(sent.TileBlocks.size()), Each(true)));
     RunFor(1);
     Screenshot("pending");
 
