@@ -1,9 +1,11 @@
 #include "engine/data/json.h"
+#include "frame/controllers/controller_factory.h"
 #include "net/account/user_data_contract.h"
 #include "progress/models/game_model.h"
 #include "support/homestead_test.h"
 #include "voting/core/voting_helper.h"
 #include "voting/others/voting_other_service.h"
+#include "voting/trail/vote_received_indicator_controller.h"
 
 namespace brim::voting {
 namespace {
@@ -109,6 +111,19 @@ TEST_F(VotingRules, ATileSentWithTheServerDownArrivesAfterBothRestart) {
     Offline = false;
     QuitAndPlayAgain();
     EXPECT_TRUE(RunUntil([&] { return Voting()->GetItemRewardCountdown("0.0") > 0; }, 3));
+}
+
+TEST_F(VotingRules, AReminderLetsGoOfTheVoteWhenItStopsAfterTheQuest) {
+    PlayWithQuest();
+    ASSERT_FALSE(Voting()->TileRewardIsReadyReminder.HasSubscribers());
+    const auto reminder = frame::ControllerFactory::Create<VoteReceivedIndicatorController>();
+    reminder->Start();
+    EXPECT_TRUE(Voting()->TileRewardIsReadyReminder.HasSubscribers());
+
+    Skip(Homestead()->GetQuest()->EndDate.AddSeconds(1) - DateTime::Now());
+    ASSERT_FALSE(Homestead()->IsVotingActive());
+    reminder->Stop();
+    EXPECT_FALSE(Voting()->TileRewardIsReadyReminder.HasSubscribers());
 }
 
 TEST_F(VotingRules, ASecondStartFromAScreenOutlivesThatScreen) {
