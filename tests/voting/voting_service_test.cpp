@@ -18,6 +18,25 @@ using net::SkuId;
 const VotingTileData kTile{
     {{{0, 0, 0}, {}, 1, 0}, {{1, 1, 1}, {}, 710, 0}, {{2, 1, 1}, {}, 710, 1}, {{3, 1, 1}, {}, 720, 0}}};
 
+// Hands out the same pairs every time, and knows no other call.
+class PairsOnlyApi : public IVotingApi {
+public:
+    explicit PairsOnlyApi(VotingPairsResponse pairs) : _pairs(std::move(pairs)) {}
+
+    Reply<VotingPairsResponse> GetItemsForVoting(const std::string&, int) override {
+        return FromResult(std::make_shared<VotingPairsResponse>(_pairs));
+    }
+    Reply<VotingRewardPromisesResponse> GetRewardPromises(const std::string&) override { Unknown(); }
+    Reply<VotingProgressResponse> GetUserProgress(const std::string&) override { Unknown(); }
+    Reply<SendToVoteItemResponse> SendItemToVoting(const std::string&, const VotingItemDto&) override { Unknown(); }
+    Reply<VoteResponse> Vote(const std::string&, const VotesDto&) override { Unknown(); }
+
+private:
+    [[noreturn]] static void Unknown() { throw std::logic_error("not a call of this test"); }
+
+    VotingPairsResponse _pairs;
+};
+
 class VotingRules : public test::HomesteadTest {
 protected:
     VotingRules() {
@@ -193,6 +212,20 @@ TEST_F(VotingRules, EachFailureOfARoundReachesItsOwnHandler) {
     EXPECT_FALSE(Await(Others()->RefreshPairs(hear("no content"), false)));
     EXPECT_FALSE(Others()->IsPairsExist());
     EXPECT_THAT(heard, ElementsAre("not found", "no content"));
+}
+
+TEST_F(VotingRules, APairThatLacksATileIsAFailedFetch) {
+    PlayWithQuest();
+    const auto round = std::make_shared<VotingOtherService>(
+        Get<progress::ILocalPlayerProgressDataService>(),
+        std::make_shared<PairsOnlyApi>(VotingPairsResponse{.pairs = {{.id = "7", .votables = {{"1", {}}}}}}),
+        Get<net::IExecutionStrategies>());
+    Await(round->Initialize("homestead-1", {.cap = 1, .votesGoal = 1}, {}));
+    int errors = 0;
+    round->ApiExceptionsHandler = [&errors] { return ++errors, CompletedTask(); };
+    EXPECT_FALSE(Await(round->RefreshPairs(nullptr, false)));
+    EXPECT_EQ(errors, 1);
+    EXPECT_FALSE(round->IsPairsExist());
 }
 
 TEST_F(VotingRules, AnotherPlayerSeesTheTileAgainstOneOfTheSameMission) {
