@@ -1,11 +1,13 @@
 #include <set>
 
+#include "engine/data/json.h"
 #include "engine/ui/scroll_view.h"
 #include "homestead/inventory/inventory_items.h"
 #include "homestead/tile/card_events.h"
 #include "homestead/tile/mission_tile.h"
 #include "support/homestead_test.h"
 #include "support/server_journal.h"
+#include "tiles/builder/tile_builder_model_contract.h"
 #include "tiles/views/tile_block_view.h"
 #include "voting/core/voting_service_contract.h"
 
@@ -321,6 +323,17 @@ TEST_F(HomesteadMissions, ASubmittedTileCountsDownShowsItsScoreAndPaysOnce) {
     BuildAndSubmit(0);
     WaitFor("VotingPendingScreenView");
     EXPECT_THAT(TextsOnScreen(), Contains(StartsWith("00:01:")));
+    // Voters see each block as the builder showed it.
+    const auto sent = FromJsonText<voting::VotingTileData>(
+        localserver::Database(DataFolder() / "server" / "server.db").First("SELECT tile FROM votables")->Text(0));
+    std::vector<bool> isAsShown;
+    for (const auto& row : Get<tiles::ITileBuilderModel>()->RowsInfo()) {
+        for (const auto& shown : row.BlocksInfo) {
+            const auto& block = sent.TileBlocks.at(isAsShown.size());
+            isAsShown.push_back(shown->Data->GetSpriteAt(block.BlockImageIndex) == shown->SavedSprite);
+        }
+    }
+    EXPECT_THAT(isAsShown, AllOf(SizeIs(sent.TileBlocks.size()), Each(true)));
     RunFor(1);
     Screenshot("pending");
 

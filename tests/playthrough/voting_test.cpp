@@ -130,6 +130,9 @@ TEST_F(TileVoting, AFirstRoundIsTaughtSurvivesARestartAndPaysItsPrize) {
     Screenshot("prize-flight");
     EXPECT_TRUE(RunUntil([this] { return Round()->IsPairsExist(); }));
     EXPECT_EQ(Packs(), packs + 1);
+    const auto ballots = test::ReadJournal(DataFolder(), "votes");
+    ASSERT_THAT(ballots, SizeIs(1)) << "a round is sent in one call";
+    EXPECT_EQ(ballots[0]["votes"], 5);
 
     VoteInAHurry(1);
     LeaveVoting();
@@ -182,6 +185,26 @@ TEST_F(TileVoting, ARoundThatCouldNotBeSentIsSettledOnTheNextVisit) {
     EXPECT_EQ(Packs(), packs + 1);
     Choose("TopTile");
     EXPECT_EQ(Round()->VotesCount(), 1);
+}
+
+TEST_F(TileVoting, ARoundSettledOnTheNextVisitMayLeaveNothingMoreToVoteOn) {
+    ServerSettings.Voting.VotesGoal = 1;
+    PlayAsVeteran();
+    OpenVoting();
+    Server->SetFault(Fault::Fail, "/voting/homestead-1/votes");
+    VoteInAHurry(1);
+    Press("NoConnectionView", "OK");
+    WaitFor("MapsOverviewScreen");
+
+    Server.reset();
+    ServerSettings.Voting.Level.clear();
+    QuitAndEnterAgain();
+    Tap("VotingWidget/Vote");
+    Press("VotingPrizeScreenView", "Claim");
+    WaitFor("Try again later");
+    EXPECT_FALSE(Round()->IsPairsExist());
+    Tap("Try again later");
+    WaitForTrail();
 }
 
 TEST_F(TileVoting, WithNothingToVoteOnTheScreenSaysSo) {

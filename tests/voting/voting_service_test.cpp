@@ -1,9 +1,11 @@
 #include "engine/data/json.h"
+#include "frame/controllers/controller_factory.h"
 #include "net/account/user_data_contract.h"
 #include "progress/models/game_model.h"
 #include "support/homestead_test.h"
 #include "voting/core/voting_helper.h"
 #include "voting/others/voting_other_service.h"
+#include "voting/trail/vote_received_indicator_controller.h"
 
 namespace brim::voting {
 namespace {
@@ -15,6 +17,25 @@ using net::SkuId;
 // Three different cards on one block of ground: its score depends on its price alone.
 const VotingTileData kTile{
     {{{0, 0, 0}, {}, 1, 0}, {{1, 1, 1}, {}, 710, 0}, {{2, 1, 1}, {}, 710, 1}, {{3, 1, 1}, {}, 720, 0}}};
+
+// Hands out the same pairs every time, and knows no other call.
+class PairsOnlyApi : public IVotingApi {
+public:
+    explicit PairsOnlyApi(VotingPairsResponse pairs) : _pairs(std::move(pairs)) {}
+
+    Reply<VotingPairsResponse> GetItemsForVoting(const std::string&, int) override {
+        return FromResult(std::make_shared<VotingPairsResponse>(_pairs));
+    }
+    Reply<VotingRewardPromisesResponse> GetRewardPromises(const std::string&) override { Unknown(); }
+    Reply<VotingProgressResponse> GetUserProgress(const std::string&) override { Unknown(); }
+    Reply<SendToVoteItemResponse> SendItemToVoting(const std::string&, const VotingItemDto&) override { Unknown(); }
+    Reply<VoteResponse> Vote(const std::string&, const VotesDto&) override { Unknown(); }
+
+private:
+    [[noreturn]] static void Unknown() { throw std::logic_error("not a call of this test"); }
+
+    VotingPairsResponse _pairs;
+};
 
 class VotingRules : public test::HomesteadTest {
 protected:
@@ -111,6 +132,19 @@ TEST_F(VotingRules, ATileSentWithTheServerDownArrivesAfterBothRestart) {
     EXPECT_TRUE(RunUntil([&] { return Voting()->GetItemRewardCountdown("0.0") > 0; }, 3));
 }
 
+TEST_F(VotingRules, AReminderLetsGoOfTheVoteWhenItStopsAfterTheQuest) {
+    PlayWithQuest();
+    ASSERT_FALSE(Voting()->TileRewardIsReadyReminder.HasSubscribers());
+    const auto reminder = frame::ControllerFactory::Create<VoteReceivedIndicatorController>();
+    reminder->Start();
+    EXPECT_TRUE(Voting()->TileRewardIsReadyReminder.HasSubscribers());
+
+    Skip(Homestead()->GetQuest()->EndDate.AddSeconds(1) - DateTime::Now());
+    ASSERT_FALSE(Homestead()->IsVotingActive());
+    reminder->Stop();
+    EXPECT_FALSE(Voting()->TileRewardIsReadyReminder.HasSubscribers());
+}
+
 TEST_F(VotingRules, ASecondStartFromAScreenOutlivesThatScreen) {
     Launch();
     Server->SetFault(Fault::Fail, "/voting");
@@ -178,6 +212,20 @@ TEST_F(VotingRules, EachFailureOfARoundReachesItsOwnHandler) {
     EXPECT_FALSE(Await(Others()->RefreshPairs(hear("no content"), false)));
     EXPECT_FALSE(Others()->IsPairsExist());
     EXPECT_THAT(heard, ElementsAre("not found", "no content"));
+}
+
+TEST_F(VotingRules, APairThatLacksATileIsAFailedFetch) {
+    PlayWithQuest();
+    const auto round = std::make_shared<VotingOtherService>(
+        Get<progress::ILocalPlayerProgressDataService>(),
+        std::make_shared<PairsOnlyApi>(VotingPairsResponse{.pairs = {{.id = "7", .votables = {{"1", {}}}}}}),
+        Get<net::IExecutionStrategies>());
+    Await(round->Initialize("homestead-1", {.cap = 1, .votesGoal = 1}, {}));
+    int errors = 0;
+    round->ApiExceptionsHandler = [&errors] { return ++errors, CompletedTask(); };
+    EXPECT_FALSE(Await(round->RefreshPairs(nullptr, false)));
+    EXPECT_EQ(errors, 1);
+    EXPECT_FALSE(round->IsPairsExist());
 }
 
 TEST_F(VotingRules, AnotherPlayerSeesTheTileAgainstOneOfTheSameMission) {

@@ -127,8 +127,10 @@ public:
         return {{"pairs", pairs}, {"rewardPromise", _settings.RoundReward}};
     }
 
+    // Every ballot is written down, also one that is refused.
     Json TakeVotes() {
         const auto votes = _request.BodyAs<Votes>().List;
+        _backend.Journal("votes", {{"userId", _userId}, {"votes", std::ssize(votes)}});
         bool counts = std::ssize(votes) >= _settings.VotesGoal && RoundsLeft() > 0;
         for (const auto& vote : votes) {
             const auto pair = _data.First(

@@ -28,6 +28,16 @@ homestead::Card HomesteadVotingSendTileController::CardOn(const tiles::TileBlock
     return placed && height == _model->CurrentHeight() ? _inventory->GetCard(placed->CardId) : nullptr;
 }
 
+// The one that the builder shows, so that voters see the tile as it was made. A cell that the level leaves open gets
+// any picture but the block's last.
+int HomesteadVotingSendTileController::PictureOf(const tiles::TileBlockInfo& block) {
+    const auto& fixed = block.PlacementData->Variation;
+    if (fixed && block.Data->HasVariant(*fixed)) {
+        return *fixed;
+    }
+    return random::Range(0, std::max(block.Data->VariantCount() - 1, 1));
+}
+
 std::pair<VotingTileData, std::int64_t> HomesteadVotingSendTileController::GenerateTileData() const {
     VotingTileData tile;
     std::int64_t price = 0;
@@ -39,8 +49,7 @@ std::pair<VotingTileData, std::int64_t> HomesteadVotingSendTileController::Gener
                 .Position = {block->Position.x, block->Position.y, height},
                 .Offset = {block->PlacementData->XOffset, block->PlacementData->YOffset},
                 .BlockId = block->Data->Id,
-                .BlockImageIndex =
-                    card ? card->ImageIndex : random::Range(0, std::max(block->Data->VariantCount() - 1, 1)),
+                .BlockImageIndex = card ? card->ImageIndex : PictureOf(*block),
             });
         }
     }

@@ -41,6 +41,7 @@ private:
     // The tile, and the price of the cards on it.
     std::pair<VotingTileData, std::int64_t> GenerateTileData() const;
     homestead::Card CardOn(const tiles::TileBlockInfo& block, int height) const;
+    static int PictureOf(const tiles::TileBlockInfo& block);
 
     const std::shared_ptr<tiles::ITileBuilderModel> _model;
     const std::shared_ptr<homestead::IHomesteadInventoryModel> _inventory;
