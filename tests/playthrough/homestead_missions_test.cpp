@@ -1,11 +1,14 @@
+#include <ranges>
 #include <set>
 
 #include "engine/ui/scroll_view.h"
+#include "frame/controllers/controller_factory.h"
+#include "homestead/hud/add_homestead_currency_controller.h"
 #include "homestead/inventory/inventory_items.h"
 #include "homestead/tile/card_events.h"
 #include "homestead/tile/mission_tile.h"
+#include "hud/widgets/currency_formatter.h"
 #include "support/homestead_test.h"
-#include "support/server_journal.h"
 #include "tiles/views/tile_block_view.h"
 #include "voting/core/voting_service_contract.h"
 
@@ -149,13 +152,6 @@ protected:
         Submit();
     }
 
-    std::vector<Json> Reports(const std::string& type) const {
-        auto events = test::ReadJournal(DataFolder(), "analytics");
-        std::erase_if(events,
-                      [&](const Json& event) { return event.dump().find('"' + type + '"') == std::string::npos; });
-        return events;
-    }
-
     int Packs() const { return Get<progress::IPacksModel>()->PacksCollected(); }
 };
 
@@ -199,6 +195,70 @@ TEST_F(HomesteadMissions, TheTutorialLeadsThroughTheFirstMissionOnTheStartingGif
     EXPECT_EQ(Missions()->GetCurrentMission()->Id, 1);
     EXPECT_THAT(Reports("Homestead_Missing_Rare"), SizeIs(2));
     EXPECT_THAT(Reports("Homestead_Played"), SizeIs(1));
+}
+
+TEST_F(HomesteadMissions, TheStartingGiftPaysWhatWasPutByAndComesOnce) {
+    PlayWithoutTutorial(kQuestStars);
+    Get<frame::ILocalStorage>()->SetData(Get<HomesteadTutorialStepKeyFormatter>()->TutorialTrailStepPrefKey(), true);
+    Get<frame::ILocalStorage>()->SetData("HomesteadSendingToVote_Tutorial", true);
+    Press("HomesteadCRMPopup", "close");
+    Homestead()->SetWasShown(false);
+    const auto grant =
+        frame::ControllerFactory::Create<AddHomesteadCurrencyController>(HomesteadCurrencyTrigger::FirstStar);
+    grant->Start();
+    Await(grant->Result());
+    grant->Stop();
+    const auto& economy = Get<IHomesteadEconomicModel>()->EconomicConfig();
+    EXPECT_EQ(Homestead()->HomesteadIntroHiddenCoins(), economy.FirstStarReward);
+    EXPECT_EQ(Tokens()->Amount(), 0);
+    const auto reports = Reports("Homestead_Tokens_Received");
+    ASSERT_THAT(reports, SizeIs(1));
+    EXPECT_EQ(reports[0]["properties"]["TriggeredBy"], "FirstStar");
+    EXPECT_EQ(reports[0]["properties"]["HomesteadTokensBalance"], 0);
+
+    const int gift = economy.CurrencyIntroPrize + economy.FirstStarReward;
+    Tap("HomesteadBanner/Enter");
+    WaitForTrail();
+    OpenMission(0);
+    ColourGround();
+    WaitFor("HomesteadTokensIntroPopup");
+    EXPECT_THAT(TextsOnScreen(), Contains(hud::CurrencyFormatter::Format(gift)));
+    Press("HomesteadTokensIntroPopup", "Claim");
+    RunFor(2);
+    EXPECT_EQ(Tokens()->Amount(), gift);
+
+    QuitAndEnterAgain();
+    OpenInventory(0);
+    EXPECT_FALSE(IsShowing("HomesteadTokensIntroPopup"));
+    EXPECT_EQ(Tokens()->Amount(), gift);
+}
+
+// The tutorial points at the third card of the people, which a tile may not offer.
+TEST_F(HomesteadMissions, WithFewerThanThreeCardsOfPeopleTheTutorialSkipsTheCard) {
+    EnterHomestead();
+    Get<frame::ILocalStorage>()->SetData("HomesteadSendingToVote_Tutorial", true);
+    Homestead()->SetTokensIntroWasShown(true);
+    Tokens()->UpdateAmount(1000, true);
+    OpenInventory(0);
+    auto people = Get<MissionTile>()->CardsThatFit({HomesteadBlocksCategories::Humans});
+    std::ranges::stable_partition(people,
+                                  [](const Card& card) { return card->Size == tiles::BlockSizeType::OneByOne; });
+    ASSERT_THAT(people, SizeIs(Gt(2)));
+    for (const auto& card : people | std::views::drop(2)) {
+        card->BlocksCategory = HomesteadBlocksCategories::Animals;
+    }
+
+    WaitFor("TutorialPointer");
+    Tap(GetShowing("TutorialPointer"));
+    RunFor(2.5);
+    EXPECT_FALSE(IsShowing("TutorialPointer"));
+    ASSERT_THAT(Offered(), SizeIs(2));
+    const auto card = Offered().front()->CardData();
+    const auto spots = Spots();
+    const auto spot = std::ranges::find(spots, card->BlockId, &TileBlockView::Id);
+    ASSERT_NE(spot, spots.end());
+    Place(card, *spot);
+    EXPECT_TRUE((*spot)->IsColored);
 }
 
 TEST_F(HomesteadMissions, CardsAreBoughtAndReplacedForTheDifferenceAndOutlastARestart) {
@@ -292,7 +352,7 @@ TEST_F(HomesteadMissions, EveryCardOfALongListAnswersAfterScrolling) {
     EXPECT_THAT(answered, SizeIs(Gt(16))) << "or no row was reused";
 }
 
-TEST_F(HomesteadMissions, WithoutVotingAMissionIsBriefedAndPaidDoubleForItsRares) {
+TEST_F(HomesteadMissions, WithoutVotingAMissionIsBriefedAdvisedAndPaidDoubleForItsRares) {
     EnterAsVeteran(2000);
     std::const_pointer_cast<HomesteadVotingSettings>(Get<const HomesteadVotingSettings>())->Enabled = false;
     std::const_pointer_cast<voting::VoteStaticData>(Get<const voting::VoteStaticData>())->CampaignId = "none";
@@ -300,6 +360,10 @@ TEST_F(HomesteadMissions, WithoutVotingAMissionIsBriefedAndPaidDoubleForItsRares
     OpenInventory(0, "HomesteadMissionPopupView");
     EXPECT_THAT(TextsOnScreen(), Contains("0/1"));
     Screenshot("rare-counter");
+    FillTile();
+    Submit();
+    Press("HomesteadRareAdvisoryPopup", "Add items");
+    EXPECT_FALSE(Homestead()->CheckMissionIsFinished(0));
 
     const auto spot = SpotForRare();
     for (const auto& [card, count] :
@@ -314,6 +378,13 @@ TEST_F(HomesteadMissions, WithoutVotingAMissionIsBriefedAndPaidDoubleForItsRares
     WaitForTrail();
     EXPECT_EQ(Packs(), packs + 2 * Homestead()->GetQuest()->Missions[0].reward.PackAmount);
     EXPECT_EQ(Get<IHomesteadFreeCardsModel>()->FreeCardsAmount(), 2);
+
+    // A finished tile can be looked at again, and left.
+    TapMission(0);
+    ASSERT_TRUE(RunUntil([] { return !IsShowing("HomesteadTrailView"); }));
+    RunFor(0.5);
+    Screenshot("finished-without-voting");
+    LeaveTile();
 }
 
 TEST_F(HomesteadMissions, ASubmittedTileCountsDownShowsItsScoreAndPaysOnce) {
