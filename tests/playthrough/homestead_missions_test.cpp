@@ -317,6 +317,8 @@ TEST_F(HomesteadMissions, APlayerOutOfTokensWatchesAVideoOrGoesBackToTheMap) {
     RunFor(3);
     EXPECT_FALSE(spot->IsColored);
     EXPECT_EQ(Tokens()->Amount(), 100);
+    EXPECT_THAT(Offered(), Each(Truly([](const CardItem& each) { return !each->Owner().Find("Cover")->ActiveSelf(); })))
+        << "the card that could not be paid for still looks chosen";
 
     const auto cheap = CardsFor(spot).front();
     Tokens()->UpdateAmount(static_cast<double>(cheap->Price.Value), true);

@@ -195,6 +195,7 @@ std::int64_t HomesteadTileBuilderBlocksController::PaidFor(Vec2i position) const
 
 Task<> HomesteadTileBuilderBlocksController::ShowOutOfCoinsPopup() {
     ForgetCard();
+    DispatchDivingEvent(HomesteadCardDroppedEvent());
     const auto answer = co_await CreateAndAddController<HomesteadOutOfTokensPopupController>(
         HomesteadConstants::TriggeredByOutOfTokens);
     if (!StopToken().stop_requested() && answer.IsCompleted() &&
