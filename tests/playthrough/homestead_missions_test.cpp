@@ -179,6 +179,11 @@ TEST_F(HomesteadMissions, TheTutorialLeadsThroughTheFirstMissionOnTheStartingGif
     EXPECT_FALSE(IsShowing("TutorialPointer"));
     EXPECT_EQ(std::ranges::count(Spots(), true, &TileBlockView::IsColored), 1);
 
+    // Past the step that tells the mission's story, the panel tells it.
+    LeaveTile();
+    OpenInventory(0);
+    EXPECT_THAT(TextsOnScreen(), Contains(Homestead()->GetCurrentMissionStoryLine().value()));
+
     Submit();
     EXPECT_FALSE(IsShowing("VotingRareAdvisoryPopup")) << "the tile is not full yet";
     FillTile();
@@ -194,7 +199,7 @@ TEST_F(HomesteadMissions, TheTutorialLeadsThroughTheFirstMissionOnTheStartingGif
     SeeTileOff();
     EXPECT_EQ(Missions()->GetCurrentMission()->Id, 1);
     EXPECT_THAT(Reports("Homestead_Missing_Rare"), SizeIs(2));
-    EXPECT_THAT(Reports("Homestead_Played"), SizeIs(1));
+    EXPECT_THAT(Reports("Homestead_Played"), SizeIs(2)) << "one for each time that the tile was open";
 }
 
 TEST_F(HomesteadMissions, TheStartingGiftPaysWhatWasPutByAndComesOnce) {
