@@ -389,7 +389,7 @@ TEST_F(HomesteadMissions, WithoutVotingAMissionIsBriefedAdvisedAndPaidDoubleForI
     // A finished tile can be looked at again, and left.
     TapMission(0);
     ASSERT_TRUE(RunUntil([] { return !IsShowing("HomesteadTrailView"); }));
-    RunFor(0.5);
+    RunFor(2);
     Screenshot("finished-without-voting");
     LeaveTile();
 }
