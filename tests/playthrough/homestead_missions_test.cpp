@@ -1,10 +1,14 @@
+#include <ranges>
 #include <set>
 
 #include "engine/data/json.h"
 #include "engine/ui/scroll_view.h"
+#include "frame/controllers/controller_factory.h"
+#include "homestead/hud/add_homestead_currency_controller.h"
 #include "homestead/inventory/inventory_items.h"
 #include "homestead/tile/card_events.h"
 #include "homestead/tile/mission_tile.h"
+#include "hud/widgets/currency_formatter.h"
 #include "support/homestead_test.h"
 #include "support/server_journal.h"
 #include "tiles/builder/tile_builder_model_contract.h"
@@ -151,13 +155,6 @@ protected:
         Submit();
     }
 
-    std::vector<Json> Reports(const std::string& type) const {
-        auto events = test::ReadJournal(DataFolder(), "analytics");
-        std::erase_if(events,
-                      [&](const Json& event) { return event.dump().find('"' + type + '"') == std::string::npos; });
-        return events;
-    }
-
     int Packs() const { return Get<progress::IPacksModel>()->PacksCollected(); }
 };
 
@@ -185,6 +182,11 @@ TEST_F(HomesteadMissions, TheTutorialLeadsThroughTheFirstMissionOnTheStartingGif
     EXPECT_FALSE(IsShowing("TutorialPointer"));
     EXPECT_EQ(std::ranges::count(Spots(), true, &TileBlockView::IsColored), 1);
 
+    // Past the step that tells the mission's story, the panel tells it.
+    LeaveTile();
+    OpenInventory(0);
+    EXPECT_THAT(TextsOnScreen(), Contains(Homestead()->GetCurrentMissionStoryLine().value()));
+
     Submit();
     EXPECT_FALSE(IsShowing("VotingRareAdvisoryPopup")) << "the tile is not full yet";
     FillTile();
@@ -200,7 +202,71 @@ TEST_F(HomesteadMissions, TheTutorialLeadsThroughTheFirstMissionOnTheStartingGif
     SeeTileOff();
     EXPECT_EQ(Missions()->GetCurrentMission()->Id, 1);
     EXPECT_THAT(Reports("Homestead_Missing_Rare"), SizeIs(2));
-    EXPECT_THAT(Reports("Homestead_Played"), SizeIs(1));
+    EXPECT_THAT(Reports("Homestead_Played"), SizeIs(2)) << "one for each time that the tile was open";
+}
+
+TEST_F(HomesteadMissions, TheStartingGiftPaysWhatWasPutByAndComesOnce) {
+    PlayWithoutTutorial(kQuestStars);
+    Get<frame::ILocalStorage>()->SetData(Get<HomesteadTutorialStepKeyFormatter>()->TutorialTrailStepPrefKey(), true);
+    Get<frame::ILocalStorage>()->SetData("HomesteadSendingToVote_Tutorial", true);
+    Press("HomesteadCRMPopup", "close");
+    Homestead()->SetWasShown(false);
+    const auto grant =
+        frame::ControllerFactory::Create<AddHomesteadCurrencyController>(HomesteadCurrencyTrigger::FirstStar);
+    grant->Start();
+    Await(grant->Result());
+    grant->Stop();
+    const auto& economy = Get<IHomesteadEconomicModel>()->EconomicConfig();
+    EXPECT_EQ(Homestead()->HomesteadIntroHiddenCoins(), economy.FirstStarReward);
+    EXPECT_EQ(Tokens()->Amount(), 0);
+    const auto reports = Reports("Homestead_Tokens_Received");
+    ASSERT_THAT(reports, SizeIs(1));
+    EXPECT_EQ(reports[0]["properties"]["TriggeredBy"], "FirstStar");
+    EXPECT_EQ(reports[0]["properties"]["HomesteadTokensBalance"], 0);
+
+    const int gift = economy.CurrencyIntroPrize + economy.FirstStarReward;
+    Tap("HomesteadBanner/Enter");
+    WaitForTrail();
+    OpenMission(0);
+    ColourGround();
+    WaitFor("HomesteadTokensIntroPopup");
+    EXPECT_THAT(TextsOnScreen(), Contains(hud::CurrencyFormatter::Format(gift)));
+    Press("HomesteadTokensIntroPopup", "Claim");
+    RunFor(2);
+    EXPECT_EQ(Tokens()->Amount(), gift);
+
+    QuitAndEnterAgain();
+    OpenInventory(0);
+    EXPECT_FALSE(IsShowing("HomesteadTokensIntroPopup"));
+    EXPECT_EQ(Tokens()->Amount(), gift);
+}
+
+// The tutorial points at the third card of the people, which a tile may not offer.
+TEST_F(HomesteadMissions, WithFewerThanThreeCardsOfPeopleTheTutorialSkipsTheCard) {
+    EnterHomestead();
+    Get<frame::ILocalStorage>()->SetData("HomesteadSendingToVote_Tutorial", true);
+    Homestead()->SetTokensIntroWasShown(true);
+    Tokens()->UpdateAmount(1000, true);
+    OpenInventory(0);
+    auto people = Get<MissionTile>()->CardsThatFit({HomesteadBlocksCategories::Humans});
+    std::ranges::stable_partition(people,
+                                  [](const Card& card) { return card->Size == tiles::BlockSizeType::OneByOne; });
+    ASSERT_THAT(people, SizeIs(Gt(2)));
+    for (const auto& card : people | std::views::drop(2)) {
+        card->BlocksCategory = HomesteadBlocksCategories::Animals;
+    }
+
+    WaitFor("TutorialPointer");
+    Tap(GetShowing("TutorialPointer"));
+    RunFor(2.5);
+    EXPECT_FALSE(IsShowing("TutorialPointer"));
+    ASSERT_THAT(Offered(), SizeIs(2));
+    const auto card = Offered().front()->CardData();
+    const auto spots = Spots();
+    const auto spot = std::ranges::find(spots, card->BlockId, &TileBlockView::Id);
+    ASSERT_NE(spot, spots.end());
+    Place(card, *spot);
+    EXPECT_TRUE((*spot)->IsColored);
 }
 
 TEST_F(HomesteadMissions, CardsAreBoughtAndReplacedForTheDifferenceAndOutlastARestart) {
@@ -259,6 +325,8 @@ TEST_F(HomesteadMissions, APlayerOutOfTokensWatchesAVideoOrGoesBackToTheMap) {
     RunFor(3);
     EXPECT_FALSE(spot->IsColored);
     EXPECT_EQ(Tokens()->Amount(), 100);
+    EXPECT_THAT(Offered(), Each(Truly([](const CardItem& each) { return !each->Owner().Find("Cover")->ActiveSelf(); })))
+        << "the card that could not be paid for still looks chosen";
 
     const auto cheap = CardsFor(spot).front();
     Tokens()->UpdateAmount(static_cast<double>(cheap->Price.Value), true);
@@ -294,7 +362,7 @@ TEST_F(HomesteadMissions, EveryCardOfALongListAnswersAfterScrolling) {
     EXPECT_THAT(answered, SizeIs(Gt(16))) << "or no row was reused";
 }
 
-TEST_F(HomesteadMissions, WithoutVotingAMissionIsBriefedAndPaidDoubleForItsRares) {
+TEST_F(HomesteadMissions, WithoutVotingAMissionIsBriefedAdvisedAndPaidDoubleForItsRares) {
     EnterAsVeteran(2000);
     std::const_pointer_cast<HomesteadVotingSettings>(Get<const HomesteadVotingSettings>())->Enabled = false;
     std::const_pointer_cast<voting::VoteStaticData>(Get<const voting::VoteStaticData>())->CampaignId = "none";
@@ -302,6 +370,10 @@ TEST_F(HomesteadMissions, WithoutVotingAMissionIsBriefedAndPaidDoubleForItsRares
     OpenInventory(0, "HomesteadMissionPopupView");
     EXPECT_THAT(TextsOnScreen(), Contains("0/1"));
     Screenshot("rare-counter");
+    FillTile();
+    Submit();
+    Press("HomesteadRareAdvisoryPopup", "Add items");
+    EXPECT_FALSE(Homestead()->CheckMissionIsFinished(0));
 
     const auto spot = SpotForRare();
     for (const auto& [card, count] :
@@ -316,6 +388,13 @@ TEST_F(HomesteadMissions, WithoutVotingAMissionIsBriefedAndPaidDoubleForItsRares
     WaitForTrail();
     EXPECT_EQ(Packs(), packs + 2 * Homestead()->GetQuest()->Missions[0].reward.PackAmount);
     EXPECT_EQ(Get<IHomesteadFreeCardsModel>()->FreeCardsAmount(), 2);
+
+    // A finished tile can be looked at again, and left.
+    TapMission(0);
+    ASSERT_TRUE(RunUntil([] { return !IsShowing("HomesteadTrailView"); }));
+    RunFor(2);
+    Screenshot("finished-without-voting");
+    LeaveTile();
 }
 
 TEST_F(HomesteadMissions, ASubmittedTileCountsDownShowsItsScoreAndPaysOnce) {

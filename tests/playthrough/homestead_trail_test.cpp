@@ -1,4 +1,8 @@
+#include <map>
+
 #include "homestead/hud/out_of_tokens_controller.h"
+#include "homestead/model/homestead_static_data.h"
+#include "progress/models/game_model.h"
 #include "startup/scene_index.h"
 #include "support/homestead_test.h"
 
@@ -74,6 +78,18 @@ TEST_F(HomesteadTrail, ThePopupTheBannerAndTheWidgetLeadInAndTheBackButtonOut) {
     EXPECT_FALSE(Scenes::IsLoaded(startup::SceneIndex::MainGame));
 }
 
+TEST_F(HomesteadTrail, AModeMapMissingFromTheMapListIsNotEntered) {
+    TolerateErrors("Nowhere");
+    PlayWithoutTutorial(kQuestStars);
+    Press("HomesteadCRMPopup", "close");
+    std::const_pointer_cast<HomesteadStaticData>(Get<const HomesteadStaticData>())->MapId = "Nowhere";
+    Press("HomesteadBanner", "Enter");
+    WaitFor("MapsOverviewScreen");
+    RunFor(1);
+    EXPECT_FALSE(IsShowing("HomesteadTrailView"));
+    EXPECT_FALSE(IsShowing("LoadingScreenView"));
+}
+
 TEST_F(HomesteadTrail, StarsEarnTokensThatARestartKeeps) {
     PlayWithoutTutorial(kQuestStars);
     Press("HomesteadCRMPopup", "close");
@@ -93,6 +109,28 @@ TEST_F(HomesteadTrail, StarsEarnTokensThatARestartKeeps) {
 
     QuitAndEnterAgain();
     EXPECT_THAT(TextsOnScreen(), Contains(std::to_string(tokens)));
+}
+
+TEST_F(HomesteadTrail, AFinishedMapAndAVideoPaidLateEarnTokens) {
+    PlayWithoutTutorial(kQuestStars);
+    Press("HomesteadCRMPopup", "close");
+    for (int tile = 0; tile < 4; ++tile) {
+        const auto state = Get<progress::IGameModel>()->GetTileState("0_Tutorial", tile / 2, tile % 2);
+        state->IsBoughtByEnergy = true;
+        state->CompletedHight = state->EarnedStars = 3;
+    }
+    Get<frame::ILocalStorage>()->SetData("EnergyVideoReward_UnrewardedWatchKey", true);
+    OpenMap("Sunny Corner");
+    Press("CollectEnergyFromRVPopup", "Claim");
+    RunFor(4);
+    Look("HomesteadWidget", "tokens-for-map");
+
+    std::map<std::string, double> earned;
+    for (const auto& report : Reports("Homestead_Tokens_Received")) {
+        earned[report["properties"]["TriggeredBy"]] += report["properties"]["HomesteadTokensReceived"].get<double>();
+    }
+    EXPECT_THAT(earned, ElementsAre(Pair("MapCompletion", Gt(0)), Pair("RVComplete", Gt(0))));
+    EXPECT_EQ(Tokens()->Amount(), earned["MapCompletion"] + earned["RVComplete"]);
 }
 
 TEST_F(HomesteadTrail, VideosPayTokensUpToTheDailyCap) {
@@ -152,6 +190,32 @@ TEST_F(HomesteadTrail, TimeRunningOutOnTheTrailShowsTheLossAndClosesTheMode) {
     QuitAndPlayAgain();
     RunFor(2);
     EXPECT_FALSE(IsShowing("HomesteadFailedFinishPopupView"));
+}
+
+TEST_F(HomesteadTrail, WithoutVotingTheEndIsALossOnlyForMissionsLeft) {
+    for (const bool missionsLeft : {false, true}) {
+        SCOPED_TRACE(missionsLeft);
+        if (missionsLeft) {
+            Server.reset();
+            ++ServerSettings.Homestead.CampaignId;
+            QuitAndPlayAgain();
+        } else {
+            PlayWithoutTutorial(kQuestStars);
+        }
+        Press("HomesteadCRMPopup", "close");
+        std::const_pointer_cast<HomesteadVotingSettings>(Get<const HomesteadVotingSettings>())->Enabled = false;
+        while (!missionsLeft && Missions()->GetCurrentMission()) {
+            Missions()->CompleteCurrentMission();
+        }
+        SkipToEnd(0);
+        if (missionsLeft) {
+            Press("HomesteadFailedFinishPopupView", "OK");
+            RunFor(0.5);
+        }
+        EXPECT_FALSE(IsShowing("HomesteadFailedFinishPopupView"));
+        EXPECT_EQ(State(), CampaignState::Completed);
+        EXPECT_FALSE(IsShowing("HomesteadBanner"));
+    }
 }
 
 TEST_F(HomesteadTrail, APendingTileIsMadeUpForOnceEvenIfThePlayerQuitsAtThePopup) {

@@ -6,6 +6,7 @@
 #include "progress/models/resource_models.h"
 #include "progress/store/progress_data_service.h"
 #include "support/player_test.h"
+#include "support/server_journal.h"
 #include "voting/core/voting_service_contract.h"
 
 namespace brim::test {
@@ -56,6 +57,13 @@ protected:
     void Skip(TimeSpan time) {
         game_clock::SetNow(DateTime::Now() + time);
         RunFor(2.2);
+    }
+
+    // What the analytics server has received of one event, oldest first: each has its "properties".
+    std::vector<Json> Reports(const std::string& event) const {
+        auto reports = test::ReadJournal(DataFolder(), "analytics");
+        std::erase_if(reports, [&](const Json& report) { return report.value("event", "") != event; });
+        return reports;
     }
 
     std::shared_ptr<homestead::IHomesteadService> Homestead() const { return Get<homestead::IHomesteadService>(); }

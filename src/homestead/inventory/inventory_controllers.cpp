@@ -9,6 +9,7 @@
 #include "homestead/service/homestead_service_contract.h"
 #include "homestead/tile/card_events.h"
 #include "homestead/tile/mission_tile.h"
+#include "homestead/tile/tile_tutorial.h"
 #include "lobby/tutorial/screen_blocker_contract.h"
 
 namespace brim::homestead {
@@ -29,8 +30,9 @@ void HomesteadInventoryController::OnStart() {
     CreateAndStart<HomesteadInventoryMenuController>();
     _inventoryView->SetActive(true);
 
-    // In the tutorial, the step that points at a tab tells the story.
-    if (_homesteadService->IsTutorialCompleted()) {
+    // In the tutorial, the step that points at a tab tells the story. Once that step is done, the panel tells it,
+    // even before the rest of the tutorial is.
+    if (!_tutorial->IsInventoryStepDue()) {
         _inventoryView->ShowMessageInfo(_homesteadService->GetCurrentMissionStoryLine().value_or(""));
         _inventoryView->HideSelector();
     }

@@ -13,6 +13,7 @@ struct CardFilter;
 class IHomesteadInventoryModel;
 class IHomesteadService;
 class MissionTile;
+class TileTutorialProgress;
 
 // The inventory under a tile's top layer. It prices the cards for this mission, and opens on the mission's story.
 class HomesteadInventoryController final : public frame::ControllerBase {
@@ -20,11 +21,12 @@ public:
     HomesteadInventoryController(std::shared_ptr<IHomesteadInventoryModel> inventoryModel,
                                  std::shared_ptr<IHomesteadService> homesteadService,
                                  std::shared_ptr<IHomesteadInventoryView> inventoryView,
-                                 std::shared_ptr<MissionTile> tile)
+                                 std::shared_ptr<MissionTile> tile, std::shared_ptr<TileTutorialProgress> tutorial)
         : _inventoryModel(std::move(inventoryModel)),
           _homesteadService(std::move(homesteadService)),
           _inventoryView(std::move(inventoryView)),
-          _tile(std::move(tile)) {}
+          _tile(std::move(tile)),
+          _tutorial(std::move(tutorial)) {}
 
 private:
     void OnStart() override;
@@ -36,6 +38,7 @@ private:
     const std::shared_ptr<IHomesteadService> _homesteadService;
     const std::shared_ptr<IHomesteadInventoryView> _inventoryView;
     const std::shared_ptr<MissionTile> _tile;
+    const std::shared_ptr<TileTutorialProgress> _tutorial;
 };
 
 // The tabs. A change of category, by a tab or by a tapped block, goes down to the selector and up to the blocks.

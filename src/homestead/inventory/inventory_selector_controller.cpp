@@ -39,7 +39,7 @@ bool HomesteadInventorySelectorController::HandleEvent(const frame::ControllerEv
     if (const auto* change = event.As<HomesteadChangeCategory>()) {
         ClearSelector();
         InitSelector(*change);
-    } else if (event.Is<HomesteadAfterApplySelectedBlockEvent>()) {
+    } else if (event.Is<HomesteadAfterApplySelectedBlockEvent>() || event.Is<HomesteadCardDroppedEvent>()) {
         ResetCardsSelection();
     } else {
         return false;

@@ -51,6 +51,9 @@ struct HomesteadAfterApplySelectedBlockEvent : frame::ControllerEvent {
     bool IsEditMode;
 };
 
+// Dives when the chosen card is let go without being placed, so that it no longer looks chosen.
+struct HomesteadCardDroppedEvent : frame::ControllerEvent {};
+
 // Dives from the tile screen.
 struct HomesteadSubmitButtonClickedEvent : frame::ControllerEvent {};
 

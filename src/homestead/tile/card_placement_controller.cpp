@@ -110,6 +110,14 @@ void HomesteadTileBuilderBlocksController::ChooseCategory(const CardFilter& filt
     _tileBuilderBlocksView->HighlightBlocks(blockIds, _tileBuilderModel->CurrentHeight());
 }
 
+// For when the card is forgotten without a word from the selector, which must not go on showing it as chosen.
+void HomesteadTileBuilderBlocksController::LetGoOfCard() {
+    if (_selectedCard) {
+        DispatchDivingEvent(HomesteadCardDroppedEvent());
+    }
+    ForgetCard();
+}
+
 void HomesteadTileBuilderBlocksController::ForgetCard() {
     _selectedCard = nullptr;
     _tileBuilderBlocksView->StopAllEditHighlight();
@@ -142,7 +150,7 @@ void HomesteadTileBuilderBlocksController::AfterTap(const BlockView& blockView, 
         DispatchDivingEvent(HomesteadForceChangedCategoryEvent(
             {_inventory->GetBlocksCategoryByBlockId(blockView->Id), blockInfo->Data->Size}));
     }
-    ForgetCard();
+    LetGoOfCard();
 }
 
 Task<> HomesteadTileBuilderBlocksController::Edit(BlockView blockView, BlockInfo blockInfo) {
@@ -194,7 +202,7 @@ std::int64_t HomesteadTileBuilderBlocksController::PaidFor(Vec2i position) const
 }
 
 Task<> HomesteadTileBuilderBlocksController::ShowOutOfCoinsPopup() {
-    ForgetCard();
+    LetGoOfCard();
     const auto answer = co_await CreateAndAddController<HomesteadOutOfTokensPopupController>(
         HomesteadConstants::TriggeredByOutOfTokens);
     if (!StopToken().stop_requested() && answer.IsCompleted() &&

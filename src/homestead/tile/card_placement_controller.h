@@ -47,6 +47,7 @@ private:
     void ChooseCard(Card card);
     void ChooseCategory(const CardFilter& filter);
     void ForgetCard();
+    void LetGoOfCard();
     void AfterTap(const BlockView& blockView, const BlockInfo& blockInfo);
     Task<> Edit(BlockView blockView, BlockInfo blockInfo);
     void RecordCard(Vec2i position, const HomesteadInventoryData& card);

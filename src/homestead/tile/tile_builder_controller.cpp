@@ -7,6 +7,7 @@
 #include "homestead/tile/card_placement_controller.h"
 #include "homestead/tile/mission_reward_controllers.h"
 #include "homestead/tile/mission_tile.h"
+#include "homestead/tile/tile_render_controller.h"
 #include "homestead/tile/tile_tutorial.h"
 #include "lobby/flow/save_user_data_event.h"
 #include "progress/models/game_model.h"
@@ -34,9 +35,12 @@ void HomesteadTileBuilderController::OnStart() {
     HomesteadTileViewBaseController::OnStart();
     _audio->PlaySound(HomesteadAudioMap::OpenTile);
     _stage->MoveToFirstScreen(false);
-    if (!_data.IsCompleted) {
-        OpenTile();
+    if (_data.IsCompleted) {
+        // A finished tile can only be looked at, and left by the panel's back button.
+        CreateAndStart<HomesteadTileRenderController>(_data);
+        return;
     }
+    OpenTile();
     CreateAndStart<HomesteadTopPanelController>();
 }
 

@@ -26,6 +26,8 @@ public:
 private:
     void OnStart() override;
     void OnStop() override;
+    // Nothing is chosen on a tile that is only looked at, so no block selector.
+    void AddControllers() override {}
 
     const std::shared_ptr<IHomesteadTileBuilderView> _stage;
     const std::shared_ptr<MissionTile> _tile;
