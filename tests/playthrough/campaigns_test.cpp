@@ -145,13 +145,24 @@ TEST_P(CampaignsTest, ALossPaysNothingAndMakesWayForTheNextCampaign) {
     game_clock::SetNow(GetParam().Day.AddDays(GetParam().Id == "ZizaRiriReskin" ? 14 : 7));
     QuitAndPlayAgain();
     WaitFor(Own("EndPopup"));
+    const double coins = Coins();
     const int packs = Packs();
     Tap(Own("EndPopup/OK"));
     RunFor(1);
-    EXPECT_EQ(Packs(), packs);
     ASSERT_NE(Campaign(), nullptr);
     EXPECT_NE(Campaign()->Id(), GetParam().Id);
     EXPECT_TRUE(IsShowing("Let's go!") || IsShowing("ZizaRiriReskinInfoPopup")) << "the next intro follows";
+
+    QuitAndPlayAgain();
+    RunFor(2);
+    EXPECT_FALSE(IsShowing(Own("EndPopup"))) << "a loss is told once";
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Packs(), packs);
+    const auto services = Get<ICrmFeatureServiceProvider>()->GetCrmCampaignServices();
+    const auto own = std::ranges::find(services, GetParam().Id, &ICrmCampaignService::Id);
+    ASSERT_NE(own, services.end());
+    EXPECT_TRUE((*own)->IsRewardCollected());
+    EXPECT_FALSE((*own)->IsActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(, CampaignsTest, Values(kRegular, kLuckyStar, kReskin),

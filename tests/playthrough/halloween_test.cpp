@@ -91,8 +91,16 @@ TEST_F(HalloweenTest, TheWidgetLeadsToTheMapAndALossPaysNothing) {
     LetTimeRunOut();
     Look("HalloweenEndPopup", "8-end");
     QuitAndPlayAgain();
+    WaitFor("HalloweenEndPopup");
+    const double coins = Coins();
     const int packs = Packs();
     Answer("HalloweenEndPopup/OK");
+    EXPECT_EQ(Campaign()->StateId(), CampaignState::Completed);
+
+    QuitAndPlayAgain();
+    RunFor(2);
+    EXPECT_FALSE(IsShowing("HalloweenEndPopup")) << "a loss is told once";
+    EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(Packs(), packs);
     EXPECT_EQ(Campaign()->StateId(), CampaignState::Completed);
 }

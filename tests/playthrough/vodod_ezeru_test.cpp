@@ -95,8 +95,16 @@ TEST_F(VododEzeruTest, ALossPaysNothing) {
     LetTimeRunOut();
     Look("VododEzeruV2EndPopup", "7-end");
     QuitAndPlayAgain();
+    WaitFor("VododEzeruV2EndPopup");
+    const double coins = Coins();
     const int packs = Packs();
     Answer("VododEzeruV2EndPopup/OK");
+    EXPECT_EQ(Campaign()->StateId(), CampaignState::Completed);
+
+    QuitAndPlayAgain();
+    RunFor(2);
+    EXPECT_FALSE(IsShowing("VododEzeruV2EndPopup")) << "a loss is told once";
+    EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(Packs(), packs);
     EXPECT_EQ(Campaign()->StateId(), CampaignState::Completed);
 }
