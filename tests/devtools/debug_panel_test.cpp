@@ -38,7 +38,10 @@ TEST_F(DebugPanelTest, ControlsChangeTheRunningGame) {
     EXPECT_EQ(Get<progress::ICoinsModel>()->CoinsCollected(), 750);
     EXPECT_EQ(Get<progress::IPacksModel>()->PacksCollected(), Get<progress::IGameModel>()->MaxEnergyAmount());
 
+    // The panel keeps its size from tab to tab, so the tab buttons stay under the finger.
+    const auto settingsTab = SpotOn(*FindShowing("Expanded/Settings"));
     Tap("Expanded/Features");
+    EXPECT_EQ(SpotOn(*FindShowing("Expanded/Settings")), settingsTab);
     Tap("Fill layer");
     RunFor(2);
     EXPECT_EQ(Get<tiles::ITileBuilderModel>()->CurrentHeight(), 1);

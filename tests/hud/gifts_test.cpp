@@ -16,11 +16,14 @@ protected:
         const auto gift = Root().CreateAndAddController<UpdateAppRewardPopupController>();
         const bool isGiven = IsShowing("Collect");
         if (isGiven) {
+            CounterWhileOpen = Counter("Coins");
             Press("Collect", "update-gift");
         }
         Await(gift);
         return isGiven;
     }
+
+    std::string CounterWhileOpen;
 };
 
 TEST_F(UpdateGiftTest, ComesOnceForEachUpdateAndWaitsForTheTutorial) {
@@ -30,6 +33,7 @@ TEST_F(UpdateGiftTest, ComesOnceForEachUpdateAndWaitsForTheTutorial) {
     EXPECT_FALSE(IsGivenOn("1.2.1"));
     Progress.Record().TutorialActive = false;
     EXPECT_TRUE(IsGivenOn("1.2.1"));
+    EXPECT_EQ(CounterWhileOpen, "500") << "the counter waits for the coins to land";
     EXPECT_FALSE(IsGivenOn("1.2.1"));
     EXPECT_EQ(Counter("Coins"), "700");
 

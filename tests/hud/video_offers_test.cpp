@@ -85,6 +85,19 @@ TEST_F(VideoOffersTest, TheChestPaysWhileThePlayerHasNextToNoEnergy) {
     EXPECT_EQ(Progress.Manager->GetEnergyRVCounter(kMapId), 2);
 }
 
+TEST_F(VideoOffersTest, TheChestGoesOnceAnOfferHasFlownEnoughEnergyIn) {
+    Progress.Packs->UpdatePacks(1, true);
+    Root().CreateAndStart<services::RvChestController>();
+    ASSERT_TRUE(IsShowing("Chest"));
+
+    const auto offer = OfferEnergy();
+    Press("Watch");
+    Press("Claim");
+    Await(offer);
+    EXPECT_EQ(Counter("Energy"), "2");
+    EXPECT_FALSE(IsShowing("Chest"));
+}
+
 TEST_F(VideoOffersTest, LeavingTheMapDuringTheChestsFlightStillTellsTheCounter) {
     const auto chest = Root().CreateAndStart<services::RvChestController>();
     Press("Chest");

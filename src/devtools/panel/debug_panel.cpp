@@ -63,6 +63,15 @@ void DebugPanel::Build(ui::Node& root) {
     AddButton(*_settingsTab, "Console", kWide, OnDebugConsoleButtonClicked);
     AddButton(*_settingsTab, "Reset progress", kWide, OnResetButtonClicked, theme::Red);
 
+    // Every tab is as tall as the cheats, so that the panel keeps its size and its tab buttons stay put.
+    _cheatsTab->LayOut();
+    for (auto* tab : {_featuresTab.get(), _settingsTab.get()}) {
+        auto& layout = *tab->Get<ui::Layout>();
+        layout.FitsHeight = false;
+        layout.Alignment = anchor::Top;
+        tab->SetSize({tab->Size().x, _cheatsTab->Size().y});
+    }
+
     SetFeaturesTabActive(false);
     SetSettingsTabActive(false);
     SetActive(false);

@@ -35,15 +35,17 @@ void UpdateAppRewardPopupController::OnStart() {
         Complete();
         return;
     }
-    _coins->AddCoins(RewardAmount, /*notify=*/true);
+    // The counter keeps the old balance until the coins land on it.
+    _coins->AddCoins(RewardAmount, /*notify=*/false);
+    _isCounterBehind = true;
     _popup->SetCoinsAmountValue(RewardAmount);
     _popup->SetActive(true);
 }
 
 void UpdateAppRewardPopupController::OnStop() {
     _popup->SetActive(false);
-    // A flight that was cut short has left the counter holding coins back.
-    if (_reachedParticlesCount > 0) {
+    // A flight that was cut short, or never flown, has left the counter holding coins back.
+    if (_isCounterBehind) {
         _coinsView->SetCoinAmount(_coins->CoinsCollected());
     }
 }
@@ -76,6 +78,7 @@ Task<> UpdateAppRewardPopupController::FlyCoins() {
     flight.motionData = _flights->DefaultMotionPresetData();
     flight.onCompleteItem = [this] { OnCompleteItem(); };
     co_await CreateAndAddController<AtoBController>(std::move(flight));
+    _isCounterBehind = false;
     _coins->UpdateCoins();
     Complete();
 }

@@ -65,6 +65,7 @@ private:
     const std::shared_ptr<progress::ICoinsModel> _coins;
     const std::shared_ptr<progress::IGameModel> _gameModel;
     int _reachedParticlesCount = 0;
+    bool _isCounterBehind = false;
 };
 
 }  // namespace brim::hud
