@@ -271,7 +271,8 @@ std::optional<std::vector<std::int64_t>> PlayAndKill(const std::filesystem::path
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % 5'000));
+    // Anywhere within the next move: one takes some tens of milliseconds, and a card is paid for at its end.
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 80'000));
     kill(game, SIGKILL);
     waitpid(game, nullptr, 0);
 
