@@ -5,22 +5,45 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/time/clock.h"
+#include "frame/controllers/scene_context.h"
+#include "frame/local_storage.h"
+#include "homestead/model/homestead_models_contract.h"
+#include "homestead/service/homestead_service_contract.h"
 #include "progress/models/game_model.h"
 #include "progress/record/player_progress_data.h"
 #include "session.h"
+#include "support/homestead_player.h"
 #include "tiles/builder/tile_builder_data.h"
+#include "tiles/views/tile_block_view.h"
+#include "voting/core/voting_constants.h"
+#include "voting/others/voting_other_service_contract.h"
+#include "voting/widget/voting_widget_controller.h"
 
-// usage: brimfield-kill-test [KILLS]
 // Kills a game that is being played, again and again, and checks what each next launch finds.
 namespace brim::bench {
 namespace {
 
 // The save waits a tenth of a second; a few frames more are allowed for the write itself.
 constexpr auto kMayBeLost = std::chrono::milliseconds(150);
+// What a player has to spend in Homestead. Nothing else gives or takes tokens while a tile is being decorated.
+constexpr double kTokens = 1'000'000;
+constexpr int kMission = 0;
+
+// Lines of game time and of a figure that a launch found, or that a move is about to store or has stored.
+class Journal {
+public:
+    explicit Journal(const std::filesystem::path& folder) : _file(folder / "journal") {}
+
+    void Note(std::int64_t figure) { _file << game_clock::RealTime().Ticks() << ' ' << figure << std::endl; }
+
+private:
+    std::ofstream _file;
+};
 
 // A number that grows with each star and each decoration bought. Free blocks are stored only with the next of those.
 std::int64_t Progress(const Session& game) {
@@ -33,11 +56,10 @@ std::int64_t Progress(const Session& game) {
     return total;
 }
 
-// Writes a line of game time and progress on launching, and after each move.
-[[noreturn]] void PlayUntilKilled(const std::filesystem::path& folder) {
-    std::ofstream journal(folder / "journal");
+[[noreturn]] void ColourUntilKilled(const std::filesystem::path& folder) {
+    Journal journal(folder);
     Session game(folder, Session::Pace::Unseen);
-    const auto note = [&] { journal << game_clock::RealTime().Ticks() << ' ' << Progress(game) << std::endl; };
+    const auto note = [&] { journal.Note(Progress(game)); };
     game.WaitFor("MapsOverviewScreen");
     note();
     game.DismissPopups();
@@ -57,6 +79,161 @@ std::int64_t Progress(const Session& game) {
         game.DismissPopups();
     }
 }
+
+class HomesteadSession : public Session, public test::HomesteadPlayer {
+public:
+    using Session::Session;
+
+    void WaitFor(std::string_view path) override { Session::WaitFor(path); }
+
+    template <class T>
+    static std::shared_ptr<T> FromScene() {
+        return frame::SceneContextProvider::Container()->Resolve<T>();
+    }
+
+    // The tokens that the cards on the mission's tile cost, free ones aside.
+    static std::int64_t Paid() {
+        std::int64_t paid = 0;
+        for (const auto& used : FromScene<homestead::IHomesteadMissionsBlocksModel>()->GetAllUsedCards(kMission)) {
+            paid +=
+                used.IsFree ? 0 : FromScene<homestead::IHomesteadInventoryModel>()->GetCard(used.CardId)->Price.Value;
+        }
+        return paid;
+    }
+
+    // What was paid and what is left must make up what the player was given, or nothing was given yet.
+    static void CheckTokens() {
+        const double left = FromScene<homestead::IHomesteadCurrencyModel>()->Amount();
+        if (const auto paid = Paid(); (left != 0 || paid != 0) && left + static_cast<double>(paid) != kTokens) {
+            fmt::print(stderr, "{} tokens are left and {} were paid for the cards on the tile, out of {}.\n", left,
+                       paid, kTokens);
+            _exit(3);
+        }
+    }
+
+    // On the trail, past the tutorials, and given the tokens once.
+    void EnterTrail() {
+        WaitFor("MapsOverviewScreen");
+        const auto storage = FromScene<frame::ILocalStorage>();
+        storage->SetData(FromScene<homestead::HomesteadTutorialStepKeyFormatter>()->TutorialTrailStepPrefKey(), true);
+        for (const auto* step :
+             {voting::VotingWidgetTutorialController::StepPrefKey, "VotingOtherTutorial_Intro",
+              "VotingOtherTutorial_Select", voting::VotingConstants::TutorialVoteReceivedIndicatorStep,
+              voting::VotingConstants::TutorialVoteReceivedTrailStep}) {
+            storage->SetData(step, true);
+        }
+        FromScene<homestead::IHomesteadService>()->MarkTutorialCompleted();
+        // The quest's own popup may come after gifts, or have been closed already: then the banner leads there.
+        const bool there = RunUntil([this] {
+            if (IsShowing("HomesteadCRMPopup") || IsShowing("HomesteadTrailView")) {
+                return true;
+            }
+            if (!DismissPopup() && IsShowing("HomesteadBanner")) {
+                TapUncovered(GetShowing("HomesteadBanner"));
+            }
+            RunFor(0.5);
+            return false;
+        });
+        if (!there) {
+            Screenshot("no-trail");
+            throw TimeoutException("The trail never showed");
+        }
+        if (IsShowing("HomesteadCRMPopup")) {
+            AcceptQuestPopup();
+        }
+        WaitForTrail();
+        if (const auto tokens = FromScene<homestead::IHomesteadCurrencyModel>(); tokens->Amount() == 0) {
+            tokens->UpdateAmount(kTokens, true);
+        }
+    }
+
+    // Lays the next card of the catalogue on one spot after another, and gives what that will have cost.
+    std::int64_t Redecorate(std::size_t move, Journal& journal) {
+        const auto spots = Spots();
+        const auto& spot = spots[move % spots.size()];
+        const auto cards = CardsFor(spot);
+        const auto current = std::ranges::find(cards, CardOn(spot));
+        const auto& next = current == cards.end() || current + 1 == cards.end() ? cards.front() : *(current + 1);
+        const bool free = FromScene<homestead::IHomesteadFreeCardsModel>()->IsInventoryCardFree(next->CardId);
+        const auto paidBefore = current == cards.end() || CardIsFree(spot) ? 0 : (*current)->Price.Value;
+        journal.Note(Paid() - paidBefore + (free ? 0 : next->Price.Value));
+        Place(next, spot);
+        return Paid();
+    }
+
+private:
+    static bool CardIsFree(const Block& spot) {
+        const auto used = FromScene<homestead::IHomesteadMissionsBlocksModel>()->GetUsedCardData(
+            kMission, {spot->Coord.x, spot->Coord.z});
+        return used && used->IsFree;
+    }
+};
+
+// Buys cards for a mission's tile, and replaces them with others.
+[[noreturn]] void DecorateUntilKilled(const std::filesystem::path& folder) {
+    Journal journal(folder);
+    HomesteadSession game(folder, Session::Pace::Unseen);
+    game.EnterTrail();
+    game.OpenInventory(kMission);
+    HomesteadSession::CheckTokens();
+    journal.Note(HomesteadSession::Paid());
+    for (std::size_t move = 0;; ++move) {
+        journal.Note(game.Redecorate(move, journal));
+        HomesteadSession::CheckTokens();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+// The votes stored for the round under way. A round whose every pair has its vote goes to the server and gives way
+// to the next, so it counts as none.
+std::int64_t Votes() {
+    const auto round = HomesteadSession::FromScene<voting::IVotingOtherService>();
+    return round->IsPairsExist() && round->PairsAmount() > 0 ? round->VotesCount() % round->PairsAmount() : 0;
+}
+
+// Votes on pair after pair, and takes the prize of each round. At the cap it waits.
+[[noreturn]] void VoteUntilKilled(const std::filesystem::path& folder) {
+    Journal journal(folder);
+    HomesteadSession game(folder, Session::Pace::Unseen);
+    game.EnterTrail();
+    game.Tap("VotingWidget/Vote");
+    game.WaitFor("VotingOtherPairView");
+    journal.Note(Votes());
+    while (true) {
+        const auto round = HomesteadSession::FromScene<voting::IVotingOtherService>();
+        if (const auto* pick = game.FindShowing("BottomTile/Tile");
+            pick && pick->TakesPointer() && round->IsPairsExist()) {
+            journal.Note((round->VotesCount() + 1) % round->PairsAmount());
+            game.Tap(*pick);
+            game.RunFor(0.1);
+            if (game.IsShowing("Skip")) {
+                game.Tap("Skip");
+            }
+        } else if (game.IsShowing("VotingPrizeScreenView/Box")) {
+            game.Tap("VotingPrizeScreenView/Box");
+        } else if (game.IsShowing("VotingPrizeScreenView/Claim")) {
+            game.Tap("VotingPrizeScreenView/Claim");
+        }
+        game.Step();
+        journal.Note(Votes());
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+// A way of playing, with the figure that a kill must not lose.
+struct Mode {
+    std::string_view Name;
+    void (*Play)(const std::filesystem::path& folder);
+    // Whether the next launch must find one of the figures noted since the last safe moment. Otherwise it must find
+    // at least the figure of that moment, which only grows.
+    bool Exact;
+};
+
+constexpr std::array kModes = {
+    Mode{"colouring main-map tiles", ColourUntilKilled, false},
+    Mode{"decorating a Homestead tile", DecorateUntilKilled, true},
+    Mode{"voting on pairs of tiles", VoteUntilKilled, true},
+};
 
 pid_t Spawn(const std::function<void()>& work) {
     const pid_t child = fork();
@@ -81,10 +258,12 @@ std::vector<Note> ReadJournal(const std::filesystem::path& folder) {
     return notes;
 }
 
-// Gives the progress that the next launch must find, or nothing when this one found less than `owed`.
-std::optional<std::int64_t> PlayAndKill(const std::filesystem::path& folder, std::int64_t owed, std::mt19937& random) {
+// Gives the figures that the next launch may find, or nothing when this one did not start or found none of those
+// `owed`.
+std::optional<std::vector<std::int64_t>> PlayAndKill(const std::filesystem::path& folder, const Mode& mode,
+                                                     const std::vector<std::int64_t>& owed, std::mt19937& random) {
     std::filesystem::remove(folder / "journal");
-    const pid_t game = Spawn([&] { PlayUntilKilled(folder); });
+    const pid_t game = Spawn([&] { mode.Play(folder); });
     const std::size_t moves = 1 + random() % 110;
     while (ReadJournal(folder).size() < moves) {
         if (waitpid(game, nullptr, WNOHANG) != 0) {
@@ -92,30 +271,39 @@ std::optional<std::int64_t> PlayAndKill(const std::filesystem::path& folder, std
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % 5'000));
+    // Anywhere within the next move: one takes some tens of milliseconds, and a card is paid for at its end.
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 80'000));
     kill(game, SIGKILL);
     waitpid(game, nullptr, 0);
 
     const auto notes = ReadJournal(folder);
-    if (notes.front().Progress < owed) {
+    const auto found = notes.front().Progress;
+    if (!owed.empty() && (mode.Exact ? std::ranges::count(owed, found) == 0 : found < owed.front())) {
+        fmt::print("The launch found {}, where {} was owed.\n", found, fmt::join(owed, " or "));
         return std::nullopt;
     }
     const auto safe = notes.back().Ticks - TimeSpan::FromMilliseconds(kMayBeLost.count()).Ticks();
     const auto lastSafe =
         std::find_if(notes.rbegin(), notes.rend() - 1, [safe](const Note& note) { return note.Ticks <= safe; });
-    return lastSafe->Progress;
+    std::vector<std::int64_t> since;
+    std::transform(notes.rbegin(), lastSafe + 1, std::back_inserter(since),
+                   [](const Note& note) { return note.Progress; });
+    std::ranges::reverse(since);
+    fmt::print("  found {}, played to {} in {} notes\n", found, notes.back().Progress, notes.size());
+    return since;
 }
 
-bool Survives(int kills) {
+bool Survives(const Mode& mode, int kills, std::mt19937& random) {
     constexpr int kKillsOnOneSave = 4;
-    std::mt19937 random(1);
+    fmt::print("Killing the game while {}\n", mode.Name);
     for (int done = 0; done < kills;) {
         const ScratchFolder folder;
         waitpid(Spawn([&] { Session::MakeSeasonedSave(folder.Path); }), nullptr, 0);
-        std::optional<std::int64_t> owed = 0;
+        // Nothing is owed to the first launch.
+        std::optional<std::vector<std::int64_t>> owed = std::vector<std::int64_t>{};
         // One launch more than kills that count: the last is there to check the one before.
         for (int launch = 0; launch <= kKillsOnOneSave; ++launch) {
-            if (owed = PlayAndKill(folder.Path, *owed, random); !owed) {
+            if (owed = PlayAndKill(folder.Path, mode, *owed, random); !owed) {
                 fmt::print("After kill {} the game did not start, or had lost progress.\n", done + launch);
                 return false;
             }
@@ -130,8 +318,20 @@ bool Survives(int kills) {
 }  // namespace
 }  // namespace brim::bench
 
+// usage: brimfield-kill-test [KILLS] [MODE]: the kills are shared among the ways of playing, or all go to that one.
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    return brim::bench::Survives(argc > 1 ? std::atoi(argv[1]) : 200) ? 0 : 1;
+    const int kills = argc > 1 ? std::atoi(argv[1]) : 200;
+    std::mt19937 random(1);
+    for (std::size_t index = 0; index < brim::bench::kModes.size(); ++index) {
+        if (argc > 2 && static_cast<std::size_t>(std::atoi(argv[2])) != index) {
+            continue;
+        }
+        const int share = argc > 2 ? kills : kills / static_cast<int>(brim::bench::kModes.size());
+        if (!brim::bench::Survives(brim::bench::kModes[index], share, random)) {
+            return 1;
+        }
+    }
+    return 0;
 }

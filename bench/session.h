@@ -29,7 +29,7 @@ struct ScratchFolder {
 };
 
 // One launch of the whole game, with its built-in server, in which every frame is timed.
-class Session : public test::Player {
+class Session : public virtual test::Player {
 public:
     enum class Pace {
         Real,    // As the player has it: a window, and sixty frames a second.

@@ -6,14 +6,17 @@
 #include "engine/data/union_shape.h"
 #include "frame/json_utils.h"
 #include "net/account/authentication_api.h"
+#include "net/account/registration_api.h"
 #include "net/account/session_token.h"
 #include "net/account/user_data_contract.h"
 #include "net/bonuses/user_bonus_dto.h"
+#include "net/rpc/error_records.h"
 #include "net/segments/segment_features_contract.h"
 #include "net/segments/segmented_records.h"
 #include "progress/record/player_progress_data.h"
 #include "startup/features/game_features_config.h"
 #include "tiles/data/map_data.h"
+#include "voting/core/voting_protocol.h"
 #include "voting/records/voting_pairs.h"
 
 namespace brim::fuzz {
@@ -106,9 +109,13 @@ const std::vector<Reader>& Readers() {
         {"level", [](std::string_view text) { FromJsonText<tiles::MapData>(text); },
          [] { return std::vector{ToJsonText(tiles::MapData::GenerateNewMap("m", 1, 2, 2, 1, 2))}; }},
         {"token", ReadToken, TokenSamples},
-        ReplyReader<net::LoginResponse, net::PlayerDataResponse, net::SegmentFeaturesListDataResponse, net::ZizaRiriDto,
-                    net::VododEzeruV2Dto, net::HomesteadDto, net::LoggerSegmentedDto, net::CollectUserBonusResponse,
-                    net::UserRegularBonusResponse, voting::VotingPairsResponse, startup::GameFeaturesConfig>("replies"),
+        ReplyReader<net::LoginResponse, net::RegistrationResponse, net::PlayerDataResponse, net::SetPlayerDataResponse,
+                    net::JsonErrorResponse, net::AuthErrorResponse, net::UserDataErrorResponse,
+                    net::SegmentFeaturesListDataResponse, net::ZizaRiriDto, net::VododEzeruV2Dto, net::HomesteadDto,
+                    net::LoggerSegmentedDto, std::vector<net::UserBonusDto>, net::CollectUserBonusResponse,
+                    net::UserRegularBonusResponse, net::ConvertRegularBonusToCollectResponse,
+                    voting::VotingPairsResponse, voting::VotingProgressResponse, voting::VotingRewardPromisesResponse,
+                    voting::VoteResponse, voting::SendToVoteItemResponse, startup::GameFeaturesConfig>("replies"),
     };
     return kReaders;
 }

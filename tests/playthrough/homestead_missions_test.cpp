@@ -27,9 +27,6 @@ constexpr auto kChestPopup = "HomesteadMissionChestPopupView";
 
 class HomesteadMissions : public test::HomesteadTest {
 protected:
-    using Block = std::shared_ptr<TileBlockView>;
-    using CardItem = std::shared_ptr<InventoryCardItem>;
-
     HomesteadMissions() { ServerSettings.Gifts.clear(); }
 
     void EnterAsVeteran(double tokens) {
@@ -42,48 +39,9 @@ protected:
         Tokens()->UpdateAmount(tokens, true);
     }
 
-    void Press(const std::string& view, const std::string& button) {
-        WaitFor(view);
-        Screenshot(view);
-        Tap(view + "/" + button);
-        RunFor(0.4);
-    }
-
-    void OpenMission(int id, const std::string& briefing = "HomesteadVotingMissionInfoPopupView") {
-        TapMission(id);
-        Press(briefing, "Play");
-        WaitFor("HomesteadTileBuilderView");
-    }
-
     void LeaveTile() {
         Tap("BackButton/back");
         WaitForTrail();
-    }
-
-    void ColourGround() {
-        ASSERT_TRUE(RunUntil([this] { return IsShowing("HomesteadInventoryView") || (MakeTileMove() && false); }, 90));
-    }
-
-    // The inventory holds the screen for two seconds.
-    void OpenInventory(int id, const std::string& briefing = "HomesteadVotingMissionInfoPopupView") {
-        OpenMission(id, briefing);
-        ColourGround();
-        RunFor(2.1);
-    }
-
-    static std::vector<Block> Spots() {
-        return GetShowing("HomesteadTileBuilderView/Row 1").GetAllInChildren<TileBlockView>();
-    }
-
-    static std::vector<CardItem> Offered() {
-        auto cards = GetShowing("HomesteadInventoryView/Selector").GetAllInChildren<InventoryCardItem>();
-        std::erase_if(cards, [](const CardItem& card) { return !card->Owner().ActiveInHierarchy(); });
-        return cards;
-    }
-
-    void OpenTab(HomesteadBlocksCategories category) {
-        Tap("HomesteadInventoryView/" + NameOf(category));
-        RunFor(0.1);
     }
 
     void ScrollCards() {
@@ -91,44 +49,10 @@ protected:
         Drag(from, from * Vec2(1, 1.8f), 12);
     }
 
-    // Through its tab, scrolling as far as it takes.
-    void Choose(const Card& card) {
-        OpenTab(card->BlocksCategory);
-        for (int turn = 0; turn < 60; ++turn) {
-            RunFor(0.4);
-            const auto cards = Offered();
-            const auto item = std::ranges::find(cards, card, &InventoryCardItem::CardData);
-            const auto window = GetShowing("HomesteadInventoryView/Selector").Get<ui::ScrollView>();
-            if (item != cards.end()) {
-                window->CenterOn((*item)->Owner());
-                RunFor(0.2);
-                Tap((*item)->Owner());
-                return;
-            }
-            window->SetOffset(turn < 3 ? 0 : std::min(window->Offset() + 280, window->MaxOffset()));
-        }
-        FAIL() << card->SpriteName << " is not on offer";
-    }
-
-    void Place(const Card& card, const Block& spot) {
-        Choose(card);
-        TapUncovered(spot->Owner());
-        RunFor(0.1);
-    }
-
-    // From the cheapest up, so a rare comes last.
-    Cards CardsFor(const Block& spot) const {
-        auto cards = Get<IHomesteadInventoryModel>()->GetInventoryBlocksByBlockId(spot->Id);
-        std::ranges::stable_sort(cards, {}, [](const Card& card) { return card->Price.Value; });
-        return cards;
-    }
-
     Block SpotForRare() const {
         const auto spots = Spots();
-        return *std::ranges::find_if(spots, [this](const Block& spot) { return CardsFor(spot).back()->IsRare; });
+        return *std::ranges::find_if(spots, [](const Block& spot) { return CardsFor(spot).back()->IsRare; });
     }
-
-    Card CardOn(const Block& spot) const { return Get<MissionTile>()->CardAt({spot->Coord.x, spot->Coord.z}); }
 
     void FillTile() {
         for (const auto& spot : Spots()) {

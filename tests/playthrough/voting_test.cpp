@@ -31,13 +31,6 @@ protected:
     int FreeCards() const { return Get<homestead::IHomesteadFreeCardsModel>()->FreeCardsAmount(); }
     void MarkSeen(const std::string& step) { Get<frame::ILocalStorage>()->SetData(step, true); }
 
-    void Press(const std::string& view, const std::string& button) {
-        WaitFor(view);
-        Screenshot(view);
-        Tap(view + "/" + button);
-        RunFor(0.4);
-    }
-
     // On the overview, past every tutorial of voting.
     void PlayAsVeteran() {
         EnterHomestead();

@@ -5,6 +5,7 @@
 #include "homestead/service/homestead_service_contract.h"
 #include "progress/models/resource_models.h"
 #include "progress/store/progress_data_service.h"
+#include "support/homestead_player.h"
 #include "support/player_test.h"
 #include "support/server_journal.h"
 #include "voting/core/voting_service_contract.h"
@@ -12,8 +13,10 @@
 namespace brim::test {
 
 // The whole game, for a player who is past the tutorial and has the stars that Homestead asks for.
-class HomesteadTest : public PlayerTest {
+class HomesteadTest : public PlayerTest, protected HomesteadPlayer {
 protected:
+    void WaitFor(std::string_view path) override { GameTest::WaitFor(path); }
+
     static constexpr int kQuestStars = 15;
 
     void PlayWithQuest() {
@@ -39,19 +42,6 @@ protected:
         QuitAndPlayAgain();
         AcceptQuestPopup();
     }
-
-    void AcceptQuestPopup() {
-        WaitFor("HomesteadCRMPopup");
-        Tap("HomesteadCRMPopup/Let's go");
-        WaitForTrail();
-    }
-
-    void WaitForTrail() {
-        WaitFor("HomesteadTrailView");
-        RunFor(1.2);
-    }
-
-    void TapMission(int missionId) { Tap(fmt::format("Mission_{}/Tile", missionId)); }
 
     // Moves the calendar, the server's too, and lets the game notice.
     void Skip(TimeSpan time) {

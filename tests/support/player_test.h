@@ -6,6 +6,6 @@
 namespace brim::test {
 
 // The whole game, with someone to play it.
-class PlayerTest : public GameTest, protected Player {};
+class PlayerTest : public GameTest, protected virtual Player {};
 
 }  // namespace brim::test
