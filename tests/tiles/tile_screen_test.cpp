@@ -3,6 +3,7 @@
 #include "lobby/flow/show_map_event.h"
 #include "tile_test.h"
 #include "tiles/builder/tile_builder_controller.h"
+#include "tiles/selector/block_button.h"
 #include "tiles/selector/block_selector_contract.h"
 #include "tiles/views/tile_block_view.h"
 
@@ -132,6 +133,31 @@ TEST_F(TileScreenTest, ATileIsPlayedToThreeStarsAndLeft) {
     Open();
     EXPECT_THAT(TextsOnScreen(), Contains("Well done!"));
     EXPECT_EQ(Progress.Stars->StarsCollected(), 3);
+}
+
+// A button that shows pink flowers must not place purple ones.
+TEST_F(TileScreenTest, EachButtonShowsThePictureOfItsNextBlock) {
+    BuyTile("1_OutDoor", {3, 2});
+    const auto visit = Open(true);
+    const auto selector = Scene().Container().Resolve<IBlockSelectorTutorial>();
+    int withVariants = 0;
+    for (const auto layer : {"ground", "things", "decorations"}) {
+        const auto& row = Model->RowsInfo()[Model->CurrentHeight()];
+        for (const auto& [id, remaining] : row.BlockTypeRemain) {
+            selector->PressBlockWithId(id);
+            Settle();
+            const auto buttons = Scenes::World().GetAllInChildren<BlockButton>();
+            const auto button = std::ranges::find_if(buttons, &BlockButton::IsSelected);
+            ASSERT_NE(button, buttons.end());
+            auto blocks = row.BlocksInfo;
+            std::ranges::stable_sort(blocks, {}, &TileBlockInfo::Index);
+            const auto next = *std::ranges::find_if(blocks, [id](const auto& block) { return block->Data->Id == id; });
+            EXPECT_EQ(next->Data->GetSpriteAt((*button)->ImageIndex()), next->SavedSprite) << layer << " " << id;
+            withVariants += next->Data->VariantCount() > 1 ? 1 : 0;
+        }
+        PlayLayer(layer);
+    }
+    EXPECT_GT(withVariants, 2);
 }
 
 TEST_F(TileScreenTest, ASlideColoursOnlyTheChosenTypeAndIsThereOnReturn) {

@@ -51,8 +51,14 @@ void BlockButton::Build(ui::Node& root) {
                       .Add<ui::Label>("", theme::Small.Tinted(Color::White()));
 }
 
-void BlockButton::InitBlockTile(const BlockData& blockData, int index) {
-    const int variant = random::Range(0, blockData.VariantCount());
+void BlockButton::InitBlockTile(const BlockData& blockData, int index, const Sprite& picture) {
+    int variant = 0;
+    while (picture && variant < blockData.VariantCount() && blockData.GetTextureAt(variant) != picture) {
+        ++variant;
+    }
+    if (!picture || variant == blockData.VariantCount()) {
+        variant = random::Range(0, blockData.VariantCount());
+    }
     SetButtonImage(blockData.GetSpriteAt(variant), variant);
     _intexLabel->SetText(std::to_string(index + 1));
 }

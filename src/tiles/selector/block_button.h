@@ -11,8 +11,8 @@ class BlockButton final : public Component, public IBlockButtonTutorial {
 public:
     static constexpr Vec2 kSize{196, 220};
 
-    // Shows one of the type's pictures, picked at random.
-    void InitBlockTile(const BlockData& blockData, int index);
+    // Shows `picture` when it is one of the type's variants, else one at random.
+    void InitBlockTile(const BlockData& blockData, int index, const Sprite& picture = nullptr);
     void SetButtonImage(Sprite sprite, int index);
     int ImageIndex() const { return _imageIndex; }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/gfx/texture.h"
 #include "engine/scene/scene_object.h"
 #include "frame/view.h"
 
@@ -16,6 +17,9 @@ struct BlockButtonInfo {
     bool IsCompleted = false;
     bool IsDecoration = false;  // Only then does the price show.
     double Price = 0;
+    // The picture of the next block of the type to colour, so that the button shows what a tap will place. None: a
+    // variant at random.
+    Sprite Picture;
 };
 
 // The strip with one button for each block type of the layer. An id without a button is ignored.

@@ -9,6 +9,17 @@
 #include "tiles/builder/tile_events.h"
 
 namespace brim::tiles {
+namespace {
+
+// What a tap on the type is likely to place next: the first of its blocks still grey, else its first.
+Sprite NextPicture(const TileBlocks& blocks, const BlockData* type) {
+    const auto ofType = [type](const auto& block) { return block->Data == type; };
+    const auto grey =
+        std::ranges::find_if(blocks, [&](const auto& block) { return ofType(block) && !block->IsColored; });
+    return (grey != blocks.end() ? *grey : *std::ranges::find_if(blocks, ofType))->SavedSprite;
+}
+
+}  // namespace
 
 BlockSelectorController::BlockSelectorController(std::shared_ptr<IBlockSelector> blockSelector,
                                                  std::shared_ptr<hud::IAudioManager> audioManager,
@@ -60,8 +71,8 @@ void BlockSelectorController::SetBlockButtons(int height) {
     std::vector<BlockButtonInfo> buttons;
     for (const auto& block : blocks) {
         if (std::ranges::find(buttons, block->Data, &BlockButtonInfo::BlockData) == buttons.end()) {
-            buttons.push_back(
-                {block->Data, _tileBuilderModel->IsBlockTypeCompleted(block->Data->Id, height), isDecoration, price});
+            buttons.push_back({block->Data, _tileBuilderModel->IsBlockTypeCompleted(block->Data->Id, height),
+                               isDecoration, price, NextPicture(blocks, block->Data)});
         }
     }
     _blockSelector->SetButtons(buttons);

@@ -54,7 +54,7 @@ void BlockSelectorView::SetButtons(const std::vector<BlockButtonInfo>& buttons) 
 
 void BlockSelectorView::AddButton(const BlockButtonInfo& info, int index) {
     const auto button = _scrollRect->Content().AddChild("BlockButton " + std::to_string(index + 1)).Add<BlockButton>();
-    button->InitBlockTile(*info.BlockData, index);
+    button->InitBlockTile(*info.BlockData, index, info.Picture);
     button->SetIsPriceVisible(info.IsDecoration);
     button->SetPrice(info.Price);
     button->SetCompleted(info.IsCompleted);
