@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/gfx/bitmap.h"
@@ -40,23 +41,26 @@ public:
 
 private:
     std::shared_ptr<Surface> Level(int halvings, bool grey);
+    std::shared_ptr<const Bitmap> LevelPixels(int halvings, bool grey);
 
     std::shared_ptr<const Bitmap> _full;
     std::map<std::pair<int, bool>, std::shared_ptr<Surface>> _levels;
 };
 
-// An SVG picture, rasterised near each size at which it is drawn.
+// An SVG picture, rasterised near each size at which it is drawn. Its own size is read from the file where it is
+// written there, so a picture that is never drawn or touched is never rasterised. Throws FormatException.
 class VectorTexture : public Texture {
 public:
-    explicit VectorTexture(std::string svg) : _svg(std::move(svg)), _natural(Bitmap::Decode(_svg)) {}
+    explicit VectorTexture(std::string svg);
 
-    Vec2i Size() const override { return _natural.Size(); }
-    const Bitmap& Pixels() override { return _natural; }
+    Vec2i Size() const override { return _size; }
+    const Bitmap& Pixels() override;
     std::shared_ptr<Surface> SurfaceFor(Vec2 targetPixels, bool grey) override;
 
 private:
     std::string _svg;
-    Bitmap _natural;
+    Vec2i _size;
+    std::optional<Bitmap> _natural;
     std::map<std::pair<int, bool>, std::shared_ptr<Surface>> _steps;
 };
 
