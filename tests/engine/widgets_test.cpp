@@ -161,6 +161,18 @@ TEST_F(WidgetsTest, VectorPictureTellsItsSizeAsTheRasteriserDoesAndHitsByAlpha) 
     }
 }
 
+TEST_F(WidgetsTest, VectorPicturePreparedAwayFromTheMainThreadDrawsAsOneMadeOnTheSpot) {
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="6" height="4"><circle cx="3" cy="2" r="2"/></svg>)";
+    VectorTexture prepared(svg), onTheSpot(svg);
+    prepared.Prepare({30, 20});
+    const auto made = prepared.SurfaceFor({30, 20}, false)->Pixels;
+    const auto expected = onTheSpot.SurfaceFor({30, 20}, false)->Pixels;
+    ASSERT_TRUE(made && expected);
+    EXPECT_EQ(made->Size(), expected->Size());
+    EXPECT_TRUE(std::equal(made->Data(), made->Data() + made->Size().x * made->Size().y, expected->Data()));
+}
+
 TEST_F(WidgetsTest, SmallAndGreyVersionsAreMadeAgainOnceTheirPixelsAreUploaded) {
     Bitmap red({8, 8});
     std::ranges::fill(std::span(red.Data(), 64), Pixel{255, 0, 0, 255});

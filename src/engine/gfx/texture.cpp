@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/async/background.h"
 #include "engine/gfx/display.h"
 #include "engine/gfx/painter.h"
 
@@ -90,33 +91,68 @@ std::shared_ptr<const Bitmap> BitmapTexture::LevelPixels(int halvings, bool grey
                                                : LevelPixels(halvings - 1, false)->Halved());
 }
 
-VectorTexture::VectorTexture(std::string svg) : _svg(std::move(svg)) {
-    if (const auto size = DeclaredSize(_svg)) {
+VectorTexture::VectorTexture(std::string svg) : _svg(std::make_shared<const std::string>(std::move(svg))) {
+    if (const auto size = DeclaredSize(*_svg)) {
         _size = *size;
     } else {
-        _natural = Bitmap::Decode(_svg);
+        _natural = Bitmap::Decode(*_svg);
         _size = _natural->Size();
     }
 }
 
 const Bitmap& VectorTexture::Pixels() {
     if (!_natural) {
-        _natural = Bitmap::DecodeSvg(_svg, _size);
+        _natural = Bitmap::DecodeSvg(*_svg, _size);
     }
     return *_natural;
 }
 
-std::shared_ptr<Surface> VectorTexture::SurfaceFor(Vec2 targetPixels, bool grey) {
-    // Two sizes to each doubling: sharp enough, and a growing icon does not rasterise at every frame.
+// Two sizes to each doubling: sharp enough, and a growing icon does not rasterise at every frame.
+int VectorTexture::StepFor(Vec2 targetPixels) const {
     constexpr float kLargestSide = 2048;
     const float wanted = std::min(Magnification(targetPixels, Size()), kLargestSide / std::max(Size().x, Size().y));
-    const int step = static_cast<int>(std::ceil(std::log2(wanted) * 2));
+    return static_cast<int>(std::ceil(std::log2(wanted) * 2));
+}
+
+Vec2i VectorTexture::StepSize(int step) const {
+    return glm::ceil(Vec2(Size()) * std::exp2(step / 2.0f));
+}
+
+std::shared_ptr<Surface> VectorTexture::SurfaceFor(Vec2 targetPixels, bool grey) {
+    const int step = StepFor(targetPixels);
     auto& surface = _steps[{step, grey}];
     if (!surface) {
-        auto bitmap = Bitmap::DecodeSvg(_svg, glm::ceil(Vec2(Size()) * std::exp2(step / 2.0f)));
-        surface = SurfaceOf(grey ? bitmap.Greyed() : std::move(bitmap));
+        std::optional<Bitmap> bitmap;
+        if (const auto prepared = _preparing.find(step); prepared != _preparing.end()) {
+            try {
+                bitmap = prepared->second.get();
+            } catch (const std::exception&) {
+                // Dropped as the game quits, or broken: made here instead.
+            }
+            _preparing.erase(prepared);
+        }
+        if (!bitmap) {
+            bitmap = Bitmap::DecodeSvg(*_svg, StepSize(step));
+        }
+        surface = SurfaceOf(grey ? bitmap->Greyed() : std::move(*bitmap));
     }
     return surface;
+}
+
+void VectorTexture::Prepare(Vec2 targetPixels) {
+    const int step = StepFor(targetPixels);
+    if (_steps.contains({step, false}) || _preparing.contains(step)) {
+        return;
+    }
+    auto done = std::make_shared<std::promise<Bitmap>>();
+    _preparing.emplace(step, done->get_future().share());
+    thread_pool::Post([done, svg = _svg, size = StepSize(step)] {
+        try {
+            done->set_value(Bitmap::DecodeSvg(*svg, size));
+        } catch (...) {
+            done->set_exception(std::current_exception());
+        }
+    });
 }
 
 RenderTexture::RenderTexture(Vec2i size) : _size(glm::max(size, Vec2i(1))) {

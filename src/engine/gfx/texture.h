@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,6 +27,9 @@ public:
 
     // `uv` runs from the bottom left corner (0, 0) to the top right (1, 1).
     float AlphaAt(Vec2 uv);
+
+    // Begins, away from the main thread, the work that drawing at that size in colour would do.
+    virtual void Prepare(Vec2 /*targetPixels*/) {}
 };
 
 using Sprite = std::shared_ptr<Texture>;
@@ -56,12 +60,17 @@ public:
     Vec2i Size() const override { return _size; }
     const Bitmap& Pixels() override;
     std::shared_ptr<Surface> SurfaceFor(Vec2 targetPixels, bool grey) override;
+    void Prepare(Vec2 targetPixels) override;
 
 private:
-    std::string _svg;
+    int StepFor(Vec2 targetPixels) const;
+    Vec2i StepSize(int step) const;
+
+    std::shared_ptr<const std::string> _svg;
     Vec2i _size;
     std::optional<Bitmap> _natural;
     std::map<std::pair<int, bool>, std::shared_ptr<Surface>> _steps;
+    std::map<int, std::shared_future<Bitmap>> _preparing;
 };
 
 // An off-screen picture. Painting only records; the graphics card does the work when the picture is first shown.
