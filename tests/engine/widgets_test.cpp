@@ -1,5 +1,10 @@
+#include <span>
+
+#include <fmt/format.h>
+
 #include "engine/anim/tween.h"
 #include "engine/gfx/display.h"
+#include "engine/gfx/painter.h"
 #include "engine/gfx/scene_renderer.h"
 #include "engine/gfx/screen.h"
 #include "engine/input/input.h"
@@ -137,6 +142,52 @@ TEST_F(WidgetsTest, OffScreenPictureShowsUprightAndHitsByAlpha) {
     EXPECT_EQ(PixelAt(PointOn(image->Owner(), {0.5f, 0.8f})), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(input::HitTest(PointOn(image->Owner(), {0.5f, 0.8f})), &image->Owner());
     EXPECT_EQ(input::HitTest(PointOn(image->Owner(), {0.5f, 0.2f})), nullptr);
+}
+
+TEST_F(WidgetsTest, VectorPictureTellsItsSizeAsTheRasteriserDoesAndHitsByAlpha) {
+    // Each time the rectangle covers the left half.
+    const std::vector<std::pair<std::string, int>> sizes = {{R"(width="6" height="4")", 3},
+                                                            {R"(width="6px" height="4px" viewBox="0 0 12 8")", 6},
+                                                            {R"(viewBox="0 0 6 4")", 3},
+                                                            {R"(width="0.6in" height="0.4in" viewBox="0 0 6 4")", 3}};
+    for (const auto& [size, half] : sizes) {
+        SCOPED_TRACE(size);
+        const auto svg = fmt::format(
+            R"(<svg xmlns="http://www.w3.org/2000/svg" {}><rect width="{}" height="100"/></svg>)", size, half);
+        VectorTexture picture(svg);
+        EXPECT_EQ(picture.Size(), Bitmap::Decode(svg).Size());
+        EXPECT_EQ(picture.AlphaAt({0.25f, 0.5f}), 1);
+        EXPECT_EQ(picture.AlphaAt({0.75f, 0.5f}), 0);
+    }
+}
+
+TEST_F(WidgetsTest, VectorPicturePreparedAwayFromTheMainThreadDrawsAsOneMadeOnTheSpot) {
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="6" height="4"><circle cx="3" cy="2" r="2"/></svg>)";
+    VectorTexture prepared(svg), onTheSpot(svg);
+    prepared.Prepare({30, 20});
+    const auto made = prepared.SurfaceFor({30, 20}, false)->Pixels;
+    const auto expected = onTheSpot.SurfaceFor({30, 20}, false)->Pixels;
+    ASSERT_TRUE(made && expected);
+    EXPECT_EQ(made->Size(), expected->Size());
+    EXPECT_TRUE(std::equal(made->Data(), made->Data() + made->Size().x * made->Size().y, expected->Data()));
+}
+
+TEST_F(WidgetsTest, SmallAndGreyVersionsAreMadeAgainOnceTheirPixelsAreUploaded) {
+    Bitmap red({8, 8});
+    std::ranges::fill(std::span(red.Data(), 64), Pixel{255, 0, 0, 255});
+    BitmapTexture picture(std::move(red));
+    const auto drawSmall = [&picture](bool grey) {
+        DrawList drawing{{4, 4}};
+        Painter(drawing).Picture(picture, {{}, {4, 4}}, Color::White(), grey);
+        return Display::Current().Rasterize(drawing).At(2, 2);
+    };
+
+    EXPECT_EQ(drawSmall(false), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(picture.SurfaceFor({4, 4}, false)->Pixels, nullptr);
+    // Lifted a third of the way to white from red's lightness.
+    EXPECT_EQ(drawSmall(true), (Pixel{135, 135, 135, 255}));
+    EXPECT_EQ(picture.Pixels().At(0, 0), (Pixel{255, 0, 0, 255}));
 }
 
 TEST_F(WidgetsTest, StillFrameIsNotDrawnAgainAndAResizeKeepsTheCanvasWhole) {

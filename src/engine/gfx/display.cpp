@@ -123,6 +123,9 @@ void Display::Upload(Surface& surface) {
     } else {
         surface.Uploaded = NewTexture(surface.Pixels->Size(), SDL_TEXTUREACCESS_STATIC);
         SDL_UpdateTexture(surface.Uploaded.get(), nullptr, surface.Pixels->Data(), surface.Pixels->Size().x * 4);
+        if (surface.DropPixelsOnUpload) {
+            surface.Pixels.reset();
+        }
     }
 }
 

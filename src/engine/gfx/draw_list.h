@@ -44,6 +44,8 @@ struct Surface {
     std::shared_ptr<const Bitmap> Pixels;
     std::optional<DrawList> Drawing;
     std::shared_ptr<SDL_Texture> Uploaded;
+    // Pixels that can be made again let go of their memory once the card has them.
+    bool DropPixelsOnUpload = false;
 };
 
 }  // namespace brim::engine

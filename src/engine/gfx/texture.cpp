@@ -1,8 +1,11 @@
 #include "engine/gfx/texture.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
 
+#include "engine/async/background.h"
 #include "engine/gfx/display.h"
 #include "engine/gfx/painter.h"
 
@@ -14,8 +17,42 @@ float Magnification(Vec2 targetPixels, Vec2i size) {
     return std::max({ratio.x, ratio.y, 1.0f / 64});
 }
 
+// A smaller, grey or rasterised version, which is only ever read to be uploaded.
 std::shared_ptr<Surface> SurfaceOf(Bitmap bitmap) {
-    return std::make_shared<Surface>(std::make_shared<Bitmap>(std::move(bitmap)));
+    return std::make_shared<Surface>(
+        Surface{.Pixels = std::make_shared<Bitmap>(std::move(bitmap)), .DropPixelsOnUpload = true});
+}
+
+// A whole number of pixels, as in width="128" or "128px"; anything else is left to the rasteriser.
+std::optional<int> PlainLength(std::string_view tag, std::string_view name) {
+    for (auto at = tag.find(name); at != tag.npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) {
+            continue;
+        }
+        auto rest = tag.substr(at + name.size());
+        if (!rest.starts_with("=\"")) {
+            continue;
+        }
+        rest.remove_prefix(2);
+        int value = 0;
+        const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
+        const auto unit = rest.substr(static_cast<std::size_t>(end - rest.data()));
+        const bool plain = error == std::errc{} && value > 0 && (unit.starts_with('"') || unit.starts_with("px\""));
+        return plain ? std::optional(value) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The size that the rasteriser gives the picture when asked for none: that of the outer element.
+std::optional<Vec2i> DeclaredSize(std::string_view svg) {
+    const auto start = svg.find("<svg");
+    const auto end = svg.find('>', start);
+    if (start == svg.npos || end == svg.npos) {
+        return std::nullopt;
+    }
+    const auto tag = svg.substr(start, end - start);
+    const auto width = PlainLength(tag, "width"), height = PlainLength(tag, "height");
+    return width && height ? std::optional(Vec2i(*width, *height)) : std::nullopt;
 }
 
 }  // namespace
@@ -34,24 +71,88 @@ std::shared_ptr<Surface> BitmapTexture::SurfaceFor(Vec2 targetPixels, bool grey)
 std::shared_ptr<Surface> BitmapTexture::Level(int halvings, bool grey) {
     auto& level = _levels[{halvings, grey}];
     if (!level) {
-        level = grey           ? SurfaceOf(Level(halvings, false)->Pixels->Greyed())
-                : halvings > 0 ? SurfaceOf(Level(halvings - 1, false)->Pixels->Halved())
+        level = grey           ? SurfaceOf(LevelPixels(halvings, false)->Greyed())
+                : halvings > 0 ? SurfaceOf(LevelPixels(halvings - 1, false)->Halved())
                                : std::make_shared<Surface>(_full);
     }
     return level;
 }
 
-std::shared_ptr<Surface> VectorTexture::SurfaceFor(Vec2 targetPixels, bool grey) {
-    // Two sizes to each doubling: sharp enough, and a growing icon does not rasterise at every frame.
+// A level that has been uploaded no longer has its pixels, and is made again from the full picture.
+std::shared_ptr<const Bitmap> BitmapTexture::LevelPixels(int halvings, bool grey) {
+    if (halvings == 0 && !grey) {
+        return _full;
+    }
+    if (const auto made = _levels.find({halvings, grey});
+        made != _levels.end() && made->second && made->second->Pixels) {
+        return made->second->Pixels;
+    }
+    return std::make_shared<const Bitmap>(grey ? LevelPixels(halvings, false)->Greyed()
+                                               : LevelPixels(halvings - 1, false)->Halved());
+}
+
+VectorTexture::VectorTexture(std::string svg) : _svg(std::make_shared<const std::string>(std::move(svg))) {
+    if (const auto size = DeclaredSize(*_svg)) {
+        _size = *size;
+    } else {
+        _natural = Bitmap::Decode(*_svg);
+        _size = _natural->Size();
+    }
+}
+
+const Bitmap& VectorTexture::Pixels() {
+    if (!_natural) {
+        _natural = Bitmap::DecodeSvg(*_svg, _size);
+    }
+    return *_natural;
+}
+
+// Two sizes to each doubling: sharp enough, and a growing icon does not rasterise at every frame.
+int VectorTexture::StepFor(Vec2 targetPixels) const {
     constexpr float kLargestSide = 2048;
     const float wanted = std::min(Magnification(targetPixels, Size()), kLargestSide / std::max(Size().x, Size().y));
-    const int step = static_cast<int>(std::ceil(std::log2(wanted) * 2));
+    return static_cast<int>(std::ceil(std::log2(wanted) * 2));
+}
+
+Vec2i VectorTexture::StepSize(int step) const {
+    return glm::ceil(Vec2(Size()) * std::exp2(step / 2.0f));
+}
+
+std::shared_ptr<Surface> VectorTexture::SurfaceFor(Vec2 targetPixels, bool grey) {
+    const int step = StepFor(targetPixels);
     auto& surface = _steps[{step, grey}];
     if (!surface) {
-        auto bitmap = Bitmap::DecodeSvg(_svg, glm::ceil(Vec2(Size()) * std::exp2(step / 2.0f)));
-        surface = SurfaceOf(grey ? bitmap.Greyed() : std::move(bitmap));
+        std::optional<Bitmap> bitmap;
+        if (const auto prepared = _preparing.find(step); prepared != _preparing.end()) {
+            try {
+                bitmap = prepared->second.get();
+            } catch (const std::exception&) {
+                // Dropped as the game quits, or broken: made here instead.
+            }
+            _preparing.erase(prepared);
+        }
+        if (!bitmap) {
+            bitmap = Bitmap::DecodeSvg(*_svg, StepSize(step));
+        }
+        surface = SurfaceOf(grey ? bitmap->Greyed() : std::move(*bitmap));
     }
     return surface;
+}
+
+void VectorTexture::Prepare(Vec2 targetPixels) {
+    const int step = StepFor(targetPixels);
+    if (_steps.contains({step, false}) || _preparing.contains(step)) {
+        return;
+    }
+    auto done = std::make_shared<std::promise<Bitmap>>();
+    _preparing.emplace(step, done->get_future().share());
+    thread_pool::Post([done, svg = _svg, size = StepSize(step)] {
+        try {
+            done->set_value(Bitmap::DecodeSvg(*svg, size));
+        } catch (...) {
+            done->set_exception(std::current_exception());
+        }
+    });
 }
 
 RenderTexture::RenderTexture(Vec2i size) : _size(glm::max(size, Vec2i(1))) {

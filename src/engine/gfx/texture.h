@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/gfx/bitmap.h"
@@ -25,6 +27,9 @@ public:
 
     // `uv` runs from the bottom left corner (0, 0) to the top right (1, 1).
     float AlphaAt(Vec2 uv);
+
+    // Begins, away from the main thread, the work that drawing at that size in colour would do.
+    virtual void Prepare(Vec2 /*targetPixels*/) {}
 };
 
 using Sprite = std::shared_ptr<Texture>;
@@ -40,24 +45,32 @@ public:
 
 private:
     std::shared_ptr<Surface> Level(int halvings, bool grey);
+    std::shared_ptr<const Bitmap> LevelPixels(int halvings, bool grey);
 
     std::shared_ptr<const Bitmap> _full;
     std::map<std::pair<int, bool>, std::shared_ptr<Surface>> _levels;
 };
 
-// An SVG picture, rasterised near each size at which it is drawn.
+// An SVG picture, rasterised near each size at which it is drawn. Its own size is read from the file where it is
+// written there, so a picture that is never drawn or touched is never rasterised. Throws FormatException.
 class VectorTexture : public Texture {
 public:
-    explicit VectorTexture(std::string svg) : _svg(std::move(svg)), _natural(Bitmap::Decode(_svg)) {}
+    explicit VectorTexture(std::string svg);
 
-    Vec2i Size() const override { return _natural.Size(); }
-    const Bitmap& Pixels() override { return _natural; }
+    Vec2i Size() const override { return _size; }
+    const Bitmap& Pixels() override;
     std::shared_ptr<Surface> SurfaceFor(Vec2 targetPixels, bool grey) override;
+    void Prepare(Vec2 targetPixels) override;
 
 private:
-    std::string _svg;
-    Bitmap _natural;
+    int StepFor(Vec2 targetPixels) const;
+    Vec2i StepSize(int step) const;
+
+    std::shared_ptr<const std::string> _svg;
+    Vec2i _size;
+    std::optional<Bitmap> _natural;
     std::map<std::pair<int, bool>, std::shared_ptr<Surface>> _steps;
+    std::map<int, std::shared_future<Bitmap>> _preparing;
 };
 
 // An off-screen picture. Painting only records; the graphics card does the work when the picture is first shown.

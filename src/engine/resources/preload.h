@@ -1,12 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+namespace brim::engine {
+class Texture;
+}
 
 namespace brim::engine::resources {
 
 // Decodes these pictures side by side, so that LoadSprite finds them ready. Returns when all are done.
-// A picture that is missing or broken is left for LoadSprite to report.
-void Preload(std::vector<std::string> paths);
+// A picture that is missing or broken is left for LoadSprite to report. `prepare` runs beside the decoding, on each
+// new picture before anyone else sees it: it can make the versions that will be drawn first.
+void Preload(std::vector<std::string> paths, const std::function<void(Texture&)>& prepare = {});
 
 }  // namespace brim::engine::resources

@@ -76,7 +76,7 @@ Sprite LoadSprite(std::string_view path) {
     return sprite ? sprites.emplace(path, sprite).first->second : nullptr;
 }
 
-void Preload(std::vector<std::string> paths) {
+void Preload(std::vector<std::string> paths, const std::function<void(Texture&)>& prepare) {
     auto& sprites = PerRun<Cache>().Sprites;
     std::erase_if(paths, [&sprites](const auto& path) { return sprites.contains(path); });
     if (paths.empty()) {
@@ -88,6 +88,9 @@ void Preload(std::vector<std::string> paths) {
         for (auto index = next++; index < paths.size(); index = next++) {
             try {
                 loaded[index] = ReadSprite(paths[index]);
+                if (loaded[index] && prepare) {
+                    prepare(*loaded[index]);
+                }
             } catch (const std::exception&) {
                 loaded[index] = nullptr;
             }

@@ -1,6 +1,7 @@
 #include "lobby/views/game_ui_manager.h"
 
 #include "engine/kit/kit.h"
+#include "engine/ui/canvas.h"
 #include "frame/tools/action_extensions.h"
 #include "progress/store/progress_data_service.h"
 #include "tiles/views/feature_looks.h"
@@ -27,7 +28,13 @@ GameUIManager::GameUIManager(std::shared_ptr<progress::ILocalPlayerProgressDataS
     : _playerProgressDataService(std::move(playerProgressDataService)), _gradientBackground(background->Gradient()) {}
 
 void GameUIManager::Build(ui::Node& root) {
-    _levelCompletedStroke = Shared(&kit::Art(root, "art/lobby/level_stroke", Vec2(1240))->Owner());
+    constexpr Vec2 kStrokeSize(1240);
+    const auto stroke = kit::Art(root, "art/lobby/level_stroke", kStrokeSize);
+    // Rasterising so large a picture would hold up the frame in which a layer is finished.
+    if (stroke->Picture) {
+        stroke->Picture->Prepare(kStrokeSize * ui::Canvas::ScaleFactor());
+    }
+    _levelCompletedStroke = Shared(&stroke->Owner());
     _levelCompletedStroke->SetName("LevelCompleteStroke");
     _levelCompletedStroke->SetAnchoredPosition({0, 40}).SetActive(false);
     _gradientBackground->Style.Bottom = kGradientNormal;

@@ -3,6 +3,7 @@
 #include "engine/anim/tween.h"
 #include "engine/kit/controls.h"
 #include "engine/time/clock.h"
+#include "engine/ui/canvas.h"
 #include "frame/logging/logger.h"
 
 namespace brim::tiles {
@@ -114,7 +115,13 @@ bool FeatureLooks::Show(const std::string& feature) const {
 void BackgroundView::Build(ui::Node& root) {
     auto& day = _looks.AddDefault(root);
     _gradient = day.Add<ui::Box>(theme::Sky);
-    kit::Icon(day, "art/tiles/glow", 1700)->Tint = Color::White().WithAlpha(0.35f);
+    constexpr float kGlowSize = 1700;
+    const auto glow = kit::Icon(day, "art/tiles/glow", kGlowSize);
+    glow->Tint = Color::White().WithAlpha(0.35f);
+    // So large a picture would hold up the first frame that shows the sky: it is rasterised beside the scene's build.
+    if (glow->Picture) {
+        glow->Picture->Prepare(Vec2(kGlowSize) * ui::Canvas::ScaleFactor());
+    }
     Scatter(day, "art/tiles/cloud", kClouds);
 
     auto& night = _looks.Add(root, startup::GameFeature::Halloween);
