@@ -266,5 +266,17 @@ TEST_F(HomesteadTrail, TheFirstReadyScoreLeadsFromTheLobbyToItsTile) {
     Look("Mission_0/TutorialPointer", "vote-ready-tutorial");
 }
 
+TEST_F(HomesteadTrail, AScoreReadyAtLaunchIsToldOnlyOnceTheQuestPopupHasClosed) {
+    EnterHomestead();
+    SendMissionToVote();
+    Skip(TimeSpan::FromSeconds(95));
+    QuitAndPlayAgain();
+    WaitFor("HomesteadCRMPopup");
+    RunFor(3);
+    EXPECT_FALSE(IsShowing("VoteReceivedIndicatorView/TutorialPointer"));
+    Press("HomesteadCRMPopup", "close");
+    Look("VoteReceivedIndicatorView/TutorialPointer", "vote-reminder-after-popup");
+}
+
 }  // namespace
 }  // namespace brim::homestead

@@ -100,9 +100,13 @@ std::shared_ptr<IHomesteadVotingMissionRewardView> HomesteadVotingMissionInfoPop
 void HomesteadVotingCompensationPopupView::Build(ui::Node& root) {
     auto& panel = AddPanel(root, "Homestead is over");
     kit::Paragraph(panel, "Time ran out before all your votes were in. Here is something to make up for it!");
-    auto& prizes = kit::Row(kit::Well(panel), 2 * theme::Gap);
-    _coins = kit::IconCounter(prizes, "coin");
-    _packs = kit::IconCounter(prizes, "pack");
+    // Each amount stands under its own picture, so that the packs' "X" does not read as a multiplier of the coins.
+    auto& prizes = kit::Row(kit::Well(panel), 4 * theme::Gap);
+    for (auto [amount, icon] : {std::pair(&_coins, "coin"), std::pair(&_packs, "pack")}) {
+        auto& prize = kit::Column(prizes, 0);
+        kit::Icon(prize, icon, 150);
+        *amount = kit::Text(prize, {}, theme::Strong);
+    }
     AddButtons(panel, "Claim");
 }
 

@@ -1,11 +1,32 @@
 #include "voting/trail/vote_received_indicator_controller.h"
 
+#include <algorithm>
+
+#include "engine/kit/layer.h"
+#include "engine/scene/scenes.h"
+#include "engine/time/timer.h"
 #include "homestead/open_homestead_event.h"
 #include "lobby/tutorial/tutorial_masking_area.h"
 #include "lobby/tutorial/tutorial_pointer.h"
 #include "voting/core/voting_constants.h"
 
 namespace brim::voting {
+namespace {
+
+// Each view stands on a canvas of its own, right under its scene's root.
+bool IsAPopupOpen() {
+    for (const auto& scene : Scenes::World().Children()) {
+        for (const auto& canvas : scene->Children()) {
+            if (canvas->SortingOrder() == kit::Order(kit::Layer::Popups) &&
+                std::ranges::any_of(canvas->Children(), &SceneObject::ActiveInHierarchy)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 void VoteReceivedIndicatorController::OnStart() {
     CreateAndAddController<VotingTutorialController>();
@@ -50,8 +71,24 @@ void VotingTutorialController::OnStop() {
 
 void VotingTutorialController::ShowTutorial() {
     _view->FreezeAnimator();
-    CreateAndStart<lobby::TutorialMaskingAreaController>(Shared(&_view->Transform()));
-    CreateAndStart<lobby::TutorialPointerController>(Shared(&_view->TutorialPlaceholder()));
+    if (!std::exchange(_isShown, true)) {
+        PointAtIndicator();
+    }
+}
+
+Task<> VotingTutorialController::PointAtIndicator() {
+    std::shared_ptr<frame::ControllerBase> mask;
+    std::shared_ptr<frame::ControllerBase> pointer;
+    while (!StopToken().stop_requested()) {
+        if (const bool isClear = !IsAPopupOpen(); isClear && !mask) {
+            mask = CreateAndStart<lobby::TutorialMaskingAreaController>(Shared(&_view->Transform()));
+            pointer = CreateAndStart<lobby::TutorialPointerController>(Shared(&_view->TutorialPlaceholder()));
+        } else if (!isClear && mask) {
+            RemoveController(std::exchange(mask, nullptr));
+            RemoveController(std::exchange(pointer, nullptr));
+        }
+        co_await NextFrame();
+    }
 }
 
 void VotingTutorialController::FinishStep() {

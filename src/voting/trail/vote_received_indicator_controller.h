@@ -44,7 +44,8 @@ private:
     const std::shared_ptr<hud::IAudioManager> _audio;
 };
 
-// The first time, holds the indicator on the screen and points at its button.
+// The first time, holds the indicator on the screen and points at its button. The dimming would lie over a popup that
+// is open meanwhile, so it steps aside until no popup is left.
 class VotingTutorialController final : public frame::ControllerWithUnitResult {
 public:
     VotingTutorialController(std::shared_ptr<frame::ILocalStorage> storage,
@@ -56,11 +57,13 @@ private:
     void OnStart() override;
     void OnStop() override;
     void ShowTutorial();
+    Task<> PointAtIndicator();
     void FinishStep();
 
     const std::shared_ptr<frame::ILocalStorage> _storage;
     const std::shared_ptr<homestead::IHomesteadService> _service;
     const std::shared_ptr<IVoteReceivedIndicatorView> _view;
+    bool _isShown = false;
 };
 
 }  // namespace brim::voting
