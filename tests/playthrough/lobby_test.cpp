@@ -369,6 +369,18 @@ TEST_F(LobbyTest, ASharedPhotoLastsUntilTheNextStart) {
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+TEST_F(LobbyTest, TheOverviewOpensOnTheLastPlayedCardWhollyAboveTheBottomPanel) {
+    PlayWithoutTutorial();
+    for (const auto& [id, name] : {std::pair{"1_OutDoor", "Willow Valley"}, {"4_Winter", "Frosty Peaks"}}) {
+        Game()->UserProgression()->LastMapPlayed = id;
+        Game()->SaveUserData();
+        QuitAndPlayAgain();
+        WaitFor("MapsOverviewScreen");
+        const auto card = GetShowing("MapPreview_" + std::string(name)).WorldRect();
+        EXPECT_GE(card.Min.y, GetShowing("BottomPanelView/Dock").WorldRect().Max.y) << name;
+    }
+}
+
 TEST_F(LobbyTest, WidgetsAndBannersLeaveTheMapAndTheCardsInReach) {
     PlayWithoutTutorial(12);
     const auto& banner = kit::Panel(Get<IMapsOverviewScreen>()->BannerSlot(), IMapsOverviewScreen::kBannerSize);

@@ -1,6 +1,10 @@
+#include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "frame/local_storage.h"
 #include "lobby/map/tile_manager.h"
 #include "lobby/map/tile_view.h"
+#include "lobby/tutorial/tutorial_tip_hand.h"
 #include "progress/economy/economy.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
@@ -19,11 +23,33 @@ protected:
     void MakeMove() {
         if (const auto* asked = FindShowing("FakeButton")) {
             RunFor(0.3);
+            ExpectCaptionsInSight(*asked);
             Screenshot("tutorial-" + std::to_string(Record().TutorialStep) + (IsOnTileScreen() ? "-tile" : "-lobby") +
                        std::to_string(++_asks));
             TapUncovered(*asked);
         } else if (IsOnTileScreen() ? !MakeTileMove() : !OpenUnfinishedTile()) {
             RunFor(0.2);
+        }
+    }
+
+    // Over a whole tap of the hand, no caption of what it asks for lies under it.
+    void ExpectCaptionsInSight(const SceneObject& asked) {
+        for (int frame = 0; frame < 5; ++frame) {
+            RunFor(0.2);
+            for (const auto& hand : Scenes::World().GetAllInChildren<lobby::TutorialTipHand>()) {
+                if (!hand->IsActiveAndEnabled()) {
+                    continue;
+                }
+                const auto drawn = hand->Owner().GetInChildren<ui::Image>()->Owner().WorldRect();
+                for (const auto& label : Scenes::World().GetAllInChildren<ui::Label>()) {
+                    const auto caption = label->TextRect();
+                    if (label->IsActiveAndEnabled() && label->Owner().Name() == "Caption" &&
+                        asked.WorldRect().Contains(caption.Center())) {
+                        EXPECT_TRUE(caption.Intersection(drawn).IsEmpty())
+                            << "the hand covers \"" << label->Text() << "\" at position " << Record().TutorialStep;
+                    }
+                }
+            }
         }
     }
 

@@ -54,6 +54,19 @@ int Label::LinkAt(Vec2 world) {
     return link;
 }
 
+Rect Label::TextRect() {
+    Rect local{Vec2(kUnbounded), Vec2(-kUnbounded)};
+    ForEachRun(Owner().LocalRect(), [&](const auto&, const Rect& place) {
+        local = {glm::min(local.Min, place.Min), glm::max(local.Max, place.Max)};
+    });
+    if (local.IsEmpty()) {
+        return {};
+    }
+    const Vec2 min(Owner().TransformPoint({local.Min, 0}));
+    const Vec2 max(Owner().TransformPoint({local.Max, 0}));
+    return {glm::min(min, max), glm::max(min, max)};
+}
+
 void Label::Draw(Painter& painter, const Rect& rect) {
     if (_text.empty() || painter.Transform.Determinant() == 0) {
         return;

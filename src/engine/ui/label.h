@@ -36,6 +36,8 @@ public:
 
     // The index of the link under a world point, or -1.
     int LinkAt(Vec2 world);
+    // Where its lines stand, in world units.
+    Rect TextRect();
 
     void Draw(Painter& painter, const Rect& rect) override;
 

@@ -39,6 +39,8 @@ public:
     virtual void RemoveHandlerFromPreviews(const Object* owner) = 0;
 
     virtual void ScrollOverviewTo(float normalizedPosition) = 0;
+    // Scrolls no further than it takes for the whole card to show between the panels.
+    virtual void KeepInView(const std::string& mapId) = 0;
 
     // Always sets off from the top. The caller runs it.
     virtual Routine ScrollOverviewSmoothlyTo(float normalizedPosition) = 0;

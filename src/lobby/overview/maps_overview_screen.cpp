@@ -95,6 +95,24 @@ void MapsOverviewScreen::ScrollOverviewTo(float normalizedPosition) {
     _scrollingArea->SetNormalizedPosition(std::clamp(normalizedPosition, 0.0f, 1.0f));
 }
 
+void MapsOverviewScreen::KeepInView(const std::string& mapId) {
+    const auto card = GetPreview(mapId);
+    if (!card) {
+        return;
+    }
+    Owner().LayOut();
+    const Rect window = _scrollingArea->Viewport().WorldRect();
+    const Rect shown = card->Owner().WorldRect();
+    const float unitsPerWorld = _scrollingArea->Viewport().Size().y / window.Size().y;
+    float offset = _scrollingArea->Offset();
+    if (shown.Max.y > window.Max.y) {
+        offset -= (shown.Max.y - window.Max.y) * unitsPerWorld;
+    } else if (shown.Min.y < window.Min.y) {
+        offset += (window.Min.y - shown.Min.y) * unitsPerWorld;
+    }
+    _scrollingArea->SetOffset(std::clamp(offset, 0.0f, _scrollingArea->MaxOffset()));
+}
+
 Routine MapsOverviewScreen::ScrollOverviewSmoothlyTo(float normalizedPosition) {
     const int number = ++_scrollNumber;
     for (float elapsed = 0; elapsed < AnimationDurationInSeconds; elapsed += game_clock::DeltaTime()) {

@@ -28,6 +28,7 @@ public:
     void RemoveHandlerFromPreviews(const Object* owner) override;
 
     void ScrollOverviewTo(float normalizedPosition) override;
+    void KeepInView(const std::string& mapId) override;
     Routine ScrollOverviewSmoothlyTo(float normalizedPosition) override;
 
 protected:

@@ -58,6 +58,7 @@ void MapsOverviewScreenController::OnStart() {
     if (float position = 0;
         _mapsOverviewScreen->TryGetPreviewNormalazedPosition(_gameModel->LastMapPlayedId(), position)) {
         _mapsOverviewScreen->ScrollOverviewTo(position);
+        _mapsOverviewScreen->KeepInView(_gameModel->LastMapPlayedId());
     }
     _bottomPanelView->MapsButton().SetIsActivated(true);
     _images->EndMapRender();

@@ -25,11 +25,12 @@ std::string PhotoshootHelper::SavePhotoForSharing() {
 }
 
 void ShareButton::Build(ui::Node& root) {
-    _button = kit::BareButton(root, "Share", {330, theme::RoundButtonSize});
+    // Beside the tile, however wide the window; it fades as it slides, since the left edge may be far away.
+    _button = kit::BareButton(kit::Portrait(root), "Share", {330, theme::RoundButtonSize});
     _button->Owner().Place(anchor::BottomLeft, {theme::Margin, tiles::layout::kAboveSelector});
     _button->Clicked.Add(this, [this] { Clicked(); });
-    _appearance = _button->Owner().Add<hud::UIAppearance>(
-        hud::UIAppearance::Options{.OffScreen = {-400, tiles::layout::kAboveSelector}, .MovesRect = true});
+    _appearance = _button->Owner().Add<hud::UIAppearance>(hud::UIAppearance::Options{
+        .OffScreen = {-400, tiles::layout::kAboveSelector}, .MovesRect = true, .UseFade = true});
 
     auto& face = _button->Face();
     face.Add<ui::Box>(theme::Raised(theme::Blue, theme::RoundButtonSize));

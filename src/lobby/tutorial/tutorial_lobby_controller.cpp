@@ -154,7 +154,7 @@ Routine TutorialLobbyController::Step5_2_SpentEnergy(std::shared_ptr<ui::Node> b
                                                      std::function<void()> submitAction) {
     _stage->Blocker->BlockScreen();
     co_yield WaitForSeconds(0.5f);
-    _stage->AskForPress(*button, {180, {0, 0.3f, 0}}, [this, submitAction] {
+    _stage->AskForPress(*button, TutorialStage::kFromBelow, [this, submitAction] {
         _stage->CompleteStep();
         submitAction();
         _stage->Blocker->BlockTopBar();

@@ -17,7 +17,9 @@ class ITopPanelView;
 // and a host for the steps' routines.
 class TutorialStage {
 public:
-    static constexpr HandPose kFromAbove{180, {0, 0.75f, 0}};
+    static constexpr HandPose kFromAbove{180, {0, 0.85f, 0}};
+    // Up at a button's lower edge, which leaves its caption in sight.
+    static constexpr HandPose kFromBelow{0, {0, -0.8f, 0}};
 
     TutorialStage(std::shared_ptr<ITutorialModel> model, std::shared_ptr<progress::IGameModel> gameModel,
                   std::shared_ptr<IScreenBlocker> blocker, std::shared_ptr<ITopPanelView> topPanel,

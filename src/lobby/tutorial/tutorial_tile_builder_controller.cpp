@@ -181,7 +181,7 @@ Task<> TutorialTileBuilderController::StarWasMoved() {
 void TutorialTileBuilderController::ShowBackButtonWithHand() {
     _tileBackButtonTutorial->SetActive(true);
     _tileBackButtonView->SetIsTooltipVisible(true);
-    _stage->AskForPress(_tileBackButtonTutorial->Transform(), {-45, {-0.4f, -0.4f, 0}},
+    _stage->AskForPress(_tileBackButtonTutorial->Transform(), TutorialStage::kFromBelow,
                         [this] { TileBackButtonViewOnClicked(); });
     _stage->StopRoutines();
 }
