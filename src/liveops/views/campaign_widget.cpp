@@ -11,6 +11,7 @@ constexpr auto NumberFormat = "+{0}";
 constexpr float kBadgeSize = 144;
 constexpr float kNumberSeconds = 1.2f;
 constexpr Vec2 kNumberRise{0, 70};
+constexpr Vec2 kTimerBelowBar{0, 3};
 
 }  // namespace
 
@@ -30,10 +31,15 @@ void CampaignWidgetView::Build(ui::Node& root) {
     _progressBar = kit::Bar(card, {width - 12, 44}, _look.Accent);
     _progressBar->Owner().Place(anchor::Top, {0, -6});
     _timer = kit::TextIn(card, {width - 20, 36}, {}, theme::Small.Sized(30).Tinted(Color::White()));
-    _timer->Owner().Place(anchor::Bottom, {0, 3});
+    _timer->Owner().Place(anchor::Bottom, kTimerBelowBar);
 
     _numberText = kit::Text(badge, {}, theme::OnColor(theme::Strong));
     _numberText->Owner().SetAlpha(0);
+}
+
+void CampaignWidgetView::ShowBar(bool shown) {
+    _progressBar->Owner().SetActive(shown);
+    _timer->Owner().Place(shown ? anchor::Bottom : anchor::Center, shown ? kTimerBelowBar : Vec2());
 }
 
 void CampaignWidgetView::SetNumber(int value) {

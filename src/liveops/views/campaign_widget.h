@@ -35,6 +35,9 @@ public:
 protected:
     void Build(ui::Node& root) override;
 
+    // Without its bar the card holds the timer alone, in its middle.
+    void ShowBar(bool shown);
+
     const CampaignLook _look;
     kit::Image _icon;
     kit::Label _timer;
