@@ -15,6 +15,22 @@ constexpr Vec2 kTimerBelowBar{0, 3};
 
 }  // namespace
 
+void ShowOnBar(kit::ProgressBar& bar, float value, const std::string& text) {
+    bar.SetFillAmount(value);
+    bar.Caption()->SetText(text);
+    const float amount = bar.FillAmount();
+    // The fill starts as a dot of the track's height and grows to the track's width, within a rim of a tenth.
+    const Vec2 size = bar.Owner().Size();
+    const float rim = size.y / 10;
+    const float dot = size.y - 2 * rim;
+    const float end = amount > 0 ? (rim + amount * (size.x - 2 * rim) + dot * (1 - amount)) / size.x : 0;
+    const bool onFill = amount >= 0.5f;
+    bar.Caption()
+        ->Owner()
+        .SetAnchors(onFill ? Vec2() : Vec2(end, 0), onFill ? Vec2(end, 1) : Vec2(1, 1))
+        .SetSizeDelta({});
+}
+
 void CampaignWidgetView::Build(ui::Node& root) {
     const float width = root.Size().x;
     const auto button = kit::BareButton(root, "Icon", root.Size());
