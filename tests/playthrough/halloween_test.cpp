@@ -29,6 +29,7 @@ TEST_F(HalloweenTest, PumpkinsWinThePrizeOnceAndTheMapStaysOpen) {
     EXPECT_THAT(TextsOnScreen(), Contains("THE 50 PUMPKINS\nAND WIN!"));
     DismissTutorial();
     Look("HalloweenWidget", "3-map");
+    EXPECT_FALSE(IsShowing("HalloweenWidget/Bar")) << "no pumpkin yet, so there is nothing to fill";
     Get<ICrmDecorationCurrencyModel>()->Add(46, false);
     RunFor(1);
 
@@ -48,6 +49,7 @@ TEST_F(HalloweenTest, PumpkinsWinThePrizeOnceAndTheMapStaysOpen) {
     RunFor(9);
     Screenshot("Halloween-6-tile");
     EXPECT_THAT(TextsOnScreen(), Contains("47/50"));
+    EXPECT_TRUE(IsShowing("HalloweenWidget/Bar"));
 
     ColourUntil("HalloweenWinPopup");
     Look("HalloweenWinPopup", "7-win");

@@ -109,6 +109,13 @@ TEST_F(VododEzeruTest, ALossPaysNothing) {
     EXPECT_EQ(Campaign()->StateId(), CampaignState::Completed);
 }
 
+TEST_F(VododEzeruTest, PlayOnTheIntroOpensTheMapToColourOn) {
+    PlayOn({2026, 3, 25});
+    Answer("VododEzeruV2CrmPopup/Play");
+    Look("LuckyStarV2Widget", "2-map");
+    EXPECT_EQ(Campaign()->StateId(), CampaignState::InProgress);
+}
+
 TEST_F(VododEzeruTest, TheServersTermsHoldOnlyWithAMilestoneForEachChase) {
     ServerSettings.SegmentValues["VododEzeru"] = Json::parse(R"({"campaignId": 900,
         "startDate": "2026-03-01", "startTime": "00:00:00", "endDate": "2026-03-03", "endTime": "00:00:00",

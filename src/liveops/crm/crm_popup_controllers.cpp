@@ -54,11 +54,14 @@ std::string CrmCampaignIntroController::TriggeredBy() const {
 }
 
 void CrmCampaignIntroController::PopupOnSubmitButtonClicked() {
-    // Before the map opens, which would otherwise find the intro still unanswered.
+    // Asked while the intro is still open, as the way there can depend on it; answered before the map opens, which
+    // would otherwise find the intro still unanswered.
+    const auto action = _campaignService->CrmPopupAction();
+    const auto mapId = _campaignService->GetGoFromCtaButtonMapId();
     _campaignService->SendEvent(CompleteIntroStateEvent());
-    if (_campaignService->CrmPopupAction() == CrmCampaignPopupCtaActions::NavigateToMap) {
+    if (action == CrmCampaignPopupCtaActions::NavigateToMap) {
         _isClosedBySubmit = true;
-        if (const auto mapId = _campaignService->GetGoFromCtaButtonMapId(); !mapId.empty()) {
+        if (!mapId.empty()) {
             DispatchBubblingEvent(lobby::ShowMapEvent(mapId));
         }
     }

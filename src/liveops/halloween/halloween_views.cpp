@@ -45,6 +45,12 @@ void HalloweenWidgetView::Present(bool timer) {
     ShowFace();
 }
 
+// Until the first pumpkin is found there is nothing to fill, so the card shows the time alone.
+void HalloweenWidgetView::ShowFace() {
+    ShowBar(CanShowCounter);
+    CampaignWidgetView::SetTime(_currentlyPresentedTimer || !CanShowCounter ? _time : _counter);
+}
+
 void HalloweenBanner::Build(ui::Node& root) {
     const auto button = kit::BareButton(root, "Banner", root.Size());
     button->Clicked.Add(this, [this] { Clicked(); });

@@ -36,7 +36,7 @@ public:
 
 private:
     void Present(bool timer);
-    void ShowFace() { CampaignWidgetView::SetTime(_currentlyPresentedTimer || !CanShowCounter ? _time : _counter); }
+    void ShowFace();
 
     std::string _time;
     std::string _counter;

@@ -2,6 +2,7 @@
 
 #include "engine/kit/controls.h"
 #include "engine/text/number_format.h"
+#include "liveops/views/campaign_widget.h"
 #include "lobby/gallery/tile_preview.h"
 #include "lobby/overview/map_preview.h"
 #include "tiles/views/tile_screen_layout.h"
@@ -116,8 +117,7 @@ void SmtWidget::AddStates(ui::Node& readyMark, ui::Node& logo) {
 }
 
 void SmtWidget::SetProgress(float value01, const std::string& valueText) {
-    _progressBar->SetFillAmount(std::clamp(value01, 0.0f, 1.0f));
-    _progressBar->Caption()->SetText(valueText);
+    ShowOnBar(*_progressBar, std::clamp(value01, 0.0f, 1.0f), valueText);
 }
 
 void SmtWidget::ShowGift(ui::Image& image, bool isCollected) {

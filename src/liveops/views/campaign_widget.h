@@ -6,6 +6,10 @@
 
 namespace brim::liveops {
 
+// Shows a fraction on a widget's short bar, its count clear of the fill's round end: beside a short fill, on a long
+// one.
+void ShowOnBar(kit::ProgressBar& bar, float value, const std::string& text);
+
 class ICampaignWidgetView : public virtual frame::IView {
 public:
     Event<> Clicked;
@@ -27,13 +31,18 @@ public:
 
     startup::GameFeature FeatureId() const final { return _look.Feature; }
     void SetTime(const std::string& time) override { _timer->SetText(time); }
-    void SetProgress(float value) override { _progressBar->SetFillAmount(value); }
-    void SetProgressText(const std::string& text) override { _progressBar->Caption()->SetText(text); }
+    void SetProgress(float value) override { ShowOnBar(*_progressBar, value, _progressBar->Caption()->Text()); }
+    void SetProgressText(const std::string& text) override {
+        ShowOnBar(*_progressBar, _progressBar->FillAmount(), text);
+    }
     void PlayProgressAnimation() override;
     void SetNumber(int value) override;
 
 protected:
     void Build(ui::Node& root) override;
+
+    // Without its bar the card holds the timer alone, in its middle.
+    void ShowBar(bool shown);
 
     const CampaignLook _look;
     kit::Image _icon;
