@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include "engine/core/errors.h"
 #include "engine/gfx/display.h"
 #include "engine/input/input.h"
 #include "engine/ui/scroll_view.h"
@@ -23,11 +24,11 @@ using Cost = Session::FrameCost;
 
 class Report {
 public:
-    Report() { fmt::print("{:<58}{:>10}{:>10}{:>10}\n", "", "figure", "baseline", "target"); }
+    Report() { fmt::print("{:<66}{:>10}{:>10}{:>10}\n", "", "figure", "baseline", "target"); }
 
     void Add(std::string_view work, double figure, std::optional<double> baseline, double target) {
         _missed = _missed || figure > target;
-        fmt::print("{:<58}{:>10.2f}{:>10}{:>10.2f}{}\n", work, figure,
+        fmt::print("{:<66}{:>10.2f}{:>10}{:>10.2f}{}\n", work, figure,
                    baseline ? fmt::format("{:.2f}", *baseline) : "-", target, figure > target ? "  MISSED" : "");
         std::fflush(stdout);
     }
@@ -170,6 +171,61 @@ void MeasureGrowth(Session& game, Report& report) {
     report.Add("Growth over 200 rounds of map, tile, map (MiB)", rounds(200) - warm, {}, 5);
 }
 
+// Gives the 99th percentile and the longest frame of the main thread, while `work` is done. The first frame drawn
+// makes the screen's textures, and is left out.
+void MeasureMainThread(Session& game, Report& report, std::string_view doing, const std::function<void()>& work) {
+    game.Pacing = Pace::Drawn;
+    game.Step();
+    game.Frames.clear();
+    work();
+    report.Add(fmt::format("Main thread while {}, 99th percentile (ms)", doing),
+               Percentile(game.Frames, &Cost::Game, 0.99), {}, 4);
+    report.Add(fmt::format("Longest frame while {}, main thread (ms)", doing), Percentile(game.Frames, &Cost::Game, 1),
+               {}, 16);
+}
+
+// Lays a card on every spot of a mission's tile, and then votes on pairs of other players' tiles.
+void MeasureHomestead(HomesteadSession& game, Report& report) {
+    game.Pacing = Pace::Unseen;
+    game.TapUncovered(Session::GetShowing("Maps"));
+    game.EnterTrail();
+    game.OpenInventory(0);
+    MeasureMainThread(game, report, "placing cards", [&game] {
+        for (const auto& spot : HomesteadSession::Spots()) {
+            game.Place(HomesteadSession::CardsFor(spot).front(), spot);
+        }
+    });
+
+    game.Pacing = Pace::Unseen;
+    game.Tap("BackButton/back");
+    game.WaitForTrail();
+    game.OpenVoting();
+    MeasureMainThread(game, report, "voting on pairs", [&game] {
+        int moves = 0;
+        if (!game.RunUntil([&] { return game.Vote() && ++moves == 30; }, 120)) {
+            game.Screenshot("votes-wanting");
+            throw TimeoutException("Fewer than 30 votes could be cast");
+        }
+    });
+}
+
+// On a Wednesday in the Halloween fortnight a weekly campaign runs too, and the map shows the widget of each. The
+// Homestead quest has long ended by then.
+void MeasureCampaigns(const std::filesystem::path& folder, Report& report) {
+    Session game(folder, Pace::Drawn, DateTime(2026, 10, 28, 12));
+    game.Pacing = Pace::Unseen;
+    game.WaitFor("MapsOverviewScreen");
+    game.DismissPopups();
+    game.OpenMap("Coral Bay");
+    for (const auto* widget : {"ZizaRiriReskinWidget", "HalloweenWidget"}) {
+        if (!Session::IsShowing(widget)) {
+            game.Screenshot("widget-wanting");
+            throw InvalidOperationException(fmt::format("{} is not showing", widget));
+        }
+    }
+    MeasureMainThread(game, report, "panning with every widget", [&game] { Circle(game, {220, 260}, 600); });
+}
+
 bool MeetsTargets() {
     const auto baseline = MeasureBareLoop();
     const ScratchFolder folder;
@@ -179,17 +235,20 @@ bool MeetsTargets() {
 
     Report report;
     const auto launched = Clock::now();
-    Session game(folder.Path, Pace::Real);
-    game.WaitFor("MapsOverviewScreen");
+    std::optional<HomesteadSession> game(std::in_place, folder.Path, Pace::Real);
+    game->WaitFor("MapsOverviewScreen");
     report.Add("Launch to an overview that takes input (ms)", MillisecondsSince(launched), {}, 1000);
-    game.DismissPopups();
-    report.Add("CPU on a still screen, the overview (% of a core)", CpuPercentOver([&] { game.RunFor(5); }),
+    game->DismissPopups();
+    report.Add("CPU on a still screen, the overview (% of a core)", CpuPercentOver([&] { game->RunFor(5); }),
                baseline.StillCpu, 3);
 
-    MeasureMap(game, report);
-    MeasureTile(game, report);
+    MeasureMap(*game, report);
+    MeasureTile(*game, report);
     report.Add("Peak memory (MiB)", Mebibytes("VmHWM:"), baseline.PeakMemory, baseline.PeakMemory + 200);
-    MeasureGrowth(game, report);
+    MeasureGrowth(*game, report);
+    MeasureHomestead(*game, report);
+    game.reset();
+    MeasureCampaigns(folder.Path, report);
     return !report.AnyMissed();
 }
 

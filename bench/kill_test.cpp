@@ -10,19 +10,13 @@
 #include <unistd.h>
 
 #include "engine/time/clock.h"
-#include "frame/controllers/scene_context.h"
-#include "frame/local_storage.h"
 #include "homestead/model/homestead_models_contract.h"
-#include "homestead/service/homestead_service_contract.h"
 #include "progress/models/game_model.h"
 #include "progress/record/player_progress_data.h"
 #include "session.h"
-#include "support/homestead_player.h"
 #include "tiles/builder/tile_builder_data.h"
 #include "tiles/views/tile_block_view.h"
-#include "voting/core/voting_constants.h"
 #include "voting/others/voting_other_service_contract.h"
-#include "voting/widget/voting_widget_controller.h"
 
 // Kills a game that is being played, again and again, and checks what each next launch finds.
 namespace brim::bench {
@@ -30,8 +24,6 @@ namespace {
 
 // The save waits a tenth of a second; a few frames more are allowed for the write itself.
 constexpr auto kMayBeLost = std::chrono::milliseconds(150);
-// What a player has to spend in Homestead. Nothing else gives or takes tokens while a tile is being decorated.
-constexpr double kTokens = 1'000'000;
 constexpr int kMission = 0;
 
 // Lines of game time and of a figure that a launch found, or that a move is about to store or has stored.
@@ -80,16 +72,10 @@ std::int64_t Progress(const Session& game) {
     }
 }
 
-class HomesteadSession : public Session, public test::HomesteadPlayer {
+// Decorates one mission's tile, and keeps the account of what its cards cost.
+class DecoratingSession : public HomesteadSession {
 public:
-    using Session::Session;
-
-    void WaitFor(std::string_view path) override { Session::WaitFor(path); }
-
-    template <class T>
-    static std::shared_ptr<T> FromScene() {
-        return frame::SceneContextProvider::Container()->Resolve<T>();
-    }
+    using HomesteadSession::HomesteadSession;
 
     // The tokens that the cards on the mission's tile cost, free ones aside.
     static std::int64_t Paid() {
@@ -108,42 +94,6 @@ public:
             fmt::print(stderr, "{} tokens are left and {} were paid for the cards on the tile, out of {}.\n", left,
                        paid, kTokens);
             _exit(3);
-        }
-    }
-
-    // On the trail, past the tutorials, and given the tokens once.
-    void EnterTrail() {
-        WaitFor("MapsOverviewScreen");
-        const auto storage = FromScene<frame::ILocalStorage>();
-        storage->SetData(FromScene<homestead::HomesteadTutorialStepKeyFormatter>()->TutorialTrailStepPrefKey(), true);
-        for (const auto* step :
-             {voting::VotingWidgetTutorialController::StepPrefKey, "VotingOtherTutorial_Intro",
-              "VotingOtherTutorial_Select", voting::VotingConstants::TutorialVoteReceivedIndicatorStep,
-              voting::VotingConstants::TutorialVoteReceivedTrailStep}) {
-            storage->SetData(step, true);
-        }
-        FromScene<homestead::IHomesteadService>()->MarkTutorialCompleted();
-        // The quest's own popup may come after gifts, or have been closed already: then the banner leads there.
-        const bool there = RunUntil([this] {
-            if (IsShowing("HomesteadCRMPopup") || IsShowing("HomesteadTrailView")) {
-                return true;
-            }
-            if (!DismissPopup() && IsShowing("HomesteadBanner")) {
-                TapUncovered(GetShowing("HomesteadBanner"));
-            }
-            RunFor(0.5);
-            return false;
-        });
-        if (!there) {
-            Screenshot("no-trail");
-            throw TimeoutException("The trail never showed");
-        }
-        if (IsShowing("HomesteadCRMPopup")) {
-            AcceptQuestPopup();
-        }
-        WaitForTrail();
-        if (const auto tokens = FromScene<homestead::IHomesteadCurrencyModel>(); tokens->Amount() == 0) {
-            tokens->UpdateAmount(kTokens, true);
         }
     }
 
@@ -172,14 +122,14 @@ private:
 // Buys cards for a mission's tile, and replaces them with others.
 [[noreturn]] void DecorateUntilKilled(const std::filesystem::path& folder) {
     Journal journal(folder);
-    HomesteadSession game(folder, Session::Pace::Unseen);
+    DecoratingSession game(folder, Session::Pace::Unseen);
     game.EnterTrail();
     game.OpenInventory(kMission);
-    HomesteadSession::CheckTokens();
-    journal.Note(HomesteadSession::Paid());
+    DecoratingSession::CheckTokens();
+    journal.Note(DecoratingSession::Paid());
     for (std::size_t move = 0;; ++move) {
         journal.Note(game.Redecorate(move, journal));
-        HomesteadSession::CheckTokens();
+        DecoratingSession::CheckTokens();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
@@ -196,24 +146,13 @@ std::int64_t Votes() {
     Journal journal(folder);
     HomesteadSession game(folder, Session::Pace::Unseen);
     game.EnterTrail();
-    game.Tap("VotingWidget/Vote");
-    game.WaitFor("VotingOtherPairView");
+    game.OpenVoting();
     journal.Note(Votes());
     while (true) {
-        const auto round = HomesteadSession::FromScene<voting::IVotingOtherService>();
-        if (const auto* pick = game.FindShowing("BottomTile/Tile");
-            pick && pick->TakesPointer() && round->IsPairsExist()) {
+        game.Vote([&journal] {
+            const auto round = HomesteadSession::FromScene<voting::IVotingOtherService>();
             journal.Note((round->VotesCount() + 1) % round->PairsAmount());
-            game.Tap(*pick);
-            game.RunFor(0.1);
-            if (game.IsShowing("Skip")) {
-                game.Tap("Skip");
-            }
-        } else if (game.IsShowing("VotingPrizeScreenView/Box")) {
-            game.Tap("VotingPrizeScreenView/Box");
-        } else if (game.IsShowing("VotingPrizeScreenView/Claim")) {
-            game.Tap("VotingPrizeScreenView/Claim");
-        }
+        });
         game.Step();
         journal.Note(Votes());
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

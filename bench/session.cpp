@@ -12,12 +12,18 @@
 #include "engine/gfx/screen.h"
 #include "engine/time/clock.h"
 #include "engine/ui/scroll_view.h"
+#include "frame/local_storage.h"
+#include "homestead/model/homestead_models_contract.h"
+#include "homestead/service/homestead_service_contract.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "progress/record/player_progress_data.h"
 #include "startup/game.h"
 #include "tiles/data/game_data.h"
 #include "tiles/data/map_data.h"
+#include "voting/core/voting_constants.h"
+#include "voting/others/voting_other_service_contract.h"
+#include "voting/widget/voting_widget_controller.h"
 
 namespace brim::bench {
 namespace {
@@ -57,9 +63,9 @@ ScratchFolder::ScratchFolder() {
     Path = mkdtemp(pattern.data());
 }
 
-Session::Session(const std::filesystem::path& dataFolder, Pace pace)
+Session::Session(const std::filesystem::path& dataFolder, Pace pace, DateTime now)
     : Pacing(pace), _runtime({.DataFolder = dataFolder}) {
-    game_clock::SetNow(DateTime(2026, 3, 2, 12));
+    game_clock::SetNow(now);
     _server.emplace(localserver::LocalServer::Options{.DataFolder = dataFolder / "server"});
     _application = &startup::LaunchGame(_server->BaseUrl());
     if (pace != Pace::Unseen) {
@@ -153,6 +159,67 @@ void Session::LeaveTile() {
     TapUncovered(GetShowing("TileBackButtonView/back"));
     WaitFor("GalleryButton");
     RunFor(0.3);
+}
+
+void HomesteadSession::EnterTrail() {
+    WaitFor("MapsOverviewScreen");
+    const auto storage = FromScene<frame::ILocalStorage>();
+    storage->SetData(FromScene<homestead::HomesteadTutorialStepKeyFormatter>()->TutorialTrailStepPrefKey(), true);
+    for (const auto* step : {voting::VotingWidgetTutorialController::StepPrefKey, "VotingOtherTutorial_Intro",
+                             "VotingOtherTutorial_Select", voting::VotingConstants::TutorialVoteReceivedIndicatorStep,
+                             voting::VotingConstants::TutorialVoteReceivedTrailStep}) {
+        storage->SetData(step, true);
+    }
+    FromScene<homestead::IHomesteadService>()->MarkTutorialCompleted();
+    // The quest's own popup may come after gifts, or have been closed already: then the banner leads there.
+    const bool there = RunUntil([this] {
+        if (IsShowing("HomesteadCRMPopup") || IsShowing("HomesteadTrailView")) {
+            return true;
+        }
+        if (!DismissPopup() && IsShowing("HomesteadBanner")) {
+            TapUncovered(GetShowing("HomesteadBanner"));
+        }
+        RunFor(0.5);
+        return false;
+    });
+    if (!there) {
+        Screenshot("no-trail");
+        throw TimeoutException("The trail never showed");
+    }
+    if (IsShowing("HomesteadCRMPopup")) {
+        AcceptQuestPopup();
+    }
+    WaitForTrail();
+    if (const auto tokens = FromScene<homestead::IHomesteadCurrencyModel>(); tokens->Amount() == 0) {
+        tokens->UpdateAmount(kTokens, true);
+    }
+}
+
+void HomesteadSession::OpenVoting() {
+    Tap("VotingWidget/Vote");
+    WaitFor("VotingOtherPairView");
+}
+
+bool HomesteadSession::Vote(const std::function<void()>& beforeVote) {
+    const auto round = FromScene<voting::IVotingOtherService>();
+    if (const auto* pick = FindShowing("BottomTile/Tile"); pick && pick->TakesPointer() && round->IsPairsExist()) {
+        if (beforeVote) {
+            beforeVote();
+        }
+        Tap(*pick);
+        RunFor(0.1);
+        if (IsShowing("Skip")) {
+            Tap("Skip");
+        }
+        return true;
+    }
+    for (const auto* button : {"VotingPrizeScreenView/Box", "VotingPrizeScreenView/Claim"}) {
+        if (IsShowing(button)) {
+            Tap(button);
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace brim::bench

@@ -7,7 +7,9 @@
 #include "engine/di/container.h"
 #include "engine/gfx/draw_list.h"
 #include "engine/runtime.h"
+#include "frame/controllers/scene_context.h"
 #include "localserver/local_server.h"
+#include "support/homestead_player.h"
 #include "support/player.h"
 
 namespace brim::bench {
@@ -43,7 +45,8 @@ public:
         double Whole;  // With the rasteriser.
     };
 
-    Session(const std::filesystem::path& dataFolder, Pace pace);
+    // The clock starts on a Monday, when no campaign runs, unless it is given another moment.
+    Session(const std::filesystem::path& dataFolder, Pace pace, DateTime now = DateTime(2026, 3, 2, 12));
 
     void Step(TimeSpan elapsed = kFrame) override;
 
@@ -70,6 +73,31 @@ private:
     Runtime _runtime;
     Container* _application;
     Clock::time_point _lastFrame = Clock::now();
+};
+
+// A session that goes on to the Homestead trail, where a mission's tile is decorated and pairs are voted on.
+class HomesteadSession : public Session, public test::HomesteadPlayer {
+public:
+    // What a player has to spend in Homestead. Nothing else gives or takes tokens while a tile is being decorated.
+    static constexpr double kTokens = 1'000'000;
+
+    using Session::Session;
+
+    void WaitFor(std::string_view path) override { Session::WaitFor(path); }
+
+    template <class T>
+    static std::shared_ptr<T> FromScene() {
+        return frame::SceneContextProvider::Container()->Resolve<T>();
+    }
+
+    // On the trail, past the tutorials, and given the tokens once.
+    void EnterTrail();
+
+    // From the trail.
+    void OpenVoting();
+    // One move in the voting scene: a vote for the lower tile of the pair showing, or else the prize of a finished
+    // round opened or claimed. `beforeVote` runs just before a vote is cast. False when no move can be made yet.
+    bool Vote(const std::function<void()>& beforeVote = {});
 };
 
 }  // namespace brim::bench
