@@ -51,6 +51,8 @@ Task<> MapLoaderController::LoadWorld(std::string mapId) {
     _gameModel->SetCurrentMapData(map);
     _gameModel->SetLastMapLoaded(description->id);
     _gameModel->InitLastUnlockedMap();
+    // The shadow is rasterised beside the decoding of the block pictures.
+    _tileManager->PrepareShadow(*map);
     _images->StartMapRender(*map);
     _tileManager->LoadMap(*map);
 }

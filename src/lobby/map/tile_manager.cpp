@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/resources/resources.h"
+#include "engine/ui/canvas.h"
 #include "frame/tools/action_extensions.h"
 #include "lobby/map/tile_view.h"
 #include "progress/models/game_model.h"
@@ -19,6 +20,14 @@ constexpr float kBaseZoom = 0.84f;
 
 // The large maps hang below their origin.
 constexpr Vec2 kOrigin{0, 90};
+
+constexpr auto kShadowPicture = "art/lobby/island_shadow";
+
+// The shadow's size on the tiles' plan.
+Vec2 ShadowExtent(const tiles::MapData& map) {
+    return Vec2(TileManager::TILE_PIXELS_WIDE, TileManager::TILE_PIXELS_HIGH) *
+           static_cast<float>(map.Width + map.Depth) * 0.53f;
+}
 
 }  // namespace
 
@@ -48,6 +57,15 @@ void TileManager::Show(bool visible) {
     _area->SetActive(visible);
 }
 
+void TileManager::PrepareShadow(const tiles::MapData& map) {
+    // Held until the map is loaded: no cleaning up in between can drop what is being rasterised.
+    _shadowPicture = kit::Picture(kShadowPicture);
+    if (_shadowPicture) {
+        const float scale = TileScaleOf(map) * kBaseZoom * ui::Canvas::ScaleFactor();
+        _shadowPicture->Prepare(ShadowExtent(map) * scale);
+    }
+}
+
 void TileManager::LoadMap(const tiles::MapData& map) {
     Clear();
     CalculateOffsets(map);
@@ -58,6 +76,7 @@ void TileManager::LoadMap(const tiles::MapData& map) {
             AddTile(map.Name, {x, z});
         }
     }
+    _shadowPicture = nullptr;
     MapLoaded();
     if (const auto source = _loadMapSource) {
         source->TrySetResult(true);
@@ -75,10 +94,14 @@ bool TileManager::IsTutorialMap(const tiles::MapData& map) const {
     return !_gameData->maps.empty() && map.Name == _gameData->maps.front().id;
 }
 
+float TileManager::TileScaleOf(const tiles::MapData& map) const {
+    return IsTutorialMap(map) ? 1 : LocalScaleMultiplier;
+}
+
 void TileManager::CalculateOffsets(const tiles::MapData& map) {
     const bool isTutorial = IsTutorialMap(map);
     const Vec2 size(map.Width, map.Depth);
-    _tileScale = isTutorial ? 1 : LocalScaleMultiplier;
+    _tileScale = TileScaleOf(map);
     _delta = Vec2(TILE_PIXELS_WIDE, TILE_PIXELS_HIGH) / 2.0f * _tileScale;
     _offset = _delta *
               (isTutorial ? Vec2(size.x / TutorialOffsetDenominator, 0) : size / Vec2(CommonOffsetDenominator, 2.2f));
@@ -94,9 +117,8 @@ ui::Node& TileManager::AddAt(Vec2 placement, std::string name) {
 // Makes the island float.
 void TileManager::AddShadow(const tiles::MapData& map) {
     const Vec2 size(map.Width, map.Depth);
-    const Vec2 extent = Vec2(TILE_PIXELS_WIDE, TILE_PIXELS_HIGH) * (size.x + size.y) * 0.53f;
     auto& shadow = AddAt((size - 1.0f) / 2.0f, "Shadow");
-    kit::Art(shadow, "art/lobby/island_shadow", extent)->Owner().SetAnchoredPosition({0, -150});
+    kit::Art(shadow, kShadowPicture, ShadowExtent(map))->Owner().SetAnchoredPosition({0, -150});
 }
 
 void TileManager::AddTile(const std::string& mapId, Vec2i placement) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/async/task.h"
+#include "engine/gfx/texture.h"
 #include "frame/scene/scene_singleton.h"
 #include "lobby/map/panner.h"
 #include "lobby/map/tile_manager_contract.h"
@@ -46,6 +47,9 @@ public:
     void LoadStyleMyTiles(std::vector<StyleMyTilePlacement> dataSmTiles) override;
     Vec3 GetTileViewPositionByPlacement(Vec2 placement) const override;
 
+    // Begins rasterising the map's shadow away from the main thread, at the size at which LoadMap will show it.
+    void PrepareShadow(const tiles::MapData& map);
+
     // The map must be the game model's current one.
     void LoadMap(const tiles::MapData& map);
 
@@ -65,6 +69,7 @@ protected:
 
 private:
     bool IsTutorialMap(const tiles::MapData& map) const;
+    float TileScaleOf(const tiles::MapData& map) const;
     void CalculateOffsets(const tiles::MapData& map);
     ui::Node& AddAt(Vec2 placement, std::string name);
     void AddShadow(const tiles::MapData& map);
@@ -88,6 +93,7 @@ private:
     Vec2 _delta;
     Vec2 _offset;
     std::optional<TaskCompletionSource<bool>> _loadMapSource;
+    Sprite _shadowPicture;
     std::map<std::pair<int, int>, std::shared_ptr<TileView>> _worldTilesDic;
     std::map<std::pair<float, float>, std::shared_ptr<SmtHighlight>> _worldSmTHighlightersDic;
 };
