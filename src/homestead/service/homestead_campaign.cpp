@@ -148,7 +148,7 @@ std::shared_ptr<liveops::ICampaignState> HomesteadCampaignStateMachine::CreateCa
         case CampaignState::InProgress: return _container.Instantiate<HomesteadInProgressCampaignState>();
         case CampaignState::Finished: return _container.Instantiate<HomesteadFinishedCampaignState>();
         case CampaignState::Completed: return std::make_shared<liveops::CompletedCampaignState>();
-        default: ThrowNotImplemented(state);
+        default: RefuseUnservedPhase(state);
     }
 }
 

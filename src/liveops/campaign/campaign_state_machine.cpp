@@ -28,7 +28,7 @@ bool CampaignStateMachineBase::IsCampaignComplete(std::stop_token) {
     return StateId() == CampaignState::Completed;
 }
 
-void CampaignStateMachineBase::ThrowNotImplemented(CampaignState state) {
+void CampaignStateMachineBase::RefuseUnservedPhase(CampaignState state) {
     throw NotSupportedException(fmt::format("State '{0}' is not implemented!", NameOf(state)));
 }
 

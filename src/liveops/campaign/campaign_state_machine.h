@@ -25,8 +25,9 @@ protected:
     // A new object for every visit.
     virtual std::shared_ptr<ICampaignState> CreateCampaign(CampaignState state) = 0;
 
-    // For a phase that the machine does not serve.
-    [[noreturn]] static void ThrowNotImplemented(CampaignState state);
+    // A machine serves only the phases that its own states lead to (Homestead's has no intro and no pending
+    // completion), so being asked for another is a fault in the machine, and ends its run with this error.
+    [[noreturn]] static void RefuseUnservedPhase(CampaignState state);
 
     void Enter(CampaignState state, std::stop_token stopToken);
     void TriggerStateChange(CampaignState state) { StateChanged(state); }

@@ -104,7 +104,7 @@ std::shared_ptr<ICampaignState> CrmCampaignStateMachine::CreateCampaign(Campaign
         case PendingComplete: return std::make_shared<PendingCompleteState>();
         case CampaignState::Completed: return std::make_shared<CompletedCampaignState>();
     }
-    ThrowNotImplemented(state);
+    RefuseUnservedPhase(state);
 }
 
 }  // namespace brim::liveops
