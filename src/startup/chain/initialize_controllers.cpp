@@ -9,16 +9,12 @@ Task<> InitializeController::Run() {
     if (StopToken().stop_requested()) {
         co_return;
     }
-    for (const auto& service : _services) {
-        co_await service->Initialize(_token);
-    }
+    co_await InitializeServices();
     Complete();
 }
 
 Task<> InitializeGameServiceController::Run() {
-    for (const auto& service : _services) {
-        co_await service->Initialize(_token);
-    }
+    co_await InitializeServices();
     if (!StopToken().stop_requested()) {
         Complete();
     }

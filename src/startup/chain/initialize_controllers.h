@@ -7,11 +7,12 @@
 
 namespace brim::startup {
 
-// Loads the feature configuration, then initializes the services that come before login, one after another.
-class InitializeController final : public frame::ControllerWithUnitResult,
-                                   public frame::IControllerArgsProvider<std::stop_token> {
+// Initializes its services one after another, handing each the stop token that it was started with.
+template <class TService>
+class InitializeServicesController : public frame::ControllerWithUnitResult,
+                                     public frame::IControllerArgsProvider<std::stop_token> {
 public:
-    explicit InitializeController(std::vector<std::shared_ptr<frame::IService>> services)
+    explicit InitializeServicesController(std::vector<std::shared_ptr<TService>> services)
         : _services(std::move(services)) {}
 
     void SetArg(std::stop_token token) override { _token = std::move(token); }
@@ -19,30 +20,35 @@ public:
 protected:
     void OnStart() override { FailOnError(Run()); }
 
-private:
-    Task<> Run();
+    virtual Task<> Run() = 0;
 
-    const std::vector<std::shared_ptr<frame::IService>> _services;
+    Task<> InitializeServices() {
+        for (const auto& service : _services) {
+            co_await service->Initialize(_token);
+        }
+    }
+
+private:
+    const std::vector<std::shared_ptr<TService>> _services;
     std::stop_token _token;
 };
 
-// Initializes the services that need the login and the player's data, one after another.
-class InitializeGameServiceController final : public frame::ControllerWithUnitResult,
-                                              public frame::IControllerArgsProvider<std::stop_token> {
+// Loads the feature configuration, then initializes the services that come before login.
+class InitializeController final : public InitializeServicesController<frame::IService> {
 public:
-    explicit InitializeGameServiceController(std::vector<std::shared_ptr<frame::IGameService>> services)
-        : _services(std::move(services)) {}
-
-    void SetArg(std::stop_token token) override { _token = std::move(token); }
+    using InitializeServicesController::InitializeServicesController;
 
 protected:
-    void OnStart() override { FailOnError(Run()); }
+    Task<> Run() override;
+};
 
-private:
-    Task<> Run();
+// Initializes the services that need the login and the player's data.
+class InitializeGameServiceController final : public InitializeServicesController<frame::IGameService> {
+public:
+    using InitializeServicesController::InitializeServicesController;
 
-    const std::vector<std::shared_ptr<frame::IGameService>> _services;
-    std::stop_token _token;
+protected:
+    Task<> Run() override;
 };
 
 }  // namespace brim::startup
