@@ -7,6 +7,7 @@
 #include "engine/gfx/texture.h"
 #include "frame/scene/scene_singleton.h"
 #include "lobby/map/panner.h"
+#include "lobby/map/pinch_zoom.h"
 #include "lobby/map/tile_manager_contract.h"
 
 namespace brim::progress {
