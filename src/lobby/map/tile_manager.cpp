@@ -5,6 +5,7 @@
 #include "engine/resources/resources.h"
 #include "engine/ui/canvas.h"
 #include "frame/tools/action_extensions.h"
+#include "lobby/map/smt_highlight.h"
 #include "lobby/map/tile_view.h"
 #include "progress/models/game_model.h"
 #include "tiles/data/blocks_lib.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/anim/tween.h"
 #include "engine/kit/kit.h"
 #include "lobby/map/panner.h"
 
@@ -9,6 +8,9 @@ namespace brim::lobby {
 // One tile of the world map. Only its ground takes the pointer, so a tap beside that reaches the tile behind.
 class TileView final : public DraggbleObject {
 public:
+    // The size of a tile's picture, and of the art that lies on it.
+    static constexpr Vec2 kSize{614, 488};
+
     explicit TileView(Vec2i placement) : _placement(placement) {}
 
     Vec2i Placement() const { return _placement; }
@@ -26,32 +28,6 @@ private:
     const Vec2i _placement;
     kit::Image _picture;
     kit::Image _rim;
-};
-
-class ISmtHighlight {
-public:
-    virtual ~ISmtHighlight() = default;
-    virtual void SetIsHighlight(bool isHighlight) = 0;
-};
-
-// The golden shimmer over a tile that can be restyled.
-class SmtHighlight final : public Component, public ISmtHighlight {
-public:
-    void SetIsHighlight(bool isHighlight) override { isHighlight ? StartHighlight() : StopHighlight(); }
-    void StartHighlight();
-    void StopHighlight();
-
-protected:
-    void Build(ui::Node& root) override;
-
-private:
-    void ShowParts(bool visible);
-
-    std::shared_ptr<ui::Node> _dust;
-    std::shared_ptr<ui::Node> _lines;
-    std::shared_ptr<ui::Node> _lowGlow;
-    std::shared_ptr<ui::Node> _highGlow;
-    Tween _animation;
 };
 
 }  // namespace brim::lobby
