@@ -3,7 +3,6 @@
 #include "engine/kit/layer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
-#include "frame/app/app_observer_controller.h"
 #include "frame/frame_installer.h"
 #include "homestead/homestead_installer.h"
 #include "homestead/scene/homestead_scene_controller.h"

@@ -9,7 +9,6 @@ class IGameModel;
 
 namespace brim::tiles {
 struct GameData;
-struct MapDescription;
 class TileImageProvider;
 struct WorldsData;
 }  // namespace brim::tiles
