@@ -102,17 +102,6 @@ public:
     virtual void SetIsMusicMuted(bool muted) = 0;
 };
 
-class IViewAudioRequester {
-public:
-    virtual ~IViewAudioRequester() = default;
-    virtual void SetViewAudioManager(std::shared_ptr<IViewAudioManager> audio) = 0;
-};
-
-class ViewAudioLink : public Component {
-public:
-    std::shared_ptr<IViewAudioManager> ViewAudioManager;
-};
-
 // The two pools.
 class AudioContainer : public Component {
 public:
