@@ -96,16 +96,4 @@ void HalloweenMapTutorialView::SetGoal(int goal) {
     _targetText->SetText(fmt::format(HalloweenTutorialTargetTextFormat, goal));
 }
 
-void HalloweenCrmPopup::Build(ui::Node& root) {
-    auto& panel = AddPanel(root);
-    AddTarget(panel);
-    AddProgress(panel);
-    AddPrizes(panel);
-    AddTimerAndButtons(panel, "Play");
-}
-
-std::string HalloweenCrmPopup::GetTargetText(const CrmCampaignPopupDto& dto) const {
-    return fmt::format("FIND <color=#FF9A30>{0} PUMPKINS</color>\nIN PUMPKIN HOLLOW", dto.Goal);
-}
-
 }  // namespace brim::liveops

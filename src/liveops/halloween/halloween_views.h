@@ -102,13 +102,12 @@ class HalloweenTileTutorialView final : public HalloweenTutorialCard, public IHa
 };
 
 // Serves as the intro too.
-class HalloweenCrmPopup final : public CampaignGoalPopup {
-public:
-    HalloweenCrmPopup() : CampaignGoalPopup(kHalloweenLook) {}
-
-private:
-    void Build(ui::Node& root) override;
-    std::string GetTargetText(const CrmCampaignPopupDto& dto) const override;
+struct HalloweenCrmPopup final : CampaignGoalPopup {
+    HalloweenCrmPopup()
+        : CampaignGoalPopup(kHalloweenLook, {.Target = "FIND <color=#FF9A30>{0} PUMPKINS</color>\nIN PUMPKIN HOLLOW",
+                                             .Progress = true,
+                                             .Prizes = true,
+                                             .Button = "Play"}) {}
 };
 
 struct HalloweenWinPopup final : CampaignWinPopup {
