@@ -2,8 +2,10 @@
 
 #include "frame/logging/tracelog_constants.h"
 #include "frame/text/time_text.h"
+#include "hud/rewardflight/reward_model.h"
 #include "liveops/crm/crm_popup_controllers.h"
 #include "liveops/views/campaign_widget.h"
+#include "progress/models/resource_models.h"
 #include "startup/services/timer_service.h"
 #include "tiles/builder/tile_features_controller.h"
 
@@ -77,6 +79,33 @@ void CampaignWidgetController::OnCampaignStateChanged() {
 Task<> CampaignWidgetController::OnClicked() {
     Logger.TraceFormat(frame::TracelogConstants::FEATURE_WIDGET_CLICKED_FORMAT, _campaign->Id());
     return OpenPopup();
+}
+
+StarsWidgetController::StarsWidgetController(CrmCampaign campaign, const Widgets& widgets,
+                                             std::shared_ptr<startup::ITimerService> timerService,
+                                             std::shared_ptr<progress::IStarsModel> starsModel)
+    : CampaignWidgetController(std::move(campaign), widgets, std::move(timerService)),
+      _starsModel(std::move(starsModel)),
+      _starsModelAtoB(dynamic_cast<hud::IAtoBRewardModel&>(*_starsModel)) {}
+
+void StarsWidgetController::OnShown() {
+    _starsModelAtoB.AppliedToUser.Add(this, &StarsWidgetController::OnRewardLanded);
+}
+
+void StarsWidgetController::OnStop() {
+    _starsModelAtoB.AppliedToUser.RemoveAll(this);
+    CampaignWidgetController::OnStop();
+}
+
+void StarsWidgetController::OnStarsLanded(int amount) {
+    _widget->SetNumber(amount);
+    _widget->PlayProgressAnimation();
+}
+
+void StarsWidgetController::OnRewardLanded(const hud::AtoBRewardData& reward) {
+    if (reward.Id == static_cast<int>(progress::BrimfieldRewardTypes::Stars)) {
+        OnStarsLanded(static_cast<int>(reward.Amount));
+    }
 }
 
 }  // namespace brim::liveops

@@ -3,6 +3,13 @@
 #include "frame/controllers/controller.h"
 #include "liveops/crm/crm_campaign_contract.h"
 
+namespace brim::hud {
+struct AtoBRewardData;
+class IAtoBRewardModel;
+}  // namespace brim::hud
+namespace brim::progress {
+class IStarsModel;
+}
 namespace brim::startup {
 class ITimerService;
 }
@@ -44,6 +51,25 @@ private:
     Task<> OnClicked();
 
     const std::shared_ptr<startup::ITimerService> _timerService;
+};
+
+// The widget of a campaign that counts stars. It cheers as each flight of them lands.
+class StarsWidgetController : public CampaignWidgetController {
+protected:
+    StarsWidgetController(CrmCampaign campaign, const Widgets& widgets,
+                          std::shared_ptr<startup::ITimerService> timerService,
+                          std::shared_ptr<progress::IStarsModel> starsModel);
+
+    void OnShown() override;
+    void OnStop() override;
+    virtual void OnStarsLanded(int amount);
+
+    const std::shared_ptr<progress::IStarsModel> _starsModel;
+
+private:
+    void OnRewardLanded(const hud::AtoBRewardData& reward);
+
+    hud::IAtoBRewardModel& _starsModelAtoB;
 };
 
 }  // namespace brim::liveops

@@ -4,6 +4,7 @@
 #include "liveops/halloween/crm_decoration_currency_model.h"
 #include "liveops/halloween/halloween_controllers.h"
 #include "liveops/halloween/halloween_service.h"
+#include "liveops/halloween/halloween_tile_controllers.h"
 #include "liveops/halloween/halloween_tutorial_controllers.h"
 #include "liveops/halloween/halloween_views.h"
 #include "lobby/overview/maps_overview_contract.h"

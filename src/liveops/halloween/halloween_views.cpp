@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/anim/tween.h"
 #include "engine/time/clock.h"
 #include "frame/text/time_text.h"
 #include "liveops/crm/crm_campaign_contract.h"
@@ -10,7 +9,6 @@
 namespace brim::liveops {
 namespace {
 
-constexpr auto HalloweenTutorialTargetTextFormat = "THE {0} PUMPKINS\nAND WIN!";
 constexpr auto kTimerPresentTime = TimeSpan::FromSeconds(10);
 constexpr auto kCounterPresentTime = TimeSpan::FromSeconds(5);
 constexpr Color kPumpkin = Color::Hex(0xFF8A2B);
@@ -74,38 +72,6 @@ void HalloweenBanner::SetTimer(TimeSpan left) {
 void HalloweenBanner::SetProgress(int progress, int goal) {
     _progressSlider->Caption()->SetText(fmt::format("{0}/{1}", progress, goal));
     _progressSlider->SetFillAmount(FractionOf(progress, goal));
-}
-
-kit::Label HalloweenTutorialCard::AddCard(ui::Node& root, std::string lead, std::string message) {
-    _card = Shared(&kit::Panel(root, {theme::PopupWidth - 120, 440}, theme::Panel));
-    kit::Icon(*_card, kHalloweenLook.Icon, 220)->Owner().Place(anchor::Top, {0, 130});
-    auto& lines = kit::Column(*_card).SetAnchoredPosition({0, -30});
-    kit::Text(lines, std::move(lead), theme::Body.Tinted(kHalloweenLook.Accent));
-    const auto label = kit::TextIn(lines, {_card->Size().x - 2 * theme::Gap, 160}, std::move(message), theme::Strong);
-    kit::Text(lines, "Tap to continue", theme::Small);
-    return label;
-}
-
-void HalloweenTutorialCard::OnEnable() {
-    if (_card) {
-        tween::ScaleTo(_card->SetLocalScale(0.6f), 1, 0.3f, ease::OutBack);
-    }
-}
-
-void HalloweenMapTutorialView::SetGoal(int goal) {
-    _targetText->SetText(fmt::format(HalloweenTutorialTargetTextFormat, goal));
-}
-
-void HalloweenCrmPopup::Build(ui::Node& root) {
-    auto& panel = AddPanel(root);
-    AddTarget(panel);
-    AddProgress(panel);
-    AddPrizes(panel);
-    AddTimerAndButtons(panel, "Play");
-}
-
-std::string HalloweenCrmPopup::GetTargetText(const CrmCampaignPopupDto& dto) const {
-    return fmt::format("FIND <color=#FF9A30>{0} PUMPKINS</color>\nIN PUMPKIN HOLLOW", dto.Goal);
 }
 
 }  // namespace brim::liveops

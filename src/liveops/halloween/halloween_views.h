@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hud/rewardflight/reward_view.h"
+#include "liveops/halloween/halloween_tutorial_views.h"
 #include "liveops/views/campaign_popups.h"
 #include "liveops/views/campaign_widget.h"
 
@@ -8,12 +9,6 @@ namespace brim::liveops {
 
 inline constexpr CampaignLook kHalloweenLook{startup::GameFeature::Halloween, "Halloween", Color::Hex(0x7A45C8),
                                              "art/liveops/halloween", "pumpkin"};
-
-// Something that a tutorial lifts out of the dimmed screen.
-class IHighlightable : public virtual frame::IView {
-public:
-    virtual std::shared_ptr<SceneObject> GetHighlightTransform() const = 0;
-};
 
 class IHalloweenWidgetView : public virtual IHighlightable {
 public:
@@ -65,50 +60,13 @@ private:
     std::shared_ptr<kit::ProgressBar> _progressSlider;
 };
 
-class IHalloweenTileTutorialView : public virtual IHighlightable {};
-
-class IHalloweenMapTutorialView : public virtual IHighlightable {
-public:
-    virtual void SetGoal(int goal) = 0;
-};
-
-// A card with a pumpkin on top, for the middle of the dimmed screen.
-class HalloweenTutorialCard : public frame::ViewComponent, public virtual IHighlightable {
-public:
-    std::shared_ptr<SceneObject> GetHighlightTransform() const final { return Shared(&Owner()); }
-
-protected:
-    // Gives the label of the message.
-    kit::Label AddCard(ui::Node& root, std::string lead, std::string message);
-
-private:
-    void OnEnable() final;
-
-    std::shared_ptr<ui::Node> _card;
-};
-
-class HalloweenMapTutorialView final : public HalloweenTutorialCard, public IHalloweenMapTutorialView {
-public:
-    void SetGoal(int goal) override;
-
-private:
-    void Build(ui::Node& root) override { _targetText = AddCard(root, "COLOR TILES TO FIND", {}); }
-
-    kit::Label _targetText;
-};
-
-class HalloweenTileTutorialView final : public HalloweenTutorialCard, public IHalloweenTileTutorialView {
-    void Build(ui::Node& root) override { AddCard(root, "YOU FOUND ONE!", "EVERY PUMPKIN\nFILLS THE BAR"); }
-};
-
 // Serves as the intro too.
-class HalloweenCrmPopup final : public CampaignGoalPopup {
-public:
-    HalloweenCrmPopup() : CampaignGoalPopup(kHalloweenLook) {}
-
-private:
-    void Build(ui::Node& root) override;
-    std::string GetTargetText(const CrmCampaignPopupDto& dto) const override;
+struct HalloweenCrmPopup final : CampaignGoalPopup {
+    HalloweenCrmPopup()
+        : CampaignGoalPopup(kHalloweenLook, {.Target = "FIND <color=#FF9A30>{0} PUMPKINS</color>\nIN PUMPKIN HOLLOW",
+                                             .Progress = true,
+                                             .Prizes = true,
+                                             .Button = "Play"}) {}
 };
 
 struct HalloweenWinPopup final : CampaignWinPopup {

@@ -12,38 +12,18 @@ inline constexpr CampaignLook kLuckyStarLook{startup::GameFeature::LuckyStar, "R
 
 class LuckyStarIntroPopup final : public CampaignGoalPopup {
 public:
-    LuckyStarIntroPopup() : CampaignGoalPopup(kLuckyStarLook) {}
+    LuckyStarIntroPopup()
+        : CampaignGoalPopup(kLuckyStarLook,
+                            {.Target = LuckyStarTargetTextFormat, .Prizes = true, .Button = "Let's go!"}) {}
 
 private:
-    static constexpr auto LuckyStarTargetTextFormat = "COLOR TILES, \n COLLECT {0} STARS\n";
-
-    void Build(ui::Node& root) override {
-        auto& panel = AddPanel(root);
-        AddTarget(panel);
-        AddPrizes(panel);
-        AddTimerAndButtons(panel, "Let's go!");
-    }
-
-    std::string GetTargetText(const CrmCampaignPopupDto& dto) const override {
-        return fmt::format(LuckyStarTargetTextFormat, dto.Goal);
-    }
     std::string PacksText(double amount) const override { return fmt::format("{0}X", ToText(amount)); }
 };
 
-class LuckyStarInfoPopup final : public CampaignGoalPopup {
-public:
-    LuckyStarInfoPopup() : CampaignGoalPopup(kLuckyStarLook) {}
-
-private:
-    void Build(ui::Node& root) override {
-        auto& panel = AddPanel(root);
-        AddTarget(panel);
-        AddTimerAndButtons(panel, "OK");
-    }
-
-    std::string GetTargetText(const CrmCampaignPopupDto&) const override {
-        return "EVERY STAR BRINGS\n<color=#FFC531>THE PRIZE</color> CLOSER";
-    }
+struct LuckyStarInfoPopup final : CampaignGoalPopup {
+    LuckyStarInfoPopup()
+        : CampaignGoalPopup(kLuckyStarLook,
+                            {.Target = "EVERY STAR BRINGS\n<color=#FFC531>THE PRIZE</color> CLOSER", .Button = "OK"}) {}
 };
 
 struct LuckyStarWinPopup final : CampaignWinPopup {

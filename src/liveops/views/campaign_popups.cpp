@@ -45,20 +45,28 @@ std::string CampaignPopup::PacksText(double amount) const {
     return fmt::format("X{0}", ToText(amount));
 }
 
-// On a dark plate, where the bright colours of the goal texts can be read.
-void CampaignGoalPopup::AddTarget(ui::Node& panel) {
+// The goal stands on a dark plate, where its bright colours can be read.
+void CampaignGoalPopup::Build(ui::Node& root) {
+    auto& panel = AddPanel(root);
     auto& plate = kit::Panel(panel, kTargetSize, ui::BoxStyle::Flat(theme::Night, theme::Well.Radius));
     _targetText = kit::TextIn(plate, kTargetTextSize, {}, theme::Strong.Tinted(Color::White()));
+    if (_parts.Progress) {
+        AddProgress(panel);
+    }
+    if (_parts.Prizes) {
+        AddPrizes(panel, theme::Strong);
+    }
+    _timerText = kit::IconCounter(panel, "clock", theme::Body);
+    _submitButton = kit::PrimaryButton(panel, std::string(_parts.Button));
+    _closeButton = kit::CloseButton(panel);
+}
+
+std::string CampaignGoalPopup::GetTargetText(const CrmCampaignPopupDto& dto) const {
+    return fmt::format(fmt::runtime(_parts.Target), dto.Goal);
 }
 
 void CampaignGoalPopup::AddProgress(ui::Node& panel) {
     _progress = kit::Bar(panel, {kHeaderSize.x, 72}, _look.Accent);
-}
-
-void CampaignGoalPopup::AddTimerAndButtons(ui::Node& panel, std::string caption) {
-    _timerText = kit::IconCounter(panel, "clock", theme::Body);
-    _submitButton = kit::PrimaryButton(panel, std::move(caption));
-    _closeButton = kit::CloseButton(panel);
 }
 
 void CampaignGoalPopup::SetTimerText(TimeSpan time) {

@@ -30,23 +30,33 @@ private:
     kit::Label _packsRewardAmountText;
 };
 
-// An intro or an info popup. Build lists the parts that it has, and those are filled in.
+// The goal of a campaign that counts stars.
+inline constexpr auto LuckyStarTargetTextFormat = "COLOR TILES, \n COLLECT {0} STARS\n";
+
+// What an intro or an info popup shows under its header: the goal, perhaps a bar and the prizes, the time left and
+// its one button.
+struct GoalPopupParts {
+    std::string_view Target;  // {0} is the goal.
+    bool Progress = false;
+    bool Prizes = false;
+    std::string_view Button;
+};
+
+// An intro or an info popup: its parts are built and then filled in.
 class CampaignGoalPopup : public CampaignPopup, public ICrmCampaignIntroPopup, public ICrmCampaignInfoPopup {
 public:
     void SetTimerText(TimeSpan time) override;
     void Setup(const CrmCampaignPopupDto& dto) override;
 
 protected:
-    using CampaignPopup::CampaignPopup;
+    CampaignGoalPopup(const CampaignLook& look, const GoalPopupParts& parts) : CampaignPopup(look), _parts(parts) {}
 
-    virtual std::string GetTargetText(const CrmCampaignPopupDto& dto) const = 0;
-
-    void AddTarget(ui::Node& panel);
-    void AddProgress(ui::Node& panel);
-    void AddPrizes(ui::Node& panel) { CampaignPopup::AddPrizes(panel, theme::Strong); }
-    void AddTimerAndButtons(ui::Node& panel, std::string caption);
+    void Build(ui::Node& root) override;
+    std::string GetTargetText(const CrmCampaignPopupDto& dto) const;
+    virtual void AddProgress(ui::Node& panel);
 
 private:
+    const GoalPopupParts _parts;
     kit::Label _targetText;
     kit::Label _timerText;
     std::shared_ptr<kit::ProgressBar> _progress;

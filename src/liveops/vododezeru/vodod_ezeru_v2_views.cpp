@@ -8,7 +8,6 @@
 namespace brim::liveops {
 namespace {
 
-constexpr auto LuckyStarTargetTextFormat = "COLOR TILES, \n COLLECT {0} STARS\n";
 constexpr auto PrizeNumberTextFormat = "you won the <color=#FC973D>{0}</color> prize";
 constexpr auto DefaultPrizeNumberTextFormat = "you won the <color=#FC973D>{0}th</color> prize";
 
@@ -67,21 +66,14 @@ void ProgressBarWithTiers::SetProgress(int progress) {
     }
 }
 
-void VododEzeruV2CrmPopup::Build(ui::Node& root) {
-    auto& panel = AddPanel(root);
-    AddTarget(panel);
+void VododEzeruV2CrmPopup::AddProgress(ui::Node& panel) {
     _progressBar = kit::Row(kit::Well(panel), 10).Add<ProgressBarWithTiers>();
-    AddTimerAndButtons(panel, "Play");
 }
 
 void VododEzeruV2CrmPopup::Setup(const CrmCampaignPopupDto& dto) {
     CampaignGoalPopup::Setup(dto);
     _progressBar->SetTiers(dto.Tiers);
     _progressBar->SetProgress(dto.Progress);
-}
-
-std::string VododEzeruV2CrmPopup::GetTargetText(const CrmCampaignPopupDto& dto) const {
-    return fmt::format(LuckyStarTargetTextFormat, dto.Goal);
 }
 
 void VododEzeruV2PrizeReachedPopup::Build(ui::Node& root) {

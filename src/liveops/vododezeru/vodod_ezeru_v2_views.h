@@ -45,16 +45,17 @@ private:
     std::vector<TierView> _tiers;
 };
 
-// Serves as the intro too.
+// Serves as the intro too. In place of one bar it shows the whole chain.
 class VododEzeruV2CrmPopup final : public CampaignGoalPopup {
 public:
-    VododEzeruV2CrmPopup() : CampaignGoalPopup(kVododEzeruLook) {}
+    VododEzeruV2CrmPopup()
+        : CampaignGoalPopup(kVododEzeruLook,
+                            {.Target = LuckyStarTargetTextFormat, .Progress = true, .Button = "Play"}) {}
 
     void Setup(const CrmCampaignPopupDto& dto) override;
 
 private:
-    void Build(ui::Node& root) override;
-    std::string GetTargetText(const CrmCampaignPopupDto& dto) const override;
+    void AddProgress(ui::Node& panel) override;
 
     std::shared_ptr<ProgressBarWithTiers> _progressBar;
 };

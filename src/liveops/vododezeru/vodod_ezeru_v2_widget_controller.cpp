@@ -17,16 +17,14 @@ VododEzeruV2WidgetController::VododEzeruV2WidgetController(std::shared_ptr<IVodo
                                                            std::shared_ptr<progress::IStarsModel> starsModel,
                                                            std::shared_ptr<hud::IAudioManager> audioManager,
                                                            std::shared_ptr<hud::AtoBHelper> atoBHelper)
-    : CampaignWidgetController(service, widgets, std::move(timerService)),
+    : StarsWidgetController(service, widgets, std::move(timerService), std::move(starsModel)),
       _vododEzeruService(service),
       _vododEzeruWidgetView(std::move(view)),
-      _starsModel(std::move(starsModel)),
-      _starsModelAtoB(dynamic_cast<hud::IAtoBRewardModel&>(*_starsModel)),
       _audioManager(std::move(audioManager)),
       _aToBHelper(std::move(atoBHelper)) {}
 
 void VododEzeruV2WidgetController::OnShown() {
-    _starsModelAtoB.AppliedToUser.Add(this, &VododEzeruV2WidgetController::OnStarsLanded);
+    StarsWidgetController::OnShown();
     _starsModel->StarsChanged.Add(this, [this] { _audioManager->PlaySound(VododEzeruV2AudioMap::STAR_APPEAR); });
     _vododEzeruService->ChaseRewardCollected.Add(this, &VododEzeruV2WidgetController::ShowProgress);
     _vododEzeruWidgetView->StarAnimationFinished.Add(this, &VododEzeruV2WidgetController::CatchUp);
@@ -34,11 +32,10 @@ void VododEzeruV2WidgetController::OnShown() {
 }
 
 void VododEzeruV2WidgetController::OnStop() {
-    _starsModelAtoB.AppliedToUser.RemoveAll(this);
     _starsModel->StarsChanged.RemoveAll(this);
     _vododEzeruService->ChaseRewardCollected.RemoveAll(this);
     _vododEzeruWidgetView->StarAnimationFinished.RemoveAll(this);
-    CampaignWidgetController::OnStop();
+    StarsWidgetController::OnStop();
 }
 
 // A filled chase stays on the bar until its chest is taken.
@@ -49,12 +46,9 @@ void VododEzeruV2WidgetController::ShowProgress() {
     _vododEzeruWidgetView->SetChaseIndex(current.Index);
 }
 
-void VododEzeruV2WidgetController::OnStarsLanded(const hud::AtoBRewardData& reward) {
-    if (reward.Id == static_cast<int>(Stars)) {
-        _widget->SetNumber(static_cast<int>(reward.Amount));
-        _widget->PlayProgressAnimation();
-        _audioManager->PlaySound(VododEzeruV2AudioMap::FLYING_STAR);
-    }
+void VododEzeruV2WidgetController::OnStarsLanded(int amount) {
+    StarsWidgetController::OnStarsLanded(amount);
+    _audioManager->PlaySound(VododEzeruV2AudioMap::FLYING_STAR);
 }
 
 // Stars that land while a popup is up are found by the next turn of the loop.

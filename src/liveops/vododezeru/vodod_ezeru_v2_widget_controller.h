@@ -5,13 +5,8 @@
 
 namespace brim::hud {
 class AtoBHelper;
-struct AtoBRewardData;
-class IAtoBRewardModel;
 class IAudioManager;
 }  // namespace brim::hud
-namespace brim::progress {
-class IStarsModel;
-}
 
 namespace brim::liveops {
 
@@ -19,7 +14,7 @@ class IVododEzeruV2WidgetView;
 
 // The widget on the map and on the tile screen. It shows the current chase, hands out the chests of the filled ones
 // in order, and ends the campaign at its goal.
-class VododEzeruV2WidgetController final : public CampaignWidgetController {
+class VododEzeruV2WidgetController final : public StarsWidgetController {
 public:
     VododEzeruV2WidgetController(std::shared_ptr<IVododEzeruV2Service> service, Widgets widgets,
                                  std::shared_ptr<startup::ITimerService> timerService,
@@ -32,14 +27,12 @@ private:
     void OnShown() override;
     void OnStop() override;
     void ShowProgress() override;
-    void OnStarsLanded(const hud::AtoBRewardData& reward);
+    void OnStarsLanded(int amount) override;
     Task<> CatchUp();
     Task<bool> OfferChest(Chase chase);
 
     const std::shared_ptr<IVododEzeruV2Service> _vododEzeruService;
     const std::shared_ptr<IVododEzeruV2WidgetView> _vododEzeruWidgetView;
-    const std::shared_ptr<progress::IStarsModel> _starsModel;
-    hud::IAtoBRewardModel& _starsModelAtoB;
     const std::shared_ptr<hud::IAudioManager> _audioManager;
     const std::shared_ptr<hud::AtoBHelper> _aToBHelper;
     bool _isCollectingReward = false;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <fmt/core.h>
-
 #include "liveops/views/campaign_popups.h"
 
 namespace brim::liveops {
@@ -11,55 +9,29 @@ inline constexpr CampaignLook kZizaRiriRegularLook{startup::GameFeature::ZizaRir
 inline constexpr CampaignLook kZizaRiriReskinLook{startup::GameFeature::ZizaRiriReskin, "Ziza Riri at Sea",
                                                   Color::Hex(0x1E8FE0), "art/liveops/ziza_riri_sea", "sailboat"};
 
-class ZizaRiriRegularIntroPopup final : public CampaignGoalPopup {
-public:
-    ZizaRiriRegularIntroPopup() : CampaignGoalPopup(kZizaRiriRegularLook) {}
-
-private:
-    void Build(ui::Node& root) override {
-        auto& panel = AddPanel(root);
-        AddTarget(panel);
-        AddPrizes(panel);
-        AddTimerAndButtons(panel, "Let's go!");
-    }
-
-    std::string GetTargetText(const CrmCampaignPopupDto& dto) const override {
-        return fmt::format("COMPLETE <color=#00E1B9>{0}</color> TILES TO WIN", dto.Goal);
-    }
+struct ZizaRiriRegularIntroPopup final : CampaignGoalPopup {
+    ZizaRiriRegularIntroPopup()
+        : CampaignGoalPopup(
+              kZizaRiriRegularLook,
+              {.Target = "COMPLETE <color=#00E1B9>{0}</color> TILES TO WIN", .Prizes = true, .Button = "Let's go!"}) {}
 };
 
+// The tiles done so far, under the goal.
 class ZizaRiriInfoPopup : public CampaignGoalPopup {
 protected:
-    using CampaignGoalPopup::CampaignGoalPopup;
-
-    void Build(ui::Node& root) final {
-        auto& panel = AddPanel(root);
-        AddTarget(panel);
-        AddProgress(panel);
-        AddPrizes(panel);
-        AddTimerAndButtons(panel, "Play");
-    }
+    ZizaRiriInfoPopup(const CampaignLook& look, std::string_view target)
+        : CampaignGoalPopup(look, {.Target = target, .Progress = true, .Prizes = true, .Button = "Play"}) {}
 };
 
-class ZizaRiriRegularInfoPopup final : public ZizaRiriInfoPopup {
-public:
-    ZizaRiriRegularInfoPopup() : ZizaRiriInfoPopup(kZizaRiriRegularLook) {}
-
-private:
-    std::string GetTargetText(const CrmCampaignPopupDto&) const override {
-        return "KEEP COLORING\n <color=#00E1B9>TO WIN</color>";
-    }
+struct ZizaRiriRegularInfoPopup final : ZizaRiriInfoPopup {
+    ZizaRiriRegularInfoPopup()
+        : ZizaRiriInfoPopup(kZizaRiriRegularLook, "KEEP COLORING\n <color=#00E1B9>TO WIN</color>") {}
 };
 
 // Serves as the intro too.
-class ZizaRiriReskinInfoPopup final : public ZizaRiriInfoPopup {
-public:
-    ZizaRiriReskinInfoPopup() : ZizaRiriInfoPopup(kZizaRiriReskinLook) {}
-
-private:
-    std::string GetTargetText(const CrmCampaignPopupDto& dto) const override {
-        return fmt::format("COMPLETE <color=#00C8FF>{0}</color> TILES TO WIN", dto.Goal);
-    }
+struct ZizaRiriReskinInfoPopup final : ZizaRiriInfoPopup {
+    ZizaRiriReskinInfoPopup()
+        : ZizaRiriInfoPopup(kZizaRiriReskinLook, "COMPLETE <color=#00C8FF>{0}</color> TILES TO WIN") {}
 };
 
 struct ZizaRiriRegularWinPopup final : CampaignWinPopup {

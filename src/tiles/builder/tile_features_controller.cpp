@@ -3,6 +3,7 @@
 #include "homestead/hud/entry_controllers.h"
 #include "liveops/crm/crm_flow_controllers.h"
 #include "liveops/halloween/halloween_controllers.h"
+#include "liveops/halloween/halloween_tile_controllers.h"
 #include "liveops/luckystar/lucky_star_widget_controller.h"
 #include "liveops/stylemytile/smt_tile_controllers.h"
 #include "liveops/vododezeru/vodod_ezeru_v2_widget_controller.h"

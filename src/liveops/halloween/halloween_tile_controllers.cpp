@@ -1,0 +1,56 @@
+#include "liveops/halloween/halloween_tile_controllers.h"
+
+#include "engine/time/timer.h"
+#include "hud/audio/audio_manager.h"
+#include "hud/rewardflight/reward_controllers.h"
+#include "liveops/crm/crm_flow_controllers.h"
+#include "liveops/halloween/halloween_tutorial_controllers.h"
+#include "tiles/views/tile_block_view.h"
+
+namespace brim::liveops {
+
+void HalloweenHandleStateTileController::OnStart() {
+    if (_service->IsActive()) {
+        _service->CampaignStateChanged.Add(this, &HalloweenHandleStateTileController::OnCampaignStateChanged);
+    }
+}
+
+Task<> HalloweenHandleStateTileController::OnCampaignStateChanged() {
+    if (_service->StateId() == CampaignState::Finished) {
+        co_await CreateAndAddController<CrmCampaignHandleFinishStateController>(CrmCampaign(_service));
+    }
+}
+
+void AddCrmDecorationsCurrencyController::SetArg(std::shared_ptr<tiles::TileBlockView> block) {
+    _decorationId = block->Id;
+    _startPosition = block->Owner().Position();
+}
+
+Task<> AddCrmDecorationsCurrencyController::Run() {
+    if (_halloweenService->InProgress() && _halloweenService->IsDecorationCollectable(_decorationId)) {
+        co_await CreateAndAddController<HalloweenTileTutorialController>();
+        if (StopToken().stop_requested()) {
+            co_return;
+        }
+        co_await CollectDecoration();
+    }
+    if (!StopToken().stop_requested()) {
+        Complete();
+    }
+}
+
+Task<> AddCrmDecorationsCurrencyController::CollectDecoration() {
+    constexpr auto kPumpkins = progress::BrimfieldRewardTypes::CrmDecorations;
+    const auto pumpkin = _atoBHelper->GetInitData(AMOUNT, kPumpkins, hud::MotionsPresetEnum::PumpkinPointPath);
+    _audioManager->PlaySound(HalloweenAudioMap::PUMPKIN_FLYING);
+    if (!_halloweenService->IsActive()) {
+        co_await CreateAndAddController<hud::SilentApplyRewardController>(pumpkin);
+        co_return;
+    }
+    const auto flight = CreateAndAddController<hud::MainAtoBRewardController>(pumpkin);
+    DispatchDivingEvent(hud::LaunchAtoBRewardEvent(hud::AtoBHelper::GetLaunchData(_startPosition, kPumpkins)));
+    co_await flight;
+    co_await NextFrame();
+}
+
+}  // namespace brim::liveops
