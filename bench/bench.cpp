@@ -2,7 +2,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
-#include <numeric>
 #include <thread>
 
 #include <SDL.h>

@@ -11,7 +11,6 @@
 #include "engine/gfx/scene_renderer.h"
 #include "engine/gfx/screen.h"
 #include "engine/time/clock.h"
-#include "engine/ui/scroll_view.h"
 #include "frame/local_storage.h"
 #include "homestead/model/homestead_models_contract.h"
 #include "homestead/service/homestead_service_contract.h"
@@ -119,10 +118,7 @@ void Session::MakeSeasonedSave(const std::filesystem::path& dataFolder) {
 }
 
 void Session::WaitFor(std::string_view path) {
-    if (!RunUntil([path] { return IsShowing(path) && !IsShowing("LoadingScreenView"); })) {
-        Screenshot("waited-in-vain");
-        throw TimeoutException(fmt::format("{} never showed", path));
-    }
+    AwaitShowing(path);
 }
 
 void Session::DismissPopups() {
@@ -132,9 +128,7 @@ void Session::DismissPopups() {
 }
 
 void Session::OpenMap(const std::string& name) {
-    auto& card = GetShowing("MapPreview_" + name);
-    card.GetInParent<ui::ScrollView>()->CenterOn(card);
-    TapUncovered(card);
+    TapUncovered(CentredMapCard(name));
     WaitFor("GalleryButton");
     DismissPopups();
 }

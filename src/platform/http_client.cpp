@@ -251,12 +251,6 @@ bool IsWellFormedUrl(const std::string& url) {
     return UrlPart(url, CURLUPART_HOST).has_value();
 }
 
-std::optional<std::string> PathAndQueryOf(const std::string& url) {
-    const auto path = UrlPart(url, CURLUPART_PATH);
-    const auto query = UrlPart(url, CURLUPART_QUERY);
-    return path && query ? *path + "?" + *query : path;
-}
-
 std::string EscapeDataString(std::string_view text) {
     return text.empty() ? "" : TakeText(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())));
 }

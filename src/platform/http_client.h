@@ -60,9 +60,8 @@ struct HttpClient {
     std::optional<std::string> Proxy;
 };
 
-// Whether the text is an absolute URL, and its path and query if so.
+// Whether the text is an absolute URL.
 bool IsWellFormedUrl(const std::string& url);
-std::optional<std::string> PathAndQueryOf(const std::string& url);
 
 // Percent-encoding of a URL's data component: all but the unreserved characters, as UTF-8 bytes.
 std::string EscapeDataString(std::string_view text);

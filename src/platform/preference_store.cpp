@@ -179,14 +179,6 @@ void PreferenceStore::DeleteKey(const std::string& key) {
     }
 }
 
-void PreferenceStore::DeleteAll() {
-    const std::scoped_lock lock(_mutex);
-    for (const auto& [key, value] : _values) {
-        _changedKeys.insert(key);
-    }
-    _values.clear();
-}
-
 void PreferenceStore::Flush() {
     const std::scoped_lock lock(_mutex);
     if (_changedKeys.empty()) {

@@ -36,7 +36,6 @@ public:
 
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
-    void DeleteAll();
 
     // Throws IOException; the changes then wait for the next flush.
     void Flush();

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/errors.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/scope_guard.h"
 #include "engine/data/codec.h"
@@ -32,6 +33,20 @@ TEST(NumberFormatTest, RoundsAsADecimalAwayFromZero) {
     EXPECT_EQ(ParseInt(" +12 "), 12);
     EXPECT_EQ(ParseInt("12x"), std::nullopt);
     EXPECT_EQ(TruncateToInt(1e30), INT_MAX);
+}
+
+TEST(ErrorsTest, TellAnyThrownValueAndTheCausesOfOurOwn) {
+    const auto cause = std::make_exception_ptr(std::invalid_argument("no such tile"));
+    const std::tuple<std::exception_ptr, const char*, const char*> cases[] = {
+        {nullptr, "", ""},
+        {std::make_exception_ptr(42), "unknown error", "unknown error"},
+        {cause, "no such tile", "invalid_argument: no such tile"},
+        {std::make_exception_ptr(Exception("the map did not load", cause)), "the map did not load",
+         "Exception: the map did not load ---> invalid_argument: no such tile"}};
+    for (const auto& [error, message, description] : cases) {
+        EXPECT_EQ(MessageOf(error), message);
+        EXPECT_EQ(Describe(error), description);
+    }
 }
 
 TEST(DateTimeTest, KeepsItsKindThroughTextAndKnowsSummerTime) {

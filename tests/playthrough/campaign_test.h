@@ -50,6 +50,25 @@ protected:
     }
 
     void LetTimeRunOut() { game_clock::SetNow(Campaign()->CampaignModel()->EndDate().AddMinutes(1)); }
+
+    // Lets time run out before the goal is met: the end popup is told once, over a restart, and pays nothing.
+    void LoseAndLook(const std::string& endPopup, const std::string& as) {
+        LetTimeRunOut();
+        Look(endPopup, as);
+        QuitAndPlayAgain();
+        WaitFor(endPopup);
+        const double coins = Coins();
+        const int packs = Packs();
+        Answer(endPopup + "/OK");
+        EXPECT_EQ(Campaign()->StateId(), CampaignState::Completed);
+
+        QuitAndPlayAgain();
+        RunFor(2);
+        EXPECT_FALSE(IsShowing(endPopup)) << "a loss is told once";
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(Packs(), packs);
+        EXPECT_EQ(Campaign()->StateId(), CampaignState::Completed);
+    }
 };
 
 }  // namespace brim::liveops

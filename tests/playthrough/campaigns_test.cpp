@@ -5,10 +5,8 @@
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "services/notifications/notification_messages.h"
-#include "support/game_test.h"
+#include "support/player_test.h"
 #include "tiles/builder/tile_builder_model_contract.h"
-#include "tiles/selector/block_selector_contract.h"
-#include "tiles/views/tile_block_view.h"
 
 namespace brim::liveops {
 namespace {
@@ -29,7 +27,7 @@ const CampaignCase kLuckyStar{"LuckyStar", {2026, 3, 11}, "LuckyStarIntroPopup",
 const CampaignCase kReskin{
     "ZizaRiriReskin", {2026, 3, 18}, "ZizaRiriReskinInfoPopup", "Play", "ZizaRiriReskinInfoPopup"};
 
-class CampaignsTest : public test::GameTest, public WithParamInterface<CampaignCase> {
+class CampaignsTest : public test::PlayerTest, public WithParamInterface<CampaignCase> {
 protected:
     static std::string Own(const std::string& view) { return GetParam().Id + view; }
     CrmCampaign Campaign() const { return Get<ICrmFeatureServiceProvider>()->GetActiveCrmCampaignService(); }
@@ -76,23 +74,7 @@ protected:
         Tap("Play");
         WaitFor("TileBackButtonView");
         const auto tile = Get<tiles::ITileBuilderModel>();
-        for (int round = 0; round < 80 && !tile->IsFullCompleted(); ++round) {
-            if (IsShowing("FreeDecorationsPopupView")) {
-                Tap("FreeDecorationsPopupView/close");
-            }
-            const auto buttons = Get<tiles::IBlockSelectorTutorial>()->GetTileButtons();
-            const auto next = std::ranges::find_if(
-                buttons, [](const auto& b) { return b->IsActiveAndEnabled() && !b->IsCompleted(); });
-            if (next != buttons.end() && !(*next)->IsSelected()) {
-                Tap((*next)->ButtonRect());
-            }
-            for (const auto& block : Scenes::World().GetAllInChildren<tiles::TileBlockView>()) {
-                if (block->IsActiveAndEnabled() && block->IsHighlighted()) {
-                    Tap(block->TutorialPlaceholder());
-                }
-            }
-            RunFor(0.6);
-        }
+        ColourInRounds([&] { return tile->IsFullCompleted(); }, 80);
         ASSERT_TRUE(tile->IsFullCompleted());
     }
 };

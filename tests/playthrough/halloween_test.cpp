@@ -89,22 +89,7 @@ TEST_F(HalloweenTest, TheWidgetLeadsToTheMapAndALossPaysNothing) {
     ASSERT_TRUE(RunUntil([&] { return Campaign()->IsOnEligibleMap(); }));
     Answer("HalloweenWidget");
     WaitFor("HalloweenCrmPopup");
-
-    LetTimeRunOut();
-    Look("HalloweenEndPopup", "8-end");
-    QuitAndPlayAgain();
-    WaitFor("HalloweenEndPopup");
-    const double coins = Coins();
-    const int packs = Packs();
-    Answer("HalloweenEndPopup/OK");
-    EXPECT_EQ(Campaign()->StateId(), CampaignState::Completed);
-
-    QuitAndPlayAgain();
-    RunFor(2);
-    EXPECT_FALSE(IsShowing("HalloweenEndPopup")) << "a loss is told once";
-    EXPECT_EQ(Coins(), coins);
-    EXPECT_EQ(Packs(), packs);
-    EXPECT_EQ(Campaign()->StateId(), CampaignState::Completed);
+    LoseAndLook("HalloweenEndPopup", "8-end");
 }
 
 }  // namespace

@@ -25,13 +25,11 @@
 #include "progress/models/resource_models.h"
 #include "services/ads/energy_video_controllers.h"
 #include "startup/features/segment_features_service.h"
-#include "support/game_test.h"
 #include "support/homestead_test.h"
+#include "support/player_test.h"
 #include "tiles/data/game_data.h"
 #include "tiles/data/map_data.h"
-#include "tiles/selector/block_selector_contract.h"
 #include "tiles/views/feature_looks.h"
-#include "tiles/views/tile_block_view.h"
 
 namespace brim::lobby {
 namespace {
@@ -69,7 +67,7 @@ private:
     std::vector<std::string> _names;
 };
 
-class LobbyTest : public test::GameTest {
+class LobbyTest : public test::PlayerTest {
 protected:
     LobbyTest() { Offline = true; }
 
@@ -90,22 +88,9 @@ protected:
         tile->EarnedStars = stars;
     }
 
-    // Taps each highlighted block, until the ground and what stands on it have earned the first star.
+    // Until the ground and what stands on it have earned the first star.
     void ColourToTheFirstStar(const progress::TileState& tile) {
-        for (int round = 0; round < 40 && tile.EarnedStars == 0; ++round) {
-            const auto buttons = Get<tiles::IBlockSelectorTutorial>()->GetTileButtons();
-            const auto next = std::ranges::find_if(
-                buttons, [](const auto& b) { return b->IsActiveAndEnabled() && !b->IsCompleted(); });
-            if (next != buttons.end() && !(*next)->IsSelected()) {
-                Tap((*next)->ButtonRect());
-            }
-            for (const auto& block : Scenes::World().GetAllInChildren<tiles::TileBlockView>()) {
-                if (tile.EarnedStars == 0 && block->IsActiveAndEnabled() && block->IsHighlighted()) {
-                    Tap(block->TutorialPlaceholder());
-                }
-            }
-            RunFor(0.6);
-        }
+        ColourInRounds([&] { return tile.EarnedStars != 0; }, 40);
     }
 
     void GoToOverview() {

@@ -92,21 +92,7 @@ TEST_F(VododEzeruTest, ALossPaysNothing) {
     Join();
     Earn(2);
     Look("LuckyStarV2Widget", "2-map");
-    LetTimeRunOut();
-    Look("VododEzeruV2EndPopup", "7-end");
-    QuitAndPlayAgain();
-    WaitFor("VododEzeruV2EndPopup");
-    const double coins = Coins();
-    const int packs = Packs();
-    Answer("VododEzeruV2EndPopup/OK");
-    EXPECT_EQ(Campaign()->StateId(), CampaignState::Completed);
-
-    QuitAndPlayAgain();
-    RunFor(2);
-    EXPECT_FALSE(IsShowing("VododEzeruV2EndPopup")) << "a loss is told once";
-    EXPECT_EQ(Coins(), coins);
-    EXPECT_EQ(Packs(), packs);
-    EXPECT_EQ(Campaign()->StateId(), CampaignState::Completed);
+    LoseAndLook("VododEzeruV2EndPopup", "7-end");
 }
 
 TEST_F(VododEzeruTest, PlayOnTheIntroOpensTheMapToColourOn) {

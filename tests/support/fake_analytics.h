@@ -48,12 +48,10 @@ public:
     std::vector<services::TileStartedEventData> TilesStarted;
     std::vector<services::TilePlayedAnalytics> TilesPlayed;
     std::vector<services::TileSharedEventData> TilesShared;
-    std::vector<std::shared_ptr<services::AnalyticsEventBase>> CustomEvents;
 
 protected:
-    Task<> SendCustomEvent(std::shared_ptr<services::AnalyticsEventBase> event, std::function<void()> setup) override {
+    Task<> SendCustomEvent(std::shared_ptr<services::AnalyticsEventBase>, std::function<void()> setup) override {
         setup();
-        CustomEvents.push_back(std::move(event));
         return CompletedTask();
     }
 

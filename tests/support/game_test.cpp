@@ -1,6 +1,5 @@
 #include "support/game_test.h"
 
-#include "engine/ui/scroll_view.h"
 #include "frame/controllers/scene_context.h"
 #include "frame/local_storage.h"
 #include "progress/models/game_model.h"
@@ -41,9 +40,7 @@ void GameTest::SkipStyleMyTilePopups() const {
 }
 
 void GameTest::OpenMap(const std::string& name) {
-    auto& card = GetShowing("MapPreview_" + name);
-    card.GetInParent<ui::ScrollView>()->CenterOn(card);
-    Tap(card);
+    Tap(CentredMapCard(name));
     WaitFor("GalleryButton");
 }
 
@@ -72,10 +69,7 @@ void GameTest::RunToMainScene() {
 }
 
 void GameTest::WaitFor(std::string_view path) {
-    if (!RunUntil([path] { return IsShowing(path) && !IsShowing("LoadingScreenView"); })) {
-        Screenshot("waited-in-vain");
-        throw TimeoutException(std::string(path) + " never showed");
-    }
+    AwaitShowing(path);
     RunFor(0.4);
 }
 

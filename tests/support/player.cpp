@@ -54,6 +54,26 @@ void Player::FinishTile() {
     }
 }
 
+void Player::ColourInRounds(const std::function<bool()>& done, int rounds) {
+    for (int round = 0; round < rounds && !done(); ++round) {
+        if (IsShowing("FreeDecorationsPopupView")) {
+            Tap("FreeDecorationsPopupView/close");
+        }
+        const auto buttons = FromScene<tiles::IBlockSelectorTutorial>()->GetTileButtons();
+        const auto next = std::ranges::find_if(
+            buttons, [](const auto& button) { return button->IsActiveAndEnabled() && !button->IsCompleted(); });
+        if (next != buttons.end() && !(*next)->IsSelected()) {
+            Tap((*next)->ButtonRect());
+        }
+        for (const auto& block : Scenes::World().GetAllInChildren<tiles::TileBlockView>()) {
+            if (!done() && block->IsActiveAndEnabled() && block->IsHighlighted()) {
+                Tap(block->TutorialPlaceholder());
+            }
+        }
+        RunFor(0.6);
+    }
+}
+
 bool Player::DismissPopup() {
     for (const auto& popup : Scenes::World().GetAllInChildren<hud::IPopup>()) {
         auto buttons = dynamic_cast<Component&>(*popup).Owner().GetAllInChildren<ui::Button>();

@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 
 namespace brim::test {
 namespace {
@@ -122,6 +123,19 @@ void ScreenDriver::TapUncovered(const SceneObject& object) {
         throw InvalidOperationException(object.Name() + " cannot be reached");
     }
     Tap(*spot);
+}
+
+void ScreenDriver::AwaitShowing(std::string_view path) {
+    if (!RunUntil([path] { return IsShowing(path) && !IsShowing("LoadingScreenView"); })) {
+        Screenshot("waited-in-vain");
+        throw TimeoutException(std::string(path) + " never showed");
+    }
+}
+
+SceneObject& ScreenDriver::CentredMapCard(const std::string& name) {
+    auto& card = GetShowing("MapPreview_" + name);
+    card.GetInParent<ui::ScrollView>()->CenterOn(card);
+    return card;
 }
 
 }  // namespace brim::test

@@ -27,6 +27,12 @@ public:
     static bool IsShowing(std::string_view path) { return FindShowing(path) != nullptr; }
     static std::vector<std::string> TextsOnScreen();
 
+    // Runs until that is showing with no loading overlay above it. Throws when it never does.
+    void AwaitShowing(std::string_view path);
+
+    // The card of a map on the overview, by its name, brought to the middle of its strip.
+    static SceneObject& CentredMapCard(const std::string& name);
+
     // Real pointer events: whatever covers the spot takes them.
     static Vec2 ScreenPointOf(const SceneObject& object);
     void Tap(Vec2 screenPoint);

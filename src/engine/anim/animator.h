@@ -66,8 +66,6 @@ public:
     void SetBool(const std::string& name, bool value) { Set(name, ParameterType::Bool, value ? 1 : 0); }
     void SetInteger(const std::string& name, int value) { Set(name, ParameterType::Int, static_cast<float>(value)); }
     void SetFloat(const std::string& name, float value) { Set(name, ParameterType::Float, value); }
-    bool GetBool(const std::string& name) const { return GetFloat(name) != 0; }
-    int GetInteger(const std::string& name) const { return static_cast<int>(GetFloat(name)); }
     float GetFloat(const std::string& name) const;
     const std::map<std::string, Parameter>& Parameters() const { return _parameters; }
 

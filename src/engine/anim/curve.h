@@ -23,7 +23,6 @@ struct Curve {
     };
 
     static Curve Linear(float from = 0, float to = 1) { return {{{0, from, 0, to - from}, {1, to, to - from, 0}}}; }
-    static Curve EaseInOut(float from = 0, float to = 1) { return {{{0, from}, {1, to}}}; }
 
     float Evaluate(float time) const;
     float operator()(float time) const { return Evaluate(time); }

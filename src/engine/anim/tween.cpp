@@ -10,7 +10,7 @@
 namespace brim::engine {
 namespace {
 
-enum class Property { None, Position, Scale, Angle, Alpha };
+enum class Property { None, Position, Scale, Alpha };
 
 }  // namespace
 
@@ -146,19 +146,9 @@ Tween MoveTo(SceneObject& object, Vec2 anchoredPosition, float seconds, Ease eas
                    anchoredPosition, seconds, std::move(ease));
 }
 
-Tween MoveToWorld(SceneObject& object, Vec3 position, float seconds, Ease ease) {
-    return Towards(object, Property::Position, &SceneObject::Position, &SceneObject::SetPosition, position, seconds,
-                   std::move(ease));
-}
-
 Tween ScaleTo(SceneObject& object, float scale, float seconds, Ease ease) {
     return Towards<Vec3>(object, Property::Scale, &SceneObject::LocalScale, &SceneObject::SetLocalScale, Vec3(scale),
                          seconds, std::move(ease));
-}
-
-Tween RotateTo(SceneObject& object, float degrees, float seconds, Ease ease) {
-    return Towards(object, Property::Angle, &SceneObject::Angle, &SceneObject::SetAngle, degrees, seconds,
-                   std::move(ease));
 }
 
 Tween FadeTo(SceneObject& object, float alpha, float seconds, Ease ease) {

@@ -45,9 +45,7 @@ Tween Call(SceneObject& owner, float afterSeconds, std::function<void()> callbac
 
 // Each sets off from where the object is when it starts, and replaces an earlier tween of the same property.
 Tween MoveTo(SceneObject& object, Vec2 anchoredPosition, float seconds, Ease ease = ease::OutQuad);
-Tween MoveToWorld(SceneObject& object, Vec3 position, float seconds, Ease ease = ease::OutQuad);
 Tween ScaleTo(SceneObject& object, float scale, float seconds, Ease ease = ease::OutQuad);
-Tween RotateTo(SceneObject& object, float degrees, float seconds, Ease ease = ease::OutQuad);
 Tween FadeTo(SceneObject& object, float alpha, float seconds, Ease ease = ease::OutQuad);
 
 void KillAll(const SceneObject& owner);

@@ -187,10 +187,6 @@ Yielded WaitWhile(std::function<bool()> condition) {
     return wait;
 }
 
-Yielded WaitUntil(std::function<bool()> condition) {
-    return WaitWhile(std::not_fn(std::move(condition)));
-}
-
 Yielded YieldValue(std::any value) {
     Yielded yielded;
     yielded.Value = std::move(value);

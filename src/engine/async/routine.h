@@ -52,7 +52,6 @@ Yielded WaitForEndOfFrame();
 Yielded WaitForSeconds(float gameSeconds);
 Yielded WaitForSecondsRealTime(float seconds);
 Yielded WaitWhile(std::function<bool()> condition);
-Yielded WaitUntil(std::function<bool()> condition);
 Yielded YieldValue(std::any value);
 
 // A sequence of steps.

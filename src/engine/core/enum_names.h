@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,16 +40,6 @@ std::string NameOf(TEnum value) {
         }
     }
     return std::to_string(static_cast<int>(value));
-}
-
-template <NamedEnum TEnum>
-std::optional<TEnum> ParseEnum(std::string_view name) {
-    for (const auto& entry : EntriesOf<TEnum>()) {
-        if (entry.Name == name) {
-            return static_cast<TEnum>(entry.Value);
-        }
-    }
-    return std::nullopt;
 }
 
 }  // namespace brim::engine

@@ -63,7 +63,6 @@ struct Color {
         return {(rgb >> 16 & 255) / 255.0f, (rgb >> 8 & 255) / 255.0f, (rgb & 255) / 255.0f, alpha};
     }
     static constexpr Color White() { return {1, 1, 1, 1}; }
-    static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
 
     constexpr Color WithAlpha(float alpha) const { return {R, G, B, alpha}; }

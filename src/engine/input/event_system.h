@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/input/input.h"
 #include "engine/scene/object_traits.h"
 
 namespace brim::engine {
@@ -16,8 +15,6 @@ public:
         }
         return nullptr;
     }
-
-    bool IsPointerOverObject() const { return input::HitTest(input::PointerPosition()) != nullptr; }
 };
 
 }  // namespace brim::engine

@@ -1,7 +1,5 @@
 #include "engine/input/pointer_router.h"
 
-#include <ranges>
-
 #include "engine/core/console.h"
 #include "engine/gfx/scene_renderer.h"
 #include "engine/gfx/screen.h"

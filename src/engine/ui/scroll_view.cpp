@@ -33,11 +33,6 @@ float ScrollView::MaxOffset() const {
     return std::max((_content->Size() - Owner().Size())[_axis], 0.0f);
 }
 
-float ScrollView::NormalizedPosition() const {
-    const float share = MaxOffset() > 0 ? Offset() / MaxOffset() : 0;
-    return _axis == 0 ? share : 1 - share;
-}
-
 void ScrollView::SetNormalizedPosition(float position) {
     Owner().LayOut();
     SetOffset((_axis == 0 ? position : 1 - position) * MaxOffset());

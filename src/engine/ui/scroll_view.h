@@ -21,7 +21,6 @@ public:
     float MaxOffset() const;
 
     // 0 is the left or the bottom end, 1 the right or the top.
-    float NormalizedPosition() const;
     void SetNormalizedPosition(float position);
 
     // Brings something inside the content as near the middle as the ends allow.

@@ -15,7 +15,6 @@ public:
 
     const std::string& Text() const { return _text; }
     void SetText(std::string text);
-    bool IsFocused() const { return _focused; }
 
     Event<const std::string&> ValueChanged;
     Event<const std::string&> EditEnded;

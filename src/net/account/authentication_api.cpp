@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "frame/app/client_type_name.h"
 #include "net/rpc/request_conveyor.h"
 #include "net/rpc/uniform_request.h"
 #include "platform/device.h"
@@ -14,7 +15,7 @@ Task<std::shared_ptr<TResponse>> AuthenticationApi::TradeToken(const char* metho
     const RpcAddress address(ServerCommunicator::Login, method, RequestPlacement::WebForms);
     const auto request = UniformRequest()
                              .WithField(tokenField, std::move(token))
-                             .WithField("clientType", kClientType)
+                             .WithField("clientType", std::string(frame::ClientTypeName::Android))
                              .WithField("clientVersion", platform::Device::Current().ApplicationVersion)
                              .WithField("timeZone", FormatTimeZone(BaseUtcOffset()));
     return _conveyor->MakeRequest<TResponse>(address.WithExpectNonSuccessStatusCode(), Sending(request.Fields()),

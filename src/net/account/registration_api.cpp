@@ -1,5 +1,6 @@
 #include "net/account/registration_api.h"
 
+#include "frame/app/client_type_name.h"
 #include "net/account/device_identifiers.h"
 #include "net/rpc/request_conveyor.h"
 
@@ -9,7 +10,7 @@ AndroidRegistrationRequest AndroidRegisterRequestFactory::Create() const {
     const auto deviceId = _androidDeviceIdProvider->GetAndroidId();
     const auto advertisingId = _advertisingIdProviderService->GetAdvertisingId();
     return {.androidId = deviceId,
-            .clientTypeName = kClientType,
+            .clientTypeName = std::string(frame::ClientTypeName::Android),
             .guid = deviceId,
             .idForAdvertiser = advertisingId,
             .serialNumber = advertisingId};

@@ -13,8 +13,6 @@ class IAdvertisingIdProviderService;
 class IAndroidDeviceIdProvider;
 class IRequestConveyor;
 
-inline constexpr const char* kClientType = "static-android-google";
-
 struct AndroidRegistrationRequest {
     std::string androidId;
     std::string clientTypeName;

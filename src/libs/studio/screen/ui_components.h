@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/event_system.h"
+#include "engine/input/pointer_listener.h"
 #include "engine/space/camera.h"
 
 namespace brim::libs {
