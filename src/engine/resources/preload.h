@@ -15,4 +15,8 @@ namespace brim::engine::resources {
 // new picture before anyone else sees it: it can make the versions that will be drawn first.
 void Preload(std::vector<std::string> paths, const std::function<void(Texture&)>& prepare = {});
 
+// The same, but returns at once: the pictures are decoded on worker threads while the game goes on. LoadSprite takes
+// one from there, and waits for it only if its decoding has not finished yet. `prepare` must be safe on any thread.
+void PreloadInBackground(std::vector<std::string> paths, std::function<void(Texture&)> prepare = {});
+
 }  // namespace brim::engine::resources

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <future>
 #include <map>
 #include <sstream>
 #include <thread>
 
 #include <fmt/format.h>
 
+#include "engine/async/background.h"
 #include "engine/core/per_run.h"
 #include "engine/data/json.h"
 #include "engine/resources/preload.h"
@@ -20,6 +22,8 @@ namespace fs = std::filesystem;
 
 struct Cache {
     std::map<std::string, Sprite, std::less<>> Sprites;
+    // Being decoded in the background. A failure is left for LoadSprite to report.
+    std::map<std::string, std::shared_future<Sprite>, std::less<>> Decoding;
 };
 
 Sprite ReadSprite(std::string_view path) {
@@ -68,11 +72,23 @@ std::optional<std::string> LoadText(std::string_view path) {
 }
 
 Sprite LoadSprite(std::string_view path) {
-    auto& sprites = PerRun<Cache>().Sprites;
+    auto& [sprites, decoding] = PerRun<Cache>();
     if (const auto cached = sprites.find(path); cached != sprites.end()) {
         return cached->second;
     }
-    const auto sprite = ReadSprite(path);
+    Sprite sprite;
+    if (const auto decoded = decoding.find(path); decoded != decoding.end()) {
+        const auto result = decoded->second;
+        decoding.erase(decoded);
+        try {
+            sprite = result.get();
+        } catch (const std::exception&) {
+            // Broken, or dropped as the game quits: read here instead.
+        }
+    }
+    if (!sprite) {
+        sprite = ReadSprite(path);
+    }
     return sprite ? sprites.emplace(path, sprite).first->second : nullptr;
 }
 
@@ -108,8 +124,52 @@ void Preload(std::vector<std::string> paths, const std::function<void(Texture&)>
     }
 }
 
+void PreloadInBackground(std::vector<std::string> paths, std::function<void(Texture&)> prepare) {
+    auto& [sprites, decoding] = PerRun<Cache>();
+    std::erase_if(paths, [&](const auto& path) { return sprites.contains(path) || decoding.contains(path); });
+    std::ranges::sort(paths);
+    paths.erase(std::ranges::unique(paths).begin(), paths.end());
+    if (paths.empty()) {
+        return;
+    }
+    struct Batch {
+        std::vector<std::string> Paths;
+        std::vector<std::promise<Sprite>> Results;
+        std::function<void(Texture&)> Prepare;
+        std::atomic<std::size_t> Next = 0;
+    };
+    const auto batch = std::make_shared<Batch>();
+    batch->Results.resize(paths.size());
+    for (std::size_t index = 0; index < paths.size(); ++index) {
+        decoding.emplace(paths[index], batch->Results[index].get_future().share());
+    }
+    batch->Paths = std::move(paths);
+    batch->Prepare = std::move(prepare);
+    // A few workers share the list, so that a long one does not fill the pool.
+    const auto workers =
+        std::min<std::size_t>(batch->Paths.size(), std::clamp(std::thread::hardware_concurrency(), 2u, 8u) - 1);
+    for (std::size_t worker = 0; worker < workers; ++worker) {
+        thread_pool::Post([batch] {
+            for (auto index = batch->Next++; index < batch->Paths.size(); index = batch->Next++) {
+                try {
+                    const auto sprite = ReadSprite(batch->Paths[index]);
+                    if (sprite && batch->Prepare) {
+                        batch->Prepare(*sprite);
+                    }
+                    batch->Results[index].set_value(sprite);
+                } catch (...) {
+                    batch->Results[index].set_exception(std::current_exception());
+                }
+            }
+        });
+    }
+}
+
 void UnloadUnused() {
-    std::erase_if(PerRun<Cache>().Sprites, [](const auto& entry) { return entry.second.use_count() == 1; });
+    auto& [sprites, decoding] = PerRun<Cache>();
+    std::erase_if(sprites, [](const auto& entry) { return entry.second.use_count() == 1; });
+    // Nobody has come for these yet; what is still being decoded is thrown away when it is done.
+    decoding.clear();
 }
 
 void ReadSettings(std::string_view name, ValueRef target) {

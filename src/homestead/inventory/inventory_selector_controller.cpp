@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/resources/preload.h"
 #include "homestead/inventory/inventory_controllers.h"
 #include "homestead/inventory/inventory_items.h"
 #include "homestead/inventory/inventory_tutorials.h"
@@ -24,6 +25,17 @@ HomesteadInventorySelectorController::HomesteadInventorySelectorController(
       _homesteadFreeCardsModel(std::move(freeCards)),
       _screenBlocker(std::move(screenBlocker)),
       _tutorial(std::move(tutorial)) {}
+
+// The pictures of every tab's cards are decoded while the first tab is looked at, so that no tab waits for them.
+void HomesteadInventorySelectorController::OnStart() {
+    std::vector<std::string> paths;
+    for (const auto& category : EntriesOf<HomesteadBlocksCategories>()) {
+        for (const auto& card : _tile->CardsThatFit({static_cast<HomesteadBlocksCategories>(category.Value)})) {
+            paths.push_back(card->PicturePath());
+        }
+    }
+    resources::PreloadInBackground(std::move(paths));
+}
 
 void HomesteadInventorySelectorController::AddEventHandlers() {
     _anywhereClickView->Clicked.Add(this, &HomesteadInventorySelectorController::OnClickOutside);

@@ -29,7 +29,7 @@ public:
                                          std::shared_ptr<TileTutorialProgress> tutorial);
 
 private:
-    void OnStart() override {}
+    void OnStart() override;
     void OnStop() override { ClearSelector(); }
     void AddEventHandlers() override;
     void RemoveEventHandlers() override;

@@ -37,6 +37,7 @@ struct HomesteadInventoryItemPrice {
 struct HomesteadInventoryData {
     // Loaded when asked for, as a visit shows only a few of the cards.
     engine::Sprite Sprite() const;
+    std::string PicturePath() const { return "Tiles/" + SpriteName; }
 
     std::int64_t CardId = 0;
     int BlockId = 0;

@@ -23,7 +23,7 @@ Cards CardsWith(Cards cards, TValue HomesteadInventoryData::* member, TValue val
 }  // namespace
 
 Sprite HomesteadInventoryData::Sprite() const {
-    return resources::LoadSprite("Tiles/" + SpriteName);
+    return resources::LoadSprite(PicturePath());
 }
 
 void HomesteadModel::CompleteCurrentMission() {

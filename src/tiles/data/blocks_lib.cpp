@@ -43,7 +43,8 @@ Sprite BlockData::GetSpriteAt(int index) const {
 }
 
 Sprite BlockData::GetTextureAt(int index) const {
-    return HasVariant(index) ? resources::LoadSprite(PicturePath(ImageFileNamesJSON[index])) : nullptr;
+    const auto path = PicturePathAt(index);
+    return path ? resources::LoadSprite(*path) : nullptr;
 }
 
 Sprite BlockData::GetRandomSprite() const {
@@ -52,6 +53,10 @@ Sprite BlockData::GetRandomSprite() const {
 
 Sprite BlockData::GetRandomTexture() const {
     return GetTextureAt(random::Range(0, VariantCount()));
+}
+
+std::optional<std::string> BlockData::PicturePathAt(int index) const {
+    return HasVariant(index) ? std::optional(PicturePath(ImageFileNamesJSON[index])) : std::nullopt;
 }
 
 std::vector<std::string> BlockData::PicturePaths() const {

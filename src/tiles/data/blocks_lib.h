@@ -39,6 +39,8 @@ struct BlockData {
     Sprite GetRandomSprite() const;
     Sprite GetRandomTexture() const;
     std::vector<std::string> PicturePaths() const;
+    // The path of a variant's picture, for resources::LoadSprite.
+    std::optional<std::string> PicturePathAt(int index) const;
 
     void Fields(FieldList& fields);
 

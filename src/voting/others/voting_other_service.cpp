@@ -111,6 +111,11 @@ Reply<VoteResponse> VotingOtherService::SendVotes(net::AsyncCall<> pairNotFoundA
     co_return _stopToken.stop_requested() ? nullptr : reply;
 }
 
+std::vector<VotingPairData> VotingOtherService::PairsToCome() const {
+    const auto& pairs = Round().Response.pairs;
+    return {pairs.begin() + std::min(VotesCount(), PairsAmount()), pairs.end()};
+}
+
 void VotingOtherService::AddVote(std::string pairId, int choiceId) {
     Round().Votes.push_back({std::move(pairId), choiceId});
     _progress->SaveProgress();

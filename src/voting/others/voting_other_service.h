@@ -27,6 +27,7 @@ public:
     int VotesCount() const override { return std::ssize(Round().Votes); }
     std::vector<VotingOtherRewardData> Rewards() const override { return Round().Response.rewardPromise; }
     VotingPairData CurrentPair() const override { return Round().Response.pairs.at(VotesCount()); }
+    std::vector<VotingPairData> PairsToCome() const override;
 
     Task<> Initialize(std::string campaignId, VoteStats voteRoundStats, std::stop_token stopToken) override;
     void UpdateVoteRoundStats(const VoteStats& voteRoundStats) override { _stats = voteRoundStats; }

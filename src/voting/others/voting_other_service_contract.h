@@ -29,6 +29,8 @@ public:
     virtual int VotesCount() const = 0;
     virtual std::vector<VotingOtherRewardData> Rewards() const = 0;
     virtual VotingPairData CurrentPair() const = 0;
+    // The current pair and those after it.
+    virtual std::vector<VotingPairData> PairsToCome() const = 0;
 
     virtual Task<> Initialize(std::string campaignId, VoteStats voteRoundStats, std::stop_token stopToken) = 0;
     virtual void UpdateVoteRoundStats(const VoteStats& voteRoundStats) = 0;

@@ -1,6 +1,7 @@
 #include "voting/scene/voting_other_controller.h"
 
 #include "engine/core/scope_guard.h"
+#include "engine/resources/preload.h"
 #include "engine/time/timer.h"
 #include "homestead/service/homestead_service_contract.h"
 #include "lobby/views/loading_screen_contract.h"
@@ -109,7 +110,24 @@ Task<bool> VotingOtherController::OpenRound(bool tryRestore) {
     }
     ShowBarState();
     _progressBar->UpdateProgress(_round->VotesCount(), _round->PairsAmount());
+    PreloadPictures();
     co_return true;
+}
+
+// The pictures of the whole round are decoded while the first pair is judged, so that no new pair waits for them.
+void VotingOtherController::PreloadPictures() const {
+    std::vector<std::string> paths;
+    for (const auto& pair : _round->PairsToCome()) {
+        for (const auto& [choice, tile] : pair.votables) {
+            for (const auto& block : tile.data.TileBlocks) {
+                const auto* data = _blocksLib->GetBlockData(block.BlockId);
+                if (const auto path = data ? data->PicturePathAt(block.BlockImageIndex) : std::nullopt) {
+                    paths.push_back(*path);
+                }
+            }
+        }
+    }
+    resources::PreloadInBackground(std::move(paths));
 }
 
 Task<VotingOtherController::RefreshCode> VotingOtherController::Refresh(bool tryRestore) {
