@@ -1,6 +1,6 @@
 #include "homestead/hud/tokens_intro_controller.h"
 
-#include "engine/core/scope_guard.h"
+#include "homestead/hud/hold_screen.h"
 #include "tiles/builder/tile_events.h"
 #include "tiles/data/map_data.h"
 
@@ -37,10 +37,7 @@ Task<> HomesteadTokensIntroController::GiveGift() {
     if (StopToken().stop_requested()) {
         co_return;
     }
-    const auto flight = FlyFrom(claim.Result().Point.Point);
-    _screenBlocker->BlockScreen();
-    const ScopeGuard unblock([this] { _screenBlocker->SetBlockerOff(); });
-    co_await flight;
+    co_await HoldScreen(_screenBlocker, FlyFrom(claim.Result().Point.Point));
     Complete();
 }
 
