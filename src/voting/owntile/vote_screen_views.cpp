@@ -129,11 +129,6 @@ void VotingFinalRewardItem::SetActive(bool isActive) {
     }
 }
 
-void VotingFinalRewardItem::ShowAmount(ui::Label& label, int amount) {
-    label.SetText(hud::CurrencyFormatter::Format(amount));
-    label.Owner().Parent()->SetActive(amount > 0);
-}
-
 void VotingResultView::Build(ui::Node& root) {
     const auto [heading, sheet] = BuildFrame(root, "Your score");
     _starsBar = AddStarsBar(heading);
