@@ -23,10 +23,16 @@ protected:
         }
     }
 
+    // Launches every flight at once; the task ends when the last has landed.
     Task<> FlyFrom(Vec3 start) {
+        return Fly([start](progress::BrimfieldRewardTypes) { return start; });
+    }
+
+    // The same, each kind from a place of its own.
+    Task<> Fly(const std::function<Vec3(progress::BrimfieldRewardTypes)>& startOf) {
         std::vector<AnyTask> flights;
         for (const auto& [type, flight] : std::exchange(_waiting, {})) {
-            DispatchDivingEvent(hud::LaunchAtoBRewardEvent(hud::AtoBHelper::GetLaunchData(start, type)));
+            DispatchDivingEvent(hud::LaunchAtoBRewardEvent(hud::AtoBHelper::GetLaunchData(startOf(type), type)));
             flights.push_back(flight);
         }
         return WhenAll(std::move(flights));

@@ -2,7 +2,6 @@
 
 #include "engine/anim/ease.h"
 #include "engine/kit/controls.h"
-#include "hud/widgets/currency_formatter.h"
 
 namespace brim::homestead {
 
@@ -124,11 +123,6 @@ void HomesteadWinFinishPopupView::OnEnable() {
     _hint->Owner().SetActive(true);
     _prizes->Parent()->SetAlpha(0);
     _submitButton->Owner().SetAlpha(0);
-}
-
-void HomesteadWinFinishPopupView::ShowReward(ui::Label& label, double value) {
-    label.Owner().Parent()->SetActive(value > 0);
-    label.SetText(hud::CurrencyFormatter::Format(value));
 }
 
 void HomesteadWinFinishPopupView::OnChestClicked() {

@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_system.h"
+#include "homestead/hud/amount_counter.h"
 #include "homestead/hud/finish_controllers.h"
 #include "homestead/hud/homestead_look.h"
 #include "homestead/hud/quest_popup_controllers.h"
@@ -54,15 +55,13 @@ class HomesteadFailedFinishPopupView final : public HomesteadPopup, public IHome
 // The grand chest, which the player taps open. It is submitted only once it has played its way out.
 class HomesteadWinFinishPopupView final : public hud::BasePopupDecorator, public IHomesteadWinFinishPopupView {
 public:
-    void SetPacksReward(double value) override { ShowReward(*_packs, value); }
-    void SetCoinsReward(double value) override { ShowReward(*_coins, value); }
-    void SetStarsReward(double value) override { ShowReward(*_stars, value); }
+    void SetPacksReward(double value) override { ShowAmount(*_packs, value); }
+    void SetCoinsReward(double value) override { ShowAmount(*_coins, value); }
+    void SetStarsReward(double value) override { ShowAmount(*_stars, value); }
     hud::BesierPointInput Point() const override { return hud::PointOf(_submitButton->Owner()); }
     void SetViewAudioManager(std::shared_ptr<hud::IViewAudioManager> audio) override { _audio = std::move(audio); }
 
 private:
-    static void ShowReward(ui::Label& label, double value);
-
     void Build(ui::Node& root) override;
     void AddAnimator(ui::Node& root);
     void OnEnable() override;

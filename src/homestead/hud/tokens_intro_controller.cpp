@@ -1,7 +1,6 @@
 #include "homestead/hud/tokens_intro_controller.h"
 
-#include "engine/core/scope_guard.h"
-#include "hud/rewardflight/reward_controllers.h"
+#include "homestead/hud/hold_screen.h"
 #include "tiles/builder/tile_events.h"
 #include "tiles/data/map_data.h"
 
@@ -25,11 +24,10 @@ bool HomesteadTokensIntroController::HandleEvent(const frame::ControllerEvent& e
 }
 
 Task<> HomesteadTokensIntroController::GiveGift() {
-    constexpr auto kTokens = progress::BrimfieldRewardTypes::HomesteadCurrency;
     constexpr auto kTrigger = HomesteadCurrencyTrigger::CurrencyIntro;
     _service->SetTokensIntroWasShown(true);
     const int amount = _economy->GetRewardBy(kTrigger) + _service->HomesteadIntroHiddenCoins();
-    const auto flight = CreateAndAddController<hud::MainAtoBRewardController>(_flights->GetInitData(amount, kTokens));
+    Credit({{progress::BrimfieldRewardTypes::HomesteadCurrency, amount}});
     _analytics->SendHomesteadCoinsReceivedEvent({.TriggeredBy = std::string(NameOf(kTrigger)),
                                                  .HomesteadTokensReceived = static_cast<double>(amount),
                                                  .CampaignTimer = static_cast<double>(_service->SecondsLeft()),
@@ -39,11 +37,7 @@ Task<> HomesteadTokensIntroController::GiveGift() {
     if (StopToken().stop_requested()) {
         co_return;
     }
-    DispatchDivingEvent(
-        hud::LaunchAtoBRewardEvent(hud::AtoBHelper::GetLaunchData(claim.Result().Point.Point, kTokens)));
-    _screenBlocker->BlockScreen();
-    const ScopeGuard unblock([this] { _screenBlocker->SetBlockerOff(); });
-    co_await flight;
+    co_await HoldScreen(_screenBlocker, FlyFrom(claim.Result().Point.Point));
     Complete();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/controllers/popup_controller.h"
+#include "homestead/hud/prize_controller.h"
 #include "homestead/model/homestead_models_contract.h"
 #include "homestead/service/homestead_analytics.h"
 #include "homestead/service/homestead_service_contract.h"
@@ -17,7 +18,7 @@ public:
 
 // Waits for the open tile to reach its top layer, and then gives the starting gift, with the tokens that were
 // put by. A player who has had it is not kept waiting.
-class HomesteadTokensIntroController final : public frame::ControllerWithUnitResult {
+class HomesteadTokensIntroController final : public PrizeController {
 public:
     HomesteadTokensIntroController(std::shared_ptr<IHomesteadService> service,
                                    std::shared_ptr<const hud::AtoBHelper> flights,
@@ -26,8 +27,8 @@ public:
                                    std::shared_ptr<IHomesteadCurrencyModel> tokens,
                                    std::shared_ptr<tiles::ITileBuilderModel> tile,
                                    std::shared_ptr<lobby::IScreenBlocker> screenBlocker)
-        : _service(std::move(service)),
-          _flights(std::move(flights)),
+        : PrizeController(std::move(flights)),
+          _service(std::move(service)),
           _analytics(std::move(analytics)),
           _economy(std::move(economy)),
           _tokens(std::move(tokens)),
@@ -40,7 +41,6 @@ private:
     Task<> GiveGift();
 
     const std::shared_ptr<IHomesteadService> _service;
-    const std::shared_ptr<const hud::AtoBHelper> _flights;
     const std::shared_ptr<IHomesteadAnalyticsService> _analytics;
     const std::shared_ptr<IHomesteadEconomicModel> _economy;
     const std::shared_ptr<IHomesteadCurrencyModel> _tokens;

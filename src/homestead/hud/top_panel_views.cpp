@@ -1,7 +1,7 @@
 #include "homestead/hud/top_panel_views.h"
 
 #include "engine/anim/tween.h"
-#include "frame/scene/safe_area.h"
+#include "homestead/hud/safe_screen.h"
 #include "hud/widgets/currency_formatter.h"
 
 namespace brim::homestead {
@@ -12,14 +12,6 @@ using progress::BrimfieldRewardTypes;
 
 constexpr Vec2 kPillSize{290, 92};
 constexpr float kPassingSeconds = 1.8f;
-
-ui::Node& AddBar(ui::Node& root) {
-    auto& safe = root.AddChild("SafeArea").Stretch().Add<frame::SafeArea>()->Owner();
-    return kit::Portrait(safe)
-        .AddChild("Bar")
-        .Place(anchor::Top, {0, -theme::Margin})
-        .SetSize({1080 - 2 * theme::Margin, theme::RoundButtonSize});
-}
 
 ui::Node& AddBackButtonPlace(ui::Node& bar, std::string name) {
     return bar.AddChild(std::move(name)).Place(anchor::Left).SetSize(Vec2(theme::RoundButtonSize));
@@ -52,7 +44,7 @@ void HomesteadLogoView::Build(ui::Node& root) {
 }
 
 void HomesteadTopPanelView::Build(ui::Node& root) {
-    auto& bar = AddBar(root);
+    auto& bar = AddTopBar(root);
     BackButton = AddBackButtonPlace(bar, "BackButton").Add<HomesteadBackButtonView>();
     Logo = bar.AddChild("Logo").Place(anchor::Top, {0, -10}).SetSize({400, 164}).Add<HomesteadLogoView>();
     Currency = bar.AddChild("Tokens").Place(anchor::Right).SetSize(kPillSize).Add<HomesteadCurrencyView>();
@@ -72,7 +64,7 @@ void PassingCounter::SetResourceAmount(double amount) {
 }
 
 void HomesteadWalletView::Build(ui::Node& root) {
-    auto& bar = AddBar(root.SetTakesPointer(false));
+    auto& bar = AddTopBar(root.SetTakesPointer(false));
     const auto landing = Shared(&AddBackButtonPlace(bar, "Landing"));
     auto& column = kit::Column(bar, theme::Gap).Place(anchor::TopLeft, {0, -2 * look::kBelowTopPanel + 60});
     for (const auto& [type, icon] :

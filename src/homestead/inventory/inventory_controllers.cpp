@@ -1,7 +1,7 @@
 #include "homestead/inventory/inventory_controllers.h"
 
-#include "engine/core/scope_guard.h"
 #include "engine/time/timer.h"
+#include "homestead/hud/hold_screen.h"
 #include "homestead/hud/tokens_intro_controller.h"
 #include "homestead/inventory/inventory_items.h"
 #include "homestead/inventory/inventory_selector_controller.h"
@@ -18,12 +18,6 @@ namespace {
 constexpr auto kOpeningHold = TimeSpan::FromSeconds(2);
 
 }  // namespace
-
-Task<> HoldScreen(std::shared_ptr<lobby::IScreenBlocker> blocker, Task<> until) {
-    blocker->BlockScreen();
-    const ScopeGuard lifted([&blocker] { blocker->SetBlockerOff(); });
-    co_await until;
-}
 
 void HomesteadInventoryController::OnStart() {
     PriceCards();

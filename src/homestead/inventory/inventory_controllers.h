@@ -64,7 +64,4 @@ private:
     const std::shared_ptr<lobby::IScreenBlocker> _screenBlocker;
 };
 
-// Takes the player's presses until the task ends, however it does.
-Task<> HoldScreen(std::shared_ptr<lobby::IScreenBlocker> blocker, Task<> until);
-
 }  // namespace brim::homestead

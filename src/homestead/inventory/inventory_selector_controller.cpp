@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/resources/preload.h"
-#include "homestead/inventory/inventory_controllers.h"
+#include "homestead/hud/hold_screen.h"
 #include "homestead/inventory/inventory_items.h"
 #include "homestead/inventory/inventory_tutorials.h"
 #include "homestead/tile/mission_tile.h"

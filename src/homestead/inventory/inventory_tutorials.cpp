@@ -1,5 +1,6 @@
 #include "homestead/inventory/inventory_tutorials.h"
 
+#include "homestead/hud/tutorial_pointing.h"
 #include "homestead/inventory/inventory_items.h"
 #include "homestead/service/homestead_service_contract.h"
 #include "homestead/tile/tile_tutorial.h"

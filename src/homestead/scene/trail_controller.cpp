@@ -6,6 +6,7 @@
 #include "frame/tools/task_utils.h"
 #include "homestead/homestead_events.h"
 #include "homestead/hud/finish_controllers.h"
+#include "homestead/hud/hold_screen.h"
 #include "homestead/hud/top_panel_controller.h"
 #include "homestead/scene/trail_navigation.h"
 #include "homestead/scene/trail_tile_states.h"
@@ -143,9 +144,7 @@ Task<> HomesteadTrailController::ShowChestRewardPopup(HomesteadChestRewardData c
 }
 
 Task<> HomesteadTrailController::BlockScreenDuring(Task<> wait) {
-    _screenBlocker->BlockScreen();
-    const ScopeGuard unblock([this] { _screenBlocker->SetBlockerOff(); });
-    co_await WithCancellation(wait, StopToken());
+    return HoldScreen(_screenBlocker, WithCancellation(std::move(wait), StopToken()));
 }
 
 Task<> HomesteadTrailController::OnTileClicked(HomesteadTrailTileDto tile) {

@@ -1,8 +1,7 @@
 #include "homestead/scene/trail_tutorial_controller.h"
 
+#include "homestead/hud/tutorial_pointing.h"
 #include "hud/widgets/anywhere_click.h"
-#include "lobby/tutorial/tutorial_masking_area.h"
-#include "lobby/tutorial/tutorial_pointer.h"
 
 namespace brim::homestead {
 
@@ -34,8 +33,7 @@ bool TrailTutorialStepController::HandleEvent(const frame::ControllerEvent& even
 
 void TrailTutorialStepController::PointAtTile() {
     const auto tile = GetTutorialTile();
-    CreateAndStart<lobby::TutorialMaskingAreaController>(Shared(&tile->Transform()));
-    CreateAndStart<lobby::TutorialPointerController>(Shared(&tile->TutorialPlaceholder()));
+    PointAt(*this, tile->Transform(), tile->TutorialPlaceholder());
     CreateAndStart<hud::AnywhereClickHandlerController>();
 }
 

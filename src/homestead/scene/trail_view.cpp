@@ -1,8 +1,8 @@
 #include "homestead/scene/trail_view.h"
 
 #include "engine/anim/ease.h"
-#include "frame/scene/safe_area.h"
 #include "homestead/hud/homestead_look.h"
+#include "homestead/hud/safe_screen.h"
 #include "hud/widgets/currency_formatter.h"
 
 namespace brim::homestead {
@@ -116,8 +116,7 @@ AnyTask HomesteadTrailView::CompleteMission(int missionId) {
 }
 
 void HomesteadTrailBottomPanel::Build(ui::Node& root) {
-    auto& safe = root.AddChild("SafeArea").Stretch().Add<frame::SafeArea>()->Owner();
-    auto& card = kit::Panel(kit::Portrait(safe), {700, 170}).Place(anchor::BottomLeft, Vec2(theme::Margin));
+    auto& card = kit::Panel(AddSafeScreen(root), {700, 170}).Place(anchor::BottomLeft, Vec2(theme::Margin));
     auto& column = kit::Column(card, 4).SetAnchoredPosition({0, 4});
     kit::Text(column, "Grand prize", theme::Body.Tinted(look::kAccent));
     auto& prizes = kit::Row(column, 1.5f * theme::Gap);

@@ -5,7 +5,6 @@
 #include "homestead/model/homestead_models_contract.h"
 #include "homestead/service/homestead_analytics.h"
 #include "homestead/service/homestead_service_contract.h"
-#include "hud/rewardflight/reward_controllers.h"
 #include "progress/record/game_wealth.h"
 #include "services/analytics/analytics_service_contract.h"
 
@@ -23,27 +22,15 @@ Task<> HomesteadPayoutController::Run() {
     if (!payout.FreeCardIds.empty()) {
         _freeCards->AddFreeCards(payout.FreeCardIds);
     }
-    const auto coins = Credit(static_cast<std::int64_t>(payout.Coins), BrimfieldRewardTypes::Coins);
-    const auto packs = Credit(payout.Packs, BrimfieldRewardTypes::Packs);
+    Credit({{BrimfieldRewardTypes::Coins, static_cast<std::int64_t>(payout.Coins)},
+            {BrimfieldRewardTypes::Packs, payout.Packs}});
     _analytics->SendEnergyUpdateEvent(NameOf(progress::BlockEnergyType::Package), payout.TriggeredBy, payout.Packs);
 
     const auto claim = co_await ShowPopup();
     if (!StopToken().stop_requested() && claim.IsCompleted()) {
-        for (const auto type : {BrimfieldRewardTypes::Coins, BrimfieldRewardTypes::Packs}) {
-            DispatchDivingEvent(
-                hud::LaunchAtoBRewardEvent(hud::AtoBHelper::GetLaunchData(claim.Result().Point.Point, type)));
-        }
-        co_await coins;
-        co_await packs;
+        co_await FlyFrom(claim.Result().Point.Point);
     }
     Complete();
-}
-
-// The amount is in the balance at once; the task ends when its flight has landed.
-Task<> HomesteadPayoutController::Credit(std::int64_t amount, BrimfieldRewardTypes type) {
-    if (amount > 0) {
-        co_await CreateAndAddController<hud::MainAtoBRewardController>(_flights->GetInitData(amount, type));
-    }
 }
 
 HomesteadPayoutController::Payout HomesteadMissionCompleteController::Prepare() {

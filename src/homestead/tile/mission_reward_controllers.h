@@ -1,13 +1,11 @@
 #pragma once
 
 #include "frame/controllers/popup_controller.h"
+#include "homestead/hud/prize_controller.h"
 #include "homestead/model/homestead_constants.h"
 #include "homestead/tile/mission_popups_contract.h"
 #include "progress/models/brimfield_reward.h"
 
-namespace brim::hud {
-class AtoBHelper;
-}
 namespace brim::services {
 class IAnalyticsService;
 }
@@ -21,8 +19,8 @@ class IHomesteadModel;
 class IHomesteadRareModel;
 class IHomesteadService;
 
-// Credits a reward, shows it in a popup, and then flies its coins and packs to their counters.
-class HomesteadPayoutController : public frame::ControllerWithUnitResult {
+// Credits a reward with its free cards, shows it in a popup, and then flies its coins and packs to their counters.
+class HomesteadPayoutController : public PrizeController {
 protected:
     struct Payout {
         CardIds FreeCardIds;
@@ -35,7 +33,7 @@ protected:
     HomesteadPayoutController(std::shared_ptr<IHomesteadFreeCardsModel> freeCards,
                               std::shared_ptr<services::IAnalyticsService> analytics,
                               std::shared_ptr<const hud::AtoBHelper> flights)
-        : _freeCards(std::move(freeCards)), _analytics(std::move(analytics)), _flights(std::move(flights)) {}
+        : PrizeController(std::move(flights)), _freeCards(std::move(freeCards)), _analytics(std::move(analytics)) {}
 
     virtual Payout Prepare() = 0;
     virtual Claim ShowPopup() = 0;
@@ -43,11 +41,9 @@ protected:
 private:
     void OnStart() final { FailOnError(Run()); }
     Task<> Run();
-    Task<> Credit(std::int64_t amount, progress::BrimfieldRewardTypes type);
 
     const std::shared_ptr<IHomesteadFreeCardsModel> _freeCards;
     const std::shared_ptr<services::IAnalyticsService> _analytics;
-    const std::shared_ptr<const hud::AtoBHelper> _flights;
 };
 
 // Pays a mission, twice over when its tile has all the rares it asks for. Takes the mission's id.

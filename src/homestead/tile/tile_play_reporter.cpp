@@ -5,6 +5,7 @@
 #include "engine/time/clock.h"
 #include "homestead/service/homestead_service_contract.h"
 #include "tiles/builder/tile_builder_model_contract.h"
+#include "voting/core/trail_tile_status_converter.h"
 #include "voting/core/voting_helper.h"
 #include "voting/core/voting_service_contract.h"
 

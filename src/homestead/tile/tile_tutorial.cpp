@@ -1,9 +1,8 @@
 #include "homestead/tile/tile_tutorial.h"
 
 #include "frame/local_storage.h"
+#include "homestead/hud/tutorial_pointing.h"
 #include "homestead/service/homestead_service_contract.h"
-#include "lobby/tutorial/tutorial_masking_area.h"
-#include "lobby/tutorial/tutorial_pointer.h"
 #include "tiles/views/tile_block_view.h"
 
 namespace brim::homestead {
@@ -23,11 +22,6 @@ bool TileTutorialProgress::IsSubmitStepDue() const {
 void TileTutorialProgress::CompleteSubmitStep() {
     _storage->SetData(_keys->TutorialSubmitButtonStepPrefKey(), true);
     _service->MarkTutorialCompleted();
-}
-
-void PointAt(frame::ControllerBase& step, ui::Node& object, ui::Node& spot) {
-    step.CreateAndStart<lobby::TutorialPointerController>(lobby::PointerTarget(Shared(&spot)));
-    step.CreateAndStart<lobby::TutorialMaskingAreaController>(Shared(&object));
 }
 
 void HomesteadTileBuilderBlocksTutorialController::OnStart() {

@@ -33,9 +33,6 @@ private:
     const std::shared_ptr<HomesteadTutorialStepKeyFormatter> _keys;
 };
 
-// Dims all but the object and points at a spot on it, for as long as the step runs.
-void PointAt(frame::ControllerBase& step, ui::Node& object, ui::Node& spot);
-
 // Points at the first block of a type, and waits for a touch on it. Takes the block's id.
 class HomesteadTileBuilderBlocksTutorialController final : public frame::ControllerWithUnitResult,
                                                            public frame::IControllerArgsProvider<int> {

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "homestead/model/trail_tile_status.h"
 #include "progress/record/coords.h"
 
 namespace brim::voting {
@@ -18,19 +17,4 @@ std::string GetTileId(int id);
 progress::Coords2D GetCoordByItemId(std::string_view id);
 
 }  // namespace VotingHelper
-
-namespace VotingAnalyticsMissionStatus {
-inline constexpr const char* OpenToColor = "open.to.color";
-inline constexpr const char* WaitingForVotes = "waiting.for.votes";
-inline constexpr const char* GetVotingPrize = "get.voting.prize";
-inline constexpr const char* Review = "review";
-}  // namespace VotingAnalyticsMissionStatus
-
-namespace TrailTileStatusConverter {
-
-// An unknown status is reported, and Idle.
-homestead::TrailTileStatus ConvertServerStateToClient(std::string_view serverStatus);
-std::string ConvertServerStateToMissionStatus(std::string_view serverStatus);
-
-}  // namespace TrailTileStatusConverter
 }  // namespace brim::voting

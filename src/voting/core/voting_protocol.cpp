@@ -1,5 +1,6 @@
 #include "voting/core/voting_protocol.h"
 
+#include "voting/core/trail_tile_status_converter.h"
 #include "voting/core/voting_helper.h"
 
 namespace brim::voting {

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "engine/core/scope_guard.h"
 #include "frame/tools/countdown.h"
+#include "homestead/service/homestead_analytics.h"
 #include "progress/economy/coin_value.h"
 #include "voting/core/voting_constants.h"
 #include "voting/core/voting_helper.h"
@@ -184,7 +183,7 @@ void VotingService::SendRewardAnalytics(int tileId) {
         return;
     }
     auto report = ScoreReportOf(tile->stats.value_or(VoteItemStatusStats()));
-    report.MissionId = fmt::format("{0}.{1}", campaign->AnalyticsCampaignId(), tileId + 1);
+    report.MissionId = homestead::HomesteadAnalyticsHelper::GetMissionId(campaign->AnalyticsCampaignId(), tileId);
     VotingAnalyticsHelper::FillVotingReceivedExtraRewards(*reward, report.ExtraRewards, *this);
     _analytics->SendVotingScoreReceivedEvent(report);
     reported.push_back(tile->id);

@@ -2,6 +2,7 @@
 
 #include "frame/controllers/popup_controller.h"
 #include "frame/local_storage.h"
+#include "homestead/model/homestead_constants.h"
 #include "hud/widgets/swipe_tap_detect.h"
 
 namespace brim::homestead {
@@ -34,7 +35,7 @@ public:
           _homestead(std::move(homestead)) {}
 
 private:
-    std::string TriggeredBy() const override { return "HomesteadTutorial"; }
+    std::string TriggeredBy() const override { return homestead::HomesteadConstants::TriggeredByHomesteadTutorial; }
     void OnStart() override;
     void OnStop() override;
     void AddEventHandlers() override;

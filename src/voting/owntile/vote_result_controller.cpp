@@ -2,6 +2,7 @@
 
 #include "engine/text/number_format.h"
 #include "homestead/hud/out_of_tokens_controller.h"
+#include "homestead/model/homestead_constants.h"
 #include "homestead/service/homestead_service_contract.h"
 #include "hud/rewardflight/reward_controllers.h"
 #include "voting/common/no_connection_controller.h"
@@ -132,7 +133,8 @@ Task<bool> HomesteadVoteResultController::CanAffordCard() {
     if (!_offerPrice || _tokens->Amount() >= static_cast<double>(*_offerPrice)) {
         co_return true;
     }
-    co_await CreateAndAddController<homestead::HomesteadOutOfTokensPopupController>(std::string("HomesteadOutOfToken"));
+    co_await CreateAndAddController<homestead::HomesteadOutOfTokensPopupController>(
+        std::string(homestead::HomesteadConstants::TriggeredByOutOfTokens));
     co_return false;
 }
 

@@ -1,7 +1,7 @@
 #include "voting/owntile/vote_screen_views.h"
 
 #include "engine/anim/tween.h"
-#include "frame/scene/safe_area.h"
+#include "homestead/hud/safe_screen.h"
 #include "tiles/views/tile_screen_layout.h"
 #include "voting/common/vote_stars_bar_view.h"
 #include "voting/common/voting_look.h"
@@ -36,7 +36,7 @@ std::shared_ptr<VoteStarsBarView> AddStarsBar(ui::Node& heading) {
 }  // namespace
 
 VoteTileScreenView::Frame VoteTileScreenView::BuildFrame(ui::Node& root, std::string title) {
-    auto& screen = kit::Portrait(root.AddChild("SafeArea").Stretch().Add<frame::SafeArea>()->Owner());
+    auto& screen = homestead::AddSafeScreen(root);
     _tileContainer = Shared(
         &screen.AddChild("TileContainer")
              .Stretch({.Left = theme::Margin, .Right = theme::Margin, .Top = 420, .Bottom = kSheetHeight + 100}));
@@ -127,11 +127,6 @@ void VotingFinalRewardItem::SetActive(bool isActive) {
         SetRewardCoins(0);
         SetRewardPacks(0);
     }
-}
-
-void VotingFinalRewardItem::ShowAmount(ui::Label& label, int amount) {
-    label.SetText(hud::CurrencyFormatter::Format(amount));
-    label.Owner().Parent()->SetActive(amount > 0);
 }
 
 void VotingResultView::Build(ui::Node& root) {

@@ -2,6 +2,7 @@
 
 #include "engine/kit/kit.h"
 #include "frame/view_component.h"
+#include "homestead/hud/amount_counter.h"
 #include "voting/owntile/vote_screens_contract.h"
 
 namespace brim::voting {
@@ -83,15 +84,13 @@ public:
     explicit VotingFinalRewardItem(const ui::TextStyle& style) : _style(style) {}
 
     void SetActive(bool isActive) override;
-    void SetRewardCoins(int coins) { ShowAmount(*_coins, coins); }
-    void SetRewardPacks(int packs) { ShowAmount(*_packs, packs); }
+    void SetRewardCoins(int coins) { homestead::ShowAmount(*_coins, coins); }
+    void SetRewardPacks(int packs) { homestead::ShowAmount(*_packs, packs); }
 
 protected:
     void Build(ui::Node& root) override;
 
 private:
-    static void ShowAmount(ui::Label& label, int amount);
-
     const ui::TextStyle _style;
     kit::Label _coins;
     kit::Label _packs;

@@ -1,7 +1,6 @@
 #include "voting/scene/voting_other_tutorials.h"
 
-#include "lobby/tutorial/tutorial_masking_area.h"
-#include "lobby/tutorial/tutorial_pointer.h"
+#include "homestead/hud/tutorial_pointing.h"
 
 namespace brim::voting {
 
@@ -19,9 +18,7 @@ void VotingOtherSelectTutorialController::OnStart() {
         Complete();
         return;
     }
-    CreateAndStart<lobby::TutorialPointerController>(
-        lobby::PointerTarget(Shared(&_pairView->TutorialPointerTransform())));
-    CreateAndStart<lobby::TutorialMaskingAreaController>(Shared(&_pairView->TutorialHiglightTransform()));
+    homestead::PointAt(*this, _pairView->TutorialHiglightTransform(), _pairView->TutorialPointerTransform());
 }
 
 void VotingOtherSelectTutorialController::AddEventHandlers() {

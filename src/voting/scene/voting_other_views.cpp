@@ -2,34 +2,20 @@
 
 #include "engine/anim/animator.h"
 #include "engine/kit/controls.h"
-#include "frame/scene/safe_area.h"
+#include "homestead/hud/safe_screen.h"
 #include "hud/widgets/currency_formatter.h"
 #include "voting/common/voting_look.h"
 
 namespace brim::voting {
-namespace {
-
-ui::Node& AddSafeScreen(ui::Node& root) {
-    return kit::Portrait(root.AddChild("SafeArea").Stretch().Add<frame::SafeArea>()->Owner());
-}
-
-}  // namespace
-
-ui::Node& AddTopBar(ui::Node& root) {
-    auto& screen = AddSafeScreen(root);
-    return screen.AddChild("Bar")
-        .Place(anchor::Top, {0, -theme::Margin})
-        .SetSize({screen.Size().x - 2 * theme::Margin, theme::RoundButtonSize});
-}
 
 void VotingOtherBackButtonView::Build(ui::Node& root) {
-    const auto button = kit::RoundButton(AddTopBar(root), "back");
+    const auto button = kit::RoundButton(homestead::AddTopBar(root), "back");
     button->Owner().Place(anchor::Left);
     button->Clicked.Add(this, [this] { Clicked(); });
 }
 
 void VotingOtherSkipButton::Build(ui::Node& root) {
-    const auto button = kit::SecondaryButton(AddSafeScreen(root), "Skip");
+    const auto button = kit::SecondaryButton(homestead::AddSafeScreen(root), "Skip");
     button->Owner().Place(anchor::Bottom, {0, theme::Margin}).SetSize({340, 124});
     button->Clicked.Add(this, [this] { Clicked(); });
 }

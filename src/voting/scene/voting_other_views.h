@@ -9,9 +9,6 @@ class Animator;
 
 namespace brim::voting {
 
-// The strip along the top of the screen, which the back button and the progress bar share.
-ui::Node& AddTopBar(ui::Node& root);
-
 class VotingOtherBackButtonView final : public frame::ViewComponent, public IVotingOtherBackButton {
 protected:
     void Build(ui::Node& root) override;

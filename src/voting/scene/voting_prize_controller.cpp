@@ -3,8 +3,6 @@
 #include "engine/async/cancellation.h"
 #include "engine/text/number_format.h"
 #include "hud/audio/audio_manager.h"
-#include "hud/rewardflight/atob_helper.h"
-#include "hud/rewardflight/reward_controllers.h"
 #include "voting/core/voting_constants.h"
 #include "voting/core/voting_service_contract.h"
 
@@ -34,13 +32,7 @@ std::array<progress::BrimfieldReward, 2> VotingPrizeController::GenerateBrimfiel
 
 Task<> VotingPrizeController::Run() {
     const auto [first, second] = GenerateBrimfieldRewards();
-    std::vector<AnyTask> flights;
-    for (const auto& [type, amount] : {first, second}) {
-        if (amount > 0) {
-            flights.push_back(
-                CreateAndAddController<hud::MainAtoBRewardController>(_flights->GetInitData(amount, type)));
-        }
-    }
+    Credit({{first.RewardTypes, first.RewardValue}, {second.RewardTypes, second.RewardValue}});
     _screen->SetFirstItem(first.RewardValue, first.RewardTypes);
     _screen->SetSecondItem(second.RewardValue, second.RewardTypes);
     _screen->SetActive(true);
@@ -48,12 +40,11 @@ Task<> VotingPrizeController::Run() {
 
     co_await Next(_screen->ClaimClicked, StopToken());
     _audio->PlaySound(VoteAudioMap::ClaimVote);
-    DispatchDivingEvent(
-        hud::LaunchAtoBRewardEvent(_flights->GetLaunchData(_screen->FirstItemPoint(), first.RewardTypes)));
-    DispatchDivingEvent(
-        hud::LaunchAtoBRewardEvent(_flights->GetLaunchData(_screen->SecondItemPoint(), second.RewardTypes)));
+    const auto flights = Fly([&](BrimfieldRewardTypes type) {
+        return type == first.RewardTypes ? _screen->FirstItemPoint() : _screen->SecondItemPoint();
+    });
     _screen->SetActive(false);
-    co_await WhenAll(std::move(flights));
+    co_await flights;
     Complete();
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "frame/controllers/controller.h"
+#include "homestead/hud/prize_controller.h"
 #include "voting/scene/voting_other_contract.h"
 
 namespace brim::hud {
-class AtoBHelper;
 class IAudioManager;
 }  // namespace brim::hud
 
@@ -17,15 +16,15 @@ struct VotingPrizeControllerData {
 };
 
 // Pays a round's gift as it opens. Claiming only flies it to the counters, and ends the screen.
-class VotingPrizeController final : public frame::ControllerWithUnitResult,
+class VotingPrizeController final : public homestead::PrizeController,
                                     public frame::IControllerArgsProvider<VotingPrizeControllerData> {
 public:
     VotingPrizeController(std::shared_ptr<IVotingService> voting, std::shared_ptr<IVotingPrizeScreen> screen,
                           std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<const hud::AtoBHelper> flights)
-        : _voting(std::move(voting)),
+        : PrizeController(std::move(flights)),
+          _voting(std::move(voting)),
           _screen(std::move(screen)),
-          _audio(std::move(audio)),
-          _flights(std::move(flights)) {}
+          _audio(std::move(audio)) {}
 
     void SetArg(VotingPrizeControllerData data) override { _data = std::move(data); }
 
@@ -40,7 +39,6 @@ private:
     const std::shared_ptr<IVotingService> _voting;
     const std::shared_ptr<IVotingPrizeScreen> _screen;
     const std::shared_ptr<hud::IAudioManager> _audio;
-    const std::shared_ptr<const hud::AtoBHelper> _flights;
     VotingPrizeControllerData _data;
 };
 

@@ -2,7 +2,7 @@
 
 #include "engine/anim/ease.h"
 #include "engine/ui/layout.h"
-#include "hud/widgets/currency_formatter.h"
+#include "homestead/hud/amount_counter.h"
 #include "lobby/views/lobby_layout.h"
 
 namespace brim::voting {
@@ -78,8 +78,7 @@ void HomesteadVotingMissionRewardView::SetItemSprite(Sprite sprite) {
 
 void HomesteadVotingMissionRewardView::Total::Add(float amount) {
     Value += amount;
-    Text->SetText(hud::CurrencyFormatter::Format(Value));
-    Text->Owner().Parent()->SetActive(Value > 0);
+    homestead::ShowAmount(*Text, Value);
 }
 
 void HomesteadVotingMissionInfoPopupView::Build(ui::Node& root) {

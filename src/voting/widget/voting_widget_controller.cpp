@@ -1,9 +1,8 @@
 #include "voting/widget/voting_widget_controller.h"
 
 #include "frame/logging/tracelog_constants.h"
+#include "homestead/hud/tutorial_pointing.h"
 #include "homestead/service/homestead_service_contract.h"
-#include "lobby/tutorial/tutorial_masking_area.h"
-#include "lobby/tutorial/tutorial_pointer.h"
 #include "progress/models/game_model.h"
 #include "startup/services/timer_service.h"
 #include "tiles/data/game_data.h"
@@ -83,9 +82,7 @@ void VotingWidgetTutorialController::OnStart() {
     } else if (_storage->GetData<bool>(StepPrefKey)) {
         Complete();
     } else {
-        CreateAndStart<lobby::TutorialPointerController>(
-            lobby::PointerTarget(Shared(&_view->TutorialPointerTransform())));
-        CreateAndStart<lobby::TutorialMaskingAreaController>(Shared(&_view->RootTransform()));
+        homestead::PointAt(*this, _view->RootTransform(), _view->TutorialPointerTransform());
     }
 }
 
