@@ -14,7 +14,8 @@ constexpr float kSlideSeconds = 0.3f;
 
 }  // namespace
 
-void ShowSystemNotice(const std::string& title, const std::string& text, float seconds) {
+void ShowSystemNotice(const std::string& title, const std::string& text, float seconds,
+                      std::optional<NoticeAction> action) {
     for (const auto& child : Scenes::Persistent().Children()) {
         if (child->Name() == kName) {
             child->Destroy();
@@ -27,6 +28,9 @@ void ShowSystemNotice(const std::string& title, const std::string& text, float s
     column->FitsHeight = true;
     kit::Paragraph(card, title)->Alignment = anchor::Left;
     kit::Paragraph(card, text, theme::Small)->Alignment = anchor::Left;
+    if (action) {
+        kit::PrimaryButton(card, action->Caption)->Clicked.Add(&card, std::move(action->Run));
+    }
 
     card.LayOut();
     const Vec2 hidden(0, card.Size().y + theme::Gap);
@@ -34,6 +38,9 @@ void ShowSystemNotice(const std::string& title, const std::string& text, float s
     const auto leave = [&card, &canvas, hidden] {
         tween::MoveTo(card, hidden, kSlideSeconds).OnComplete([&canvas] { canvas.Destroy(); });
     };
+    if (action) {
+        return;
+    }
     card.Add<PointerListener>()->Clicked.Add(&card, [leave](const Pointer&) { leave(); });
     if (seconds > 0) {
         tween::Call(card, seconds, leave);

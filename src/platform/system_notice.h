@@ -1,13 +1,23 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/core.h"
 
 namespace brim::platform {
 
+// What a notice offers to do, on a button of its own.
+struct NoticeAction {
+    std::string Caption;
+    std::function<void()> Run;
+};
+
 // A card that slides in above the whole game, as the phone's own banners do. It leaves when it is tapped,
 // or after that many seconds; with 0 it waits for the tap. A new one replaces the last.
-void ShowSystemNotice(const std::string& title, const std::string& text, float seconds = 6);
+// With an action it stays until the action's button is pressed, which runs it.
+void ShowSystemNotice(const std::string& title, const std::string& text, float seconds = 6,
+                      std::optional<NoticeAction> action = std::nullopt);
 
 }  // namespace brim::platform

@@ -10,6 +10,7 @@
 #include "localserver/local_server.h"
 #include "platform/data_folder.h"
 #include "platform/device.h"
+#include "startup/failure_notice.h"
 #include "startup/game.h"
 
 namespace brim::startup {
@@ -65,7 +66,8 @@ void Declare(CLI::App& app, Options& options) {
     app.add_flag("--offline", options.Offline, "Play without any server")->excludes(server);
 }
 
-void Play(const Options& options) {
+// Answers whether the player asked for the game to start again.
+bool Play(const Options& options) {
     if (!resources::Locate("levels/maps", {".json"})) {
         throw IOException("The game's assets are missing from " + resources::Root().string());
     }
@@ -81,6 +83,7 @@ void Play(const Options& options) {
     LaunchGame(builtInServer ? builtInServer->BaseUrl() : options.ServerUrl);
     WindowLoop(runtime, "Brim Field", options.Size).Run();
     thread_pool::WaitUntilIdle(kQuitGraceMilliseconds);
+    return IsStartAgainRequested();
 }
 
 }  // namespace
@@ -92,7 +95,8 @@ int main(int argc, char** argv) {
         brim::startup::Options options;
         brim::startup::Declare(app, options);
         app.parse(argc, argv);
-        brim::startup::Play(options);
+        while (brim::startup::Play(options)) {
+        }
         return 0;
     } catch (const CLI::Success& helpOrVersion) {
         return app.exit(helpOrVersion);

@@ -59,6 +59,30 @@ TEST_F(DebugPanelTest, ControlsChangeTheRunningGame) {
     EXPECT_THAT(TextsOnScreen(), Contains("20.0 ms a frame, 20.0 at worst"));
 }
 
+TEST_F(DebugPanelTest, TheCurrentTabIsMarkedAndSkippingTheTutorialSaysWhen) {
+    Play();
+    RunFor(1);
+    Tap("bug");
+    WaitFor("Expanded");
+    const auto marked = [] {
+        std::vector<std::string> tabs;
+        for (const auto* tab : {"Cheats", "Features", "Settings"}) {
+            if (IsShowing(std::string("Expanded/") + tab + "/Current")) {
+                tabs.emplace_back(tab);
+            }
+        }
+        return tabs;
+    };
+    EXPECT_THAT(marked(), ElementsAre("Cheats"));
+    for (const auto* tab : {"Features", "Settings", "Features", "Cheats"}) {
+        Tap(std::string("Expanded/") + tab);
+        EXPECT_THAT(marked(), ElementsAre(tab));
+    }
+    Tap("Expanded/Features");
+    Screenshot("debug-panel-features");
+    EXPECT_THAT(TextsOnScreen(), Contains(HasSubstr("next launch")));
+}
+
 TEST_F(DebugPanelTest, CheatPopupAppliesAllOfItsValuesOrNone) {
     Play();
     const auto root = std::make_shared<test::TestRootController>();

@@ -2,6 +2,7 @@
 #include "hud/hud_test.h"
 #include "hud/popups/base_crm_popup_controller.h"
 #include "hud/popups/explanation_popup_controller.h"
+#include "hud/popups/popup_turns.h"
 #include "hud/popups/rate_us_popup_controller.h"
 #include "hud/popups/spent_energy_popup_controller.h"
 #include "hud/popups/support_link.h"
@@ -64,6 +65,33 @@ TEST_F(PopupsTest, TheRatingDecidesBetweenSupportAndTheStore) {
 
     EXPECT_THAT(Analytics->Reports, ElementsAre("RateUs 3", "RateUs 4"));
     EXPECT_THAT(platform::Device::Current().OpenedUrls, ElementsAre(HasSubstr("support"), HasSubstr("store")));
+}
+
+TEST_F(PopupsTest, PopupsThatOpenByThemselvesTakeTurnsOnTheScreen) {
+    std::array<std::stop_source, 4> owners;
+    std::array<std::optional<PopupTurns::Turn>, 4> turns;
+    for (std::size_t i = 0; i < turns.size(); ++i) {
+        turns.at(i).emplace(owners.at(i).get_token());
+    }
+    const auto ready = [&] {
+        RunFor(0.1);
+        std::string pattern;
+        for (const auto& turn : turns) {
+            pattern += !turn ? '-' : turn->Ready().IsPending() ? '.' : 'R';
+        }
+        return pattern;
+    };
+    EXPECT_EQ(ready(), "R...");
+
+    owners[2].request_stop();
+    EXPECT_EQ(ready(), "R.R.") << "a waiter that stops goes on at once, to see its stop";
+    turns[0].reset();
+    EXPECT_EQ(ready(), "-RR.");
+    owners[1].request_stop();
+    EXPECT_EQ(ready(), "-RRR") << "one that stops on the screen gives it up";
+    EXPECT_TRUE(PopupTurns::Current().IsHeld());
+    turns[3].reset();
+    EXPECT_FALSE(PopupTurns::Current().IsHeld()) << "the stopped waiter left the line";
 }
 
 TEST_F(PopupsTest, AUserIdCannotAddToTheSupportLink) {

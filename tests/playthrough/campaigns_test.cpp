@@ -101,6 +101,10 @@ TEST_P(CampaignsTest, AWinIsPaidOnceEvenIfTheGameIsClosedOnIt) {
     EXPECT_TRUE(Campaign()->InProgress()) << "it does not end under the player's hands";
     EXPECT_EQ(IsShowing(Own("Widget")), GetParam().Id == "LuckyStar");
     Tap("TileBackButtonView/back");
+    WaitFor("RateUsPopup");
+    RunFor(2);
+    EXPECT_FALSE(IsShowing(Own("WinPopup"))) << "one popup at a time: the win waits for the rating";
+    Tap("RateUsPopup/Later");
     Look(Own("WinPopup"), "5-win");
 
     QuitAndPlayAgain();

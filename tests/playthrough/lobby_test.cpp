@@ -391,6 +391,24 @@ TEST_F(LobbyTest, WidgetsAndBannersLeaveTheMapAndTheCardsInReach) {
     EXPECT_FALSE(IsShowing("SmTile[2,2]"));
 }
 
+TEST_F(LobbyTest, MapWidgetsAndButtonsKeepToThePanelsColumnInAnyWindow) {
+    PlayWithoutTutorial(12);
+    OpenMap("Sunny Corner");
+    const auto slots = Get<MapWidgetSlots>();
+    kit::Panel(slots->Left(), MapWidgetSlots::kWidgetSize);
+    kit::Panel(slots->Right(), MapWidgetSlots::kWidgetSize);
+    for (const Vec2i& size : {Vec2i(540, 960), Vec2i(1280, 720), Vec2i(960, 540)}) {
+        screen::SetSize(size);
+        RunFor(0.2);
+        Screenshot("9-widgets-" + std::to_string(size.x) + "x" + std::to_string(size.y));
+        const auto bar = GetShowing("TopPanelView/Bar").WorldRect();
+        const float tolerance = bar.Size().x / 100;
+        EXPECT_NEAR(slots->Left().WorldRect().Min.x, bar.Min.x, tolerance) << size.x << "x" << size.y;
+        EXPECT_NEAR(slots->Right().WorldRect().Max.x, bar.Max.x, tolerance) << size.x << "x" << size.y;
+        EXPECT_NEAR(GetShowing("gallery").WorldRect().Max.x, bar.Max.x, tolerance) << size.x << "x" << size.y;
+    }
+}
+
 class LobbyInAQuestTest : public test::HomesteadTest {
 protected:
     LobbyInAQuestTest() { ServerSettings.Gifts.clear(); }

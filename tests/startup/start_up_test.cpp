@@ -7,6 +7,7 @@
 #include "progress/models/resource_models.h"
 #include "progress/record/player_progress_data.h"
 #include "progress/store/progress_data_service.h"
+#include "startup/failure_notice.h"
 #include "startup/features/game_features_config.h"
 #include "startup/game_session.h"
 #include "startup/scene_index.h"
@@ -71,6 +72,14 @@ TEST_F(StartUpTest, FailingServiceIsToldOnScreenAndTheOverlayLifts) {
     Screenshot("start-up-failure");
     EXPECT_THAT(TextsOnScreen(), Contains("The well is dry"));
     EXPECT_THAT(TakeConsoleErrors(), ElementsAre(HasSubstr("The game could not start")));
+
+    // The way on is a new start, with nothing of this one left over.
+    Tap("SystemNotice/Try again");
+    EXPECT_TRUE(IsStartAgainRequested());
+    EXPECT_TRUE(Runtime::Current().IsQuitting());
+    QuitAndPlayAgain();
+    EXPECT_FALSE(IsStartAgainRequested());
+    EXPECT_TRUE(Scenes::IsLoaded(SceneIndex::Base));
 }
 
 // Services start one after another in the order in which they are bound.

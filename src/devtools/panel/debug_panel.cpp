@@ -46,16 +46,17 @@ void DebugPanel::Build(ui::Node& root) {
     auto& panel = kit::PopupPanel(*_panel, "Debug", theme::Night);
     kit::CloseButton(panel)->Clicked.Add(this, [this] { OnDebugButtonClicked(); });
     auto& tabs = kit::Row(panel);
-    AddButton(tabs, "Cheats", kMedium, OnTabCheatsClicked, theme::Night);
-    AddButton(tabs, "Features", kMedium, OnTabFeaturesClicked, theme::Night);
-    AddButton(tabs, "Settings", kMedium, OnTabSettingsClicked, theme::Night);
+    _cheatsMark = AddTabButton(tabs, "Cheats", OnTabCheatsClicked);
+    _featuresMark = AddTabButton(tabs, "Features", OnTabFeaturesClicked);
+    _settingsMark = AddTabButton(tabs, "Settings", OnTabSettingsClicked);
 
     _cheatsTab = Shared(&kit::Column(panel));
     BuildCheats(*_cheatsTab);
 
     _featuresTab = Shared(&kit::Column(panel));
     AddButton(*_featuresTab, "Fill layer", kWide, OnFillLayerButtonClicked);
-    AddButton(*_featuresTab, "Skip tutorial", kWide, OnSkipTutorialCLicked);
+    // The tutorial that runs goes on: the record is read again only at the next launch.
+    AddButton(*_featuresTab, "Skip tutorial at next launch", kWide, OnSkipTutorialCLicked);
 
     _settingsTab = Shared(&kit::Column(panel));
     _proxyAddress = kit::TextField(*_settingsTab, "Proxy address", kWide);
@@ -109,6 +110,15 @@ DebugPanel::Field DebugPanel::AddBalance(ui::Node& tab, const std::string& icon,
 
 void DebugPanel::AddButton(ui::Node& parent, std::string caption, float width, Event<>& raised, Color color) {
     SmallButton(parent, std::move(caption), width, color)->Clicked.Add(this, [&raised] { raised(); });
+}
+
+// A tab's button carries a bar underneath while its tab is the one shown.
+std::shared_ptr<ui::Node> DebugPanel::AddTabButton(ui::Node& tabs, std::string caption, Event<>& raised) {
+    auto& button = SmallButton(tabs, std::move(caption), kMedium, theme::Night)->Owner();
+    button.Get<ui::Button>()->Clicked.Add(this, [&raised] { raised(); });
+    auto& mark = kit::Overlay(button, "Current").Place(anchor::Bottom, {0, -18}).SetSize({kMedium - 60, 12});
+    mark.Add<ui::Box>(ui::BoxStyle::Flat(theme::Gold, 6));
+    return Shared(&mark);
 }
 
 void DebugPanel::OnProxyTextChanged(const std::string& text) {

@@ -1,6 +1,7 @@
 #include "homestead/hud/finish_controllers.h"
 
 #include "homestead/homestead_events.h"
+#include "hud/popups/popup_turns.h"
 #include "voting/trail/voting_finish_controllers.h"
 
 namespace brim::homestead {
@@ -14,6 +15,11 @@ void HomesteadHandleFinishController::OnStart() {
 
 Task<> HomesteadHandleFinishController::CheckFinish() {
     if (_service->CampaignState()->Id() != liveops::CampaignState::Finished) {
+        co_return;
+    }
+    const hud::PopupTurns::Turn turn(StopToken());
+    co_await turn.Ready();
+    if (StopToken().stop_requested()) {
         co_return;
     }
     const auto behaviour = _service->IsVotingEnabled()

@@ -2,6 +2,7 @@
 
 #include "engine/core/scope_guard.h"
 #include "engine/text/number_format.h"
+#include "hud/popups/popup_turns.h"
 #include "hud/rewardflight/reward_controllers.h"
 #include "liveops/crm/crm_popup_controllers.h"
 #include "progress/models/game_model.h"
@@ -40,13 +41,20 @@ Task<> CrmCampaignHandleStateController::ShowWhatIsDue() {
         co_return;
     }
     const ScopeGuard done([this] { _isShowing = false; });
+    std::optional<hud::PopupTurns::Turn> turn;
     while (!StopToken().stop_requested()) {
-        if (const auto finished = FirstIn(CampaignState::Finished)) {
-            co_await CreateAndAddController<CrmCampaignHandleFinishStateController>(finished);
-        } else if (const auto starting = FirstIn(CampaignState::Intro); starting && MayShowIntro()) {
-            co_await CreateAndAddController<CrmCampaignIntroController>(starting);
-        } else {
+        const auto finished = FirstIn(CampaignState::Finished);
+        const auto starting = finished ? CrmCampaign() : FirstIn(CampaignState::Intro);
+        if (!finished && !(starting && MayShowIntro())) {
             break;
+        }
+        if (!turn) {
+            // Another popup may be up; what is due is looked at again once it has closed.
+            co_await turn.emplace(StopToken()).Ready();
+        } else if (finished) {
+            co_await CreateAndAddController<CrmCampaignHandleFinishStateController>(finished);
+        } else {
+            co_await CreateAndAddController<CrmCampaignIntroController>(starting);
         }
     }
 }

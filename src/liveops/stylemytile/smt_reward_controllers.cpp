@@ -3,6 +3,7 @@
 #include "engine/core/scope_guard.h"
 #include "engine/time/timer.h"
 #include "frame/tools/task_utils.h"
+#include "hud/popups/popup_turns.h"
 #include "hud/rewardflight/reward_controllers.h"
 #include "liveops/stylemytile/smt_views.h"
 #include "lobby/tutorial/tutorial_tip_hand.h"
@@ -113,6 +114,14 @@ Task<> SmtProgressRewardController::Run() {
     if (!map) {
         Complete();
         co_return;
+    }
+    // The gifts wait for whatever else the map shows as it opens.
+    std::optional<hud::PopupTurns::Turn> turn;
+    if (!_styleMyTileService->GetAvailableProgressGifts().empty()) {
+        co_await turn.emplace(StopToken()).Ready();
+        if (StopToken().stop_requested()) {
+            co_return;
+        }
     }
 
     for (const auto& gift : _styleMyTileService->GetAvailableProgressGifts()) {

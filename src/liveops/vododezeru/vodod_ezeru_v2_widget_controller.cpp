@@ -1,6 +1,7 @@
 #include "liveops/vododezeru/vodod_ezeru_v2_widget_controller.h"
 
 #include "engine/core/scope_guard.h"
+#include "hud/popups/popup_turns.h"
 #include "hud/rewardflight/reward_controllers.h"
 #include "liveops/crm/crm_flow_controllers.h"
 #include "liveops/vododezeru/vodod_ezeru_v2_win_chase_controller.h"
@@ -58,8 +59,15 @@ Task<> VododEzeruV2WidgetController::CatchUp() {
         co_return;
     }
     const ScopeGuard done([this] { _isCollectingReward = false; });
+    std::optional<hud::PopupTurns::Turn> turn;
     while (const auto chase = _vododEzeruService->DueChase()) {
-        if (!co_await OfferChest(*chase)) {
+        if (!turn) {
+            // A chest waits for whatever else the map shows as it opens, and is looked at again after.
+            co_await turn.emplace(StopToken()).Ready();
+            if (StopToken().stop_requested()) {
+                co_return;
+            }
+        } else if (!co_await OfferChest(*chase)) {
             co_return;
         }
     }

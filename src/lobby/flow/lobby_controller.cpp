@@ -4,6 +4,7 @@
 #include "hud/gifts/update_app_reward_popup_controller.h"
 #include "hud/panels/bottom_panel_controller.h"
 #include "hud/panels/top_panel_controller.h"
+#include "hud/popups/popup_turns.h"
 #include "hud/popups/rate_us_popup_controller.h"
 #include "lobby/flow/lobby_events.h"
 #include "lobby/flow/show_map_event.h"
@@ -113,11 +114,16 @@ Task<> LobbyController::ShowMapsOverview(std::optional<LobbyData> data) {
     AddScreenController<MapsOverviewScreenController>(data);
 }
 
-void LobbyController::TryToOpenRateUsPopup() {
+Task<> LobbyController::TryToOpenRateUsPopup() {
     const auto gameManager = progress::GameManager::Instance();
-    if (gameManager->NeedToShowRateUsPopup()) {
-        gameManager->SaveRateUsStatus();
-        CreateAndAddController<hud::RateUsPopupController>();
+    if (!gameManager->NeedToShowRateUsPopup()) {
+        co_return;
+    }
+    gameManager->SaveRateUsStatus();
+    const hud::PopupTurns::Turn turn(StopToken());
+    co_await turn.Ready();
+    if (!StopToken().stop_requested()) {
+        co_await CreateAndAddController<hud::RateUsPopupController>();
     }
 }
 

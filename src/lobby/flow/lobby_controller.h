@@ -58,7 +58,7 @@ private:
     void RefreshMap(const tiles::MapDescription& mapDescription);
     void ShowGallery();
     Task<> ShowMapsOverview(std::optional<LobbyData> data);
-    void TryToOpenRateUsPopup();
+    Task<> TryToOpenRateUsPopup();
 
     template <class TScreen, class... TArg>
     void AddScreenController(TArg... arg);

@@ -90,7 +90,8 @@ ui::Node* GalleryUI::GetTilePreviewOf(Vec2i coords) const {
 }
 
 void GalleryButton::Build(ui::Node& root) {
-    _button = kit::RoundButton(root, "gallery", theme::Blue, 150);
+    // Beside the map and over the bottom panel, however wide the window.
+    _button = kit::RoundButton(kit::Portrait(root), "gallery", theme::Blue, 150);
     _button->Owner().Place(anchor::BottomRight, {-theme::Margin, layout::kAboveBottomPanel + theme::Margin});
     _button->Clicked.Add(this, &GalleryButton::SimulateClick);
 }

@@ -5,6 +5,7 @@
 #include "engine/text/number_format.h"
 #include "frame/local_storage.h"
 #include "homestead/hud/entry_controllers.h"
+#include "hud/popups/popup_turns.h"
 #include "liveops/crm/crm_flow_controllers.h"
 #include "liveops/halloween/halloween_controllers.h"
 #include "liveops/luckystar/lucky_star_widget_controller.h"
@@ -52,6 +53,21 @@ Task<> MapNavigatorController::Run() {
     SetUpBackground();
     AddWidgets();
 
+    co_await ShowWhatIsDueOnEntry();
+    if (StopToken().stop_requested()) {
+        co_return;
+    }
+    AddFeatures();
+    Logger.TraceFormat("[Quillet] Map with id:{0} loaded.", request.Id);
+}
+
+// What the map shows as it opens goes one after another, in one turn among the lobby's popups.
+Task<> MapNavigatorController::ShowWhatIsDueOnEntry() {
+    const hud::PopupTurns::Turn turn(StopToken());
+    co_await turn.Ready();
+    if (StopToken().stop_requested()) {
+        co_return;
+    }
     co_await ShowAd();
     if (StopToken().stop_requested()) {
         co_return;
@@ -65,11 +81,6 @@ Task<> MapNavigatorController::Run() {
         co_return;
     }
     co_await CreateAndAddController<CompletedMapController>();
-    if (StopToken().stop_requested()) {
-        co_return;
-    }
-    AddFeatures();
-    Logger.TraceFormat("[Quillet] Map with id:{0} loaded.", request.Id);
 }
 
 void MapNavigatorController::OnStop() {

@@ -63,6 +63,7 @@ private:
     void SetUpBackground();
     void AddWidgets();
     void AddFeatures();
+    Task<> ShowWhatIsDueOnEntry();
     Task<> ShowAd();
     bool IsAdDue();
     void OnTileClicked(TileView& tile);

@@ -5,9 +5,11 @@
 
 namespace brim::lobby {
 
+// The columns keep to the phone's width beside the map, as the panels do, however wide the window.
 void MapWidgetSlots::Build(ui::Node& root) {
+    auto& portrait = kit::Portrait(root);
     const auto addColumn = [&](std::string name, Vec2 corner, float inset) {
-        auto& column = kit::Column(root).Place(corner, {inset, -layout::kBelowTopPanel});
+        auto& column = kit::Column(portrait).Place(corner, {inset, -layout::kBelowTopPanel});
         column.SetName(std::move(name));
         return Shared(&column);
     };

@@ -39,7 +39,7 @@ Task<> RootController::StartUp() {
             UnloadLoaderScene();
         }
     } catch (...) {
-        ReportFailure(Logger, "The game could not start", std::current_exception());
+        ReportStartUpFailure(Logger, "The game could not start", std::current_exception());
     }
 }
 
