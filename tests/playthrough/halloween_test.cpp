@@ -91,7 +91,10 @@ TEST_F(HalloweenTest, StartingWhileTheOverviewIsOpenBringsUpItsBanner) {
 TEST_F(HalloweenTest, TheWidgetLeadsToTheMapAndALossPaysNothing) {
     Join();
     DismissTutorial();
+    EXPECT_TRUE(IsShowing("BackgroundView/Halloween"));
     Answer("Maps");
+    WaitFor("HalloweenBanner");
+    EXPECT_FALSE(IsShowing("BackgroundView/Halloween")) << "the night sky is Pumpkin Hollow's alone";
     OpenMap("Sunny Corner");
     EXPECT_FALSE(Campaign()->HasSpecialMusic() || Campaign()->HasSpecialBackground());
     OpenTile("WorldTile[0,1]");
