@@ -151,6 +151,27 @@ TEST_P(CampaignsTest, ALossPaysNothingAndMakesWayForTheNextCampaign) {
     EXPECT_FALSE((*own)->IsActive());
 }
 
+// A campaign that starts while its map is open shows its widget there, whichever way its intro is answered.
+TEST_P(CampaignsTest, ACampaignThatStartsOnTheMapShowsItsWidgetThere) {
+    ServerSettings.Gifts.clear();
+    ServerSettings.Homestead = {};
+    const DateTime start = GetParam().Day.AddDays(-1).AddHours(8);
+    game_clock::SetNow(start.AddMinutes(-1));
+    PlayWithoutTutorial(20);
+    OpenMap("Sunny Corner");
+    RunFor(1);
+    ASSERT_FALSE(IsShowing(GetParam().IntroPopup));
+    EXPECT_FALSE(IsShowing(Own("Widget"))) << "not before its day";
+
+    game_clock::SetNow(start.AddSeconds(1));
+    WaitFor(GetParam().IntroPopup);
+    Tap(GetParam().IntroPopup + "/close");
+    RunFor(1);
+    ASSERT_TRUE(Campaign()->InProgress());
+    EXPECT_TRUE(IsShowing(Own("Widget")));
+    EXPECT_THAT(TextsOnScreen(), Contains(fmt::format("0/{0}", Standing().Goal)));
+}
+
 INSTANTIATE_TEST_SUITE_P(, CampaignsTest, Values(kRegular, kLuckyStar, kReskin),
                          [](const auto& info) { return info.param.Id; });
 

@@ -75,10 +75,26 @@ TEST_F(HalloweenTest, PumpkinsWinThePrizeOnceAndTheMapStaysOpen) {
     EXPECT_FALSE(IsShowing("HalloweenBanner"));
 }
 
+TEST_F(HalloweenTest, StartingWhileTheOverviewIsOpenBringsUpItsBanner) {
+    PlayOn({2026, 10, 21, 23, 59, 0});
+    Answer("LuckyStarIntroPopup/close");
+    ASSERT_FALSE(IsShowing("HalloweenBanner"));
+
+    game_clock::SetNow({2026, 10, 22, 0, 0, 1});
+    Answer("HalloweenCrmPopup/close");
+    RunFor(1);
+    ASSERT_TRUE(Campaign()->InProgress());
+    EXPECT_TRUE(IsShowing("HalloweenBanner"));
+    EXPECT_THAT(TextsOnScreen(), Contains("0/50"));
+}
+
 TEST_F(HalloweenTest, TheWidgetLeadsToTheMapAndALossPaysNothing) {
     Join();
     DismissTutorial();
+    EXPECT_TRUE(IsShowing("BackgroundView/Halloween"));
     Answer("Maps");
+    WaitFor("HalloweenBanner");
+    EXPECT_FALSE(IsShowing("BackgroundView/Halloween")) << "the night sky is Pumpkin Hollow's alone";
     OpenMap("Sunny Corner");
     EXPECT_FALSE(Campaign()->HasSpecialMusic() || Campaign()->HasSpecialBackground());
     OpenTile("WorldTile[0,1]");

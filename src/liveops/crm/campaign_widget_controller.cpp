@@ -23,11 +23,18 @@ void CampaignWidgetController::OnStart() {
         Logger.Error("Can't find widget for " + _campaign->Id());
         return;
     }
-    if (!_campaign->IsActive() || !BelongsOnScreen()) {
+    if (!BelongsOnScreen()) {
         return;
     }
-    _timerService->OnUpdate.Add(this, &CampaignWidgetController::ShowTime);
     _campaign->CampaignStateChanged.Add(this, &CampaignWidgetController::OnCampaignStateChanged);
+    if (_campaign->IsActive()) {
+        Show();
+    }
+}
+
+void CampaignWidgetController::Show() {
+    _isShown = true;
+    _timerService->OnUpdate.Add(this, &CampaignWidgetController::ShowTime);
     _widget->Clicked.Add(this, &CampaignWidgetController::OnClicked);
     _widget->SetActive(true);
     ShowTime();
@@ -71,7 +78,14 @@ void CampaignWidgetController::ShowTime() {
     _widget->SetTime(TimeText(TimeSpan::FromSeconds(_campaign->SecondsLeft())));
 }
 
+// A campaign can start while its screen is open, at its hour or with the player's stars.
 void CampaignWidgetController::OnCampaignStateChanged() {
+    if (!_isShown) {
+        if (_campaign->IsActive()) {
+            Show();
+        }
+        return;
+    }
     _widget->SetActive(_campaign->IsActive());
     ShowProgress();
 }

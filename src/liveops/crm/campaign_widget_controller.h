@@ -18,8 +18,8 @@ namespace brim::liveops {
 
 class ICampaignWidgetView;
 
-// Keeps a campaign's widget up to date for as long as a screen lasts. It stays passive for a campaign that was not
-// active when the screen opened.
+// Keeps a campaign's widget up to date for as long as a screen lasts. The widget appears once its campaign is active,
+// whether it was when the screen opened or became so later.
 class CampaignWidgetController : public frame::ControllerBase {
 protected:
     using Widgets = std::vector<std::shared_ptr<ICampaignWidgetView>>;
@@ -46,11 +46,13 @@ protected:
     std::shared_ptr<ICampaignWidgetView> _widget;
 
 private:
+    void Show();
     void ShowTime();
     void OnCampaignStateChanged();
     Task<> OnClicked();
 
     const std::shared_ptr<startup::ITimerService> _timerService;
+    bool _isShown = false;
 };
 
 // The widget of a campaign that counts stars. It cheers as each flight of them lands.

@@ -45,11 +45,15 @@ void HalloweenWidgetController::ShowPumpkins(int count) {
 
 void HalloweenBannerController::OnStart() {
     if (_halloweenService->IsActive()) {
-        const auto model = _halloweenService->CampaignModel();
-        _halloweenBanner->SetProgress(model->ProgressValue(), model->GoalValue());
-        _halloweenBanner->SetActive(true);
-        ShowTime();
+        Show();
     }
+}
+
+void HalloweenBannerController::Show() {
+    const auto model = _halloweenService->CampaignModel();
+    _halloweenBanner->SetProgress(model->ProgressValue(), model->GoalValue());
+    _halloweenBanner->SetActive(true);
+    ShowTime();
 }
 
 void HalloweenBannerController::OnStop() {
@@ -72,10 +76,12 @@ void HalloweenBannerController::ShowTime() {
     _halloweenBanner->SetTimer(TimeSpan::FromSeconds(_halloweenService->SecondsLeft()));
 }
 
+// The banner leads to the map only while pumpkins are to be found there, which can begin while the overview is open.
 void HalloweenBannerController::OnCampaignStateChanged() {
-    if (_halloweenService->StateId() != CampaignState::InProgress) {
+    if (_halloweenService->StateId() == CampaignState::InProgress) {
+        Show();
+    } else {
         _halloweenBanner->SetActive(false);
-        _timerService->OnUpdate.RemoveAll(this);
     }
 }
 

@@ -60,6 +60,7 @@ private:
     void OnStop() override;
     void AddEventHandlers() override;
     void RemoveEventHandlers() override;
+    void Show();
     void ShowTime();
     void OnCampaignStateChanged();
     void OnClicked();

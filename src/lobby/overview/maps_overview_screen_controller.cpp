@@ -18,6 +18,7 @@
 #include "progress/models/game_model.h"
 #include "tiles/data/game_data.h"
 #include "tiles/render/tile_image_provider.h"
+#include "tiles/views/tile_views_contract.h"
 #include "voting/core/voting_service_contract.h"
 
 namespace brim::lobby {
@@ -33,7 +34,7 @@ MapsOverviewScreenController::MapsOverviewScreenController(
     std::shared_ptr<const MapsOverviewScreenConfiguration> configuration,
     std::shared_ptr<tiles::TileImageProvider> images, std::shared_ptr<hud::IAudioManager> audioManager,
     std::shared_ptr<IBottomPanelView> bottomPanelView, std::shared_ptr<liveops::IStyleMyTileService> styleMyTileService,
-    std::shared_ptr<voting::IVotingService> voting)
+    std::shared_ptr<voting::IVotingService> voting, std::shared_ptr<tiles::IBackgroundView> backgroundView)
     : _mapsOverviewScreen(std::move(mapsOverviewScreen)),
       _gameModel(std::move(gameModel)),
       _gameData(std::move(gameData)),
@@ -43,7 +44,8 @@ MapsOverviewScreenController::MapsOverviewScreenController(
       _audioManager(std::move(audioManager)),
       _bottomPanelView(std::move(bottomPanelView)),
       _styleMyTileService(std::move(styleMyTileService)),
-      _voting(std::move(voting)) {
+      _voting(std::move(voting)),
+      _backgroundView(std::move(backgroundView)) {
     _mapsOverviewScreen->Initialize();
 }
 
@@ -62,6 +64,8 @@ void MapsOverviewScreenController::OnStart() {
     }
     _bottomPanelView->MapsButton().SetIsActivated(true);
     _images->EndMapRender();
+    // A campaign's own sky and music belong to its map; the overview has the usual ones.
+    _backgroundView->SetDefaultBackground();
     _audioManager->PlayMusic(hud::AudioMap::Background);
     AddFeatures();
 }

@@ -17,6 +17,7 @@ class IGameModel;
 }
 
 namespace brim::tiles {
+class IBackgroundView;
 struct GameData;
 struct MapDescription;
 class TileImageProvider;
@@ -39,16 +40,14 @@ struct MapsOverviewScreenConfiguration;
 class MapsOverviewScreenController final : public frame::ControllerBase,
                                            public frame::IControllerArgsProvider<std::optional<LobbyData>> {
 public:
-    MapsOverviewScreenController(std::shared_ptr<IMapsOverviewScreen> mapsOverviewScreen,
-                                 std::shared_ptr<progress::IGameModel> gameModel,
-                                 std::shared_ptr<const tiles::GameData> gameData,
-                                 std::shared_ptr<const tiles::WorldsData> worldsData,
-                                 std::shared_ptr<const MapsOverviewScreenConfiguration> configuration,
-                                 std::shared_ptr<tiles::TileImageProvider> images,
-                                 std::shared_ptr<hud::IAudioManager> audioManager,
-                                 std::shared_ptr<IBottomPanelView> bottomPanelView,
-                                 std::shared_ptr<liveops::IStyleMyTileService> styleMyTileService,
-                                 std::shared_ptr<voting::IVotingService> voting);
+    MapsOverviewScreenController(
+        std::shared_ptr<IMapsOverviewScreen> mapsOverviewScreen, std::shared_ptr<progress::IGameModel> gameModel,
+        std::shared_ptr<const tiles::GameData> gameData, std::shared_ptr<const tiles::WorldsData> worldsData,
+        std::shared_ptr<const MapsOverviewScreenConfiguration> configuration,
+        std::shared_ptr<tiles::TileImageProvider> images, std::shared_ptr<hud::IAudioManager> audioManager,
+        std::shared_ptr<IBottomPanelView> bottomPanelView,
+        std::shared_ptr<liveops::IStyleMyTileService> styleMyTileService,
+        std::shared_ptr<voting::IVotingService> voting, std::shared_ptr<tiles::IBackgroundView> backgroundView);
 
     void SetArg(std::optional<LobbyData> lobbyData) override { _lobbyData = lobbyData; }
 
@@ -74,6 +73,7 @@ private:
     const std::shared_ptr<IBottomPanelView> _bottomPanelView;
     const std::shared_ptr<liveops::IStyleMyTileService> _styleMyTileService;
     const std::shared_ptr<voting::IVotingService> _voting;
+    const std::shared_ptr<tiles::IBackgroundView> _backgroundView;
     std::optional<LobbyData> _lobbyData;
 };
 
