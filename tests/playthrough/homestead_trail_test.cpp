@@ -78,6 +78,21 @@ TEST_F(HomesteadTrail, ThePopupTheBannerAndTheWidgetLeadInAndTheBackButtonOut) {
     EXPECT_FALSE(Scenes::IsLoaded(startup::SceneIndex::MainGame));
 }
 
+// The banner presents the quest at once, and the launch's own popups come after a gift.
+TEST_F(HomesteadTrail, TheQuestIsPresentedOnceALaunchEvenWithAGiftBetween) {
+    ServerSettings.Gifts = localserver::ServerSettings::Shipped().Gifts;
+    PlayWithoutTutorial(kQuestStars);
+    Press("HomesteadCRMPopup", "close");
+    Press("CompensationBonusPopup", "Collect");
+    RunFor(3);
+    EXPECT_FALSE(IsShowing("HomesteadCRMPopup"));
+
+    QuitAndPlayAgain();
+    Press("HomesteadCRMPopup", "close");
+    RunFor(3);
+    EXPECT_FALSE(IsShowing("HomesteadCRMPopup"));
+}
+
 TEST_F(HomesteadTrail, AModeMapMissingFromTheMapListIsNotEntered) {
     TolerateErrors("Nowhere");
     PlayWithoutTutorial(kQuestStars);
