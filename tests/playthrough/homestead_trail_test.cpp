@@ -249,8 +249,10 @@ TEST_F(HomesteadTrail, APendingTileIsMadeUpForOnceEvenIfThePlayerQuitsAtThePopup
     EXPECT_EQ(State(), CampaignState::Completed);
 }
 
+// The trail's card of the grand prize says so once it has been claimed.
 TEST_F(HomesteadTrail, AGrandChestLeftUnopenedPaysTheGrandPrizeOnce) {
     EnterHomestead();
+    EXPECT_THAT(TextsOnScreen(), AllOf(Contains("Grand prize"), Not(Contains("Grand prize claimed"))));
     while (Missions()->GetCurrentMission()) {
         Missions()->CompleteCurrentMission();
     }
@@ -262,10 +264,12 @@ TEST_F(HomesteadTrail, AGrandChestLeftUnopenedPaysTheGrandPrizeOnce) {
     Tap("Claim");
     Look("HomesteadWalletView/star", "grand-prize-landed");
     EXPECT_EQ(Stars(), stars);
+    EXPECT_THAT(TextsOnScreen(), Contains("Grand prize claimed"));
 
     QuitAndEnterAgain();
     EXPECT_FALSE(IsShowing("HomesteadWinFinishPopupView"));
     EXPECT_EQ(Stars(), stars);
+    EXPECT_THAT(TextsOnScreen(), AllOf(Contains("Grand prize claimed"), Not(Contains("Grand prize"))));
 }
 
 TEST_F(HomesteadTrail, TheFirstReadyScoreLeadsFromTheLobbyToItsTile) {
