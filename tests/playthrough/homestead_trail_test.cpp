@@ -78,6 +78,21 @@ TEST_F(HomesteadTrail, ThePopupTheBannerAndTheWidgetLeadInAndTheBackButtonOut) {
     EXPECT_FALSE(Scenes::IsLoaded(startup::SceneIndex::MainGame));
 }
 
+// The banner presents the quest at once, and the launch's own popups come after a gift.
+TEST_F(HomesteadTrail, TheQuestIsPresentedOnceALaunchEvenWithAGiftBetween) {
+    ServerSettings.Gifts = localserver::ServerSettings::Shipped().Gifts;
+    PlayWithoutTutorial(kQuestStars);
+    Press("HomesteadCRMPopup", "close");
+    Press("CompensationBonusPopup", "Collect");
+    RunFor(3);
+    EXPECT_FALSE(IsShowing("HomesteadCRMPopup"));
+
+    QuitAndPlayAgain();
+    Press("HomesteadCRMPopup", "close");
+    RunFor(3);
+    EXPECT_FALSE(IsShowing("HomesteadCRMPopup"));
+}
+
 TEST_F(HomesteadTrail, AModeMapMissingFromTheMapListIsNotEntered) {
     TolerateErrors("Nowhere");
     PlayWithoutTutorial(kQuestStars);
@@ -234,8 +249,10 @@ TEST_F(HomesteadTrail, APendingTileIsMadeUpForOnceEvenIfThePlayerQuitsAtThePopup
     EXPECT_EQ(State(), CampaignState::Completed);
 }
 
+// The trail's card of the grand prize says so once it has been claimed.
 TEST_F(HomesteadTrail, AGrandChestLeftUnopenedPaysTheGrandPrizeOnce) {
     EnterHomestead();
+    EXPECT_THAT(TextsOnScreen(), AllOf(Contains("Grand prize"), Not(Contains("Grand prize claimed"))));
     while (Missions()->GetCurrentMission()) {
         Missions()->CompleteCurrentMission();
     }
@@ -247,10 +264,12 @@ TEST_F(HomesteadTrail, AGrandChestLeftUnopenedPaysTheGrandPrizeOnce) {
     Tap("Claim");
     Look("HomesteadWalletView/star", "grand-prize-landed");
     EXPECT_EQ(Stars(), stars);
+    EXPECT_THAT(TextsOnScreen(), Contains("Grand prize claimed"));
 
     QuitAndEnterAgain();
     EXPECT_FALSE(IsShowing("HomesteadWinFinishPopupView"));
     EXPECT_EQ(Stars(), stars);
+    EXPECT_THAT(TextsOnScreen(), AllOf(Contains("Grand prize claimed"), Not(Contains("Grand prize"))));
 }
 
 TEST_F(HomesteadTrail, TheFirstReadyScoreLeadsFromTheLobbyToItsTile) {

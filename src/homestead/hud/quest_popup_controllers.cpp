@@ -1,18 +1,36 @@
 #include "homestead/hud/quest_popup_controllers.h"
 
+#include "engine/core/per_run.h"
+
 namespace brim::homestead {
+namespace {
+
+// The quest is presented once a launch: the banner may have done so before the launch's own popups come.
+struct QuestPresentation {
+    bool IsAnswered = false;
+};
+
+bool& IsQuestAnswered() {
+    return PerRun<QuestPresentation>().IsAnswered;
+}
+
+}  // namespace
 
 void HomesteadCRMPopupController::OnStart() {
     if (!_service->InProgress()) {
         Complete(hud::PopupControllerResult(false));
         return;
     }
+    _isShown = true;
     HomesteadCountdownPopupController::OnStart();
     Popup->SetProgress(_service->CompletedTilesCount(), _service->GoalTilesCount());
 }
 
 void HomesteadCRMPopupController::OnStop() {
     _service->SetCampaignIntroWasShown(true);
+    if (_isShown) {
+        IsQuestAnswered() = true;
+    }
     HomesteadCountdownPopupController::OnStop();
 }
 
@@ -39,7 +57,7 @@ Task<> HomesteadStartGamePopupController::Run() {
             co_await CreateAndAddController<HomesteadTeaserPopupController>();
         } else if (IsLastChance()) {
             answer = co_await CreateAndAddController<HomesteadLastChancePopupController>();
-        } else {
+        } else if (!IsQuestAnswered()) {
             answer = co_await CreateAndAddController<HomesteadCRMPopupController>();
         }
     }

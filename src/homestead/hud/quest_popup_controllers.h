@@ -70,6 +70,8 @@ private:
     TimeSpan TimeLeft() const override { return TimeSpan::FromSeconds(_service->SecondsLeft()); }
     void OnStart() override;
     void OnStop() override;
+
+    bool _isShown = false;
 };
 
 // Counts down to the start of the quest.
@@ -116,7 +118,8 @@ private:
     const std::shared_ptr<IHomesteadService> _service;
 };
 
-// Greets the player at launch with the popup that suits the date, and answers whether to enter the mode.
+// Greets the player at launch with the popup that suits the date, and answers whether to enter the mode. A quest that
+// the player has already answered in this launch is not presented again.
 class HomesteadStartGamePopupController final : public frame::ControllerWithResultBase<frame::BoolControllerResult> {
 public:
     HomesteadStartGamePopupController(std::shared_ptr<IHomesteadService> service,

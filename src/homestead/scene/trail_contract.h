@@ -54,10 +54,11 @@ public:
     Event<> TrailAnimationFinished;
 };
 
-// Shows the grand prize.
+// Shows the grand prize, and whether it has been claimed.
 class IHomesteadTrailBottomPanel : public virtual frame::IView {
 public:
     virtual void SetData(int stars, int packs, double coins) = 0;
+    virtual void SetClaimed(bool claimed) = 0;
 };
 
 }  // namespace brim::homestead

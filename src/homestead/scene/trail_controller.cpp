@@ -63,6 +63,7 @@ void HomesteadTrailController::ShowTrailScreen() {
     _view->SetData(GetMissionsViewModel(), *quest);
     _bottomPanel->SetData(grandChest.Stars, grandChest.PackAmount,
                           static_cast<double>(_missions->GetQuestGrandPrizeCoins()));
+    _bottomPanel->SetClaimed(_missions->IsChestCompleted(grandChest.MissionId));
 }
 
 // A mission that was just finished starts out unfinished, so that the player sees it happen.
@@ -138,6 +139,7 @@ std::optional<HomesteadChestRewardData> HomesteadTrailController::UnopenedChestO
 Task<> HomesteadTrailController::ShowChestRewardPopup(HomesteadChestRewardData chest) {
     if (chest.Type == HomesteadTrailChestType::GRAND) {
         co_await CreateAndAddController<HomesteadWinFinishController>(chest.MissionId);
+        _bottomPanel->SetClaimed(_missions->IsChestCompleted(chest.MissionId));
     } else {
         co_await CreateAndAddController<HomesteadMissionChestController>(chest);
     }

@@ -118,7 +118,7 @@ AnyTask HomesteadTrailView::CompleteMission(int missionId) {
 void HomesteadTrailBottomPanel::Build(ui::Node& root) {
     auto& card = kit::Panel(AddSafeScreen(root), {700, 170}).Place(anchor::BottomLeft, Vec2(theme::Margin));
     auto& column = kit::Column(card, 4).SetAnchoredPosition({0, 4});
-    kit::Text(column, "Grand prize", theme::Body.Tinted(look::kAccent));
+    _title = kit::Text(column, "Grand prize", theme::Body.Tinted(look::kAccent));
     auto& prizes = kit::Row(column, 1.5f * theme::Gap);
     _coins = kit::IconCounter(prizes, "coin", theme::Body);
     _packs = kit::IconCounter(prizes, "pack", theme::Body);
@@ -129,6 +129,10 @@ void HomesteadTrailBottomPanel::SetData(int stars, int packs, double coins) {
     _stars->SetText(std::to_string(stars));
     _packs->SetText(std::to_string(packs));
     _coins->SetText(hud::CurrencyFormatter::Format(coins));
+}
+
+void HomesteadTrailBottomPanel::SetClaimed(bool claimed) {
+    _title->SetText(claimed ? "Grand prize claimed" : "Grand prize");
 }
 
 }  // namespace brim::homestead

@@ -56,10 +56,12 @@ private:
 class HomesteadTrailBottomPanel final : public frame::ViewComponent, public IHomesteadTrailBottomPanel {
 public:
     void SetData(int stars, int packs, double coins) override;
+    void SetClaimed(bool claimed) override;
 
 private:
     void Build(ui::Node& root) override;
 
+    kit::Label _title;
     kit::Label _stars;
     kit::Label _coins;
     kit::Label _packs;
