@@ -2,6 +2,7 @@
 
 #include "homestead/hud/out_of_tokens_controller.h"
 #include "homestead/model/homestead_static_data.h"
+#include "hud/popups/popup_turns.h"
 #include "progress/models/game_model.h"
 #include "startup/scene_index.h"
 #include "support/homestead_test.h"
@@ -205,6 +206,23 @@ TEST_F(HomesteadTrail, TimeRunningOutOnTheTrailShowsTheLossAndClosesTheMode) {
     QuitAndPlayAgain();
     RunFor(2);
     EXPECT_FALSE(IsShowing("HomesteadFailedFinishPopupView"));
+}
+
+TEST_F(HomesteadTrail, AnEndDealtWithWhileAnotherPopupIsUpIsNotToldAgain) {
+    EnterHomestead();
+    std::const_pointer_cast<HomesteadVotingSettings>(Get<const HomesteadVotingSettings>())->Enabled = false;
+    std::optional<hud::PopupTurns::Turn> other(std::in_place, std::stop_token{});
+    SkipToEnd(0);
+    RunFor(0.5);
+    EXPECT_FALSE(IsShowing("HomesteadFailedFinishPopupView"));
+    Homestead()->CampaignState()->SendEvent(liveops::CompleteCampaignEvent(true));
+    RunFor(0.5);
+    ASSERT_NE(State(), CampaignState::Finished);
+
+    other.reset();
+    RunFor(1);
+    EXPECT_FALSE(IsShowing("HomesteadFailedFinishPopupView"));
+    EXPECT_THAT(TakeConsoleErrors(), IsEmpty());
 }
 
 TEST_F(HomesteadTrail, WithoutVotingTheEndIsALossOnlyForMissionsLeft) {

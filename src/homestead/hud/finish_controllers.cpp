@@ -19,7 +19,8 @@ Task<> HomesteadHandleFinishController::CheckFinish() {
     }
     const hud::PopupTurns::Turn turn(StopToken());
     co_await turn.Ready();
-    if (StopToken().stop_requested()) {
+    // While another popup was up, the end may have been dealt with already, by this controller or another.
+    if (StopToken().stop_requested() || _service->CampaignState()->Id() != liveops::CampaignState::Finished) {
         co_return;
     }
     const auto behaviour = _service->IsVotingEnabled()
