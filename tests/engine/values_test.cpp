@@ -1,4 +1,6 @@
 #include <ctime>
+#include <limits>
+#include <map>
 
 #include <gmock/gmock.h>
 
@@ -94,6 +96,77 @@ TEST(JsonTest, RecordsRoundTripInOrderAndErrorsNameThePlace) {
         EXPECT_THAT([&] { FromJsonText<Barn>(text, {.Strict = true}); },
                     ThrowsMessage<JsonException>(HasSubstr(message)));
     }
+}
+
+struct Oddity {
+    std::string Text;
+    std::int64_t Big = 0;
+    std::uint32_t Unsigned = 0;
+    std::int32_t Small = 0;
+    float Single = 0;
+    double Double = 0;
+    Json Raw;
+    std::optional<std::string> Note;
+    std::map<int, std::vector<std::string>> ByNumber;
+    DateTime When;
+
+    void Fields(FieldList& fields) {
+        fields("Text", Text);
+        fields("Big", Big);
+        fields("Unsigned", Unsigned);
+        fields("Small", Small);
+        fields("Single", Single);
+        fields("Double", Double);
+        fields("Raw", Raw);
+        fields("Note", Note).OmitNull();
+        fields("ByNumber", ByNumber);
+        fields("When", When);
+    }
+};
+
+// The text is written straight from the fields, and must stay what the dump of the value's tree gives.
+TEST(JsonTest, TextIsTheDumpOfTheTreeForAwkwardValues) {
+    constexpr auto kInfinity = std::numeric_limits<double>::infinity();
+    const std::vector<Oddity> oddities = {
+        {},
+        {"quote \" slash \\ / tab \t line \n return \r back \b feed \f\x01\x1f\x7f",
+         INT64_MAX,
+         UINT32_MAX,
+         INT32_MIN,
+         0.1f,
+         0.1,
+         Json::parse(R"({"a": [1, -2, 2.5, "é\n", null, true], "b": {}, "c": []})"),
+         "note",
+         {{-3, {"x", ""}}, {7, {}}},
+         DateTime(2026, 3, 1, 12, 30, 5)},
+        {"ünïcödé ☃ 😀", INT64_MIN, 1, -1, -0.0f, -0.0, Json::array(), "", {}, DateTime(1, 1, 1)},
+        {"not UTF-8: \xff \xc0\x80 \xed\xa0\x80 cut \xe2\x98",
+         9'007'199'254'740'993,
+         0,
+         0,
+         std::numeric_limits<float>::quiet_NaN(),
+         kInfinity,
+         "text",
+         std::nullopt,
+         {},
+         {}},
+        {"\xf4\x90\x80\x80 \xf0\x9f\x98", 0, 0, 0, 1e20f, -kInfinity, 18'446'744'073'709'551'615ULL},
+        {"", 0, 0, 0, 1e-7f, 5e-324, 1e300},
+        {"", 0, 0, 0, 16'777'216.0f, 1e15, -7},
+        {"", 0, 0, 0, 3.4028235e38f, 1e16, 0.25},
+        {"", 0, 0, 0, 1e-45f, 0.0001, Json::object()},
+        {"", 0, 0, 0, 123.456f, 0.00001, Json::parse(R"([[], [{}], {"k": [1]}])")},
+    };
+    const JsonOptions options[] = {{}, {.Indented = true}, {.Indented = true, .DateFormat = "yyyy-MM-ddTHH:mm:ss"}};
+    for (const auto& each : options) {
+        for (const auto& oddity : oddities) {
+            EXPECT_EQ(ToJsonText(oddity, each), DumpJson(WriteJson(ValueRef::To(oddity), each), each.Indented))
+                << oddity.Text;
+        }
+        EXPECT_EQ(ToJsonText(oddities, each), DumpJson(WriteJson(ValueRef::To(oddities), each), each.Indented));
+    }
+    EXPECT_THAT(ToJsonText(oddities[3]), HasSubstr(R"("Single":"NaN","Double":"Infinity")"));
+    EXPECT_THAT(ToJsonText(oddities[1]), HasSubstr(R"(\b feed \f\u0001\u001f)"));
 }
 
 TEST(CodecTest, MatchesKnownValuesAndRefusesBrokenInput) {

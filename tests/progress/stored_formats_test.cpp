@@ -17,6 +17,7 @@ using frame::JsonUtil;
 using frame::JsonUtils;
 using liveops::HalloweenFeatureProgressData;
 using liveops::LuckyStarFeatureProgressData;
+using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
@@ -107,6 +108,40 @@ TEST_F(StoredFormats, TheRecordAsJson) {
     EXPECT_EQ(JsonUtils::SerializeObject(SampleRecord()), expected);
     EXPECT_EQ(JsonUtils::SerializeObject(JsonUtils::DeserializeJson<PlayerProgressData>(expected)), expected);
     EXPECT_THAT(ToJsonText(SampleRecord()), Not(HasSubstr("$type"))) << "the server's copy has no type names";
+}
+
+// A round of votes as the server sends one, with some votes cast, and a record of a feature that this game lacks.
+PlayerProgressData RecordWithAHeldRound() {
+    auto record = FromJsonText<PlayerProgressData>(
+        R"({"FeaturesData": {"Future": {"$type": "Unheard.Of", "Goal": 40, "Note": "a \"new\" one"}}})");
+    auto& round = *(record.GetFeatureData<voting::VotingFeatureData>(Feature("Voting"))->VotesData =
+                        std::make_shared<voting::VotingOtherVotesProgressData>());
+    for (int pair = 0; pair < 12; ++pair) {
+        auto& votables = round.Response.pairs.emplace_back(fmt::format("pair-{}", pair)).votables;
+        for (const auto* side : {"1", "2"}) {
+            auto& votable = votables[side] = {.score = pair * 0.37f,
+                                              .userId = 1'000'000'007LL * pair,
+                                              .localId = fmt::format("tile \"{}\" ✓", side),
+                                              .isFake = pair % 3 == 0};
+            for (int block = 0; block < 40; ++block) {
+                votable.data.TileBlocks.push_back(
+                    {{block % 4, block / 4 % 4, block / 16}, {block * 0.1f, -block / 3.0f}, block * 7, block % 5});
+            }
+        }
+        round.Votes.push_back({fmt::format("pair-{}", pair), pair % 2 + 1});
+    }
+    round.Response.rewardPromise.push_back({3, {.amount = 2.5f, .multiplier = 1.1f, .rareId = INT64_MAX}});
+    return record;
+}
+
+TEST_F(StoredFormats, TheRecordsTextIsTheDumpOfItsTree) {
+    constexpr JsonOptions kStored{.Indented = true, .TypeNames = true, .KeepsItems = true};
+    for (const auto& record : {SampleRecord(), RecordWithAHeldRound()}) {
+        EXPECT_EQ(JsonUtils::SerializeObject(record), DumpJson(WriteJson(ValueRef::To(record), kStored), true));
+    }
+    EXPECT_THAT(JsonUtils::SerializeObject(RecordWithAHeldRound()),
+                AllOf(HasSubstr(R"("Note": "a \"new\" one")"), HasSubstr(R"("localId": "tile \"2\" ✓")"),
+                      HasSubstr("VotingFeatureData, Brimvale")));
 }
 
 TEST_F(StoredFormats, TheRecordAsMessagePack) {

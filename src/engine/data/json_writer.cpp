@@ -1,5 +1,9 @@
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <optional>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -18,8 +22,14 @@ Json Number(double value) {
 }
 
 // Through its shortest text, so that 0.1f is written as 0.1.
+double Widened(float value) {
+    std::array<char, 32> text{};
+    fmt::format_to_n(text.data(), text.size() - 1, "{}", value);
+    return std::strtod(text.data(), nullptr);
+}
+
 Json Number(float value) {
-    return Number(std::strtod(fmt::to_string(value).c_str(), nullptr));
+    return Number(Widened(value));
 }
 
 std::string SpanText(TimeSpan span) {
@@ -30,15 +40,25 @@ std::string SpanText(TimeSpan span) {
                        length.Seconds(), fraction > 0 ? fmt::format(".{:07}", fraction) : "");
 }
 
-Json Enumerator(ValueRef value, bool byName) {
+int EnumNumber(ValueRef value) {
     int number = 0;
     std::memcpy(&number, value.Address, sizeof number);
+    return number;
+}
+
+// Empty when the enumerator is written as its number.
+std::optional<std::string_view> EnumName(ValueRef value, bool byName) {
     for (const auto& entry : value.Type->Names()) {
-        if (byName && entry.Value == number) {
+        if (byName && entry.Value == EnumNumber(value)) {
             return entry.Name;
         }
     }
-    return number;
+    return std::nullopt;
+}
+
+Json Enumerator(ValueRef value, bool byName) {
+    const auto name = EnumName(value, byName);
+    return name ? Json(*name) : Json(EnumNumber(value));
 }
 
 Json Write(ValueRef value, const JsonOptions& options, bool enumByName);
@@ -105,6 +125,248 @@ Json Write(ValueRef value, const JsonOptions& options, bool enumByName) {
     return json;
 }
 
+using nlohmann::detail::error_handler_t;
+
+// Writes the text that DumpJson(WriteJson(value)) gives, straight from the fields, without a tree of the value.
+// What the tree would do in a rare way, a union read as plain JSON, still goes through it. Each field of a record is
+// taken to have a name of its own, which the tree would write once.
+class TextWriter {
+public:
+    TextWriter(const JsonOptions& options, std::string& text) : _options(options), _text(text) {}
+
+    void Value(ValueRef value, bool enumByName) {
+        switch (value.Type->Kind) {
+            case ShapeKind::Bool: _text += value.As<bool>() ? "true" : "false"; break;
+            case ShapeKind::Int32: Integer(value.As<std::int32_t>()); break;
+            case ShapeKind::UInt32: Integer(value.As<std::uint32_t>()); break;
+            case ShapeKind::Int64: Integer(value.As<std::int64_t>()); break;
+            case ShapeKind::Float: Real(Widened(value.As<float>())); break;
+            case ShapeKind::Double: Real(value.As<double>()); break;
+            case ShapeKind::String: String(value.As<std::string>()); break;
+            case ShapeKind::Span: String(SpanText(value.As<TimeSpan>())); break;
+            case ShapeKind::Date:
+                String(_options.DateFormat.empty() ? value.As<DateTime>().ToIsoString()
+                                                   : value.As<DateTime>().ToString(_options.DateFormat));
+                break;
+            case ShapeKind::Enum: {
+                const auto name = EnumName(value, enumByName);
+                name ? String(*name) : Integer(EnumNumber(value));
+                break;
+            }
+            case ShapeKind::RawJson: Tree(value.As<Json>()); break;
+            case ShapeKind::Map: Map(value, enumByName); break;
+            case ShapeKind::Record: Record(value); break;
+            case ShapeKind::Union: Union(value); break;
+            case ShapeKind::Nullable: {
+                bool held = false;
+                value.Type->ForEach(value.Address, [&](ValueRef item) {
+                    held = true;
+                    Value(item, enumByName);
+                });
+                if (!held) {
+                    _text += "null";
+                }
+                break;
+            }
+            case ShapeKind::List: {
+                std::size_t count = 0;
+                Open('[');
+                value.Type->ForEach(value.Address, [&](ValueRef item) {
+                    Item(count);
+                    Value(item, enumByName);
+                });
+                Close(']', count);
+                break;
+            }
+        }
+    }
+
+private:
+    // What Write gives null for, and so what a field that omits null leaves out.
+    static bool WritesNull(ValueRef value) {
+        bool isNull = true;
+        switch (value.Type->Kind) {
+            case ShapeKind::RawJson: return value.As<Json>().is_null();
+            case ShapeKind::Nullable:
+                value.Type->ForEach(value.Address, [&](ValueRef held) { isNull = WritesNull(held); });
+                return isNull;
+            case ShapeKind::Union:
+                value.Type->ForHeld(value.Address, [&](const UnionCase*, ValueRef) { isNull = false; });
+                return isNull;
+            default: return false;
+        }
+    }
+
+    void Record(ValueRef record) {
+        std::size_t count = 0;
+        Open('{');
+        Members(record, count);
+        Close('}', count);
+    }
+
+    void Members(ValueRef record, std::size_t& count) {
+        for (const auto& field : record.Type->FieldsOf(record.Address)) {
+            if (!field.OmitsNull || !WritesNull(field.Value)) {
+                Member(count, field.Name);
+                Value(field.Value, field.EnumByName);
+            }
+        }
+    }
+
+    void Map(ValueRef map, bool enumByName) {
+        std::size_t count = 0;
+        Open('{');
+        map.Type->ForEachEntry(map.Address, [&](ValueRef key, ValueRef item) {
+            if (key.Type->Kind == ShapeKind::String) {
+                Member(count, key.As<std::string>());
+            } else {
+                const auto name = Write(key, _options, true);
+                Member(count, name.is_string() ? name.get<std::string>() : name.dump());
+            }
+            Value(item, enumByName);
+        });
+        Close('}', count);
+    }
+
+    void Union(ValueRef value) {
+        bool held = false;
+        value.Type->ForHeld(value.Address, [&](const UnionCase* chosen, ValueRef record) {
+            held = true;
+            if (!chosen) {
+                return Tree(WriteUnion(value, _options));
+            }
+            std::size_t count = 0;
+            Open('{');
+            if (_options.TypeNames) {
+                Member(count, kTypeMember);
+                String(chosen->TypeName);
+            }
+            Members(record, count);
+            Close('}', count);
+        });
+        if (!held) {
+            _text += "null";
+        }
+    }
+
+    void Open(char bracket) {
+        _text += bracket;
+        ++_depth;
+    }
+
+    void Close(char bracket, std::size_t count) {
+        --_depth;
+        if (count > 0) {
+            NewLine();
+        }
+        _text += bracket;
+    }
+
+    void NewLine() {
+        if (_options.Indented) {
+            _text += '\n';
+            _text.append(Indent(), ' ');
+        }
+    }
+
+    void Item(std::size_t& count) {
+        if (count++ > 0) {
+            _text += ',';
+        }
+        NewLine();
+    }
+
+    void Member(std::size_t& count, std::string_view name) {
+        Item(count);
+        String(name);
+        _text += _options.Indented ? ": " : ":";
+    }
+
+    std::size_t Indent() const { return _options.Indented ? 2 * static_cast<std::size_t>(_depth) : 0; }
+
+    template <class T>
+    void Integer(T value) {
+        std::array<char, 24> digits{};
+        _text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr);
+    }
+
+    void Real(double value) {
+        if (!std::isfinite(value)) {
+            return Tree(Number(value));
+        }
+        std::array<char, 64> digits{};
+        _text.append(digits.data(), nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), value));
+    }
+
+    // Escaped as the tree's dump does it, with text that is not UTF-8 left to the dump itself.
+    void String(std::string_view text) {
+        if (!IsUtf8(text)) {
+            return Tree(Json(text));
+        }
+        _text += '"';
+        auto plain = text.begin();
+        for (auto at = text.begin(); at != text.end(); ++at) {
+            const auto c = static_cast<unsigned char>(*at);
+            if (c >= 0x20 && c != '"' && c != '\\') {
+                continue;
+            }
+            _text.append(plain, at);
+            plain = at + 1;
+            switch (c) {
+                case '"': _text += "\\\""; break;
+                case '\\': _text += "\\\\"; break;
+                case '\b': _text += "\\b"; break;
+                case '\f': _text += "\\f"; break;
+                case '\n': _text += "\\n"; break;
+                case '\r': _text += "\\r"; break;
+                case '\t': _text += "\\t"; break;
+                default: fmt::format_to(std::back_inserter(_text), "\\u{:04x}", c); break;
+            }
+        }
+        _text.append(plain, text.end());
+        _text += '"';
+    }
+
+    static bool IsUtf8(std::string_view text) {
+        for (std::size_t at = 0; at < text.size();) {
+            const auto lead = static_cast<unsigned char>(text[at]);
+            if (lead < 0x80) {
+                ++at;
+                continue;
+            }
+            const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+            if (lead < 0xC2 || lead > 0xF4 || at + length > text.size()) {
+                return false;
+            }
+            char32_t point = lead & (0x7F >> length);
+            for (std::size_t next = 1; next < length; ++next) {
+                const auto c = static_cast<unsigned char>(text[at + next]);
+                if ((c & 0xC0) != 0x80) {
+                    return false;
+                }
+                point = point << 6 | (c & 0x3F);
+            }
+            const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+            if (point < least[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
+                return false;
+            }
+            at += length;
+        }
+        return true;
+    }
+
+    // A value in the tree's own form, at the current depth.
+    void Tree(const Json& json) {
+        nlohmann::detail::serializer<Json> dump(nlohmann::detail::output_adapter<char>(_text), ' ',
+                                                error_handler_t::replace);
+        dump.dump(json, _options.Indented, false, 2, static_cast<unsigned>(Indent()));
+    }
+
+    const JsonOptions& _options;
+    std::string& _text;
+    int _depth = 0;
+};
+
 }  // namespace
 
 std::string DumpJson(const Json& json, bool indented) {
@@ -116,7 +378,9 @@ Json WriteJson(ValueRef value, const JsonOptions& options) {
 }
 
 std::string WriteJsonText(ValueRef value, const JsonOptions& options) {
-    return DumpJson(WriteJson(value, options), options.Indented);
+    std::string text;
+    TextWriter(options, text).Value(value, false);
+    return text;
 }
 
 }  // namespace brim::engine
