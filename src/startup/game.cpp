@@ -1,10 +1,10 @@
 #include "startup/game.h"
 
 #include "devtools/devtools_installer.h"
-#include "engine/anim/tween.h"
 #include "engine/core/per_run.h"
 #include "engine/kit/kit.h"
 #include "engine/scene/scenes.h"
+#include "engine/time/timer.h"
 #include "engine/ui/canvas.h"
 #include "frame/app/game_entry_point.h"
 #include "frame/controllers/scene_context.h"
@@ -36,11 +36,15 @@ namespace {
 
 struct Application : Container {};
 
-// Hands over to the next scene after a moment, so that the window has something to show first.
+// Hands over to the next scene once this one has been drawn, so that the window has something to show first.
 class InitSceneEntryPoint : public Component {
 protected:
     void Start() override {
-        tween::Call(Owner(), 0.1f, [] { Scenes::LoadAsync(Scenes::ActiveIndex() + 1, LoadSceneMode::Single); });
+        EndOfFrame().OnSettled([weak = Weak(this)] {
+            if (const auto self = weak.lock(); self && !self->IsDestroyed()) {
+                Scenes::LoadAsync(Scenes::ActiveIndex() + 1, LoadSceneMode::Single);
+            }
+        });
     }
 };
 

@@ -3,33 +3,37 @@
 #include <fmt/format.h>
 
 #include "engine/scene/scenes.h"
+#include "engine/time/precise_stopwatch.h"
 #include "lobby/views/loading_screen_contract.h"
 
 namespace brim::startup {
 
 void LoadSceneController::OnStart() {
     _loadingScreen->SetActive(true);
-    _clock->StartStopWatch();
-    _clock->OnUpdated.Add(this, &LoadSceneController::OnClockUpdated);
-    _load = Scenes::LoadAsync(_sceneIndex, LoadSceneMode::Additive);
-    _load->AllowSceneActivation = false;
+    Load();
 }
 
 void LoadSceneController::OnStop() {
     _loadingScreen->SetActiveAnimated(false);
-    _clock->Release();
 }
 
-void LoadSceneController::OnClockUpdated(TimeSpan elapsed) {
-    if (_load->Progress == SceneLoad::kReadyToActivate) {
-        _load->AllowSceneActivation = true;
+// The stage builds the scene at its next step, and the answer follows within that frame.
+Task<> LoadSceneController::Load() {
+    const PreciseStopwatch stopwatch;
+    const auto load = Scenes::LoadAsync(_sceneIndex, LoadSceneMode::Additive);
+    std::exception_ptr error;
+    try {
+        co_await load->Completion.GetTask();
+    } catch (const OperationCanceledException&) {
+        co_return;  // Unloaded before it came: nobody waits for it any more.
+    } catch (...) {
+        error = std::current_exception();
     }
-    if (_load->IsDone) {
-        Logger.Debug(fmt::format("Loading takes {} ms", elapsed.TotalMilliseconds()));
-        _clock->OnUpdated.RemoveAll(this);
-        const auto error = _load->Completion.GetTask().Error();
-        error ? Fail(error) : Complete();
+    if (!IsRunning()) {
+        co_return;
     }
+    Logger.Debug(fmt::format("Loading takes {} ms", stopwatch.ElapsedMilliseconds()));
+    error ? Fail(error) : Complete();
 }
 
 }  // namespace brim::startup

@@ -1,11 +1,7 @@
 #pragma once
 
-#include "frame/app/main_thread_system_clock.h"
 #include "frame/controllers/controller.h"
 
-namespace brim::engine {
-struct SceneLoad;
-}
 namespace brim::lobby {
 class ILoadingScreenView;
 }
@@ -25,12 +21,10 @@ protected:
     void OnStop() override;
 
 private:
-    void OnClockUpdated(TimeSpan elapsed);
+    Task<> Load();
 
     const std::shared_ptr<lobby::ILoadingScreenView> _loadingScreen;
-    const std::shared_ptr<frame::MainThreadSystemClock> _clock = std::make_shared<frame::MainThreadSystemClock>(30);
     int _sceneIndex = 0;
-    std::shared_ptr<SceneLoad> _load;
 };
 
 }  // namespace brim::startup
