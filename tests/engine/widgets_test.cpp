@@ -1,4 +1,6 @@
+#include <chrono>
 #include <span>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -171,6 +173,27 @@ TEST_F(WidgetsTest, VectorPicturePreparedAwayFromTheMainThreadDrawsAsOneMadeOnTh
     ASSERT_TRUE(made && expected);
     EXPECT_EQ(made->Size(), expected->Size());
     EXPECT_TRUE(std::equal(made->Data(), made->Data() + made->Size().x * made->Size().y, expected->Data()));
+}
+
+TEST_F(WidgetsTest, AVectorPictureThatGrowsKeepsItsLastSizeUntilTheNextIsMadeBesideTheGame) {
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="6" height="4"><circle cx="3" cy="2" r="2"/></svg>)";
+    VectorTexture picture(svg);
+    const auto small = picture.SurfaceFor({6, 4}, false);
+    ASSERT_TRUE(small && small->Pixels);
+
+    EXPECT_EQ(picture.SurfaceFor({60, 40}, false), small);
+    std::shared_ptr<Surface> large = small;
+    for (int wait = 0; large == small && wait < 500; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        large = picture.SurfaceFor({60, 40}, false);
+    }
+    ASSERT_NE(large, small);
+    EXPECT_GE(large->Pixels->Size().x, 60);
+    EXPECT_EQ(picture.SurfaceFor({60, 40}, false), large);
+    // The grey version of a size that has never been shown grey is made at once.
+    const auto grey = picture.SurfaceFor({60, 40}, true);
+    EXPECT_EQ(grey->Pixels->Size(), large->Pixels->Size());
 }
 
 TEST_F(WidgetsTest, SmallAndGreyVersionsAreMadeAgainOnceTheirPixelsAreUploaded) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/async/background.h"
 #include "engine/gfx/display.h"
@@ -120,23 +122,51 @@ Vec2i VectorTexture::StepSize(int step) const {
 
 std::shared_ptr<Surface> VectorTexture::SurfaceFor(Vec2 targetPixels, bool grey) {
     const int step = StepFor(targetPixels);
-    auto& surface = _steps[{step, grey}];
-    if (!surface) {
-        std::optional<Bitmap> bitmap;
-        if (const auto prepared = _preparing.find(step); prepared != _preparing.end()) {
-            try {
-                bitmap = prepared->second.get();
-            } catch (const std::exception&) {
-                // Dropped as the game quits, or broken: made here instead.
-            }
-            _preparing.erase(prepared);
-        }
-        if (!bitmap) {
-            bitmap = Bitmap::DecodeSvg(*_svg, StepSize(step));
-        }
-        surface = SurfaceOf(grey ? bitmap->Greyed() : std::move(*bitmap));
+    if (const auto made = _steps.find({step, grey}); made != _steps.end()) {
+        return made->second;
     }
+    // A picture that is already on the screen at another size stays there, scaled, until this size is made beside
+    // the game: a growing icon then never waits for the rasteriser.
+    auto prepared = _preparing.find(step);
+    const bool startable = prepared == _preparing.end() && !_steps.contains({step, false});
+    const bool unfinished =
+        prepared != _preparing.end() && prepared->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    if (startable || unfinished) {
+        if (auto standIn = NearestMade(step, grey)) {
+            Prepare(targetPixels);
+            return standIn;
+        }
+    }
+    std::optional<Bitmap> bitmap;
+    if (prepared != _preparing.end()) {
+        try {
+            bitmap = prepared->second.get();
+        } catch (const std::exception&) {
+            // Dropped as the game quits, or broken: made here instead.
+        }
+        _preparing.erase(prepared);
+    }
+    if (!bitmap) {
+        bitmap = Bitmap::DecodeSvg(*_svg, StepSize(step));
+    }
+    auto& surface = _steps[{step, grey}];
+    surface = SurfaceOf(grey ? bitmap->Greyed() : std::move(*bitmap));
     return surface;
+}
+
+// The made size closest to a step, the larger one of two equally close.
+std::shared_ptr<Surface> VectorTexture::NearestMade(int step, bool grey) const {
+    std::shared_ptr<Surface> nearest;
+    int distance = 0;
+    for (const auto& [key, surface] : _steps) {
+        const auto [madeStep, madeGrey] = key;
+        const int away = std::abs(madeStep - step);
+        if (madeGrey == grey && (!nearest || away < distance || (away == distance && madeStep > step))) {
+            nearest = surface;
+            distance = away;
+        }
+    }
+    return nearest;
 }
 
 void VectorTexture::Prepare(Vec2 targetPixels) {

@@ -65,6 +65,7 @@ public:
 private:
     int StepFor(Vec2 targetPixels) const;
     Vec2i StepSize(int step) const;
+    std::shared_ptr<Surface> NearestMade(int step, bool grey) const;
 
     std::shared_ptr<const std::string> _svg;
     Vec2i _size;
