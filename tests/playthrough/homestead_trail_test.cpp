@@ -208,6 +208,19 @@ TEST_F(HomesteadTrail, TimeRunningOutOnTheTrailShowsTheLossAndClosesTheMode) {
     EXPECT_FALSE(IsShowing("HomesteadFailedFinishPopupView"));
 }
 
+// A quest with nothing done on it is over at once when its time runs out, and a mission chosen then is not opened.
+TEST_F(HomesteadTrail, AMissionChosenAsTimeRunsOutLeadsOutOfTheMode) {
+    EnterHomestead();
+    Homestead()->MarkTutorialCompleted();
+    TapMission(0);
+    WaitFor("HomesteadVotingMissionInfoPopupView");
+    game_clock::SetNow(Homestead()->GetQuest()->EndDate.AddSeconds(1));
+    ASSERT_TRUE(RunUntil([&] { return State() == CampaignState::Completed; }));
+    Tap("HomesteadVotingMissionInfoPopupView/Play");
+    WaitFor("MapsOverviewScreen");
+    EXPECT_FALSE(IsShowing("HomesteadTileBuilderView"));
+}
+
 TEST_F(HomesteadTrail, AnEndDealtWithWhileAnotherPopupIsUpIsNotToldAgain) {
     EnterHomestead();
     std::const_pointer_cast<HomesteadVotingSettings>(Get<const HomesteadVotingSettings>())->Enabled = false;

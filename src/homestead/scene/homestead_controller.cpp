@@ -68,10 +68,12 @@ Task<bool> HomesteadController::LoadMap() {
 
 Task<> HomesteadController::LifeCycle() {
     auto lastScreen = HomesteadTileViewResult::Empty();
-    // The quest can end under a tile screen, and then there is no trail to go back to.
+    // The quest can end under a tile screen, and then there is no trail to go back to. It can end while a tile is
+    // being chosen, too, and an ending with nothing to tell goes straight past the finish: that tile is not opened.
     while (_service->IsActive()) {
         const auto trail = co_await CreateAndAddController<HomesteadTrailController>(lastScreen);
-        if (StopToken().stop_requested() || !trail.IsCompleted() || !trail.Result().NeedToOpenMission) {
+        if (StopToken().stop_requested() || !trail.IsCompleted() || !trail.Result().NeedToOpenMission ||
+            !_service->IsActive()) {
             co_return;
         }
         const auto& chosen = trail.Result();
