@@ -6,9 +6,10 @@
 
 namespace brim::homestead {
 
+// The end may have come before this controller did.
 void HomesteadHandleFinishController::OnStart() {
+    CampaignStateController::OnStart();
     if (_service->IsActive()) {
-        _service->CampaignStateChanged.Add(this, &HomesteadHandleFinishController::CheckFinish);
         CheckFinish();
     }
 }

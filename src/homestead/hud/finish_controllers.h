@@ -5,6 +5,7 @@
 #include "homestead/model/homestead_models_contract.h"
 #include "homestead/service/homestead_analytics.h"
 #include "homestead/service/homestead_service_contract.h"
+#include "liveops/campaign/campaign_state_controller.h"
 
 // The two endings of a quest: its time runs out, or its grand chest is opened.
 namespace brim::homestead {
@@ -16,17 +17,14 @@ struct HomesteadFinishBehaviourResult : frame::IControllerResult {
 };
 
 // Watches for the end of the quest's time, has that shown, then completes the campaign and closes the mode.
-class HomesteadHandleFinishController final : public frame::ControllerBase {
+class HomesteadHandleFinishController final : public liveops::CampaignStateController<IHomesteadService> {
 public:
-    explicit HomesteadHandleFinishController(std::shared_ptr<IHomesteadService> service)
-        : _service(std::move(service)) {}
+    using CampaignStateController::CampaignStateController;
 
 private:
     void OnStart() override;
-    void OnStop() override { _service->CampaignStateChanged.RemoveAll(this); }
+    Task<> OnCampaignStateChanged() override { return CheckFinish(); }
     Task<> CheckFinish();
-
-    const std::shared_ptr<IHomesteadService> _service;
 };
 
 // The ending without voting.

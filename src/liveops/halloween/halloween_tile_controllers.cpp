@@ -9,12 +9,6 @@
 
 namespace brim::liveops {
 
-void HalloweenHandleStateTileController::OnStart() {
-    if (_service->IsActive()) {
-        _service->CampaignStateChanged.Add(this, &HalloweenHandleStateTileController::OnCampaignStateChanged);
-    }
-}
-
 Task<> HalloweenHandleStateTileController::OnCampaignStateChanged() {
     if (_service->StateId() == CampaignState::Finished) {
         co_await CreateAndAddController<CrmCampaignHandleFinishStateController>(CrmCampaign(_service));

@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "frame/controllers/controller.h"
+#include "liveops/campaign/campaign_state_controller.h"
 #include "liveops/halloween/halloween_contract.h"
 
 namespace brim::hud {
@@ -15,17 +16,12 @@ class TileBlockView;
 namespace brim::liveops {
 
 // Shows the result on the tile screen, where the last pumpkin is found.
-class HalloweenHandleStateTileController final : public frame::ControllerBase {
+class HalloweenHandleStateTileController final : public CampaignStateController<IHalloweenService> {
 public:
-    explicit HalloweenHandleStateTileController(std::shared_ptr<IHalloweenService> service)
-        : _service(std::move(service)) {}
+    using CampaignStateController::CampaignStateController;
 
 private:
-    void OnStart() override;
-    void OnStop() override { _service->CampaignStateChanged.RemoveAll(this); }
-    Task<> OnCampaignStateChanged();
-
-    const std::shared_ptr<IHalloweenService> _service;
+    Task<> OnCampaignStateChanged() override;
 };
 
 // Gives the pumpkin of a block that has just been coloured, if it has one, and completes when that has landed.
