@@ -171,6 +171,12 @@ TEST_F(LobbyTest, TheMapFollowsTheFingerWithinItsLimitsAndADragIsNoTap) {
     EXPECT_FALSE(IsShowing(kSpendPopup));
     EXPECT_FALSE(IsShowing("MapTilesIndicatorView"));
 
+    const Vec2 pointer = ScreenPointOf(GetShowing("WorldTile[4,1]"));
+    input::Wheel(pointer, 1);
+    Step();
+    EXPECT_LT(glm::distance(ScreenPointOf(GetShowing("WorldTile[4,1]")), pointer), 1)
+        << "the wheel zooms about the pointer";
+
     const Vec2 middle = Vec2(screen::Size()) / 2.0f;
     for (int fling = 0; fling < 4; ++fling) {
         Drag(middle, middle - Vec2(200, 0));

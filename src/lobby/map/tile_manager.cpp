@@ -56,7 +56,7 @@ void TileManager::BeginLayout() {
 
 Rect TileManager::FreeRoom() const {
     const Rect area = _area->LocalRect();
-    return {area.Min + Vec2(theme::Margin, layout::kAboveBottomPanel),
+    return {area.Min + Vec2(theme::Margin, layout::kAboveMapButtons),
             area.Max - Vec2(theme::Margin, layout::kBelowTopPanel)};
 }
 
