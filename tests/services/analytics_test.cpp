@@ -82,7 +82,7 @@ TEST_F(AnalyticsTest, NothingArrivesBeforeConsentAndTheFirstSessionAfterIt) {
     EXPECT_THAT(names,
                 ElementsAre("GDPR", "Energy_Update", "Session_Start", "Player_Attribution", "InitializationSuccess"));
     const auto userId = Get<startup::GameSession>()->UserId();
-    EXPECT_EQ(Last["GDPR"]["Player_Id"], std::stoll(*userId));  // Voting has logged in already.
+    EXPECT_EQ(Last["GDPR"]["Player_Id"], -1);  // The consent comes before the login.
     EXPECT_EQ(Last["Session_Start"]["Player_Id"], std::stoll(*userId));
     EXPECT_EQ(Last["Session_Start"]["SessionNumber"], 1);
     EXPECT_EQ(Last["Session_Start"]["EventNumber"], 1);
