@@ -90,6 +90,34 @@ TEST_F(AnalyticsTest, NothingArrivesBeforeConsentAndTheFirstSessionAfterIt) {
     EXPECT_EQ(Get<platform::MessagingSdk>()->UserId, userId);
 }
 
+// With the server's log level at its highest, every log line reaches the server's telemetry, and so the line of a
+// sent event names neither the device nor the player's address. The event itself still does.
+TEST_F(AnalyticsTest, TheLogOfAnEventLeavesOutTheDeviceAndTheAddress) {
+    ServerSettings.SegmentValues["LogLevel"] = {{"logLevel", 8}};
+    PlayAndSettle();
+    Analytics()->SendMapUnlockEvent("1_OutDoor");
+    RunFor(12);  // A batch of the telemetry.
+
+    ASSERT_THAT(NewEvents(), Contains("Map_Unlocked"));
+    const auto& event = Last["Map_Unlocked"];
+    const std::vector<std::string> identities = {event["UDID"], event["IDFA"], event["IP"]};
+    ASSERT_THAT(identities, Each(SizeIs(Gt(4))));
+    std::vector<std::string> lines;
+    for (const auto& batch : test::ReadJournal(DataFolder(), "telemetry")) {
+        for (const auto& record : batch["records"]) {
+            const auto line = DumpJson(record);
+            if (line.find("Sending Analytic Event Map_Unlocked") != line.npos) {
+                lines.push_back(line);
+            }
+        }
+    }
+    ASSERT_THAT(lines, SizeIs(1));
+    for (const auto& identity : identities) {
+        EXPECT_THAT(lines[0], Not(HasSubstr(identity)));
+    }
+    EXPECT_THAT(lines[0], HasSubstr(R"(\"UDID\":\"***\")"));
+}
+
 TEST_F(AnalyticsTest, LeavingEndsTheSessionAndOnlyALongAbsenceStartsAnother) {
     PlayAndSettle();
     LeaveFor(300);
