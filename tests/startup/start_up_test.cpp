@@ -1,11 +1,15 @@
+#include <sys/stat.h>
+
 #include "engine/async/background.h"
 #include "engine/audio/mixer.h"
+#include "engine/core/scope_guard.h"
 #include "engine/core/type_name.h"
 #include "engine/data/codec.h"
 #include "engine/data/json.h"
 #include "frame/local_storage.h"
 #include "frame/service.h"
 #include "frame/tools/murra_ad_identifier_util.h"
+#include "lobby/sharing/share_views.h"
 #include "net/account/user_data_contract.h"
 #include "platform/device.h"
 #include "progress/models/resource_models.h"
@@ -105,6 +109,43 @@ TEST_F(StartUpTest, NothingNamesTheDeviceOrThePlayerToTheServerBeforeTheTermsAre
     RunFor(6);
     EXPECT_THAT(naming(take(), ids), IsSupersetOf({"POST /registration/register/android", "POST /auth/login",
                                                    "GET /voting/homestead-1/user-progress", "POST /push_logs"}));
+}
+
+// The save, the device's identifiers and the server's journals name the player. Each file is the user's alone, and
+// each folder too, whatever the user's mask; a file that an earlier version left open is closed at its next use.
+TEST_F(StartUpTest, WhatTheGameAndItsServerWriteIsTheUsersAlone) {
+    const auto usersMask = umask(022);
+    const ScopeGuard restoreMask([usersMask] { umask(usersMask); });
+    namespace fs = std::filesystem;
+    const auto modesInDataFolder = [this] {
+        thread_pool::WaitUntilIdle(20'000);
+        std::map<std::string, std::string> modes;
+        for (const auto& entry : fs::recursive_directory_iterator(DataFolder())) {
+            modes[fs::relative(entry.path(), DataFolder())] = fmt::format(
+                "{} {:o}", entry.is_directory() ? "folder" : "file", static_cast<int>(entry.status().permissions()));
+        }
+        return modes;
+    };
+    const auto isPrivate = Pair(_, AnyOf("folder 700", "file 600"));
+    ServerSettings.SegmentValues["LogLevel"] = {{"logLevel", 8}};  // So that the log reaches the server's telemetry.
+
+    Play();
+    Get<lobby::IPhotoshootHelper>()->SavePhotoForSharing();
+    RunFor(12);
+    const auto modes = modesInDataFolder();
+    for (const auto* written : {"device-id", "advertising-id", "preferences", "preferences/preferences.db", "Icons",
+                                "Icons/share.png", "server", "server/server.db", "server/analytics.jsonl",
+                                "server/client_logs.jsonl", "server/telemetry.jsonl"}) {
+        EXPECT_TRUE(modes.contains(written)) << written;
+    }
+    EXPECT_THAT(modes, Each(isPrivate));
+
+    for (const auto* opened : {"device-id", "advertising-id", "server/analytics.jsonl", "server/telemetry.jsonl"}) {
+        fs::permissions(DataFolder() / opened, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+    }
+    QuitAndPlayAgain();
+    RunFor(12);
+    EXPECT_THAT(modesInDataFolder(), Each(isPrivate));
 }
 
 TEST_F(StartUpTest, ServerCopyWinsOnlyWhenItHasSeenMoreSaves) {
