@@ -6,6 +6,7 @@
 #include "engine/core/console.h"
 #include "engine/core/per_run.h"
 #include "engine/time/clock.h"
+#include "engine/time/pacing.h"
 
 namespace brim::engine {
 
@@ -96,6 +97,8 @@ Task<> NextFrame() {
 }
 
 Task<> EndOfFrame() {
+    // Who waits for the end of one frame mostly goes on to wait for the next.
+    pacing::KeepAwake();
     return PerRun<Schedule>().EndOfFrame.GetTask();
 }
 
