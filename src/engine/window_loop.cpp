@@ -53,13 +53,18 @@ FramePacer::~FramePacer() {
 }
 
 FramePacer::Frame FramePacer::Next(std::optional<Clock::time_point> until) {
-    const auto last = _last.value_or(Clock::now());
+    if (!_last) {
+        _last = Clock::now();
+        return {};
+    }
+    const auto last = *_last;
     const int rate = _runtime.TargetFrameRate > 0 ? _runtime.TargetFrameRate : 60;
     const auto frameEnds = last + std::chrono::microseconds(1'000'000 / rate);
-    const auto due = _last ? _runtime.NextFrameDue() : TimeSpan();
+    const auto due = _runtime.NextFrameDue();
     const auto dueAt = due ? std::optional(last + std::chrono::microseconds(due->Ticks() / 10)) : std::nullopt;
     const auto wakeAt = until && (!dueAt || *until < *dueAt) ? until : dueAt;
-    std::this_thread::sleep_until(std::min(frameEnds, wakeAt.value_or(frameEnds)));
+    // Never more frames than the frame rate.
+    std::this_thread::sleep_until(until ? std::min(frameEnds, *until) : frameEnds);
     bool slept = false;
     // Past the frame's end only what comes wakes the loop: input, posted work, or what is due.
     for (auto now = Clock::now(); !wakeAt || now < *wakeAt; now = Clock::now()) {

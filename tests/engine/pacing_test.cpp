@@ -49,7 +49,6 @@ TEST_F(PacingTest, TheNextFrameIsDueAsSoonAsSomethingMovesOrFallsDue) {
              StartRoutine(*waiter, waiter->Wait());
          }},
         {"a held finger", [] { input::Press(0, {5, 5}); }},
-        {"a wait for the end of the frame", [] { std::ignore = EndOfFrame(); }},
         {"posted work", [] { Scenes::AtEndOfFrame([] { main_thread::Post([] {}); }); }},
         {"something that says so", [] { Scenes::AtEndOfFrame([] { pacing::KeepAwake(); }); }},
     };

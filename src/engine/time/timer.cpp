@@ -6,7 +6,6 @@
 #include "engine/core/console.h"
 #include "engine/core/per_run.h"
 #include "engine/time/clock.h"
-#include "engine/time/pacing.h"
 
 namespace brim::engine {
 
@@ -97,8 +96,6 @@ Task<> NextFrame() {
 }
 
 Task<> EndOfFrame() {
-    // Who waits for the end of one frame mostly goes on to wait for the next.
-    pacing::KeepAwake();
     return PerRun<Schedule>().EndOfFrame.GetTask();
 }
 
