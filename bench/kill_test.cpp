@@ -12,9 +12,12 @@
 #include "engine/time/clock.h"
 #include "homestead/model/homestead_models_contract.h"
 #include "progress/models/game_model.h"
+#include "progress/models/resource_models.h"
 #include "progress/record/player_progress_data.h"
 #include "session.h"
 #include "tiles/builder/tile_builder_data.h"
+#include "tiles/data/game_data.h"
+#include "tiles/data/map_data.h"
 #include "tiles/views/tile_block_view.h"
 #include "voting/others/voting_other_service_contract.h"
 
@@ -37,18 +40,40 @@ private:
     std::ofstream _file;
 };
 
-// A number that grows with each star and each decoration bought. Free blocks are stored only with the next of those.
+// A number that grows with every block coloured, on any tile, a mission's too. A finished layer's blocks are no longer
+// listed, and its thousand stands for them.
 std::int64_t Progress(const Session& game) {
     const auto record = game.Get<progress::IGameModel>()->UserProgression();
-    std::int64_t total = record->StarsCollected * 1000;
+    std::int64_t total = 0;
     for (const auto& tile : record->TilesPersistency.TileEnumerable()) {
-        total += std::ranges::count(tile->BlocksAlreadyDrawn, tiles::TileBuilderConstants::DecorationLayer,
-                                    &progress::Coords3D::y);
+        total += tile->CompletedHight * 1000 + std::ssize(tile->BlocksAlreadyDrawn);
     }
     return total;
 }
 
+// Colours the ground of a Homestead mission's tile, noting each move, and then idles there.
+[[noreturn]] void ColourMissionGround(const std::filesystem::path& folder) {
+    Journal journal(folder);
+    HomesteadSession game(folder, Session::Pace::Unseen);
+    game.EnterTrail();
+    const auto note = [&] { journal.Note(Progress(game)); };
+    note();
+    game.OpenMission(kMission);
+    while (true) {
+        if (game.IsShowing("HomesteadInventoryView") || !game.MakeTileMove()) {
+            game.Step();
+        }
+        note();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
 [[noreturn]] void ColourUntilKilled(const std::filesystem::path& folder) {
+    // Every other save begins on a mission's ground, which is over after a few moves.
+    if (!std::filesystem::exists(folder / "ground-done") && folder.filename().string().back() % 2 == 0) {
+        std::ofstream(folder / "ground-done");
+        ColourMissionGround(folder);
+    }
     Journal journal(folder);
     Session game(folder, Session::Pace::Unseen);
     const auto note = [&] { journal.Note(Progress(game)); };
@@ -159,6 +184,127 @@ std::int64_t Votes() {
     }
 }
 
+// Completes a Style My Tile tile again and again: each time it stands a few blocks short, and the game is killed
+// while it colours them, celebrates, waits to pay, shows the prize or pays it in the lobby at the next launch.
+class CompletingSession : public Session {
+public:
+    static constexpr auto kMap = "1_OutDoor";
+    static constexpr progress::Coords2D kTile{2, 2};
+    static constexpr int kPrizePacks = 2;
+    static constexpr auto kCompletions = "~kill-test-completions";
+    static constexpr auto kStartPacks = "~kill-test-packs";
+
+    using Session::Session;
+
+    std::shared_ptr<progress::TileState> Tile() const {
+        return Get<progress::IGameModel>()->GetTileState(kMap, kTile.x, kTile.y);
+    }
+
+    // The completions already paid for, kept in the save itself so that a kill keeps them in step with the packs.
+    OrderedMap<std::string, int>& Ledger() const {
+        return Get<progress::IGameModel>()->UserProgression()->SmtProgressData.CollectedGifts;
+    }
+
+    std::int64_t Figure() const { return *Find(Ledger(), kCompletions) * 1'000'000LL + Progress(*this); }
+
+    // Each completion pays its packs once: they are either owed or in the balance, never both or neither.
+    void CheckPrizes() const {
+        const auto record = Get<progress::IGameModel>()->UserProgression();
+        const int owed = static_cast<int>(
+            std::ranges::count(record->SmtProgressData.OwedTileRewards, progress::SmtOwedTile{kMap, kTile}));
+        const int completions = *Find(Ledger(), kCompletions) + (Tile()->IsTileCompleted() ? 1 : 0);
+        const int packs = Get<progress::IPacksModel>()->PacksCollected();
+        if (owed > 1 || packs + owed * kPrizePacks != *Find(Ledger(), kStartPacks) + completions * kPrizePacks) {
+            fmt::print(stderr, "{} packs with {} prizes owed after {} completions from {} packs.\n", packs, owed,
+                       completions, *Find(Ledger(), kStartPacks));
+            _exit(3);
+        }
+    }
+
+    // A tile that is complete and paid for stands a few blocks short again.
+    void ResetIfPaid() {
+        const auto record = Get<progress::IGameModel>()->UserProgression();
+        if (!Find(Ledger(), kStartPacks)) {
+            Ledger()[kStartPacks] = Get<progress::IPacksModel>()->PacksCollected();
+            Ledger()[kCompletions] = 0;
+        }
+        const auto tile = Tile();
+        if (!tile->IsTileCompleted() && tile->CompletedHight > 0) {
+            return;
+        }
+        if (tile->IsTileCompleted() && !record->SmtProgressData.OwedTileRewards.empty()) {
+            return;
+        }
+        const auto data = tiles::MapData::Load(*Get<tiles::WorldsData>()->Find(kMap))->GetTile(kTile.x, kTile.y);
+        const int top = data->Height - 1;
+        Ledger()[kCompletions] += tile->IsTileCompleted() ? 1 : 0;
+        tile->CompletedHight = top;
+        tile->EarnedStars = std::min(tile->EarnedStars, 2);
+        tile->BlocksAlreadyDrawn.clear();
+        for (int cell = 0; cell < data->Width * data->Depth; ++cell) {
+            if (data->GetBlockId(cell / data->Depth, top, cell % data->Depth) != 0) {
+                tile->BlocksAlreadyDrawn.push_back({cell / data->Depth, top, cell % data->Depth});
+            }
+        }
+        tile->BlocksAlreadyDrawn.resize(std::max<std::size_t>(tile->BlocksAlreadyDrawn.size(), 3) - 3);
+        Get<progress::IGameModel>()->SaveTile(tile);
+    }
+};
+
+[[noreturn]] void CompleteUntilKilled(const std::filesystem::path& folder) {
+    Journal journal(folder);
+    CompletingSession game(folder, Session::Pace::Unseen);
+    const auto note = [&] {
+        game.CheckPrizes();
+        journal.Note(game.Figure());
+    };
+    game.WaitFor("MapsOverviewScreen");
+    game.ResetIfPaid();
+    note();
+    while (true) {
+        // The lobby pays what is owed. Notes are sparse where nothing is played, so that kills spread over it all.
+        for (int frame = 0; frame < 40; ++frame) {
+            if (!game.DismissPopup()) {
+                game.Step();
+            }
+            if (frame % 4 == 0) {
+                note();
+            }
+        }
+        game.ResetIfPaid();
+        note();
+        game.OpenMap("Willow Valley");
+        game.TapUncovered(
+            game.GetShowing(fmt::format("WorldTile[{},{}]", CompletingSession::kTile.x, CompletingSession::kTile.y)));
+        game.WaitFor("TileBackButtonView");
+        for (int frame = 0; !game.IsShowing("SmtRewardPopup"); ++frame) {
+            if (!game.MakeTileMove() && !game.DismissPopup()) {
+                game.Step();
+            }
+            if (!game.IsTileFinished() || frame % 8 == 0) {
+                note();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        for (int frame = 0; frame < 60; ++frame) {
+            game.Step();
+            if (frame % 6 == 0) {
+                note();
+            }
+        }
+        game.DismissPopup();
+        for (int frame = 0; frame < 60; ++frame) {
+            game.Step();
+            if (frame % 6 == 0) {
+                note();
+            }
+        }
+        game.LeaveTile();
+        game.Tap("BottomPanelView/Maps");
+        game.WaitFor("MapsOverviewScreen");
+    }
+}
+
 // A way of playing, with the figure that a kill must not lose.
 struct Mode {
     std::string_view Name;
@@ -172,6 +318,7 @@ constexpr std::array kModes = {
     Mode{"colouring main-map tiles", ColourUntilKilled, false},
     Mode{"decorating a Homestead tile", DecorateUntilKilled, true},
     Mode{"voting on pairs of tiles", VoteUntilKilled, true},
+    Mode{"completing a Style My Tile tile", CompleteUntilKilled, false},
 };
 
 pid_t Spawn(const std::function<void()>& work) {
