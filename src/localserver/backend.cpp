@@ -16,10 +16,22 @@ fs::path DatabaseIn(const fs::path& folder) {
     return folder / "server.db";
 }
 
+// Each Homestead quest has a vote of its own: the number that ends the vote's campaign id is the quest's.
+ServerSettings WithTheQuestsVote(ServerSettings settings) {
+    auto& vote = settings.Voting.CampaignId;
+    if (settings.Homestead.CampaignId >= 1 && !vote.empty()) {
+        vote = vote.substr(0, vote.find_last_not_of("0123456789") + 1) + std::to_string(settings.Homestead.CampaignId);
+    }
+    return settings;
+}
+
 }  // namespace
 
 Backend::Backend(const fs::path& dataFolder, ServerSettings settings)
-    : Settings(std::move(settings)), Data(DatabaseIn(dataFolder)), Tokens(Data), _folder(dataFolder) {}
+    : Settings(WithTheQuestsVote(std::move(settings))),
+      Data(DatabaseIn(dataFolder)),
+      Tokens(Data),
+      _folder(dataFolder) {}
 
 Response Backend::Handle(const Request& request) {
     try {

@@ -14,7 +14,7 @@
 #include "startup/services/launch_date_service.h"
 #include "startup/services/proxy_service.h"
 #include "startup/services/timer_service.h"
-#include "support/game_test.h"
+#include "support/player_test.h"
 
 namespace brim::startup {
 namespace {
@@ -56,6 +56,48 @@ TEST_F(StartUpTest, ServerCopyWinsOnlyWhenItHasSeenMoreSaves) {
 
     EXPECT_NE(relaunchWithServerCopy(7777, 0), 7777);
     EXPECT_EQ(relaunchWithServerCopy(8888, 100), 8888);
+}
+
+// The device keeps its id but loses its save, and its launch cannot read the server's copy.
+class ReinstallTest : public test::PlayerTest {
+protected:
+    ReinstallTest() {
+        TolerateErrors("|JsonFormatter|");
+        TolerateErrors("|ApiRequestManager|");
+    }
+
+    progress::PlayerProgressData& Record() const {
+        return *Get<progress::ILocalPlayerProgressDataService>()->ProgressData();
+    }
+};
+
+TEST_F(ReinstallTest, AFreshStartThatMissedTheServerCopyCannotWriteOverIt) {
+    PlayWithoutTutorial(15);
+    auto rich = FromJsonText<std::shared_ptr<progress::PlayerProgressData>>(ToJsonText(Record()));
+    rich->CachedId += 300;  // The saves of a few tiles' colouring.
+    ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(rich, {}))->isSuccess);
+
+    RestartEngine();
+    std::filesystem::remove_all(DataFolder() / "preferences");
+    Server->SetFault(localserver::LocalServer::Fault::Garbage, "/player/get-user-data");
+    Play();
+    Server->SetFault(localserver::LocalServer::Fault::None);
+    ASSERT_TRUE(Record().TutorialActive);
+    ASSERT_TRUE(RunUntil([this] { return IsOnTileScreen(); }));
+    for (int move = 0; IsOnTileScreen(); ++move) {
+        ASSERT_LT(move, 500) << "the first tile never ends";
+        if (const auto* asked = FindShowing("FakeButton")) {
+            TapUncovered(*asked);
+        } else if (!MakeTileMove()) {
+            RunFor(0.2);
+        }
+    }
+    RunFor(1);
+    EXPECT_LT(Record().StarsCollected, 15);
+
+    QuitAndPlayAgain();
+    EXPECT_EQ(Record().StarsCollected, 15);
+    EXPECT_FALSE(Record().TutorialActive);
 }
 
 TEST_F(StartUpTest, FailingServiceIsToldOnScreenAndTheOverlayLifts) {

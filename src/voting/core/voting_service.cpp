@@ -4,6 +4,7 @@
 
 #include "engine/core/scope_guard.h"
 #include "frame/tools/countdown.h"
+#include "homestead/model/homestead_feature_data.h"
 #include "homestead/service/homestead_analytics.h"
 #include "progress/economy/coin_value.h"
 #include "voting/core/voting_constants.h"
@@ -53,6 +54,17 @@ Task<> VotingService::Initialize(std::stop_token stopToken) {
     _uploads->ItemUploaded.Add(this, &VotingService::UpdateUserProgress);
     UpdateLastVotingCompletedTile();
     InitTimer();
+}
+
+std::string VotingService::CampaignId() const {
+    const auto& shipped = _staticData->CampaignId;
+    const auto record = _progress->ProgressData();
+    const auto* saved = record ? Find(record->FeaturesData, NameOf(startup::GameFeature::Homestead)) : nullptr;
+    const auto homestead = saved ? std::dynamic_pointer_cast<homestead::HomesteadFeatureData>(*saved) : nullptr;
+    if (!homestead || homestead->QuestId < 1) {
+        return shipped;
+    }
+    return shipped.substr(0, shipped.find_last_not_of("0123456789") + 1) + std::to_string(homestead->QuestId);
 }
 
 bool VotingService::IsActive() const {

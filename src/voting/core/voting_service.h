@@ -69,7 +69,8 @@ public:
 
 private:
     bool IsFeatureEnabled() const { return _session->IsFeatureEnabled(startup::GameFeature::Voting); }
-    const std::string& CampaignId() const { return _staticData->CampaignId; }
+    // The settings name the campaign of the build's own quest, whose number ends it. Each quest votes on its own.
+    std::string CampaignId() const;
     const std::string& MapId() const { return _staticData->MapId; }
     void RequireActive() const;
 
