@@ -18,6 +18,8 @@
 #include "session.h"
 #include "startup/game_session.h"
 #include "tiles/builder/tile_builder_data.h"
+#include "tiles/data/game_data.h"
+#include "tiles/data/map_data.h"
 #include "tiles/views/tile_block_view.h"
 #include "voting/others/voting_other_service_contract.h"
 
@@ -41,18 +43,40 @@ private:
     std::ofstream _file;
 };
 
-// A number that grows with each star and each decoration bought. Free blocks are stored only with the next of those.
+// A number that grows with every block coloured, on any tile, a mission's too. A finished layer's blocks are no longer
+// listed, and its thousand stands for them.
 std::int64_t Progress(const Session& game) {
     const auto record = game.Get<progress::IGameModel>()->UserProgression();
-    std::int64_t total = record->StarsCollected * 1000;
+    std::int64_t total = 0;
     for (const auto& tile : record->TilesPersistency.TileEnumerable()) {
-        total += std::ranges::count(tile->BlocksAlreadyDrawn, tiles::TileBuilderConstants::DecorationLayer,
-                                    &progress::Coords3D::y);
+        total += tile->CompletedHight * 1000 + std::ssize(tile->BlocksAlreadyDrawn);
     }
     return total;
 }
 
+// Colours the ground of a Homestead mission's tile, noting each move, and then idles there.
+[[noreturn]] void ColourMissionGround(const std::filesystem::path& folder) {
+    Journal journal(folder);
+    HomesteadSession game(folder, Session::Pace::Unseen);
+    game.EnterTrail();
+    const auto note = [&] { journal.Note(Progress(game)); };
+    note();
+    game.OpenMission(kMission);
+    while (true) {
+        if (game.IsShowing("HomesteadInventoryView") || !game.MakeTileMove()) {
+            game.Step();
+        }
+        note();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
 [[noreturn]] void ColourUntilKilled(const std::filesystem::path& folder) {
+    // Every other save begins on a mission's ground, which is over after a few moves.
+    if (!std::filesystem::exists(folder / "ground-done") && folder.filename().string().back() % 2 == 0) {
+        std::ofstream(folder / "ground-done");
+        ColourMissionGround(folder);
+    }
     Journal journal(folder);
     Session game(folder, Session::Pace::Unseen);
     const auto note = [&] { journal.Note(Progress(game)); };
@@ -163,148 +187,270 @@ std::int64_t Votes() {
     }
 }
 
-// The packs that the player has, less those of the gifts that the server has given out: it stays the same when
-// each gift is paid exactly once, and is noted only when no claim is waiting for its answer.
-std::int64_t PacksNotFromGifts(Session& game) {
-    std::int64_t packs = game.Get<progress::IPacksModel>()->PacksCollected();
-    const auto userId = std::stoll(game.Get<startup::GameSession>()->UserId().value());
-    for (const auto& units : game.Server().CollectedBonuses(userId)) {
-        for (const auto& unit : units) {
-            packs -= unit["skuId"] == kPacksSku ? unit["skuData"]["amount"].get<std::int64_t>() : 0;
+// Completes a Style My Tile tile again and again: each time it stands a few blocks short, and the game is killed
+// while it colours them, celebrates, waits to pay, shows the prize or pays it in the lobby at the next launch.
+class CompletingSession : public Session {
+public:
+    static constexpr auto kMap = "1_OutDoor";
+    static constexpr progress::Coords2D kTile{2, 2};
+    static constexpr int kPrizePacks = 2;
+    static constexpr auto kCompletions = "~kill-test-completions";
+    static constexpr auto kStartPacks = "~kill-test-packs";
+
+    using Session::Session;
+
+    std::shared_ptr<progress::TileState> Tile() const {
+        return Get<progress::IGameModel>()->GetTileState(kMap, kTile.x, kTile.y);
+    }
+
+    // The completions already paid for, kept in the save itself so that a kill keeps them in step with the packs.
+    OrderedMap<std::string, int>& Ledger() const {
+        return Get<progress::IGameModel>()->UserProgression()->SmtProgressData.CollectedGifts;
+    }
+
+    std::int64_t Figure() const { return *Find(Ledger(), kCompletions) * 1'000'000LL + Progress(*this); }
+
+    // Each completion pays its packs once: they are either owed or in the balance, never both or neither.
+    void CheckPrizes() const {
+        const auto record = Get<progress::IGameModel>()->UserProgression();
+        const int owed = static_cast<int>(
+            std::ranges::count(record->SmtProgressData.OwedTileRewards, progress::SmtOwedTile{kMap, kTile}));
+        const int completions = *Find(Ledger(), kCompletions) + (Tile()->IsTileCompleted() ? 1 : 0);
+        const int packs = Get<progress::IPacksModel>()->PacksCollected();
+        if (owed > 1 || packs + owed * kPrizePacks != *Find(Ledger(), kStartPacks) + completions * kPrizePacks) {
+            fmt::print(stderr, "{} packs with {} prizes owed after {} completions from {} packs.\n", packs, owed,
+                       completions, *Find(Ledger(), kStartPacks));
+            _exit(3);
         }
     }
-    return packs;
-}
 
-bool IsClaimWaiting(const Session& game) {
-    return game.Get<progress::ILocalPlayerProgressDataService>()->ProgressData()->UnansweredClaims.has_value();
-}
-
-// Takes gift after gift from the maps overview, each granted just before the overview opens again.
-[[noreturn]] void CollectGiftsUntilKilled(const std::filesystem::path& folder) {
-    Journal journal(folder);
-    Session game(folder, Session::Pace::Unseen);
-    game.WaitFor("MapsOverviewScreen");
-    const auto noteWhenSettled = [&] {
-        while (IsClaimWaiting(game) || game.IsShowing("CompensationBonusPopup")) {
-            if (game.IsShowing("CompensationBonusPopup/Collect")) {
-                game.RunFor(0.4);
-                game.Tap("CompensationBonusPopup/Collect");
-            }
-            game.Step();
+    // A tile that is complete and paid for stands a few blocks short again.
+    void ResetIfPaid() {
+        const auto record = Get<progress::IGameModel>()->UserProgression();
+        if (!Find(Ledger(), kStartPacks)) {
+            Ledger()[kStartPacks] = Get<progress::IPacksModel>()->PacksCollected();
+            Ledger()[kCompletions] = 0;
         }
-        journal.Note(PacksNotFromGifts(game));
+        const auto tile = Tile();
+        if (!tile->IsTileCompleted() && tile->CompletedHight > 0) {
+            return;
+        }
+        if (tile->IsTileCompleted() && !record->SmtProgressData.OwedTileRewards.empty()) {
+            return;
+        }
+        const auto data = tiles::MapData::Load(*Get<tiles::WorldsData>()->Find(kMap))->GetTile(kTile.x, kTile.y);
+        const int top = data->Height - 1;
+        Ledger()[kCompletions] += tile->IsTileCompleted() ? 1 : 0;
+        tile->CompletedHight = top;
+        tile->EarnedStars = std::min(tile->EarnedStars, 2);
+        tile->BlocksAlreadyDrawn.clear();
+        for (int cell = 0; cell < data->Width * data->Depth; ++cell) {
+            if (data->GetBlockId(cell / data->Depth, top, cell % data->Depth) != 0) {
+                tile->BlocksAlreadyDrawn.push_back({cell / data->Depth, top, cell % data->Depth});
+            }
+        }
+        tile->BlocksAlreadyDrawn.resize(std::max<std::size_t>(tile->BlocksAlreadyDrawn.size(), 3) - 3);
+        Get<progress::IGameModel>()->SaveTile(tile);
+    }
+};
+
+[[noreturn]] void CompleteUntilKilled(const std::filesystem::path& folder) {
+    Journal journal(folder);
+    CompletingSession game(folder, Session::Pace::Unseen);
+    const auto note = [&] {
+        game.CheckPrizes();
+        journal.Note(game.Figure());
     };
-    game.RunFor(1.5);
-    noteWhenSettled();
-    const auto userId = std::stoll(game.Get<startup::GameSession>()->UserId().value());
+    game.WaitFor("MapsOverviewScreen");
+    game.ResetIfPaid();
+    note();
     while (true) {
-        game.Server().GrantBonus(userId, {29, Json::array({{{"skuId", kPacksSku}, {"skuData", {{"amount", 1}}}}})});
+        // The lobby pays what is owed. Notes are sparse where nothing is played, so that kills spread over it all.
+        for (int frame = 0; frame < 40; ++frame) {
+            if (!game.DismissPopup()) {
+                game.Step();
+            }
+            if (frame % 4 == 0) {
+                note();
+            }
+        }
+        game.ResetIfPaid();
+        note();
         game.OpenMap("Willow Valley");
+        game.TapUncovered(
+            game.GetShowing(fmt::format("WorldTile[{},{}]", CompletingSession::kTile.x, CompletingSession::kTile.y)));
+        game.WaitFor("TileBackButtonView");
+        for (int frame = 0; !game.IsShowing("SmtRewardPopup"); ++frame) {
+            if (!game.MakeTileMove() && !game.DismissPopup()) {
+                game.Step();
+            }
+            if (!game.IsTileFinished() || frame % 8 == 0) {
+                note();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        for (int frame = 0; frame < 60; ++frame) {
+            game.Step();
+            if (frame % 6 == 0) {
+                note();
+            }
+        }
+        game.DismissPopup();
+        for (int frame = 0; frame < 60; ++frame) {
+            game.Step();
+            if (frame % 6 == 0) {
+                note();
+            }
+        }
+        game.LeaveTile();
         game.Tap("BottomPanelView/Maps");
         game.WaitFor("MapsOverviewScreen");
-        game.RunFor(0.5);
-        noteWhenSettled();
-    }
-}
 
-// A way of playing, with the figure that a kill must not lose.
-struct Mode {
-    std::string_view Name;
-    void (*Play)(const std::filesystem::path& folder);
-    // Whether the next launch must find one of the figures noted since the last safe moment. Otherwise it must find
-    // at least the figure of that moment, which only grows.
-    bool Exact;
-};
-
-constexpr std::array kModes = {
-    Mode{"colouring main-map tiles", ColourUntilKilled, false},
-    Mode{"decorating a Homestead tile", DecorateUntilKilled, true},
-    Mode{"voting on pairs of tiles", VoteUntilKilled, true},
-    Mode{"collecting the server's gifts", CollectGiftsUntilKilled, true},
-};
-
-pid_t Spawn(const std::function<void()>& work) {
-    const pid_t child = fork();
-    if (child == 0) {
-        work();
-        _exit(0);
-    }
-    return child;
-}
-
-struct Note {
-    std::int64_t Ticks;
-    std::int64_t Progress;
-};
-
-std::vector<Note> ReadJournal(const std::filesystem::path& folder) {
-    std::ifstream journal(folder / "journal");
-    std::vector<Note> notes;
-    for (Note note{}; journal >> note.Ticks >> note.Progress;) {
-        notes.push_back(note);
-    }
-    return notes;
-}
-
-// Gives the figures that the next launch may find, or nothing when this one did not start or found none of those
-// `owed`.
-std::optional<std::vector<std::int64_t>> PlayAndKill(const std::filesystem::path& folder, const Mode& mode,
-                                                     const std::vector<std::int64_t>& owed, std::mt19937& random) {
-    std::filesystem::remove(folder / "journal");
-    const pid_t game = Spawn([&] { mode.Play(folder); });
-    const std::size_t moves = 1 + random() % 110;
-    while (ReadJournal(folder).size() < moves) {
-        if (waitpid(game, nullptr, WNOHANG) != 0) {
-            return std::nullopt;
+        // The packs that the player has, less those of the gifts that the server has given out: it stays the same when
+        // each gift is paid exactly once, and is noted only when no claim is waiting for its answer.
+        std::int64_t PacksNotFromGifts(Session & game) {
+            std::int64_t packs = game.Get<progress::IPacksModel>()->PacksCollected();
+            const auto userId = std::stoll(game.Get<startup::GameSession>()->UserId().value());
+            for (const auto& units : game.Server().CollectedBonuses(userId)) {
+                for (const auto& unit : units) {
+                    packs -= unit["skuId"] == kPacksSku ? unit["skuData"]["amount"].get<std::int64_t>() : 0;
+                }
+            }
+            return packs;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    // Anywhere within the next move: one takes some tens of milliseconds, and a card is paid for at its end.
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % 80'000));
-    kill(game, SIGKILL);
-    waitpid(game, nullptr, 0);
 
-    const auto notes = ReadJournal(folder);
-    const auto found = notes.front().Progress;
-    if (!owed.empty() && (mode.Exact ? std::ranges::count(owed, found) == 0 : found < owed.front())) {
-        fmt::print("The launch found {}, where {} was owed.\n", found, fmt::join(owed, " or "));
-        return std::nullopt;
-    }
-    const auto safe = notes.back().Ticks - TimeSpan::FromMilliseconds(kMayBeLost.count()).Ticks();
-    const auto lastSafe =
-        std::find_if(notes.rbegin(), notes.rend() - 1, [safe](const Note& note) { return note.Ticks <= safe; });
-    std::vector<std::int64_t> since;
-    std::transform(notes.rbegin(), lastSafe + 1, std::back_inserter(since),
-                   [](const Note& note) { return note.Progress; });
-    std::ranges::reverse(since);
-    fmt::print("  found {}, played to {} in {} notes\n", found, notes.back().Progress, notes.size());
-    return since;
-}
+        bool IsClaimWaiting(const Session& game) {
+            return game.Get<progress::ILocalPlayerProgressDataService>()->ProgressData()->UnansweredClaims.has_value();
+        }
 
-bool Survives(const Mode& mode, int kills, std::mt19937& random) {
-    constexpr int kKillsOnOneSave = 4;
-    fmt::print("Killing the game while {}\n", mode.Name);
-    for (int done = 0; done < kills;) {
-        const ScratchFolder folder;
-        waitpid(Spawn([&] { Session::MakeSeasonedSave(folder.Path); }), nullptr, 0);
-        // Nothing is owed to the first launch.
-        std::optional<std::vector<std::int64_t>> owed = std::vector<std::int64_t>{};
-        // One launch more than kills that count: the last is there to check the one before.
-        for (int launch = 0; launch <= kKillsOnOneSave; ++launch) {
-            if (owed = PlayAndKill(folder.Path, mode, *owed, random); !owed) {
-                fmt::print("After kill {} the game did not start, or had lost progress.\n", done + launch);
-                return false;
+        // Takes gift after gift from the maps overview, each granted just before the overview opens again.
+        [[noreturn]] void CollectGiftsUntilKilled(const std::filesystem::path& folder) {
+            Journal journal(folder);
+            Session game(folder, Session::Pace::Unseen);
+            game.WaitFor("MapsOverviewScreen");
+            const auto noteWhenSettled = [&] {
+                while (IsClaimWaiting(game) || game.IsShowing("CompensationBonusPopup")) {
+                    if (game.IsShowing("CompensationBonusPopup/Collect")) {
+                        game.RunFor(0.4);
+                        game.Tap("CompensationBonusPopup/Collect");
+                    }
+                    game.Step();
+                }
+                journal.Note(PacksNotFromGifts(game));
+            };
+            game.RunFor(1.5);
+            noteWhenSettled();
+            const auto userId = std::stoll(game.Get<startup::GameSession>()->UserId().value());
+            while (true) {
+                game.Server().GrantBonus(userId,
+                                         {29, Json::array({{{"skuId", kPacksSku}, {"skuData", {{"amount", 1}}}}})});
+                game.OpenMap("Willow Valley");
+                game.Tap("BottomPanelView/Maps");
+                game.WaitFor("MapsOverviewScreen");
+                game.RunFor(0.5);
+                noteWhenSettled();
             }
         }
-        done += kKillsOnOneSave;
-        fmt::print("{} kills survived\n", done);
-        std::fflush(stdout);
-    }
-    return true;
-}
 
-}  // namespace
+        // A way of playing, with the figure that a kill must not lose.
+        struct Mode {
+            std::string_view Name;
+            void (*Play)(const std::filesystem::path& folder);
+            // Whether the next launch must find one of the figures noted since the last safe moment. Otherwise it must
+            // find at least the figure of that moment, which only grows.
+            bool Exact;
+        };
+
+        constexpr std::array kModes = {
+            Mode{"colouring main-map tiles", ColourUntilKilled, false},
+            Mode{"decorating a Homestead tile", DecorateUntilKilled, true},
+            Mode{"voting on pairs of tiles", VoteUntilKilled, true},
+            Mode{"completing a Style My Tile tile", CompleteUntilKilled, false},
+            Mode{"collecting the server's gifts", CollectGiftsUntilKilled, true},
+        };
+
+        pid_t Spawn(const std::function<void()>& work) {
+            const pid_t child = fork();
+            if (child == 0) {
+                work();
+                _exit(0);
+            }
+            return child;
+        }
+
+        struct Note {
+            std::int64_t Ticks;
+            std::int64_t Progress;
+        };
+
+        std::vector<Note> ReadJournal(const std::filesystem::path& folder) {
+            std::ifstream journal(folder / "journal");
+            std::vector<Note> notes;
+            for (Note note{}; journal >> note.Ticks >> note.Progress;) {
+                notes.push_back(note);
+            }
+            return notes;
+        }
+
+        // Gives the figures that the next launch may find, or nothing when this one did not start or found none of
+        // those `owed`.
+        std::optional<std::vector<std::int64_t>> PlayAndKill(const std::filesystem::path& folder, const Mode& mode,
+                                                             const std::vector<std::int64_t>& owed,
+                                                             std::mt19937& random) {
+            std::filesystem::remove(folder / "journal");
+            const pid_t game = Spawn([&] { mode.Play(folder); });
+            const std::size_t moves = 1 + random() % 110;
+            while (ReadJournal(folder).size() < moves) {
+                if (waitpid(game, nullptr, WNOHANG) != 0) {
+                    return std::nullopt;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            // Anywhere within the next move: one takes some tens of milliseconds, and a card is paid for at its end.
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % 80'000));
+            kill(game, SIGKILL);
+            waitpid(game, nullptr, 0);
+
+            const auto notes = ReadJournal(folder);
+            const auto found = notes.front().Progress;
+            if (!owed.empty() && (mode.Exact ? std::ranges::count(owed, found) == 0 : found < owed.front())) {
+                fmt::print("The launch found {}, where {} was owed.\n", found, fmt::join(owed, " or "));
+                return std::nullopt;
+            }
+            const auto safe = notes.back().Ticks - TimeSpan::FromMilliseconds(kMayBeLost.count()).Ticks();
+            const auto lastSafe =
+                std::find_if(notes.rbegin(), notes.rend() - 1, [safe](const Note& note) { return note.Ticks <= safe; });
+            std::vector<std::int64_t> since;
+            std::transform(notes.rbegin(), lastSafe + 1, std::back_inserter(since),
+                           [](const Note& note) { return note.Progress; });
+            std::ranges::reverse(since);
+            fmt::print("  found {}, played to {} in {} notes\n", found, notes.back().Progress, notes.size());
+            return since;
+        }
+
+        bool Survives(const Mode& mode, int kills, std::mt19937& random) {
+            constexpr int kKillsOnOneSave = 4;
+            fmt::print("Killing the game while {}\n", mode.Name);
+            for (int done = 0; done < kills;) {
+                const ScratchFolder folder;
+                waitpid(Spawn([&] { Session::MakeSeasonedSave(folder.Path); }), nullptr, 0);
+                // Nothing is owed to the first launch.
+                std::optional<std::vector<std::int64_t>> owed = std::vector<std::int64_t>{};
+                // One launch more than kills that count: the last is there to check the one before.
+                for (int launch = 0; launch <= kKillsOnOneSave; ++launch) {
+                    if (owed = PlayAndKill(folder.Path, mode, *owed, random); !owed) {
+                        fmt::print("After kill {} the game did not start, or had lost progress.\n", done + launch);
+                        return false;
+                    }
+                }
+                done += kKillsOnOneSave;
+                fmt::print("{} kills survived\n", done);
+                std::fflush(stdout);
+            }
+            return true;
+        }
+
+    }  // namespace
 }  // namespace brim::bench
 
 // usage: brimfield-kill-test [KILLS] [MODE]: the kills are shared among the ways of playing, or all go to that one.

@@ -151,9 +151,10 @@ void InstallProjectContext(Container& application, std::optional<std::string> se
     InstallReporting(application);
     voting::InstallVotingProject(application);
     voting::InstallVotingOtherProject(application);
-    homestead::InstallHomesteadProject(application);
     InstallCampaigns(application);
     liveops::InstallStyleMyTile(application);
+    // So that Homestead's service is initialized after the game services of the campaigns and Style My Tile.
+    homestead::InstallHomesteadProject(application);
     InstallLastGameServices(application);
     InstallControllers(application);
     InstallViews(application);

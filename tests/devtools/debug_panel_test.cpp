@@ -34,9 +34,17 @@ TEST_F(DebugPanelTest, ControlsChangeTheRunningGame) {
     Tap("Expanded/coin/+1000");
     TypeInto("Expanded/coin/Amount", "-250");
     Tap("Expanded/coin/Add");
-    Tap("Expanded/pack/+10");
     EXPECT_EQ(Get<progress::ICoinsModel>()->CoinsCollected(), 750);
-    EXPECT_EQ(Get<progress::IPacksModel>()->PacksCollected(), Get<progress::IGameModel>()->MaxEnergyAmount());
+
+    // Emptied, the packs stay empty while the refill runs; each press adds ten, up to the cap.
+    const auto packs = Get<progress::IPacksModel>();
+    Tap("Expanded/pack/Zero");
+    RunFor(2);
+    EXPECT_EQ(packs->PacksCollected(), 0);
+    Tap("Expanded/pack/+10");
+    EXPECT_EQ(packs->PacksCollected(), 10);
+    Tap("Expanded/pack/+10");
+    EXPECT_EQ(packs->PacksCollected(), Get<progress::IGameModel>()->MaxEnergyAmount());
 
     // The panel keeps its size from tab to tab, so the tab buttons stay under the finger.
     const auto settingsTab = SpotOn(*FindShowing("Expanded/Settings"));

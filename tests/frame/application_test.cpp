@@ -41,7 +41,7 @@ TEST_F(ApplicationTest, EachChangeOfFocusIsToldOnceAndQuittingReachesTheTree) {
     EXPECT_FALSE(observer->IsStarted);
 }
 
-TEST_F(ApplicationTest, TheClockMakesUpMissedStepsAndSurvivesItsSubscribers) {
+TEST_F(ApplicationTest, TheClockMakesUpMissedStepsAndReportsAFailingSubscriber) {
     auto clock = std::make_unique<MainThreadSystemClock>(1000);
     std::vector<int> seconds;
     clock->OnUpdated.Add(this, [&](TimeSpan counted) {
@@ -51,12 +51,17 @@ TEST_F(ApplicationTest, TheClockMakesUpMissedStepsAndSurvivesItsSubscribers) {
         }
         throw Exception("ignored");
     });
+    int heardAfter = 0;
+    clock->OnUpdated.Add(this, [&](TimeSpan) { ++heardAfter; });
 
     clock->StartStopWatch();
     Step(TimeSpan::FromSeconds(3.5));
     EXPECT_THAT(seconds, ElementsAre(0, 1, 2, 3));
+    EXPECT_EQ(heardAfter, 4);
+    EXPECT_THAT(TakeConsoleErrors(), AllOf(SizeIs(4), Each(HasSubstr("ignored"))));
     Step(TimeSpan::FromSeconds(10));
     EXPECT_THAT(seconds, ElementsAre(0, 1, 2, 3, 4, 5));
+    TakeConsoleErrors();
 }
 
 using AdvertisingIdTest = test::EngineTest;

@@ -1,3 +1,4 @@
+#include "frame/logging/log_groups.h"
 #include "net/account/user_data_contract.h"
 #include "net/bonuses/user_bonus_contract.h"
 #include "net/net_test.h"
@@ -66,6 +67,32 @@ TEST_F(WireTest, RegistersLogsInAndRefreshes) {
     EXPECT_EQ(The<startup::GameSession>()->SessionId(), "9007199254740993");
     EXPECT_THAT(Log(), AllOf(HasSubstr("API request to [login - StringMap]"), Not(HasSubstr("LOGIN-1")),
                              Not(HasSubstr("REFRESH-")), Not(HasSubstr(Token))));
+}
+
+// Start-up numbers the log groups only after the network services are made.
+TEST_F(WireTest, EveryLineOfACallIsInTheNetworkGroup) {
+    struct Categories : frame::Target {
+        void Write(const frame::Entry& entry, frame::IFormatter&) override {
+            if (entry.Tag == "ApiRequestManager") {
+                Seen.push_back(entry.Category);
+            }
+        }
+        void Write(const std::string&) override {}
+        std::vector<frame::LogCategory> Seen;
+    };
+    frame::LogGroups::Network = 0;
+    Relaunch(Server.BaseUrl());
+    auto& config = frame::LogManager::Default().Config;
+    frame::LogGroups::Initialize(config, nullptr);
+    const auto lines = std::make_shared<Categories>();
+    config.AddTarget(frame::LogLevel::Trace, frame::LogLevel::Fatal, lines);
+
+    Server.Answer(R"({"loginToken":"LOGIN-1","firstRegistration":true})");
+    Server.Answer("<p>down</p>", 502);
+    FailureOf<BadResponseException>(The<ILoginService>()->Authenticate());
+    ASSERT_GE(lines->Seen.size(), 4u);
+    EXPECT_NE(frame::LogGroups::Network, 0);
+    EXPECT_THAT(lines->Seen, testing::Each(frame::LogGroups::Network.load()));
 }
 
 TEST_F(WireTest, CallsCarryTheSession) {

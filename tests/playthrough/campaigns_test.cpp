@@ -1,6 +1,8 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/label.h"
 #include "liveops/luckystar/lucky_star_contract.h"
+#include "liveops/views/campaign_widget.h"
 #include "liveops/zizariri/ziza_riri_contract.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
@@ -174,6 +176,38 @@ TEST_P(CampaignsTest, ACampaignThatStartsOnTheMapShowsItsWidgetThere) {
 
 INSTANTIATE_TEST_SUITE_P(, CampaignsTest, Values(kRegular, kLuckyStar, kReskin),
                          [](const auto& info) { return info.param.Id; });
+
+using ZizaRiriTest = CampaignsTest;
+
+// The widget whether it shows or not.
+std::vector<std::string> WidgetTexts(startup::GameFeature feature) {
+    std::vector<std::string> texts;
+    for (const auto& widget : Scenes::World().GetAllInChildren<CampaignWidgetView>()) {
+        if (widget->FeatureId() == feature) {
+            for (const auto& label : widget->Owner().GetAllInChildren<ui::Label>()) {
+                texts.push_back(label->Text());
+            }
+        }
+    }
+    return texts;
+}
+
+// A tile counts once, whatever stars reach it once it is complete; a widget that goes away keeps no count.
+TEST_P(ZizaRiriTest, ATileCountsOnceAndTheWidgetIsClearedAsItGoes) {
+    Join();
+    SkipAllBut(3);
+    const int counted = Standing().Progress;
+    ASSERT_NO_FATAL_FAILURE(ColourATile());
+    RunFor(1);
+    EXPECT_EQ(Standing().Progress, counted + 1);
+    EXPECT_THAT(WidgetTexts(Campaign()->FeatureId()), IsSupersetOf({"0/0", "00:00:00"}));
+
+    Get<progress::IStarsModel>()->AddStars(1, true);
+    RunFor(1);
+    EXPECT_EQ(Standing().Progress, counted + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ZizaRiriTest, Values(kRegular, kReskin), [](const auto& info) { return info.param.Id; });
 
 using CampaignServerTest = test::GameTest;
 

@@ -127,6 +127,32 @@ TEST_F(StyleMyTileTest, ATileIsRestyledPaysOnceAndKeepsItsLooks) {
     EXPECT_EQ(Packs(), packs + 2);
 }
 
+// The prize is owed from the last block on: a game that closes before the popup pays it at its next launch, once.
+TEST_F(StyleMyTileTest, ATileCompletedJustBeforeTheGameClosesIsPaidAtTheNextLaunch) {
+    PlayWithoutTutorial(12);
+    Get<progress::ICoinsModel>()->AddCoins(5000, true);
+    OpenMap("Willow Valley");
+    Tap(kTile);
+    WaitFor("SpentEnergyForColorTilePopup");
+    Tap("Play");
+    WaitFor("SmtLable");
+    const int packs = Packs();
+    FinishTile();
+    ASSERT_FALSE(IsShowing(kRewardPopup));
+
+    Restart();
+    Collect("So stylish!");
+    EXPECT_EQ(Packs(), packs + 2);
+
+    Restart();
+    OpenMap("Willow Valley");
+    Tap(kTile);
+    WaitFor("TileBackButtonView");
+    RunFor(9);
+    EXPECT_FALSE(IsShowing(kRewardPopup));
+    EXPECT_EQ(Packs(), packs + 2);
+}
+
 TEST_F(StyleMyTileTest, EachGiftIsPaidOnceAndTheWidgetLeadsToTheNextMap) {
     MeetsStyleMyTilePopups = true;
     PlayWithoutTutorial(10);

@@ -89,9 +89,15 @@ TEST_F(Economy, ANewPlayerStartsFullAndIsRefilledWhenTheDateComes) {
     std::vector<double> countdown;
     Online->RewardEnergy.Add(this, [&](int packs) { refills.push_back(packs); });
     Online->EnergyTimerTick.Add(this, [&](TimeSpan left) { countdown.push_back(left.TotalSeconds()); });
+    std::vector<std::string> reports;
+    Progress.Manager->UpdatedEnergyAmount.Add(this,
+                                              [&](const std::string& kind, const std::string& reason, int change) {
+                                                  reports.push_back(fmt::format("{} {} {}", kind, reason, change));
+                                              });
     Online->UpdateEnergy(1);
     EXPECT_EQ(Progress.Packs->PacksCollected(), 12);
     EXPECT_TRUE(countdown.empty());
+    EXPECT_THAT(reports, ElementsAre("Package FreeEconomy/PackagesByFreeTimerReward 12"));
 
     Online->SetEnergyUpdateDate(DateTime::Now().AddSeconds(2));
     Online->UpdateEnergy(0);

@@ -135,9 +135,30 @@ TEST(TileStates, KnowTheirDecorationsAndStyles) {
     for (const Coords3D block : {Coords3D{0, 2, 0}, {1, 2, 0}, {1, 2, 0}, {1, 3, 0}}) {
         tile.AddDecoration(block);
     }
-    tile.BlocksAlreadyDrawn = {{1, 2, 0}, {1, 3, 0}, {5, 2, 5}};
-    EXPECT_THAT(tile.GetDecorationsAlreadyDrawn(), ElementsAre(Coords3D{1, 2, 0}));
-    EXPECT_THAT(tile.GetNecessaryDecorations(), ElementsAre(Coords3D{0, 2, 0}, Coords3D{1, 3, 0}));
+    EXPECT_EQ(tile.Decorations.size(), 3);
+
+    // Layers 0 and 1 are the base; 2 and 3 hold the decorations. Colouring goes a layer at a time, and a finished
+    // layer's blocks leave the list of coloured ones.
+    struct Case {
+        int completedHeight;
+        std::vector<Coords3D> coloured;
+        std::vector<Coords3D> drawn;
+        std::vector<Coords3D> necessary;
+    };
+    const std::vector<Case> cases{
+        {1, {{5, 1, 5}}, {}, {{0, 2, 0}, {1, 2, 0}, {1, 3, 0}}},
+        {2, {}, {}, {{0, 2, 0}, {1, 2, 0}, {1, 3, 0}}},
+        {2, {{1, 2, 0}, {5, 2, 5}}, {{1, 2, 0}}, {{0, 2, 0}, {1, 3, 0}}},
+        {3, {}, {{0, 2, 0}, {1, 2, 0}}, {{1, 3, 0}}},
+        {4, {}, {{0, 2, 0}, {1, 2, 0}, {1, 3, 0}}, {}},
+    };
+    for (const auto& [completedHeight, coloured, drawn, necessary] : cases) {
+        SCOPED_TRACE(fmt::format("{} complete layers, {} coloured", completedHeight, coloured.size()));
+        tile.CompletedHight = completedHeight;
+        tile.BlocksAlreadyDrawn = coloured;
+        EXPECT_EQ(tile.GetDecorationsAlreadyDrawn(), drawn);
+        EXPECT_EQ(tile.GetNecessaryDecorations(), necessary);
+    }
 
     tile.AddStyleMyTile({1, 2, 0}, 1);
     tile.AddStyleMyTile({1, 2, 0}, 2);

@@ -86,7 +86,7 @@ TEST_F(StoredFormats, TheRecordAsJson) {
         "FeaturesData": {"LuckyStar": {
             "$type": "Brimvale.Feature.LuckyStar.Model.LuckyStarFeatureProgressData, Brimvale", "CampaignId": 0,
             "IntroWasShown": false, "RewardCollected": false, "ProgressValue": 0, "Goal": 9, "CoinsGrandPrize": 0}},
-        "SmtProgressData": {"CollectedGifts": {"m": 2}, "MapReadyTriggered": {}},
+        "SmtProgressData": {"CollectedGifts": {"m": 2}, "MapReadyTriggered": {}, "OwedTileRewards": []},
         "StarsCollected": 200, "LastDayPlayed": null, "LastMapPlayed": "0_Tutorial",
         "GameWealth": {
             "BlockEnergy": {"Amount": 7, "UpdateDate": "2021-01-01T00:00:00+00:00"},
@@ -148,7 +148,7 @@ TEST_F(StoredFormats, TheRecordAsMessagePack) {
     const auto expected = WithoutBlanks(
         "dc0014"
         "81 a94c75636b7953746172 92 01 96 00 c2 c2 00 09 00"  // The features.
-        "92 81 a16d 02 80"
+        "93 81 a16d 02 80 90"                                 // Style My Tile.
         "ccc8 c0 c0 aa305f5475746f7269616c"
         "92 92 07 d6ff5fee6600"  // The wealth.
         "93 cb4000000000000000 cb0000000000000000 c70cff00000000fffffff1886e0900"
@@ -163,6 +163,11 @@ TEST_F(StoredFormats, TheRecordAsMessagePack) {
     EXPECT_EQ(read.GameWealth.BlockEnergy.UpdateDate.Kind(), DateTimeKind::Utc);
     EXPECT_TRUE(read.GameWealth.PaidCoins.LastAccumulationCoinsDate.IsUnset());
     EXPECT_FALSE(read.IsTileDataWasOptimized);
+
+    auto older = expected;
+    older.replace(older.find("9381a16d028090"), 14, "9281a16d0280");
+    EXPECT_EQ(Unpacked<PlayerProgressData>(older).SmtProgressData.CollectedGifts.at("m"), 2)
+        << "a record from before owed prizes were kept";
 }
 
 TEST_F(StoredFormats, EveryFeatureRecordKeepsItsClassInBothFormats) {

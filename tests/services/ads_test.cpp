@@ -73,6 +73,21 @@ TEST_F(AdsTest, TheDailyCountIsSharedByAKindAndEndsAtMidnight) {
     EXPECT_TRUE(other->CanPlayVideo());
 }
 
+TEST_F(AdsTest, EachHolderOfAKindKeepsTheValueItSet) {
+    const auto coins = Application().Resolve<CoinsVideoReward>();
+    const auto energy = Application().Resolve<EnergyVideoReward>();
+    coins->SetRewardValue(125);
+    energy->SetRewardValue(5);
+    EXPECT_EQ(coins->Result().CoinsRewardValue, 125);
+    EXPECT_EQ(energy->Result().EnergyRewardValue, 5);
+    EXPECT_EQ(Application().Resolve<CoinsVideoReward>()->Result().CoinsRewardValue, 0);
+
+    const auto empty = Application().Resolve<EmptyReward>();
+    empty->SetPlayCountPerDate(5);
+    EXPECT_EQ(empty->PlayCountPerDate(), std::numeric_limits<int>::max());
+    EXPECT_EQ(empty->Result().RewardValue(), 0);
+}
+
 TEST_F(AdsTest, AnAdThatCannotBeShownAnswersFalseAndHoldsNothingUp) {
     _network->FailsToShow = true;
     EXPECT_FALSE(Await(_ads->PlayVideo("bf_coins")));

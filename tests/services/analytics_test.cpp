@@ -88,6 +88,12 @@ TEST_F(AnalyticsTest, NothingArrivesBeforeConsentAndTheFirstSessionAfterIt) {
     EXPECT_EQ(Last["Session_Start"]["EventNumber"], 1);
     EXPECT_EQ(Last["InitializationSuccess"]["id_address"], " 127.0.0.1");
     EXPECT_EQ(Get<platform::MessagingSdk>()->UserId, userId);
+
+    // The start energy is below the cap, and the running economy fills it up.
+    RunFor(2);
+    NewEvents();
+    EXPECT_EQ(Last["Energy_Update"]["TriggeredBy"], "FreeEconomy/PackagesByFreeTimerReward");
+    EXPECT_EQ(Last["Energy_Update"]["EnergyAmount"], 7);
 }
 
 TEST_F(AnalyticsTest, LeavingEndsTheSessionAndOnlyALongAbsenceStartsAnother) {

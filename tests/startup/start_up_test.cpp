@@ -102,8 +102,8 @@ TEST_F(StartUpTest, ServicesStartInTheirOrder) {
                     "AdvertisingIdProviderService", "RestoreUserSessionService", "EventStreamService",
                     "AppsFlyerService", "AnalyticsService", "BrazeService", "VotingService", "StyleMyTileService"));
     EXPECT_THAT(namesOf(Application().ResolveAll<frame::IGameService>()),
-                ElementsAre("SegmentFeaturesService", "HomesteadService", "ZizaRiriRegularService",
-                            "ZizaRiriReskinService", "VododEzerUervice", "VododEzeruV2Service", "HalloweenService",
+                ElementsAre("SegmentFeaturesService", "ZizaRiriRegularService", "ZizaRiriReskinService",
+                            "VododEzerUervice", "VododEzeruV2Service", "HalloweenService", "HomesteadService",
                             "KibanaService", "LocalNotificationsService"));
 }
 

@@ -1,6 +1,9 @@
+#include "engine/data/json.h"
 #include "engine/input/input.h"
 #include "lobby/flow/save_user_data_event.h"
 #include "lobby/flow/show_map_event.h"
+#include "platform/preference_store.h"
+#include "progress/record/player_progress_data.h"
 #include "tile_test.h"
 #include "tiles/builder/tile_builder_controller.h"
 #include "tiles/selector/block_button.h"
@@ -215,6 +218,44 @@ TEST_F(TileScreenTest, LeavingWhileAStarFliesStillTellsTheCounter) {
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(State->EarnedStars, 1);
     EXPECT_THAT(Lobby->Celebrations, IsEmpty());
+}
+
+// Back pressed while the last layer's star flies waits for the completion, which runs to its end.
+TEST_F(TileScreenTest, BackDuringTheLastStarFlightLetsTheTileComplete) {
+    BuyTile("1_OutDoor", {3, 2});
+    State->CompletedHight = 2;
+    State->EarnedStars = 2;
+    const auto visit = Open();
+    Scene().Container().Resolve<IDebugTileBuilderBlocksView>()->ColorHoleLayerForDebug(2);
+    RunFor(0.2);
+    ASSERT_EQ(State->EarnedStars, 3);
+    ASSERT_THAT(Audio->Played, Not(Contains("TileCompleted")));
+
+    Tap("back");
+    Settle();
+    EXPECT_TRUE(visit.IsPending());
+    EXPECT_THAT(Audio->Played, Contains("TileCompleted").Times(1));
+    EXPECT_THAT(Lobby->Celebrations, Contains("tile"));
+    EXPECT_TRUE(IsShowing("WellDoneEffect"));
+
+    Tap("back");
+    EXPECT_TRUE(Await(visit).IsCompleted()) << "once complete, back leaves";
+}
+
+// Every coloured block reaches the store a tenth of a second later, on any layer.
+TEST_F(TileScreenTest, EachColouredBlockIsWrittenAtOnce) {
+    const auto onDisk = [this] {
+        const auto text = platform::PreferenceStore(DataFolder() / "preferences").GetString("Player_Progress_2", "{}");
+        const auto tile =
+            FromJsonText<progress::PlayerProgressData>(text).TilesPersistency.GetTileState(State->GetTileStateKey());
+        return tile ? tile->BlocksAlreadyDrawn : std::vector<progress::Coords3D>();
+    };
+    Open();
+    Choose(1);
+    const auto block = Highlighted().front();
+    Tap(NumberOf(*block));
+    Step(TimeSpan::FromMilliseconds(150));
+    EXPECT_THAT(onDisk(), ElementsAre(block->Coord));
 }
 
 TEST_F(TileScreenTest, AFeatureCanRedirectToAMap) {

@@ -5,6 +5,8 @@
 #include "devtools/panel/debug_console.h"
 #include "devtools/panel/debug_panel_contract.h"
 #include "homestead/model/homestead_models_contract.h"
+#include "progress/economy/economy.h"
+#include "progress/economy/game_resources_config.h"
 #include "progress/manager/game_manager.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
@@ -30,7 +32,9 @@ DebugPanelController::DebugPanelController(
     std::shared_ptr<progress::ICoinsModel> coinsModel, std::shared_ptr<progress::IPacksModel> packsModel,
     std::shared_ptr<progress::ILocalPlayerProgressDataService> playerProgressDataService,
     std::shared_ptr<tiles::ITileBuilderModel> tileBuilderModel,
-    std::shared_ptr<tiles::IDebugTileBuilderBlocksView> debugTileBuilderView)
+    std::shared_ptr<tiles::IDebugTileBuilderBlocksView> debugTileBuilderView,
+    std::shared_ptr<progress::IOnlineEconomyModel> onlineEconomy,
+    std::shared_ptr<const progress::GameResourcesConfig> resourcesConfig)
     : _homesteadCurrencyModel(std::move(homesteadCurrencyModel)),
       _proxyService(std::move(proxyService)),
       _debugPanel(std::move(debugPanel)),
@@ -40,7 +44,9 @@ DebugPanelController::DebugPanelController(
       _packsModel(std::move(packsModel)),
       _playerProgressDataService(std::move(playerProgressDataService)),
       _tileBuilderModel(std::move(tileBuilderModel)),
-      _debugTileBuilderView(std::move(debugTileBuilderView)) {}
+      _debugTileBuilderView(std::move(debugTileBuilderView)),
+      _onlineEconomy(std::move(onlineEconomy)),
+      _resourcesConfig(std::move(resourcesConfig)) {}
 
 void DebugPanelController::OnStart() {
     _debugPanel->SetProxyIp(_proxyService->Enabled() ? _proxyService->Ip() : "");
@@ -77,7 +83,7 @@ void DebugPanelController::HandleBalances() {
     On(view.OnEnergyButtonClicked, [this] {
         SetEnergy(std::clamp(_packsModel->PacksCollected() + EnergyDebugAmount, 0, _gameModel->MaxEnergyAmount()));
     });
-    On(view.OnEnergyToZeroButtonClicked, [] { SetEnergy(0); });
+    On(view.OnEnergyToZeroButtonClicked, [this] { SetEnergy(0); });
     On(view.OnCoinsButtonClicked, [this] { _coinsModel->AddCoins(CoinsDebugAmount, true); });
     On(view.OnCoinsFieldButtonClicked, [this] { _coinsModel->AddCoins(_debugPanel->GetCoinsFieldValue(), true); });
     On(view.OnCoinsToZeroButtonClicked, [this] { _coinsModel->UpdateCoins(0, true); });
@@ -97,6 +103,12 @@ void DebugPanelController::ShowTab(DebugTabs tab) {
 }
 
 void DebugPanelController::SetEnergy(int amount) {
+    // Below the cap with no refill running, the economy would fill the packs up again within a second; start the
+    // refill as a tile bought at the cap does, so that the balance set here is the one to play with.
+    const auto& refillDate = _gameModel->UserProgression()->GameWealth.BlockEnergy.UpdateDate;
+    if (amount < _gameModel->MaxEnergyAmount() && refillDate.IsUnset()) {
+        _onlineEconomy->SetEnergyUpdateDate(DateTime::Now() + TimeSpan::FromHours(_resourcesConfig->EnergyTimerPeriod));
+    }
     progress::GameManager::Instance()->UpdateBlockEnergyAmount(amount, progress::BlockEnergyType::Package,
                                                                "Debug test energy", false, true);
 }

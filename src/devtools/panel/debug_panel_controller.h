@@ -9,6 +9,8 @@ class IHomesteadCurrencyModel;
 namespace brim::progress {
 class ICoinsModel;
 class IGameModel;
+class IOnlineEconomyModel;
+struct GameResourcesConfig;
 class ILocalPlayerProgressDataService;
 class IPacksModel;
 class IStarsModel;
@@ -36,7 +38,9 @@ public:
                          std::shared_ptr<progress::IPacksModel> packsModel,
                          std::shared_ptr<progress::ILocalPlayerProgressDataService> playerProgressDataService,
                          std::shared_ptr<tiles::ITileBuilderModel> tileBuilderModel,
-                         std::shared_ptr<tiles::IDebugTileBuilderBlocksView> debugTileBuilderView);
+                         std::shared_ptr<tiles::IDebugTileBuilderBlocksView> debugTileBuilderView,
+                         std::shared_ptr<progress::IOnlineEconomyModel> onlineEconomy,
+                         std::shared_ptr<const progress::GameResourcesConfig> resourcesConfig);
 
 protected:
     void OnStart() override;
@@ -50,7 +54,7 @@ private:
     void On(Event<>& control, std::function<void()> action);
     void HandleBalances();
     void ShowTab(DebugTabs tab);
-    static void SetEnergy(int amount);
+    void SetEnergy(int amount);
     void FillLayer();
     void SkipTutorial();
 
@@ -64,6 +68,8 @@ private:
     const std::shared_ptr<progress::ILocalPlayerProgressDataService> _playerProgressDataService;
     const std::shared_ptr<tiles::ITileBuilderModel> _tileBuilderModel;
     const std::shared_ptr<tiles::IDebugTileBuilderBlocksView> _debugTileBuilderView;
+    const std::shared_ptr<progress::IOnlineEconomyModel> _onlineEconomy;
+    const std::shared_ptr<const progress::GameResourcesConfig> _resourcesConfig;
     std::unique_ptr<Object> _subscriptions;  // Owns every handler, so that they all go at once.
     bool _isPanelOpen = false;
 };

@@ -3,19 +3,9 @@
 #include "engine/async/main_thread.h"
 #include "engine/core/console.h"
 #include "engine/time/clock.h"
+#include "frame/tools/action_extensions.h"
 
 namespace brim::frame {
-namespace {
-
-void RaiseQuietly(const Event<TimeSpan>& event, TimeSpan counted) {
-    try {
-        event(counted);
-    } catch (...) {
-        return;  // A subscriber that fails at every step would flood the log.
-    }
-}
-
-}  // namespace
 
 MainThreadSystemClock::MainThreadSystemClock(std::uint16_t intervalMs)
     : _interval(TimeSpan::FromMilliseconds(intervalMs)) {
@@ -31,12 +21,12 @@ void MainThreadSystemClock::StartStopWatch() {
     _startedAt = game_clock::RealTime();
     _timeSpan = {};
     _systemTimer.Every(_interval, [this] { CatchUp(); });
-    RaiseQuietly(OnUpdated, _timeSpan);
+    SafeInvoke(OnUpdated, _timeSpan);
 }
 
 void MainThreadSystemClock::Stop() {
     _systemTimer.Stop();
-    RaiseQuietly(OnStopped, _timeSpan);
+    SafeInvoke(OnStopped, _timeSpan);
 }
 
 void MainThreadSystemClock::Release() {
@@ -55,7 +45,7 @@ void MainThreadSystemClock::CatchUp() {
     const ObjectWatch self(*this);
     while (self.Lock() && IsStarted() && _startedAt + _timeSpan + _interval <= game_clock::RealTime()) {
         _timeSpan += _interval;
-        RaiseQuietly(OnUpdated, _timeSpan);
+        SafeInvoke(OnUpdated, _timeSpan);
     }
 }
 

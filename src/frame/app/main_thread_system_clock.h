@@ -9,7 +9,8 @@
 namespace brim::frame {
 
 // Counts real time in fixed steps and tells each step on the main thread. Steps that fell while the main thread was
-// held up follow one another as soon as it runs again. A subscriber's error is dropped and never stops the clock.
+// held up follow one another as soon as it runs again. A subscriber's error is reported on the console, and stops
+// neither the clock nor the subscribers after it.
 class MainThreadSystemClock : public Object {
 public:
     explicit MainThreadSystemClock(std::uint16_t intervalMs);

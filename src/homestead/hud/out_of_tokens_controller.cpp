@@ -24,14 +24,14 @@ HomesteadOutOfTokensPopupController::HomesteadOutOfTokensPopupController(
 void HomesteadOutOfTokensPopupController::OnStart() {
     _audio->PlaySound(HomesteadAudioMap::PopupOpen);
     const auto& offer = _economy->EconomicConfig().RVSettings;
-    _videoReward->RewardValue = static_cast<float>(offer.TokensRewardValue);
+    _videoReward->SetRewardValue(static_cast<float>(offer.TokensRewardValue));
     _videoReward->SetPlayCountPerDate(offer.MaxRvPerDay);
 
     _view = CanGiveReward() ? _videoView : _generalView;
     _view->AdRewardSubmitted.Add(this, [this] { FailOnError(WatchVideo()); });
     _view->Closed.Add(this, [this] { Finish(HomesteadOutOfTokensAction::Closed); });
     _view->BackToMapClicked.Add(this, [this] { Finish(HomesteadOutOfTokensAction::BackToMap); });
-    _view->SetRvTokenRewardValue(_videoReward->RewardValue);
+    _view->SetRvTokenRewardValue(_videoReward->RewardValue());
     _view->SetActive(true);
     _analytics->SendPopupOpenedEvent(_triggeredBy, true);
 }
@@ -47,7 +47,7 @@ void HomesteadOutOfTokensPopupController::OnStop() {
 
 Task<> HomesteadOutOfTokensPopupController::WatchVideo() {
     _view->SetActive(false);
-    const auto tokens = static_cast<std::int64_t>(_videoReward->RewardValue);
+    const auto tokens = static_cast<std::int64_t>(_videoReward->RewardValue());
     const auto video = co_await CreateAndAddController<services::AdRewardShowController>(services::AdRewardShowArgs{
         services::AdRewardTrigger::OutOfTokens, services::AdRewardType::Coins, tokens, _videoReward});
     if (!StopToken().stop_requested() && video.IsCompleted() && video.Result().Value) {
@@ -62,7 +62,7 @@ Task<> HomesteadOutOfTokensPopupController::PayReward(std::int64_t tokens) {
     constexpr auto kTokens = progress::BrimfieldRewardTypes::HomesteadCurrency;
     const auto flight = CreateAndAddController<hud::MainAtoBRewardController>(_flights->GetInitData(tokens, kTokens));
     const auto claim =
-        co_await CreateAndAddController<HomesteadCollectTokensRVPopupController>(_videoReward->RewardValue);
+        co_await CreateAndAddController<HomesteadCollectTokensRVPopupController>(_videoReward->RewardValue());
     if (claim.IsCompleted()) {
         DispatchDivingEvent(
             hud::LaunchAtoBRewardEvent(hud::AtoBHelper::GetLaunchData(claim.Result().Point.Point, kTokens)));

@@ -50,7 +50,7 @@ Task<> CompensationBonusController::TryToCollectBonuses() {
 // Tokens wait on the server until the player can see what they are for.
 bool CompensationBonusController::IsHomesteadCurrencyBonusInBadTime(CombinationSkuId skuId) const {
     return skuId == CombinationSkuId::HomesteadCurrency &&
-           !(_homestead->InProgress() && _homestead->CampaignIntroWasShown());
+           !(_homestead->IsActive() && _homestead->InProgress() && _homestead->CampaignIntroWasShown());
 }
 
 Task<> CompensationBonusController::ShowCompensationPopup(CompensationBonusPopupDto gift) {

@@ -76,10 +76,11 @@ OutOfCoinsPopupController::OutOfCoinsPopupController(std::shared_ptr<IOutOfCoins
 
 services::AdRewardShowArgs OutOfCoinsPopupController::PrepareOffer() {
     const auto system = _economy->CurrentCoinsRVSystem();
-    _videoReward->RewardValue = static_cast<float>(system.CoinsRVAmount);
+    _videoReward->SetRewardValue(static_cast<float>(system.CoinsRVAmount));
     _videoReward->SetPlayCountPerDate(system.CoinsRVLimitPerDay);
-    _coinsPopup->SetCoinsRVAmount(_videoReward->RewardValue);
-    return {AdRewardTrigger::OutOfCoins, AdRewardType::Coins, TruncateToInt64(_videoReward->RewardValue), _videoReward};
+    _coinsPopup->SetCoinsRVAmount(_videoReward->RewardValue());
+    return {AdRewardTrigger::OutOfCoins, AdRewardType::Coins, TruncateToInt64(_videoReward->RewardValue()),
+            _videoReward};
 }
 
 OutOfResourcePopupController::Claim OutOfCoinsPopupController::ShowClaimPopup(std::int64_t amount) {
@@ -99,7 +100,7 @@ OutOfEnergyPopupController::OutOfEnergyPopupController(std::shared_ptr<IOutOfEne
       _config(std::move(config)) {}
 
 services::AdRewardShowArgs OutOfEnergyPopupController::PrepareOffer() {
-    _videoReward->RewardValue = static_cast<float>(_config->AddEnergyPerRV);
+    _videoReward->SetRewardValue(static_cast<float>(_config->AddEnergyPerRV));
     _videoReward->SetPlayCountPerDate(_config->EnergyRVLimitPerDay);
     return {AdRewardTrigger::OutOfEnergy, AdRewardType::Energy, _config->AddEnergyPerRV, _videoReward};
 }

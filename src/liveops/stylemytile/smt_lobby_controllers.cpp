@@ -20,6 +20,9 @@ void MarkName(SceneObject& card) {
 }  // namespace
 
 void SmtWidgetController::OnStart() {
+    if (_styleMyTileService->IsActive()) {
+        CreateAndAddController<SmtOwedTileRewardController>();
+    }
     const auto next = _styleMyTileService->IsActive() ? _styleMyTileService->GetNearestUncompletedMap() : std::nullopt;
     if (!next || !IsAllowedHere()) {
         return;
@@ -105,6 +108,7 @@ void SmtFeatureForMosController::OnStart() {
     if (!_styleMyTileService->IsActive()) {
         return;
     }
+    CreateAndAddController<SmtOwedTileRewardController>();
     for (const auto& map : _gameData->maps) {
         if (const auto card = _mapsOverviewScreen->GetPreview(map.id); card && _styleMyTileService->IsOnMap(map.id)) {
             Decorate(*card, map);

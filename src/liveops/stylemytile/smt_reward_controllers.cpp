@@ -95,8 +95,31 @@ Task<> SmtTileRewardController::Run() {
         if (StopToken().stop_requested()) {
             co_return;
         }
-        co_await CreateAndAddController<SmtRewardController>(
-            SmtRewardPopupData{SmtRewardPopupType::Tile, tile->reward});
+        // Taken and credited without a wait in between, so that one write holds both.
+        if (_smtProgressModel->TakeTileReward({_tileState->MapId, _tileState->Coords})) {
+            co_await CreateAndAddController<SmtRewardController>(
+                SmtRewardPopupData{SmtRewardPopupType::Tile, tile->reward});
+        }
+    }
+    Complete();
+}
+
+Task<> SmtOwedTileRewardController::Run() {
+    if (!_styleMyTileService->IsActive() || _smtProgressModel->GetOwedTileRewards().empty()) {
+        Complete();
+        co_return;
+    }
+    hud::PopupTurns::Turn turn(StopToken());
+    co_await turn.Ready();
+    for (const auto& owed : _smtProgressModel->GetOwedTileRewards()) {
+        if (StopToken().stop_requested()) {
+            co_return;
+        }
+        const auto tile = _styleMyTileService->GetTile(owed.Coords, owed.MapId);
+        if (_smtProgressModel->TakeTileReward(owed) && tile) {
+            co_await CreateAndAddController<SmtRewardController>(
+                SmtRewardPopupData{SmtRewardPopupType::Tile, tile->reward});
+        }
     }
     Complete();
 }

@@ -71,7 +71,8 @@ private:
     SmtRewardPopupData _data;
 };
 
-// Pays for a completed tile, once its celebration is over. The player cannot leave meanwhile.
+// Pays for a completed tile, once its celebration is over. The player cannot leave meanwhile. A prize that a stop
+// keeps from being paid here stays owed, and SmtOwedTileRewardController pays it in the lobby.
 class SmtTileRewardController final : public frame::ControllerWithUnitResult,
                                       public frame::IControllerArgsProvider<std::shared_ptr<progress::TileState>> {
 public:
@@ -79,10 +80,12 @@ public:
 
     SmtTileRewardController(std::shared_ptr<IStyleMyTileService> styleMyTileService,
                             std::shared_ptr<lobby::IScreenBlocker> screenBlocker,
-                            std::shared_ptr<tiles::ITileProgressView> tileProgressView)
+                            std::shared_ptr<tiles::ITileProgressView> tileProgressView,
+                            std::shared_ptr<ISmtProgressModel> smtProgressModel)
         : _styleMyTileService(std::move(styleMyTileService)),
           _screenBlocker(std::move(screenBlocker)),
-          _tileProgressView(std::move(tileProgressView)) {}
+          _tileProgressView(std::move(tileProgressView)),
+          _smtProgressModel(std::move(smtProgressModel)) {}
 
     void SetArg(Args tileState) override { _tileState = std::move(tileState); }
 
@@ -96,7 +99,25 @@ private:
     const std::shared_ptr<IStyleMyTileService> _styleMyTileService;
     const std::shared_ptr<lobby::IScreenBlocker> _screenBlocker;
     const std::shared_ptr<tiles::ITileProgressView> _tileProgressView;
+    const std::shared_ptr<ISmtProgressModel> _smtProgressModel;
     std::shared_ptr<progress::TileState> _tileState;
+};
+
+// Pays the prizes of completed tiles that were never paid, one after another, once the lobby shows.
+class SmtOwedTileRewardController final : public frame::ControllerWithUnitResult {
+public:
+    SmtOwedTileRewardController(std::shared_ptr<IStyleMyTileService> styleMyTileService,
+                                std::shared_ptr<ISmtProgressModel> smtProgressModel)
+        : _styleMyTileService(std::move(styleMyTileService)), _smtProgressModel(std::move(smtProgressModel)) {}
+
+protected:
+    void OnStart() override { FailOnError(Run()); }
+
+private:
+    Task<> Run();
+
+    const std::shared_ptr<IStyleMyTileService> _styleMyTileService;
+    const std::shared_ptr<ISmtProgressModel> _smtProgressModel;
 };
 
 // Hands out the gifts that the player's stars have reached, one after another.

@@ -30,6 +30,11 @@ void SmtTileController::OnStart() {
 }
 
 bool SmtTileController::HandleEvent(const frame::ControllerEvent& event) {
+    // The prize is owed from the last block on, and goes into the same write as that block.
+    if (event.Is<tiles::BlockClickedEvent>() && IsSmtTile() && _tileBuilderModel->GetAllRemainBlocks().empty()) {
+        const auto& state = *_tileBuilderModel->State();
+        _smtProgressModel->OweTileReward({state.MapId, state.Coords});
+    }
     if (event.Is<tiles::TileCompletedEvent>() && IsSmtTile()) {
         CreateAndAddController<SmtTileRewardController>(_tileBuilderModel->State());
     }

@@ -22,10 +22,12 @@ class SmtTileController final : public frame::ControllerBase,
 public:
     SmtTileController(std::shared_ptr<tiles::ITileBuilderModel> tileBuilderModel,
                       std::shared_ptr<IStyleMyTileService> styleMyTileService,
-                      std::shared_ptr<progress::IGameModel> gameModel)
+                      std::shared_ptr<progress::IGameModel> gameModel,
+                      std::shared_ptr<ISmtProgressModel> smtProgressModel)
         : _tileBuilderModel(std::move(tileBuilderModel)),
           _styleMyTileService(std::move(styleMyTileService)),
-          _gameModel(std::move(gameModel)) {}
+          _gameModel(std::move(gameModel)),
+          _smtProgressModel(std::move(smtProgressModel)) {}
 
     void SetArg(tiles::TileBuilderData data) override { _data = std::move(data); }
 
@@ -39,6 +41,7 @@ private:
     const std::shared_ptr<tiles::ITileBuilderModel> _tileBuilderModel;
     const std::shared_ptr<IStyleMyTileService> _styleMyTileService;
     const std::shared_ptr<progress::IGameModel> _gameModel;
+    const std::shared_ptr<ISmtProgressModel> _smtProgressModel;
     tiles::TileBuilderData _data;
 };
 

@@ -9,6 +9,7 @@
 #include "frame/service.h"
 #include "liveops/stylemytile/smt_tile_reward.h"
 #include "progress/record/coords.h"
+#include "progress/record/player_progress_data.h"
 #include "progress/record/tile_state.h"
 #include "progress/record/world_state.h"
 
@@ -97,6 +98,12 @@ public:
     virtual void IncreaseCollectedGifts(const std::string& mapId, bool notify) = 0;
     virtual bool IsMapReadyTriggered(const std::string& mapId) const = 0;
     virtual void SetMapReadyTriggered(const std::string& mapId) = 0;  // Leaves saving to the caller.
+
+    // A completed tile's prize is owed until it is taken, and each of these asks for a save at once.
+    virtual std::vector<progress::SmtOwedTile> GetOwedTileRewards() const = 0;
+    virtual void OweTileReward(const progress::SmtOwedTile& tile) = 0;
+    // False when nothing was owed for it.
+    virtual bool TakeTileReward(const progress::SmtOwedTile& tile) = 0;
 
     Event<const std::string&> CollectedGiftsChanged;
 };

@@ -28,8 +28,8 @@ void InstallStyleMyTileScene(frame::SceneContext& scene) {
     scene.AddHiddenView<SmtLable, ISmtLable>(kit::Layer::Widgets);
     scene.AddPopup<SmtRewardPopup, ISmtRewardPopup>();
 
-    c.BindPerRequest<SmtProgressRewardController, SmtTileRewardController, SmtRewardController,
-                     SmtRewardPopupController>();
+    c.BindPerRequest<SmtProgressRewardController, SmtTileRewardController, SmtOwedTileRewardController,
+                     SmtRewardController, SmtRewardPopupController>();
     c.BindPerRequest<SmtWidgetController, SmTileHighlightController, SmtFeatureForMosController,
                      SmtFeatureForGalleryController, SmtCrmPopupController>();
     c.BindPerRequest<SmtTileController, SmtLableController, SmtBlockSelectorController,

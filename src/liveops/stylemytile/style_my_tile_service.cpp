@@ -148,6 +148,21 @@ void SmtProgressModel::IncreaseCollectedGifts(const std::string& mapId, bool not
     }
 }
 
+void SmtProgressModel::OweTileReward(const progress::SmtOwedTile& tile) {
+    if (std::ranges::count(Saved().OwedTileRewards, tile) == 0) {
+        Saved().OwedTileRewards.push_back(tile);
+        _playerProgressDataService->SaveProgress();
+    }
+}
+
+bool SmtProgressModel::TakeTileReward(const progress::SmtOwedTile& tile) {
+    if (std::erase(Saved().OwedTileRewards, tile) == 0) {
+        return false;
+    }
+    _playerProgressDataService->SaveProgress();
+    return true;
+}
+
 bool SmtProgressModel::IsMapReadyTriggered(const std::string& mapId) const {
     const auto* isTriggered = Find(Saved().MapReadyTriggered, mapId);
     return isTriggered && *isTriggered;

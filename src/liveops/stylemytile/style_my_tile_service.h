@@ -72,6 +72,9 @@ public:
     void IncreaseCollectedGifts(const std::string& mapId, bool notify) override;
     bool IsMapReadyTriggered(const std::string& mapId) const override;
     void SetMapReadyTriggered(const std::string& mapId) override { Saved().MapReadyTriggered[mapId] = true; }
+    std::vector<progress::SmtOwedTile> GetOwedTileRewards() const override { return Saved().OwedTileRewards; }
+    void OweTileReward(const progress::SmtOwedTile& tile) override;
+    bool TakeTileReward(const progress::SmtOwedTile& tile) override;
 
 private:
     progress::SmtProgressData& Saved() const { return _playerProgressDataService->ProgressData()->SmtProgressData; }

@@ -8,6 +8,7 @@
 namespace brim::liveops {
 
 void ZizaRiriOnTileController::OnStart() {
+    _isTileCounted = _tileBuilderModel->IsFullCompleted();
     _starsModel->StarsModelChanged.Add(this, &ZizaRiriOnTileController::OnStarsChanged);
 }
 
@@ -16,7 +17,8 @@ void ZizaRiriOnTileController::OnStop() {
 }
 
 void ZizaRiriOnTileController::OnStarsChanged() {
-    if (_service->IsActive() && _tileBuilderModel->IsFullCompleted()) {
+    if (!_isTileCounted && _service->IsActive() && _tileBuilderModel->IsFullCompleted()) {
+        _isTileCounted = true;
         _service->CompleteTile();
         _analyticsService->PlayTileCampaignEvent({.TilesGoal = _service->GoalTilesCount(),
                                                   .TilesStatus = _service->CompletedTilesCount(),
@@ -33,6 +35,15 @@ void ZizaRiriWidgetController::OnShown() {
     if (_service->HasPendingWinAnimation()) {
         _service->SetHasPendingWinAnimation(false);
         _widget->PlayProgressAnimation();
+    }
+}
+
+// Hidden, the widget holds no count of its own until its next start.
+void ZizaRiriWidgetController::OnStop() {
+    CampaignWidgetController::OnStop();
+    if (_widget) {
+        ShowCount(0, 0);
+        _widget->SetTime(TimeText({}));
     }
 }
 

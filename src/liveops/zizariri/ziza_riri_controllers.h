@@ -15,7 +15,8 @@ class ITileBuilderModel;
 
 namespace brim::liveops {
 
-// Runs under the tile screen, and counts the tile when its last star is earned.
+// Runs under the tile screen, and counts the tile when its last star is earned. A tile counts once: stars that reach
+// it once it is complete, or that reach a tile opened complete, count nothing.
 class ZizaRiriOnTileController : public frame::ControllerBase {
 protected:
     ZizaRiriOnTileController(std::shared_ptr<IZizaRiriService> service,
@@ -36,6 +37,7 @@ private:
     const std::shared_ptr<services::IAnalyticsService> _analyticsService;
     const std::shared_ptr<tiles::ITileBuilderModel> _tileBuilderModel;
     const std::shared_ptr<progress::IStarsModel> _starsModel;
+    bool _isTileCounted = false;
 };
 
 // The widget on the map. It cheers once for the tiles counted since it last showed, and opens the info popup.
@@ -48,6 +50,7 @@ protected:
 private:
     std::string TimeText(TimeSpan left) const override;
     void OnShown() override;
+    void OnStop() override;
 
     const std::shared_ptr<IZizaRiriService> _service;
 };

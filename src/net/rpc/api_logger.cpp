@@ -74,21 +74,27 @@ std::string ObjectDumper::Dump(const UniformResponse<>& response) {
     });
 }
 
-ApiLogger::ApiLogger() : ApiLogger(frame::LogLevel::Trace, frame::LogGroups::Network) {}
+ApiLogger::ApiLogger() : _detailLevel(frame::LogLevel::Trace) {}
+
+// The logger is made with the request manager, before start-up numbers the log groups; so the group is read as
+// each line is written.
+frame::LogCategory ApiLogger::Category() const {
+    return _category.value_or(frame::LogGroups::Network.load());
+}
 
 void ApiLogger::OnStart(const RpcAddress& rpcAddress, const Dto& request) {
     if (Log.IsEnabled(_detailLevel)) {
-        Log.Write(_detailLevel, _category,
+        Log.Write(_detailLevel, Category(),
                   fmt::format("API request to [{0} - {3}]{1}{2}", rpcAddress.RpcMethod, kLineBreak,
                               ObjectDumper::Dump(request), TryGetCmd(request)));
     } else {
-        Log.Info(_category, fmt::format("API request to [{0} - {1}]", rpcAddress.RpcMethod, TryGetCmd(request)));
+        Log.Info(Category(), fmt::format("API request to [{0} - {1}]", rpcAddress.RpcMethod, TryGetCmd(request)));
     }
 }
 
 void ApiLogger::OnExecuted(const Response& response) {
     if (Log.IsEnabled(_detailLevel)) {
-        Log.Write(_detailLevel, _category,
+        Log.Write(_detailLevel, Category(),
                   fmt::format("API request to [{0}] - StatusCode: {1}", MaskSecrets(response.Request.Uri),
                               StatusName(response.StatusCode)));
     }
@@ -101,20 +107,20 @@ void ApiLogger::OnProcessed(const RpcAddress& rpcAddress, const Dto& request, co
                            ObjectDumper::Dump(apiResponse), TryGetCmd(request));
     };
     if (!apiResponse.IsSuccessful) {
-        Log.Error(_category, inFull("API response from [{0} - {4}]. FAIL <?in {1}ms?>{2}{3}"));
+        Log.Error(Category(), inFull("API response from [{0} - {4}]. FAIL <?in {1}ms?>{2}{3}"));
     } else if (Log.IsEnabled(frame::LogLevel::Trace)) {
-        Log.Write(_detailLevel, _category, inFull("API response from [{0} - {4}]. OK in {1}ms {2}{3}"));
+        Log.Write(_detailLevel, Category(), inFull("API response from [{0} - {4}]. OK in {1}ms {2}{3}"));
     } else {
-        Log.Info(_category, fmt::format("API response from [{0} - {2}]. OK in {1}ms", rpcAddress.RpcMethod,
-                                        response.ResponseTime, TryGetCmd(request)));
+        Log.Info(Category(), fmt::format("API response from [{0} - {2}]. OK in {1}ms", rpcAddress.RpcMethod,
+                                         response.ResponseTime, TryGetCmd(request)));
     }
 }
 
 void ApiLogger::OnInvalidResponse(const RpcAddress& rpcAddress, const Dto& request, const Response& response,
                                   const std::exception_ptr& error) {
-    Log.Error(_category, fmt::format("Broken API response from [{0} - {1}]. FAIL <?in {2}ms ?>{3}{4}{3}{5}",
-                                     rpcAddress.RpcMethod, TryGetCmd(request), response.ResponseTime, kLineBreak,
-                                     Describe(error), MaskSecrets(response.GetResultSafe())));
+    Log.Error(Category(), fmt::format("Broken API response from [{0} - {1}]. FAIL <?in {2}ms ?>{3}{4}{3}{5}",
+                                      rpcAddress.RpcMethod, TryGetCmd(request), response.ResponseTime, kLineBreak,
+                                      Describe(error), MaskSecrets(response.GetResultSafe())));
 }
 
 }  // namespace brim::net

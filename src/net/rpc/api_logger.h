@@ -40,8 +40,10 @@ protected:
         : _detailLevel(detailLevel), _category(category) {}
 
 private:
+    frame::LogCategory Category() const;
+
     frame::LogLevel _detailLevel;
-    frame::LogCategory _category;
+    std::optional<frame::LogCategory> _category;  // None: the network group.
 };
 
 // "NotFound" for 404; the number for a rare status, and nothing for none.

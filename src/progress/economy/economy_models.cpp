@@ -69,12 +69,23 @@ void OnlineEconomyModel::CountDownToRefill(float deltaTime) {
     }
     const auto left = _energyNextPayOutDate - DateTime::Now();
     if (left < TimeSpan() && _packsModel->PacksCollected() < _gameModel->MaxEnergyAmount()) {
-        // Short of packs with no refill running, as on a first launch: the player starts full.
-        _packsModel->UpdatePacks(_gameModel->MaxEnergyAmount(), true);
+        // Short of packs with no refill running, as on a first launch: the player starts full, and analytics hear
+        // of it as of any free energy.
+        FillToCap();
         return;
     }
     EnergyTimerTick(left);
     _oneSecEnergyTimerCurrent -= TIMER_TICK_STEP;
+}
+
+void OnlineEconomyModel::FillToCap() {
+    const int cap = _gameModel->MaxEnergyAmount();
+    if (const auto manager = GameManager::Instance()) {
+        manager->UpdateBlockEnergyAmount(cap, BlockEnergyType::Package,
+                                         TriggeredByBlockEnergy::FreeTimerRewardEnergyTrigger, false, true);
+    } else {
+        _packsModel->UpdatePacks(cap, true);
+    }
 }
 
 OfflineEconomyModel::OfflineEconomyModel(std::shared_ptr<const GameResourcesConfig> gameResourcesConfig,

@@ -29,6 +29,7 @@ public:
 
 private:
     void CountDownToRefill(float deltaTime);
+    void FillToCap();
 
     std::shared_ptr<const GameResourcesConfig> _gameResourcesConfig;
     std::shared_ptr<IPacksModel> _packsModel;

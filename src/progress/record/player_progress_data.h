@@ -23,14 +23,29 @@ struct UnansweredClaim {
     }
 };
 
+// A completed Style My Tile tile whose prize has not been paid yet.
+struct SmtOwedTile {
+    std::string MapId;
+    Coords2D Coords;
+
+    bool operator==(const SmtOwedTile&) const = default;
+
+    void Fields(FieldList& fields) {
+        fields("MapId", MapId);
+        fields("Coords", Coords);
+    }
+};
+
 // Style My Tile progress, by map id.
 struct SmtProgressData {
     OrderedMap<std::string, int> CollectedGifts;
     OrderedMap<std::string, bool> MapReadyTriggered;
+    std::vector<SmtOwedTile> OwedTileRewards;
 
     void Fields(FieldList& fields) {
         fields("CollectedGifts", CollectedGifts);
         fields("MapReadyTriggered", MapReadyTriggered);
+        fields("OwedTileRewards", OwedTileRewards);
     }
 };
 

@@ -56,20 +56,17 @@ double TileState::OneDecorationCost() const {
     return static_cast<double>(StoreRoundFormatter::Format(SumDecorationsCost / Decorations.size(), 3, 1, true));
 }
 
+// A decoration counts as drawn by the same rule as any block: below the completed height, or coloured on the
+// layer in progress. So a tile that has just finished its base has drawn none, and a finished tile needs none.
 std::vector<Coords3D> TileState::GetDecorationsAlreadyDrawn() const {
-    if (CompletedHight == DecorationLevelHeight) {
-        return Decorations;
-    }
-    auto drawn = BlocksAlreadyDrawn;
-    std::erase_if(drawn,
-                  [&](Coords3D block) { return block.y != DecorationLevelHeight || !Holds(Decorations, block); });
+    auto drawn = Decorations;
+    std::erase_if(drawn, [&](Coords3D block) { return !ContainsBlock(block); });
     return drawn;
 }
 
 std::vector<Coords3D> TileState::GetNecessaryDecorations() const {
     auto left = Decorations;
-    std::erase_if(left,
-                  [&](Coords3D block) { return block.y == DecorationLevelHeight && Holds(BlocksAlreadyDrawn, block); });
+    std::erase_if(left, [&](Coords3D block) { return ContainsBlock(block); });
     return left;
 }
 

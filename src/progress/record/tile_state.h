@@ -57,7 +57,7 @@ struct TileState {
     // A round price, never less than an even share. 0 without decorations.
     double OneDecorationCost() const;
 
-    // For analytics, which look at the first decoration layer only.
+    // For analytics: the decorations coloured so far, and those still to colour.
     std::vector<Coords3D> GetDecorationsAlreadyDrawn() const;
     std::vector<Coords3D> GetNecessaryDecorations() const;
 

@@ -60,7 +60,7 @@ RvShowAndClaimPackController::RvShowAndClaimPackController(std::shared_ptr<progr
 
 Task<> RvShowAndClaimPackController::Run() {
     const int amount = _config->AddEnergyPerRV;
-    _videoReward->RewardValue = static_cast<float>(amount);
+    _videoReward->SetRewardValue(static_cast<float>(amount));
     _videoReward->SetPlayCountPerDate(_config->EnergyRVLimitPerDay);
     const auto video = co_await CreateAndAddController<AdRewardShowController>(
         AdRewardShowArgs{AdRewardTrigger::OutOfEnergyMapButton, AdRewardType::Energy, amount, _videoReward});

@@ -12,7 +12,8 @@ using CountsByDay = std::map<DateTime, int>;
 
 }  // namespace
 
-Task<bool> VideoRewardBase::ShowVideo() {
+template <std::derived_from<IVideoRewardResult> TResult>
+Task<bool> VideoRewardBase<TResult>::ShowVideo() {
     SetUnrewardedWatch();
     const bool rewarded = co_await _videoRewardService->PlayVideo(Placement());
     ClearUnrewardedWatch();
@@ -22,28 +23,39 @@ Task<bool> VideoRewardBase::ShowVideo() {
     co_return rewarded;
 }
 
-bool VideoRewardBase::HasRewardedVideoAvailable() const {
+template <std::derived_from<IVideoRewardResult> TResult>
+bool VideoRewardBase<TResult>::HasRewardedVideoAvailable() const {
     return _videoRewardService->HasRewardedVideoAvailable(Placement());
 }
 
-bool VideoRewardBase::HasUnrewardedWatch() const {
+template <std::derived_from<IVideoRewardResult> TResult>
+bool VideoRewardBase<TResult>::HasUnrewardedWatch() const {
     return _localStorage->GetData<bool>(UnrewardedWatchKey());
 }
 
-void VideoRewardBase::SetUnrewardedWatch() {
+template <std::derived_from<IVideoRewardResult> TResult>
+void VideoRewardBase<TResult>::SetUnrewardedWatch() {
     _localStorage->SetData(UnrewardedWatchKey(), true);
 }
 
-void VideoRewardBase::ClearUnrewardedWatch() {
+template <std::derived_from<IVideoRewardResult> TResult>
+void VideoRewardBase<TResult>::ClearUnrewardedWatch() {
     _localStorage->SetData(UnrewardedWatchKey(), false);
 }
 
-int VideoRewardBase::GetDateCount(DateTime date) const {
+template <std::derived_from<IVideoRewardResult> TResult>
+int VideoRewardBase<TResult>::GetDateCount(DateTime date) const {
     return _localStorage->GetData<CountsByDay>(PlayCountPerDateKey())[date];
 }
 
-void VideoRewardBase::IncreasePlayCount() {
+template <std::derived_from<IVideoRewardResult> TResult>
+void VideoRewardBase<TResult>::IncreasePlayCount() {
     _localStorage->SetData(PlayCountPerDateKey(), CountsByDay{{DateTime::Now().Date(), CountCurrentDate() + 1}});
 }
+
+template class VideoRewardBase<CoinsRewardResult>;
+template class VideoRewardBase<EnergyRewardResult>;
+template class VideoRewardBase<HomesteadTokensRewardResult>;
+template class VideoRewardBase<VideoReward::EmptyRewardResult>;
 
 }  // namespace brim::services

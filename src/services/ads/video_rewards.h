@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -16,8 +18,33 @@ namespace brim::services {
 
 class IVideoRewardService;
 
+// The value that a kind of reward pays, as the feature that offers the video set it.
+struct IVideoRewardResult {};
+
+struct CoinsRewardResult : IVideoRewardResult {
+    float CoinsRewardValue = 0;
+};
+
+struct EnergyRewardResult : IVideoRewardResult {
+    float EnergyRewardValue = 0;
+};
+
+struct HomesteadTokensRewardResult : IVideoRewardResult {
+    float TokensRewardValue = 0;
+};
+
+namespace VideoReward {
+
+// For a kind that pays no amount of its own.
+struct EmptyRewardResult : IVideoRewardResult {
+    std::int64_t RewardValue() const { return 0; }
+};
+
+}  // namespace VideoReward
+
 // One kind of reward. Today's count of rewarded plays is stored on the device under the kind's name, so all
 // instances share it; the cap and the value belong to whoever holds the instance.
+template <std::derived_from<IVideoRewardResult> TResult>
 class VideoRewardBase : public Object, public IVideoReward {
 public:
     VideoRewardBase(std::shared_ptr<frame::ILocalStorage> localStorage,
@@ -39,9 +66,13 @@ public:
     bool HasUnrewardedWatch() const;
     void ClearUnrewardedWatch();
 
+    const TResult& Result() const { return _result; }
+
 protected:
     // Part of the stored keys.
     virtual std::string Name() const = 0;
+
+    TResult _result;
 
 private:
     std::string PlayCountPerDateKey() const { return Name() + "_PlayCountPerDateKey"; }
@@ -55,36 +86,42 @@ private:
     int _playCountPerDate = 0;
 };
 
-// A kind that pays an amount.
-class AmountVideoReward : public VideoRewardBase {
+extern template class VideoRewardBase<CoinsRewardResult>;
+extern template class VideoRewardBase<EnergyRewardResult>;
+extern template class VideoRewardBase<HomesteadTokensRewardResult>;
+extern template class VideoRewardBase<VideoReward::EmptyRewardResult>;
+
+class CoinsVideoReward final : public VideoRewardBase<CoinsRewardResult> {
 public:
     using VideoRewardBase::VideoRewardBase;
-
-    float RewardValue = 0;
-};
-
-class CoinsVideoReward final : public AmountVideoReward {
-public:
-    using AmountVideoReward::AmountVideoReward;
     std::string Name() const override { return "CoinsVideoReward"; }
     std::string Placement() const override { return "bf_coins"; }
+
+    float RewardValue() const { return _result.CoinsRewardValue; }
+    void SetRewardValue(float value) { _result.CoinsRewardValue = value; }
 };
 
-class EnergyVideoReward final : public AmountVideoReward {
+class EnergyVideoReward final : public VideoRewardBase<EnergyRewardResult> {
 public:
-    using AmountVideoReward::AmountVideoReward;
+    using VideoRewardBase::VideoRewardBase;
     std::string Name() const override { return "EnergyVideoReward"; }
     std::string Placement() const override { return "bf_energy"; }
+
+    float RewardValue() const { return _result.EnergyRewardValue; }
+    void SetRewardValue(float value) { _result.EnergyRewardValue = value; }
 };
 
-class HomesteadTokensVideoReward final : public AmountVideoReward {
+class HomesteadTokensVideoReward final : public VideoRewardBase<HomesteadTokensRewardResult> {
 public:
-    using AmountVideoReward::AmountVideoReward;
+    using VideoRewardBase::VideoRewardBase;
     std::string Name() const override { return "HomesteadTokensVideoReward"; }
     std::string Placement() const override { return "bf_home_stead_tokens"; }
+
+    float RewardValue() const { return _result.TokensRewardValue; }
+    void SetRewardValue(float value) { _result.TokensRewardValue = value; }
 };
 
-class FreeDecorationsReward final : public VideoRewardBase {
+class FreeDecorationsReward final : public VideoRewardBase<VideoReward::EmptyRewardResult> {
 public:
     using VideoRewardBase::VideoRewardBase;
     std::string Name() const override { return "FreeDecorationsReward"; }
@@ -92,7 +129,7 @@ public:
 };
 
 // Pays nothing, and has no cap.
-class EmptyReward final : public VideoRewardBase {
+class EmptyReward final : public VideoRewardBase<VideoReward::EmptyRewardResult> {
 public:
     using VideoRewardBase::VideoRewardBase;
     std::string Name() const override { return "EmptyReward"; }

@@ -110,6 +110,7 @@ Task<bool> TileBuilderBlocksControllerBase::BlockClickedHandler(std::shared_ptr<
     const int blockId = blockInfo->Data->Id;
     _tileBuilderModel->WasColored = true;
     _tileBuilderModel->SaveBlock(blockView->Coord);
+    SaveTile();
     _tileBuilderModel->ReducedBlocksRemain(blockId, blockView->Coord.y);
     if (_tileBuilderModel->IsBlockTypeCompleted(blockId, blockView->Coord.y)) {
         DispatchDivingEvent(BlockCompletedEvent(blockId));

@@ -170,6 +170,8 @@ Task<> TileBuilderController::OnBlockColored(std::shared_ptr<TileBlockView> bloc
     _tileProgressView->SetStarsProgress(_tileBuilderModel->CalculateStarsProgress());
     const int remain = --_tileBuilderModel->CurHeightBlocksRemain;
     _tileBuilderModel->RefreshHeight();
+    // From the last block on, the tile is finished even if the player presses back before its stars have landed.
+    _isCompleting = _isCompleting || _tileBuilderModel->IsFullCompleted();
 
     const auto stars = TryAddStars(blockView);
     co_await _features->OnBlockColored(blockView);
@@ -237,6 +239,7 @@ void TileBuilderController::TileCompleted() {
     _gameUiManager->TriggerDecorationsComplete();
     ShowWellDone();
     _wellDoneEffect->SetActive(true, _features->GetActiveFeatureWithSpecialBackgroundId());
+    _isCompleting = false;
     DispatchDivingEvent(TileCompletedEvent());
 }
 
@@ -262,7 +265,9 @@ void TileBuilderController::ReportShare(const TileSharedEvent& shared) {
 void TileBuilderController::TileBackButtonViewOnClicked() {
     Logger.Trace(frame::TracelogConstants::TILE_BACK_BUTTON_CLICKED);
     _audioManager->PlaySound(hud::AudioMap::ButtonClicked);
-    Complete(std::make_shared<TileBuilderResult>());
+    if (!_isCompleting) {
+        Complete(std::make_shared<TileBuilderResult>());
+    }
 }
 
 }  // namespace brim::tiles

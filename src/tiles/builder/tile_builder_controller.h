@@ -85,6 +85,7 @@ private:
     const std::shared_ptr<IBackgroundView> _backgroundView;
     TileBuilderData _data;
     std::shared_ptr<TileFeaturesController> _features;
+    bool _isCompleting = false;  // From the tile's last block until its completion has been announced.
 };
 
 }  // namespace brim::tiles

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/gfx/screen.h"
 #include "engine/kit/controls.h"
 #include "engine/text/number_format.h"
 #include "frame/logging/logger.h"
+#include "hud/widgets/layout_tools.h"
 #include "tiles/data/blocks_lib.h"
 #include "tiles/views/tile_screen_layout.h"
 
@@ -16,7 +18,6 @@ const auto Log = frame::LogManager::GetLogger("BlockSelectorView");
 constexpr float kWidth = 1024;
 constexpr float kSpacing = 26;
 constexpr float kEntranceShift = 200;
-constexpr float kSnapSeconds = 0.3f;
 
 }  // namespace
 
@@ -114,7 +115,7 @@ void BlockSelectorView::SnapToNextUncompletedBlock(bool isLayerInit) {
         return;
     }
     if (const auto* next = FirstUncompleted()) {
-        _scrollRect->CenterOn(next->Owner(), kSnapSeconds);
+        hud::ScrollRectExtensions::SnapToXPositionToBringChildIntoView(*_scrollRect, next->Owner());
     } else {
         Log.Info("NextBlock in scroll content is Null");
     }
@@ -125,8 +126,8 @@ bool BlockSelectorView::CheckIsAvailableScrollSnapping() const {
         Log.Error("LastBlockItem in scroll content is Null");
         return false;
     }
-    const bool isOutOfSight =
-        !_scrollRect->Viewport().WorldRect().Contains(_blockButtons.back().second->Owner().Position());
+    const bool isOutOfSight = !hud::ScrollRectExtensions::CheckIsLastItemVisibleIntoViewPort(
+        *_scrollRect, screen::FromWorld(Vec2(_blockButtons.back().second->Owner().Position())));
     Log.Info("IsAvailableSnapping:" + ToText(isOutOfSight));
     return isOutOfSight;
 }
