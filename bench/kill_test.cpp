@@ -305,152 +305,152 @@ public:
         game.LeaveTile();
         game.Tap("BottomPanelView/Maps");
         game.WaitFor("MapsOverviewScreen");
+    }
+}
 
-        // The packs that the player has, less those of the gifts that the server has given out: it stays the same when
-        // each gift is paid exactly once, and is noted only when no claim is waiting for its answer.
-        std::int64_t PacksNotFromGifts(Session & game) {
-            std::int64_t packs = game.Get<progress::IPacksModel>()->PacksCollected();
-            const auto userId = std::stoll(game.Get<startup::GameSession>()->UserId().value());
-            for (const auto& units : game.Server().CollectedBonuses(userId)) {
-                for (const auto& unit : units) {
-                    packs -= unit["skuId"] == kPacksSku ? unit["skuData"]["amount"].get<std::int64_t>() : 0;
-                }
-            }
-            return packs;
+// The packs that the player has, less those of the gifts that the server has given out: it stays the same when
+// each gift is paid exactly once, and is noted only when no claim is waiting for its answer.
+std::int64_t PacksNotFromGifts(Session& game) {
+    std::int64_t packs = game.Get<progress::IPacksModel>()->PacksCollected();
+    const auto userId = std::stoll(game.Get<startup::GameSession>()->UserId().value());
+    for (const auto& units : game.Server().CollectedBonuses(userId)) {
+        for (const auto& unit : units) {
+            packs -= unit["skuId"] == kPacksSku ? unit["skuData"]["amount"].get<std::int64_t>() : 0;
         }
+    }
+    return packs;
+}
 
-        bool IsClaimWaiting(const Session& game) {
-            return game.Get<progress::ILocalPlayerProgressDataService>()->ProgressData()->UnansweredClaims.has_value();
+bool IsClaimWaiting(const Session& game) {
+    return game.Get<progress::ILocalPlayerProgressDataService>()->ProgressData()->UnansweredClaims.has_value();
+}
+
+// Takes gift after gift from the maps overview, each granted just before the overview opens again.
+[[noreturn]] void CollectGiftsUntilKilled(const std::filesystem::path& folder) {
+    Journal journal(folder);
+    Session game(folder, Session::Pace::Unseen);
+    game.WaitFor("MapsOverviewScreen");
+    const auto noteWhenSettled = [&] {
+        while (IsClaimWaiting(game) || game.IsShowing("CompensationBonusPopup")) {
+            if (game.IsShowing("CompensationBonusPopup/Collect")) {
+                game.RunFor(0.4);
+                game.Tap("CompensationBonusPopup/Collect");
+            }
+            game.Step();
         }
+        journal.Note(PacksNotFromGifts(game));
+    };
+    game.RunFor(1.5);
+    noteWhenSettled();
+    const auto userId = std::stoll(game.Get<startup::GameSession>()->UserId().value());
+    while (true) {
+        game.Server().GrantBonus(userId, {29, Json::array({{{"skuId", kPacksSku}, {"skuData", {{"amount", 1}}}}})});
+        game.OpenMap("Willow Valley");
+        game.Tap("BottomPanelView/Maps");
+        game.WaitFor("MapsOverviewScreen");
+        game.RunFor(0.5);
+        noteWhenSettled();
+    }
+}
 
-        // Takes gift after gift from the maps overview, each granted just before the overview opens again.
-        [[noreturn]] void CollectGiftsUntilKilled(const std::filesystem::path& folder) {
-            Journal journal(folder);
-            Session game(folder, Session::Pace::Unseen);
-            game.WaitFor("MapsOverviewScreen");
-            const auto noteWhenSettled = [&] {
-                while (IsClaimWaiting(game) || game.IsShowing("CompensationBonusPopup")) {
-                    if (game.IsShowing("CompensationBonusPopup/Collect")) {
-                        game.RunFor(0.4);
-                        game.Tap("CompensationBonusPopup/Collect");
-                    }
-                    game.Step();
-                }
-                journal.Note(PacksNotFromGifts(game));
-            };
-            game.RunFor(1.5);
-            noteWhenSettled();
-            const auto userId = std::stoll(game.Get<startup::GameSession>()->UserId().value());
-            while (true) {
-                game.Server().GrantBonus(userId,
-                                         {29, Json::array({{{"skuId", kPacksSku}, {"skuData", {{"amount", 1}}}}})});
-                game.OpenMap("Willow Valley");
-                game.Tap("BottomPanelView/Maps");
-                game.WaitFor("MapsOverviewScreen");
-                game.RunFor(0.5);
-                noteWhenSettled();
+// A way of playing, with the figure that a kill must not lose.
+struct Mode {
+    std::string_view Name;
+    void (*Play)(const std::filesystem::path& folder);
+    // Whether the next launch must find one of the figures noted since the last safe moment. Otherwise it must find
+    // at least the figure of that moment, which only grows.
+    bool Exact;
+};
+
+constexpr std::array kModes = {
+    Mode{"colouring main-map tiles", ColourUntilKilled, false},
+    Mode{"decorating a Homestead tile", DecorateUntilKilled, true},
+    Mode{"voting on pairs of tiles", VoteUntilKilled, true},
+    Mode{"completing a Style My Tile tile", CompleteUntilKilled, false},
+    Mode{"collecting the server's gifts", CollectGiftsUntilKilled, true},
+};
+
+pid_t Spawn(const std::function<void()>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        work();
+        _exit(0);
+    }
+    return child;
+}
+
+struct Note {
+    std::int64_t Ticks;
+    std::int64_t Progress;
+};
+
+std::vector<Note> ReadJournal(const std::filesystem::path& folder) {
+    std::ifstream journal(folder / "journal");
+    std::vector<Note> notes;
+    for (Note note{}; journal >> note.Ticks >> note.Progress;) {
+        notes.push_back(note);
+    }
+    return notes;
+}
+
+// Gives the figures that the next launch may find, or nothing when this one did not start or found none of those
+// `owed`.
+std::optional<std::vector<std::int64_t>> PlayAndKill(const std::filesystem::path& folder, const Mode& mode,
+                                                     const std::vector<std::int64_t>& owed, std::mt19937& random) {
+    std::filesystem::remove(folder / "journal");
+    const pid_t game = Spawn([&] { mode.Play(folder); });
+    const std::size_t moves = 1 + random() % 110;
+    while (ReadJournal(folder).size() < moves) {
+        if (waitpid(game, nullptr, WNOHANG) != 0) {
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    // Anywhere within the next move: one takes some tens of milliseconds, and a card is paid for at its end.
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 80'000));
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+
+    const auto notes = ReadJournal(folder);
+    const auto found = notes.front().Progress;
+    if (!owed.empty() && (mode.Exact ? std::ranges::count(owed, found) == 0 : found < owed.front())) {
+        fmt::print("The launch found {}, where {} was owed.\n", found, fmt::join(owed, " or "));
+        return std::nullopt;
+    }
+    const auto safe = notes.back().Ticks - TimeSpan::FromMilliseconds(kMayBeLost.count()).Ticks();
+    const auto lastSafe =
+        std::find_if(notes.rbegin(), notes.rend() - 1, [safe](const Note& note) { return note.Ticks <= safe; });
+    std::vector<std::int64_t> since;
+    std::transform(notes.rbegin(), lastSafe + 1, std::back_inserter(since),
+                   [](const Note& note) { return note.Progress; });
+    std::ranges::reverse(since);
+    fmt::print("  found {}, played to {} in {} notes\n", found, notes.back().Progress, notes.size());
+    return since;
+}
+
+bool Survives(const Mode& mode, int kills, std::mt19937& random) {
+    constexpr int kKillsOnOneSave = 4;
+    fmt::print("Killing the game while {}\n", mode.Name);
+    for (int done = 0; done < kills;) {
+        const ScratchFolder folder;
+        waitpid(Spawn([&] { Session::MakeSeasonedSave(folder.Path); }), nullptr, 0);
+        // Nothing is owed to the first launch.
+        std::optional<std::vector<std::int64_t>> owed = std::vector<std::int64_t>{};
+        // One launch more than kills that count: the last is there to check the one before.
+        for (int launch = 0; launch <= kKillsOnOneSave; ++launch) {
+            if (owed = PlayAndKill(folder.Path, mode, *owed, random); !owed) {
+                fmt::print("After kill {} the game did not start, or had lost progress.\n", done + launch);
+                return false;
             }
         }
+        done += kKillsOnOneSave;
+        fmt::print("{} kills survived\n", done);
+        std::fflush(stdout);
+    }
+    return true;
+}
 
-        // A way of playing, with the figure that a kill must not lose.
-        struct Mode {
-            std::string_view Name;
-            void (*Play)(const std::filesystem::path& folder);
-            // Whether the next launch must find one of the figures noted since the last safe moment. Otherwise it must
-            // find at least the figure of that moment, which only grows.
-            bool Exact;
-        };
-
-        constexpr std::array kModes = {
-            Mode{"colouring main-map tiles", ColourUntilKilled, false},
-            Mode{"decorating a Homestead tile", DecorateUntilKilled, true},
-            Mode{"voting on pairs of tiles", VoteUntilKilled, true},
-            Mode{"completing a Style My Tile tile", CompleteUntilKilled, false},
-            Mode{"collecting the server's gifts", CollectGiftsUntilKilled, true},
-        };
-
-        pid_t Spawn(const std::function<void()>& work) {
-            const pid_t child = fork();
-            if (child == 0) {
-                work();
-                _exit(0);
-            }
-            return child;
-        }
-
-        struct Note {
-            std::int64_t Ticks;
-            std::int64_t Progress;
-        };
-
-        std::vector<Note> ReadJournal(const std::filesystem::path& folder) {
-            std::ifstream journal(folder / "journal");
-            std::vector<Note> notes;
-            for (Note note{}; journal >> note.Ticks >> note.Progress;) {
-                notes.push_back(note);
-            }
-            return notes;
-        }
-
-        // Gives the figures that the next launch may find, or nothing when this one did not start or found none of
-        // those `owed`.
-        std::optional<std::vector<std::int64_t>> PlayAndKill(const std::filesystem::path& folder, const Mode& mode,
-                                                             const std::vector<std::int64_t>& owed,
-                                                             std::mt19937& random) {
-            std::filesystem::remove(folder / "journal");
-            const pid_t game = Spawn([&] { mode.Play(folder); });
-            const std::size_t moves = 1 + random() % 110;
-            while (ReadJournal(folder).size() < moves) {
-                if (waitpid(game, nullptr, WNOHANG) != 0) {
-                    return std::nullopt;
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            }
-            // Anywhere within the next move: one takes some tens of milliseconds, and a card is paid for at its end.
-            std::this_thread::sleep_for(std::chrono::microseconds(random() % 80'000));
-            kill(game, SIGKILL);
-            waitpid(game, nullptr, 0);
-
-            const auto notes = ReadJournal(folder);
-            const auto found = notes.front().Progress;
-            if (!owed.empty() && (mode.Exact ? std::ranges::count(owed, found) == 0 : found < owed.front())) {
-                fmt::print("The launch found {}, where {} was owed.\n", found, fmt::join(owed, " or "));
-                return std::nullopt;
-            }
-            const auto safe = notes.back().Ticks - TimeSpan::FromMilliseconds(kMayBeLost.count()).Ticks();
-            const auto lastSafe =
-                std::find_if(notes.rbegin(), notes.rend() - 1, [safe](const Note& note) { return note.Ticks <= safe; });
-            std::vector<std::int64_t> since;
-            std::transform(notes.rbegin(), lastSafe + 1, std::back_inserter(since),
-                           [](const Note& note) { return note.Progress; });
-            std::ranges::reverse(since);
-            fmt::print("  found {}, played to {} in {} notes\n", found, notes.back().Progress, notes.size());
-            return since;
-        }
-
-        bool Survives(const Mode& mode, int kills, std::mt19937& random) {
-            constexpr int kKillsOnOneSave = 4;
-            fmt::print("Killing the game while {}\n", mode.Name);
-            for (int done = 0; done < kills;) {
-                const ScratchFolder folder;
-                waitpid(Spawn([&] { Session::MakeSeasonedSave(folder.Path); }), nullptr, 0);
-                // Nothing is owed to the first launch.
-                std::optional<std::vector<std::int64_t>> owed = std::vector<std::int64_t>{};
-                // One launch more than kills that count: the last is there to check the one before.
-                for (int launch = 0; launch <= kKillsOnOneSave; ++launch) {
-                    if (owed = PlayAndKill(folder.Path, mode, *owed, random); !owed) {
-                        fmt::print("After kill {} the game did not start, or had lost progress.\n", done + launch);
-                        return false;
-                    }
-                }
-                done += kKillsOnOneSave;
-                fmt::print("{} kills survived\n", done);
-                std::fflush(stdout);
-            }
-            return true;
-        }
-
-    }  // namespace
+}  // namespace
 }  // namespace brim::bench
 
 // usage: brimfield-kill-test [KILLS] [MODE]: the kills are shared among the ways of playing, or all go to that one.
