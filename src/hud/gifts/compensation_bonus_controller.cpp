@@ -96,7 +96,7 @@ void CompensationBonusController::CreditWithoutFlight(const Rewards& rewards) co
         (*model)->Applied(_flights->GetInitData(amount, type));
         for (const auto& counter : _counters) {
             if (counter->RewardId() == id) {
-                counter->SetResourceAmount((*model)->GetRewardedResourceValue());
+                counter->SetResourceAmount(RewardsInFlight::Current().Shown(id, (*model)->GetRewardedResourceValue()));
             }
         }
     }

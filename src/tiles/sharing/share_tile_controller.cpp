@@ -1,6 +1,7 @@
 #include "tiles/sharing/share_tile_controller.h"
 
 #include "engine/core/scope_guard.h"
+#include "hud/rewardflight/rewards_in_flight.h"
 #include "lobby/views/coins_view_contract.h"
 #include "platform/share_sheet.h"
 #include "progress/economy/game_resources_config.h"
@@ -65,7 +66,8 @@ std::int64_t ShareTileController::Prize() const {
 TileSharedEvent ShareTileController::OnShared() {
     const auto prize = Prize();
     _coinsModel->AddCoins(static_cast<double>(prize), true);
-    _coinsView->SetCoinAmount(_coinsModel->CoinsCollected());
+    _coinsView->SetCoinAmount(
+        hud::RewardsInFlight::Current().Shown(progress::BrimfieldRewardTypes::Coins, _coinsModel->CoinsCollected()));
     _shareTileButton->SetShareReward(0);
 
     const auto state = _tileBuilderModel->State();
