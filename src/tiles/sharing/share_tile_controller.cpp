@@ -13,6 +13,12 @@
 
 namespace brim::tiles {
 
+// The sheet belongs to the screen that opened it, and does not follow the player to the next.
+void ShareControllerBase::OnStop() {
+    _shareTileButton->SetActive(false);
+    platform::CloseShareSheet();
+}
+
 void ShareControllerBase::AddEventHandlers() {
     _shareTileButton->Clicked.Add(this, &ShareControllerBase::ShareTileButtonOnClicked);
 }
