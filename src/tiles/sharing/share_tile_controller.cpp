@@ -5,6 +5,7 @@
 #include "lobby/views/coins_view_contract.h"
 #include "platform/share_sheet.h"
 #include "progress/economy/game_resources_config.h"
+#include "progress/models/brimfield_reward.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "tiles/builder/tile_builder_data.h"
