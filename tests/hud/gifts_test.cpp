@@ -57,10 +57,10 @@ TEST_F(UpdateGiftTest, TheCounterCountsTheGiftUpThoughAHarvestComesWhileItIsOpen
 
     std::vector<double> shown;
     Press("Collect");
-    RunUntil([&] {
+    EXPECT_TRUE(RunUntil([&] {
         shown.push_back(std::stod(Counter("Coins")));
         return !gift.IsPending();
-    });
+    }));
     EXPECT_TRUE(std::ranges::is_sorted(shown)) << PrintToString(shown);
     EXPECT_GE(shown.front(), balance - 200);
     EXPECT_EQ(Counter("Coins"), progress::ToShortenedString(balance));
