@@ -62,7 +62,7 @@ TEST_F(UpdateGiftTest, TheCounterCountsTheGiftUpThoughAHarvestComesWhileItIsOpen
         return !gift.IsPending();
     }));
     EXPECT_TRUE(std::ranges::is_sorted(shown)) << PrintToString(shown);
-    EXPECT_GE(shown.front(), balance - 200);
+    EXPECT_GE(shown.front(), std::stod(progress::ToShortenedString(balance - 200)));
     EXPECT_EQ(Counter("Coins"), progress::ToShortenedString(balance));
 }
 

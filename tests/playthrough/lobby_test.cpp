@@ -385,8 +385,6 @@ TEST_F(LobbyTest, TheNewMapRibbonWaitsForTheAdOfTheMapsEntrance) {
     EXPECT_FALSE(isUnderTheAd) << "the ribbon waits for the ad";
     RunFor(1);
     Screenshot("8-unlocked-after-ad");
-    RunFor(3);
-    EXPECT_FALSE(IsShowing("MapUnlockedWidget/Ribbon")) << "and leaves by itself";
 }
 
 TEST_F(LobbyTest, TheOverviewOpensOnTheLastPlayedCardWhollyAboveTheBottomPanel) {

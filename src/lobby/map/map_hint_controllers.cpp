@@ -72,6 +72,8 @@ Task<> MapUnlockedWidgetController::ShowWhenQuiet() {
         }
     } while (hud::PopupTurns::Current().HasWaiting());
 
+    // A notice, not a popup: it holds no turn while it is up, so nothing waits on it, even off the map.
+    _turn.reset();
     // Seen only once it is up, so a map left before then announces it again.
     _localStorage->SetData(ViewedMapIdKey, LastUnlockedMapId());
     _mapUnlockedWidget->SetActiveAnimated(true);
@@ -81,7 +83,6 @@ Task<> MapUnlockedWidgetController::ShowWhenQuiet() {
 
 void MapUnlockedWidgetController::Hide() {
     _mapUnlockedWidget->SetActiveAnimated(false);
-    _turn.reset();
 }
 
 void MapUnlockedWidgetController::OnStop() {

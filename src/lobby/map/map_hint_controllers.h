@@ -54,7 +54,7 @@ private:
 };
 
 // Announces each newly unlocked map once, with a ribbon that leads there. The ribbon gives way to every popup that
-// the map shows as it opens, and none opens over it while it is up.
+// the map shows as it opens.
 class MapUnlockedWidgetController final : public frame::ControllerBase {
 public:
     static constexpr auto ViewedMapIdKey = "MapUnlockedWidgetController_ViewedMapIdKey";
