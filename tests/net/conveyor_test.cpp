@@ -121,7 +121,8 @@ TEST_F(ConveyorTest, TheWaitToRepeatEndsWhenTheNetworkReturns) {
 TEST_F(ConveyorTest, TheExpiredSessionStepLogsInAndStillFails) {
     const auto conveyor = std::make_shared<RequestConveyor>(The<ApiRequestManager>());
     conveyor->Steps = {The<ExpiredSessionTokenRequestConveyorStep>()};
-    for (const auto* body : {R"({"resultCode":-1104})", R"({"loginToken":"a"})", R"({"refreshToken":"new"})"}) {
+    const auto login = fmt::format(R"({{"sessionToken":"{}","refreshToken":"new"}})", TokenWith(R"({"userId":1})"));
+    for (const std::string body : {R"({"resultCode":-1104})", R"({"loginToken":"a"})", login.c_str()}) {
         Server.Answer(body);
     }
     const auto response = Await(conveyor->MakeRawRequest<Count>(Address(), Sending(Count())));

@@ -69,10 +69,13 @@ public:
 
 private:
     bool IsFeatureEnabled() const { return _session->IsFeatureEnabled(startup::GameFeature::Voting); }
-    const std::string& CampaignId() const { return _staticData->CampaignId; }
+    // The settings name the campaign of the build's own quest, whose number ends it. Each quest votes on its own.
+    std::string CampaignId() const;
     const std::string& MapId() const { return _staticData->MapId; }
     void RequireActive() const;
 
+    Task<> StartAfter(Task<> login);
+    Task<> Start();
     Task<bool> Refresh();
     void SendRewardAnalytics(int tileId);
 
@@ -104,6 +107,7 @@ private:
 
     std::shared_ptr<VotingProgressResponse> _userProgress;
     std::optional<Task<bool>> _userProgressTask;
+    std::optional<Task<>> _startAfterLogin;
     DateTime _nearestVotingExpiration;
     DateTime _handledCapTime;
     std::stop_token _stopToken;
