@@ -392,6 +392,32 @@ TEST_F(LobbyTest, ASharedPhotoLastsUntilTheNextStart) {
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+TEST_F(LobbyTest, TheNewMapRibbonWaitsForTheAdOfTheMapsEntrance) {
+    ServerSettings.Homestead = {};
+    struct EverySwitchOn : startup::ISegmentFeaturesService {
+        bool IsFeatureActive(const std::string&) const override { return true; }
+    };
+    PlayWithoutTutorial(70);
+    Application().Unbind<startup::ISegmentFeaturesService>();
+    Application().Bind<startup::ISegmentFeaturesService>().To<EverySwitchOn>();
+    Get<frame::ILocalStorage>()->SetData(MapUnlockedWidgetController::ViewedMapIdKey, std::string(kValley));
+    int ads = 0;
+    bool isAdUp = false;
+    const auto network = Get<platform::AdNetwork>();
+    network->InterstitialAdOpenedEvent.Add(this, [&] { ++ads, isAdUp = true; });
+    network->InterstitialAdClosedEvent.Add(this, [&] { isAdUp = false; });
+
+    Tap(CentredMapCard("Coral Bay"));
+    bool isUnderTheAd = false;
+    EXPECT_TRUE(RunUntil([&] {
+        isUnderTheAd |= isAdUp && IsShowing("MapUnlockedWidget/Ribbon");
+        return ads > 0 && !isAdUp && IsShowing("MapUnlockedWidget/Ribbon");
+    }));
+    EXPECT_FALSE(isUnderTheAd) << "the ribbon waits for the ad";
+    RunFor(1);
+    Screenshot("8-unlocked-after-ad");
+}
+
 TEST_F(LobbyTest, TheOverviewOpensOnTheLastPlayedCardWhollyAboveTheBottomPanel) {
     PlayWithoutTutorial();
     for (const auto& [id, name] : {std::pair{"1_OutDoor", "Willow Valley"}, {"4_Winter", "Frosty Peaks"}}) {

@@ -107,7 +107,7 @@ void CompensationBonusController::ShowCredited(const Rewards& rewards) const {
         }
         for (const auto& counter : _counters) {
             if (counter->RewardId() == id) {
-                counter->SetResourceAmount((*model)->GetRewardedResourceValue());
+                counter->SetResourceAmount(RewardsInFlight::Current().Shown(id, (*model)->GetRewardedResourceValue()));
             }
         }
     }
