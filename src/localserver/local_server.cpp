@@ -5,7 +5,9 @@
 namespace brim::localserver {
 
 LocalServer::LocalServer(Options options)
-    : _backend(options.DataFolder, std::move(options.Settings)), _listener(options.Port, Open()) {}
+    : _backend(options.DataFolder, std::move(options.Settings)),
+      _witness(std::move(options.Witness)),
+      _listener(options.Port, Open()) {}
 
 LocalServer::~LocalServer() {
     const std::scoped_lock lock(_faultMutex);
@@ -23,6 +25,9 @@ Handler LocalServer::Open() {
 }
 
 Response LocalServer::Handle(const Request& request) {
+    if (_witness) {
+        _witness(request);
+    }
     std::unique_lock lock(_faultMutex);
     switch (request.Path.starts_with(_faultyPaths) ? _fault : Fault::None) {
         case Fault::Garbage: return {.Body = "<html>Under maintenance", .ContentType = "text/html"};

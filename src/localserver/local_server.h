@@ -16,6 +16,8 @@ public:
         std::filesystem::path DataFolder;
         int Port = 0;  // 0 takes a free one.
         ServerSettings Settings = ServerSettings::Shipped();
+        // Sees each request as it arrives, on the thread that handles it. For tests.
+        std::function<void(const Request&)> Witness;
     };
 
     // How a test makes the server misbehave. A request that it happens to changes nothing.
@@ -44,6 +46,7 @@ private:
     Fault _fault = Fault::None;
     std::string _faultyPaths;
     bool _stopping = false;
+    const std::function<void(const Request&)> _witness;
     HttpListener _listener;  // Last, so that its threads start after all else and end before it.
 };
 

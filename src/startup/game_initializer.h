@@ -17,13 +17,15 @@ class CrashReporter;
 
 namespace brim::startup {
 
+class GameSession;
+
 // Sets the process's log up. Only a debug build gets targets from here.
 class LoggingInitializer {
 public:
     LoggingInitializer(std::shared_ptr<const frame::LoggerConfiguration> configuration,
                        std::shared_ptr<const frame::TraceHallTarget::Settings> collector,
                        std::shared_ptr<const net::CommunicationSettings> communication,
-                       std::shared_ptr<platform::CrashReporter> crashReporter);
+                       std::shared_ptr<platform::CrashReporter> crashReporter, std::shared_ptr<GameSession> session);
 
     void Initialize();
     void AddTarget(frame::LogLevel minLevel, frame::LogLevel maxLevel, std::shared_ptr<frame::Target> target);
@@ -35,6 +37,7 @@ private:
     const std::shared_ptr<const frame::TraceHallTarget::Settings> _collector;
     const std::shared_ptr<const net::CommunicationSettings> _communication;
     const std::shared_ptr<platform::CrashReporter> _crashReporter;
+    const std::shared_ptr<GameSession> _session;
 };
 
 // Starts the log and then the root controller, once.

@@ -15,6 +15,7 @@
 #include "startup/chain/root_game_controller.h"
 #include "startup/chain/start_session_controller.h"
 #include "startup/failure_notice.h"
+#include "startup/game_session.h"
 #include "startup/scene_index.h"
 #include "startup/services/audio_initialize_controller.h"
 #include "startup/terms/terms_popup_controller.h"
@@ -65,6 +66,7 @@ Task<> RootController::RunSequence() {
 Task<> RootController::ShowPopups() {
     const auto terms = co_await CreateAndAddController<TermsPopupController>();
     if (terms.IsCompleted() && terms.Result().Value) {
+        _session->SetTermsAccepted();
         co_await CreateAndAddController<hud::UpdatePopupController>();
     }
 }
@@ -74,6 +76,7 @@ Task<> RootController::LogIn() {
     if (StopToken().stop_requested()) {
         co_return;
     }
+    _session->SetStartUpLoginTried();
     Logger.Info(fmt::format("auth result: completed {0}, success {1}", ToText(auth.IsCompleted()),
                             ToText(auth.IsCompleted() && auth.Result().Success)));
     co_await _blackList->CheckNotificationsBlackList();

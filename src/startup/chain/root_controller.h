@@ -12,12 +12,14 @@ class IGdprBlackListService;
 
 namespace brim::startup {
 
+class GameSession;
+
 // The root of the tree. It takes the game through start-up, and then starts the loop of scenes.
 class RootController final : public frame::ControllerBase {
 public:
     RootController(std::shared_ptr<lobby::ILoadingScreenView> loadingScreen,
-                   std::shared_ptr<services::IGdprBlackListService> blackList)
-        : _loadingScreen(std::move(loadingScreen)), _blackList(std::move(blackList)) {}
+                   std::shared_ptr<services::IGdprBlackListService> blackList, std::shared_ptr<GameSession> session)
+        : _loadingScreen(std::move(loadingScreen)), _blackList(std::move(blackList)), _session(std::move(session)) {}
 
 protected:
     void OnStart() override;
@@ -32,6 +34,7 @@ private:
 
     const std::shared_ptr<lobby::ILoadingScreenView> _loadingScreen;
     const std::shared_ptr<services::IGdprBlackListService> _blackList;
+    const std::shared_ptr<GameSession> _session;
 };
 
 }  // namespace brim::startup

@@ -38,6 +38,27 @@ Task<> VotingService::Initialize(std::stop_token stopToken) {
     if (!IsFeatureEnabled()) {
         co_return;
     }
+    // At launch this comes before the terms. The progress is asked for once start-up has logged in, which does not
+    // wait for it; a screen that asks meanwhile waits for that start.
+    if (_startAfterLogin && _startAfterLogin->IsPending()) {
+        co_await *_startAfterLogin;
+        co_return;
+    }
+    if (const auto login = _session->StartUpLoginTried(); !login.IsCompleted()) {
+        _startAfterLogin = StartAfter(login);
+        co_return;
+    }
+    co_await Start();
+}
+
+Task<> VotingService::StartAfter(Task<> login) {
+    co_await login;
+    if (!_stopToken.stop_requested()) {
+        co_await Start();
+    }
+}
+
+Task<> VotingService::Start() {
     co_await UpdateUserProgress();
     if (_stopToken.stop_requested() || !_userProgress) {
         co_return;

@@ -74,6 +74,8 @@ private:
     const std::string& MapId() const { return _staticData->MapId; }
     void RequireActive() const;
 
+    Task<> StartAfter(Task<> login);
+    Task<> Start();
     Task<bool> Refresh();
     void SendRewardAnalytics(int tileId);
 
@@ -105,6 +107,7 @@ private:
 
     std::shared_ptr<VotingProgressResponse> _userProgress;
     std::optional<Task<bool>> _userProgressTask;
+    std::optional<Task<>> _startAfterLogin;
     DateTime _nearestVotingExpiration;
     DateTime _handledCapTime;
     std::stop_token _stopToken;
