@@ -4,25 +4,49 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/text/number_format.h"
+#include "lobby/overview/map_preview.h"
 #include "net/account/user_data_contract.h"
 #include "progress/economy/economy.h"
 #include "progress/economy/game_resources_config.h"
+#include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "progress/record/player_progress_data.h"
 #include "progress/store/progress_data_service.h"
 #include "services/analytics/analytics_service_contract.h"
 #include "startup/chain/load_scene_controller.h"
 #include "startup/scene_index.h"
+#include "tiles/data/game_data.h"
 
 namespace brim::startup {
 
+LoadController::LoadController(std::shared_ptr<const tiles::GameData> gameData,
+                               std::shared_ptr<progress::IGameModel> gameModel)
+    : _gameData(std::move(gameData)), _gameModel(std::move(gameModel)) {}
+
 Task<> LoadController::Run() {
     co_await CreateAndAddController<LoadUserDataController>();
+    if (!StopToken().stop_requested()) {
+        PreloadFirstScreen();
+    }
     co_await CreateAndAddController<LoadSceneController>(SceneIndex::Base);
     if (!StopToken().stop_requested()) {
         Scenes::SetActive(SceneIndex::Base);
         Complete();
     }
+}
+
+// The maps overview comes up first unless the tutorial runs. Its cards are decoded while the scenes load.
+void LoadController::PreloadFirstScreen() const {
+    if (_gameModel->IsTutorialActive()) {
+        return;
+    }
+    std::vector<std::string> shown;
+    for (const auto& map : _gameData->maps) {
+        if (!map.hidden) {
+            shown.push_back(map.id);
+        }
+    }
+    lobby::MapsOverviewScreenConfiguration::PreloadMapPreviewIcons(shown);
 }
 
 LoadUserDataController::LoadUserDataController(

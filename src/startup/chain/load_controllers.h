@@ -11,19 +11,32 @@ class ILocalPlayerProgressDataService;
 class IPacksModel;
 struct GameResourcesConfig;
 }  // namespace brim::progress
+namespace brim::progress {
+class IGameModel;
+}
 namespace brim::services {
 class IAnalyticsService;
+}
+namespace brim::tiles {
+struct GameData;
 }
 
 namespace brim::startup {
 
 // Loads the player's data, and then the base scene.
 class LoadController final : public frame::ControllerWithUnitResult {
+public:
+    LoadController(std::shared_ptr<const tiles::GameData> gameData, std::shared_ptr<progress::IGameModel> gameModel);
+
 protected:
     void OnStart() override { FailOnError(Run()); }
 
 private:
     Task<> Run();
+    void PreloadFirstScreen() const;
+
+    const std::shared_ptr<const tiles::GameData> _gameData;
+    const std::shared_ptr<progress::IGameModel> _gameModel;
 };
 
 // Takes the server's copy of the progress if it has seen more saves than ours, and gives a new player energy.
