@@ -1,6 +1,7 @@
 #include <atomic>
 
 #include "engine/async/background.h"
+#include "engine/gfx/draw_list.h"
 #include "engine/resources/preload.h"
 #include "engine/resources/resources.h"
 #include "support/engine_test.h"
