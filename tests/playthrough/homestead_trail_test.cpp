@@ -1,10 +1,10 @@
 #include <map>
 
+#include "core/scene_index.h"
 #include "homestead/hud/out_of_tokens_controller.h"
 #include "homestead/model/homestead_static_data.h"
 #include "hud/popups/popup_turns.h"
 #include "progress/models/game_model.h"
-#include "startup/scene_index.h"
 #include "support/homestead_test.h"
 
 namespace brim::homestead {
@@ -76,7 +76,7 @@ TEST_F(HomesteadTrail, ThePopupTheBannerAndTheWidgetLeadInAndTheBackButtonOut) {
     OpenMap("Sunny Corner");
     Press("HomesteadWidget", "Enter");
     WaitForTrail();
-    EXPECT_FALSE(Scenes::IsLoaded(startup::SceneIndex::MainGame));
+    EXPECT_FALSE(Scenes::IsLoaded(core::SceneIndex::MainGame));
 }
 
 // The banner presents the quest at once, and the launch's own popups come after a gift.

@@ -2,10 +2,10 @@
 
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
+#include "lobby/flow/load_scene_controller.h"
 #include "lobby/flow/save_data_controller.h"
 #include "progress/manager/game_manager.h"
 #include "services/analytics/analytics_service_contract.h"
-#include "startup/chain/load_scene_controller.h"
 
 namespace brim::frame {
 namespace {
@@ -20,7 +20,7 @@ Task<> UnloadAndRelease(int sceneId) {
 
 Task<> SceneVisit::Enter(std::shared_ptr<ControllerBase> controller, int sceneId) {
     _prevActiveSceneIndex = Scenes::ActiveIndex();
-    co_await controller->CreateAndAddController<startup::LoadSceneController>(sceneId);
+    co_await controller->CreateAndAddController<lobby::LoadSceneController>(sceneId);
     if (controller->StopToken().stop_requested()) {
         co_return;
     }

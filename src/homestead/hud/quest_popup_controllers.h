@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/timer_service.h"
 #include "frame/controllers/popup_controller.h"
 #include "homestead/service/homestead_analytics.h"
 #include "homestead/service/homestead_service_contract.h"
 #include "progress/models/resource_models.h"
-#include "startup/services/timer_service.h"
 
 // The popups that present the quest.
 namespace brim::homestead {
@@ -31,7 +31,7 @@ public:
     HomesteadCountdownPopupController(std::shared_ptr<hud::IAudioManager> audio,
                                       std::shared_ptr<IHomesteadAnalyticsService> analytics,
                                       std::shared_ptr<TPopup> popup, std::shared_ptr<IHomesteadService> service,
-                                      std::shared_ptr<startup::ITimerService> timer)
+                                      std::shared_ptr<core::ITimerService> timer)
         : Base(std::move(audio), std::move(analytics), std::move(popup)),
           _service(std::move(service)),
           _timer(std::move(timer)) {}
@@ -52,7 +52,7 @@ protected:
     }
 
     const std::shared_ptr<IHomesteadService> _service;
-    const std::shared_ptr<startup::ITimerService> _timer;
+    const std::shared_ptr<core::ITimerService> _timer;
 
 private:
     void ShowTimeLeft() { this->Popup->SetTimer(std::max(TimeLeft(), TimeSpan())); }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/scene_index.h"
 #include "frame/controllers/scene_controller.h"
 #include "lobby/flow/main_game_result.h"
-#include "startup/scene_index.h"
 
 namespace brim::homestead {
 
@@ -13,7 +13,7 @@ public:
         : SceneController(std::move(analytics)) {}
 
 private:
-    int SceneId() const override { return startup::SceneIndex::Homestead; }
+    int SceneId() const override { return core::SceneIndex::Homestead; }
     Task<> Process() override;
     bool HandleEvent(const frame::ControllerEvent& event) override;
 };

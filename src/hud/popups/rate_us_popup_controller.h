@@ -8,7 +8,7 @@ struct CommunicationSettings;
 namespace brim::services {
 class IAnalyticsService;
 }
-namespace brim::startup {
+namespace brim::net {
 class GameSession;
 }
 
@@ -30,7 +30,7 @@ public:
     RateUsPopupController(std::shared_ptr<IAudioManager> audio, std::shared_ptr<services::IAnalyticsService> analytics,
                           std::shared_ptr<IRateUsPopup> popup,
                           std::shared_ptr<const net::CommunicationSettings> communicationSettings,
-                          std::shared_ptr<startup::GameSession> gameSession);
+                          std::shared_ptr<net::GameSession> gameSession);
 
 protected:
     void OnStart() override;
@@ -44,7 +44,7 @@ private:
 
     const std::shared_ptr<services::IAnalyticsService> _analyticsService;
     const std::shared_ptr<const net::CommunicationSettings> _communicationSettings;
-    const std::shared_ptr<startup::GameSession> _gameSession;
+    const std::shared_ptr<net::GameSession> _gameSession;
     bool _isRateStoreClicked = false;
     int _rate = 0;
 };

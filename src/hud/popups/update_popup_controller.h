@@ -6,7 +6,7 @@
 namespace brim::net {
 struct CommunicationSettings;
 }
-namespace brim::startup {
+namespace brim::net {
 class IRemoteDownloader;
 }
 
@@ -32,7 +32,7 @@ public:
 class UpdatePopupController final : public frame::PopupController<IUpdatePopup> {
 public:
     UpdatePopupController(std::shared_ptr<IAudioManager> audio, std::shared_ptr<IUpdatePopup> popup,
-                          std::shared_ptr<startup::IRemoteDownloader> remoteDownloader,
+                          std::shared_ptr<net::IRemoteDownloader> remoteDownloader,
                           std::shared_ptr<const net::CommunicationSettings> communicationSettings);
 
 protected:
@@ -47,7 +47,7 @@ private:
     std::string Url() const;
     void OnUpdateClicked();
 
-    const std::shared_ptr<startup::IRemoteDownloader> _remoteDownloader;
+    const std::shared_ptr<net::IRemoteDownloader> _remoteDownloader;
     const std::shared_ptr<const net::CommunicationSettings> _communicationSettings;
 };
 

@@ -34,7 +34,7 @@ void CampaignSchedule::Fields(FieldList& fields) {
     fields("EveryDays", EveryDays);
 }
 
-CampaignWindow CampaignCalendar::CurrentWindow(startup::GameFeature feature) const {
+CampaignWindow CampaignCalendar::CurrentWindow(core::GameFeature feature) const {
     const auto* schedule = Find(Schedules, NameOf(feature));
     if (!schedule) {
         throw InvalidOperationException("The campaign calendar has no schedule for " + NameOf(feature));

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "core/game_feature.h"
 #include "engine/core/ordered_map.h"
 #include "engine/data/shape.h"
-#include "startup/game_feature.h"
 
 namespace brim::liveops {
 
@@ -32,7 +32,7 @@ struct CampaignSchedule {
 // assets/settings/campaign_calendar.json, which the game and the local server both follow.
 struct CampaignCalendar {
     // Throws for a feature that has no schedule.
-    CampaignWindow CurrentWindow(startup::GameFeature feature) const;
+    CampaignWindow CurrentWindow(core::GameFeature feature) const;
 
     OrderedMap<std::string, CampaignSchedule> Schedules;  // By the feature's name.
 

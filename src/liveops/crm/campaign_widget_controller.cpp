@@ -1,18 +1,18 @@
 #include "liveops/crm/campaign_widget_controller.h"
 
+#include "core/timer_service.h"
 #include "frame/logging/tracelog_constants.h"
 #include "frame/text/time_text.h"
 #include "hud/rewardflight/reward_model.h"
 #include "liveops/crm/crm_popup_controllers.h"
 #include "liveops/views/campaign_widget.h"
 #include "progress/models/resource_models.h"
-#include "startup/services/timer_service.h"
 #include "tiles/builder/tile_features_controller.h"
 
 namespace brim::liveops {
 
 CampaignWidgetController::CampaignWidgetController(CrmCampaign campaign, const Widgets& widgets,
-                                                   std::shared_ptr<startup::ITimerService> timerService)
+                                                   std::shared_ptr<core::ITimerService> timerService)
     : _campaign(std::move(campaign)), _timerService(std::move(timerService)) {
     const auto found = std::ranges::find(widgets, _campaign->FeatureId(), &ICampaignWidgetView::FeatureId);
     _widget = found == widgets.end() ? nullptr : *found;
@@ -96,7 +96,7 @@ Task<> CampaignWidgetController::OnClicked() {
 }
 
 StarsWidgetController::StarsWidgetController(CrmCampaign campaign, const Widgets& widgets,
-                                             std::shared_ptr<startup::ITimerService> timerService,
+                                             std::shared_ptr<core::ITimerService> timerService,
                                              std::shared_ptr<progress::IStarsModel> starsModel)
     : CampaignWidgetController(std::move(campaign), widgets, std::move(timerService)),
       _starsModel(std::move(starsModel)),

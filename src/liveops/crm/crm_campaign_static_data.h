@@ -41,7 +41,7 @@ int PacksOf(const std::vector<net::RewardSku>& units);
 
 // Binds "settings/<name>.json" with the feature's current window filled in.
 template <std::derived_from<CrmCampaignStaticData> TData>
-void BindCampaignSettings(Container& application, std::string name, startup::GameFeature feature) {
+void BindCampaignSettings(Container& application, std::string name, core::GameFeature feature) {
     application.Bind<TData>().ToMethod([name, feature](Container& container) {
         const auto data = resources::LoadSettings<TData>(name);
         static_cast<CampaignWindow&>(*data) = container.Resolve<CampaignCalendar>()->CurrentWindow(feature);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/scene_index.h"
 #include "frame/controllers/scene_controller.h"
 #include "lobby/flow/main_game_result.h"
-#include "startup/scene_index.h"
 
 namespace brim::hud {
 class IAudioManager;
@@ -32,7 +32,7 @@ protected:
     void OnStart() override;
     void OnStop() override;
     bool HandleEvent(const frame::ControllerEvent& event) override;
-    int SceneId() const override { return startup::SceneIndex::MainGame; }
+    int SceneId() const override { return core::SceneIndex::MainGame; }
     Task<> Process() override;
 
 private:

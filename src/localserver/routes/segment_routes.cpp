@@ -22,7 +22,7 @@ Response ActiveFeatures(Backend& backend, const Request& request) {
 }
 
 // A campaign as the calendar has it now. With no reward conditions, the game's own goals and prizes hold.
-void AddCalendarRoute(Backend& backend, const std::string& key, startup::GameFeature feature) {
+void AddCalendarRoute(Backend& backend, const std::string& key, core::GameFeature feature) {
     const auto calendar = resources::LoadSettings<liveops::CampaignCalendar>("campaign_calendar");
     backend.Get("/segments/" + key, [=](Backend& self, const Request& request) {
         self.Authenticate(request);
@@ -45,8 +45,8 @@ Response SegmentReply(const std::string& key, const Json& value) {
 
 void AddSegmentRoutes(Backend& backend) {
     backend.Post("/segment-features/v2", ActiveFeatures);
-    AddCalendarRoute(backend, "ZizaRiri", startup::GameFeature::ZizaRiriRegular);
-    AddCalendarRoute(backend, "VododEzeru", startup::GameFeature::LuckyStarV2);
+    AddCalendarRoute(backend, "ZizaRiri", core::GameFeature::ZizaRiriRegular);
+    AddCalendarRoute(backend, "VododEzeru", core::GameFeature::LuckyStarV2);
 
     // A value in the settings takes the calendar's place.
     for (const auto& [key, value] : backend.Settings.SegmentValues) {

@@ -7,13 +7,13 @@
 namespace brim::net {
 namespace {
 
-using startup::UserSession;
+using net::UserSession;
 
 const auto Log = frame::LogManager::GetLogger("LoginService");
 
 }  // namespace
 
-LoginService::LoginService(std::shared_ptr<startup::GameSession> gameSession,
+LoginService::LoginService(std::shared_ptr<net::GameSession> gameSession,
                            std::shared_ptr<frame::ILocalStorage> localStorage,
                            std::shared_ptr<IAuthenticationApi> authenticationApi)
     : _gameSession(std::move(gameSession)),

@@ -166,7 +166,7 @@ Reply<net::CollectUserBonusResponse> VotingService::CollectReward(std::int64_t b
 
 // Each tile is reported once, however often its collection has to be tried.
 void VotingService::SendRewardAnalytics(int tileId) {
-    const auto campaign = _campaigns->GetCampaign(NameOf(startup::GameFeature::Homestead));
+    const auto campaign = _campaigns->GetCampaign(NameOf(core::GameFeature::Homestead));
     if (!campaign || !campaign->AnalyticsCampaignIsActive()) {
         return;
     }

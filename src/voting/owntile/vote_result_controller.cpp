@@ -35,9 +35,8 @@ HomesteadVoteResultController::HomesteadVoteResultController(
     std::shared_ptr<IVoteResultBackgroundView> background,
     std::shared_ptr<homestead::IHomesteadInventoryModel> inventory,
     std::shared_ptr<homestead::IHomesteadCurrencyModel> tokens,
-    std::shared_ptr<homestead::IHomesteadFreeCardsModel> freeCards,
-    std::shared_ptr<startup::ISpinnerScreenView> spinner, std::shared_ptr<hud::IAudioManager> audio,
-    std::shared_ptr<const hud::AtoBHelper> flights)
+    std::shared_ptr<homestead::IHomesteadFreeCardsModel> freeCards, std::shared_ptr<hud::ISpinnerScreenView> spinner,
+    std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<const hud::AtoBHelper> flights)
     : HomesteadVoteTileScreenBaseController(std::move(homestead), std::move(voting), std::move(stage), view,
                                             std::move(background)),
       _view(std::move(view)),

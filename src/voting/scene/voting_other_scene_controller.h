@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/scene_index.h"
 #include "frame/controllers/scene_controller.h"
 #include "lobby/flow/main_game_result.h"
-#include "startup/scene_index.h"
 
 namespace brim::voting {
 
@@ -18,7 +18,7 @@ public:
     void SetArg(OpenVotingOthers data) override { _data = std::move(data); }
 
 private:
-    int SceneId() const override { return startup::SceneIndex::VotingOthers; }
+    int SceneId() const override { return core::SceneIndex::VotingOthers; }
     Task<> Process() override;
 
     OpenVotingOthers _data;

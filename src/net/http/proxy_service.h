@@ -11,7 +11,7 @@ namespace brim::net {
 class ProxyInfoProvider;
 }
 
-namespace brim::startup {
+namespace brim::net {
 
 // In IPv4 or IPv6 notation.
 bool IsIpAddress(const std::string& text);
@@ -44,4 +44,4 @@ private:
     std::string _ip;
 };
 
-}  // namespace brim::startup
+}  // namespace brim::net

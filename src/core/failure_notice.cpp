@@ -1,4 +1,4 @@
-#include "startup/failure_notice.h"
+#include "core/failure_notice.h"
 
 #include "engine/core/console.h"
 #include "engine/core/errors.h"
@@ -6,7 +6,7 @@
 #include "engine/runtime.h"
 #include "platform/system_notice.h"
 
-namespace brim::startup {
+namespace brim::core {
 namespace {
 
 struct StartAgain {
@@ -40,4 +40,4 @@ bool IsStartAgainRequested() {
     return PerRun<StartAgain>().Requested;
 }
 
-}  // namespace brim::startup
+}  // namespace brim::core

@@ -3,7 +3,7 @@
 #include "frame/local_storage.h"
 #include "frame/service.h"
 
-namespace brim::startup {
+namespace brim::core {
 
 class ILaunchDateService {
 public:
@@ -31,4 +31,4 @@ private:
     const std::shared_ptr<frame::ILocalStorage> _storage;
 };
 
-}  // namespace brim::startup
+}  // namespace brim::core

@@ -1,11 +1,11 @@
-#include "startup/services/proxy_service.h"
+#include "net/http/proxy_service.h"
 
 #include <arpa/inet.h>
 
 #include "frame/local_storage.h"
 #include "net/http/http_client_factory.h"
 
-namespace brim::startup {
+namespace brim::net {
 namespace {
 
 constexpr auto ProxyIp = "ProxyService_ProxyIp";
@@ -30,4 +30,4 @@ void ProxyService::EnableProxy(bool enabled, const std::string& ip) {
     _storage->SetData<std::string>(ProxyIp, enabled ? ip : "");
 }
 
-}  // namespace brim::startup
+}  // namespace brim::net

@@ -1,4 +1,4 @@
-#include "startup/features/segment_features_service.h"
+#include "net/segments/segment_features_service.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "net/recovery/execution_strategies.h"
 #include "net/segments/segment_features_contract.h"
 
-namespace brim::startup {
+namespace brim::net {
 namespace {
 
 constexpr auto FeaturesListLocalDataName = "SegmentFeaturesService_FeaturesList";
@@ -31,4 +31,4 @@ bool SegmentFeaturesService::IsFeatureActive(const std::string& featureId) const
     return std::ranges::count(_featureIds, featureId) > 0;
 }
 
-}  // namespace brim::startup
+}  // namespace brim::net

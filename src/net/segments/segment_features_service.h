@@ -13,7 +13,7 @@ class IExecutionStrategies;
 class ISegmentFeaturesDataApi;
 }  // namespace brim::net
 
-namespace brim::startup {
+namespace brim::net {
 
 class ISegmentFeaturesService {
 public:
@@ -39,4 +39,4 @@ private:
     std::vector<std::string> _featureIds;
 };
 
-}  // namespace brim::startup
+}  // namespace brim::net

@@ -2,7 +2,7 @@
 
 #include "frame/view_component.h"
 
-namespace brim::startup {
+namespace brim::hud {
 
 // Takes all input while the game waits for the server.
 class ISpinnerScreenView : public virtual frame::IView {};
@@ -16,4 +16,4 @@ private:
     std::shared_ptr<ui::Node> _wheel;
 };
 
-}  // namespace brim::startup
+}  // namespace brim::hud

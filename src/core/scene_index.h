@@ -1,6 +1,6 @@
 #pragma once
 
-namespace brim::startup::SceneIndex {
+namespace brim::core::SceneIndex {
 
 inline constexpr int Bootstrap = 0;
 inline constexpr int Loader = 1;  // Start-up, the terms and the update check.
@@ -9,4 +9,4 @@ inline constexpr int MainGame = 3;
 inline constexpr int Homestead = 4;
 inline constexpr int VotingOthers = 5;
 
-}  // namespace brim::startup::SceneIndex
+}  // namespace brim::core::SceneIndex

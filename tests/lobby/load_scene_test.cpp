@@ -1,9 +1,9 @@
 #include "engine/scene/scenes.h"
+#include "lobby/flow/load_scene_controller.h"
 #include "lobby/views/loading_screen_contract.h"
-#include "startup/chain/load_scene_controller.h"
 #include "support/controller_test.h"
 
-namespace brim::startup {
+namespace brim::lobby {
 namespace {
 
 constexpr int kScene = 40;
@@ -61,4 +61,4 @@ TEST_F(LoadSceneTest, ABrokenSceneFailsInItsFrameAndOneUnloadedFirstLeavesTheLoa
 }
 
 }  // namespace
-}  // namespace brim::startup
+}  // namespace brim::lobby

@@ -6,7 +6,7 @@ namespace brim::lobby {
 class ILoadingScreenView;
 }
 
-namespace brim::startup {
+namespace brim::lobby {
 
 // Loads the scene with the given index behind the loading overlay, beside those that are there.
 class LoadSceneController final : public frame::ControllerWithUnitResult, public frame::IControllerArgsProvider<int> {
@@ -27,4 +27,4 @@ private:
     int _sceneIndex = 0;
 };
 
-}  // namespace brim::startup
+}  // namespace brim::lobby

@@ -9,7 +9,7 @@ namespace brim::net {
 class HttpClientFactory;
 }
 
-namespace brim::startup {
+namespace brim::net {
 
 class IRemoteDownloader {
 public:
@@ -40,4 +40,4 @@ private:
     const std::shared_ptr<net::HttpClientFactory> _clients;
 };
 
-}  // namespace brim::startup
+}  // namespace brim::net

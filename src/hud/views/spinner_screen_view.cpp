@@ -1,9 +1,9 @@
-#include "startup/spinner_screen_view.h"
+#include "hud/views/spinner_screen_view.h"
 
 #include "engine/kit/kit.h"
 #include "engine/time/clock.h"
 
-namespace brim::startup {
+namespace brim::hud {
 
 void SpinnerScreenView::Build(ui::Node& root) {
     kit::Blocker(root, theme::Backdrop);
@@ -15,4 +15,4 @@ void SpinnerScreenView::Update() {
     _wheel->SetAngle(_wheel->Angle() - 360 * game_clock::UnscaledDeltaTime());
 }
 
-}  // namespace brim::startup
+}  // namespace brim::hud

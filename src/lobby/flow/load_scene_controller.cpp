@@ -1,4 +1,4 @@
-#include "startup/chain/load_scene_controller.h"
+#include "lobby/flow/load_scene_controller.h"
 
 #include <fmt/format.h>
 
@@ -6,7 +6,7 @@
 #include "engine/time/precise_stopwatch.h"
 #include "lobby/views/loading_screen_contract.h"
 
-namespace brim::startup {
+namespace brim::lobby {
 
 void LoadSceneController::OnStart() {
     _loadingScreen->SetActive(true);
@@ -36,4 +36,4 @@ Task<> LoadSceneController::Load() {
     error ? Fail(error) : Complete();
 }
 
-}  // namespace brim::startup
+}  // namespace brim::lobby

@@ -2,7 +2,7 @@
 
 #include "engine/core/enum_names.h"
 
-namespace brim::startup {
+namespace brim::core {
 
 // What the remote configuration can switch off. The numbers are its ids, and a name is also that feature's Id.
 enum class GameFeature {
@@ -30,4 +30,4 @@ constexpr auto EnumEntries(GameFeature) {
                                      {ZizaRiriReskin, "ZizaRiriReskin"}});
 }
 
-}  // namespace brim::startup
+}  // namespace brim::core

@@ -3,7 +3,7 @@
 #include "services/eventstream/ambient_context.h"
 #include "services/eventstream/http_event_sender.h"
 
-namespace brim::startup {
+namespace brim::services {
 
 // assets/settings/event_stream.json
 struct EventStreamStaticSettings {
@@ -28,4 +28,4 @@ public:
     void ClearSessionId() { Clear("session_id"); }
 };
 
-}  // namespace brim::startup
+}  // namespace brim::services

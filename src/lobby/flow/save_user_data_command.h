@@ -12,7 +12,7 @@ class IGameModel;
 class ILocalPlayerProgressDataService;
 }  // namespace brim::progress
 
-namespace brim::startup {
+namespace brim::lobby {
 
 // Saves the player's progress on the device, and then sends it to the server.
 class SaveUserDataCommand : public frame::ICommand {
@@ -32,4 +32,4 @@ private:
     const std::shared_ptr<progress::ILocalPlayerProgressDataService> _progressService;
 };
 
-}  // namespace brim::startup
+}  // namespace brim::lobby

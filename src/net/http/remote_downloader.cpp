@@ -1,4 +1,4 @@
-#include "startup/services/remote_downloader.h"
+#include "net/http/remote_downloader.h"
 
 #include <fmt/format.h>
 
@@ -7,7 +7,7 @@
 #include "net/errors.h"
 #include "net/http/http_client_factory.h"
 
-namespace brim::startup {
+namespace brim::net {
 namespace {
 
 const auto Log = frame::LogManager::GetLogger("RemoteDownloader");
@@ -36,4 +36,4 @@ Task<std::string> RemoteDownloader::Download(std::string uri, std::stop_token to
     co_return reply.Text();
 }
 
-}  // namespace brim::startup
+}  // namespace brim::net

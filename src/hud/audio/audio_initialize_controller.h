@@ -4,7 +4,7 @@
 #include "frame/local_storage.h"
 #include "hud/audio/audio_manager.h"
 
-namespace brim::startup {
+namespace brim::hud {
 
 // Puts the player's stored sound and music switches in force.
 class AudioInitializeController final : public frame::ControllerBase {
@@ -27,4 +27,4 @@ private:
     const std::shared_ptr<hud::IAudioManager> _audioManager;
 };
 
-}  // namespace brim::startup
+}  // namespace brim::hud

@@ -4,7 +4,7 @@
 
 #include "frame/logging/logger.h"
 
-namespace brim::startup {
+namespace brim::core {
 
 // For an error that the player would otherwise see as a game that hangs: logs it, and says so on screen.
 void ReportFailure(const frame::Logger& log, const std::string& title, const std::exception_ptr& error);
@@ -16,4 +16,4 @@ void ReportStartUpFailure(const frame::Logger& log, const std::string& title, co
 // Whether the player asked this run to be followed by a new one.
 bool IsStartAgainRequested();
 
-}  // namespace brim::startup
+}  // namespace brim::core

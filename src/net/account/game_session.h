@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/game_feature.h"
 #include "engine/core/event.h"
 #include "engine/data/shape.h"
 #include "net/account/session_token.h"
-#include "startup/game_feature.h"
 
-namespace brim::startup {
+namespace brim::net {
 
 // The two tokens of a login, as they are stored between launches.
 struct UserSession {
@@ -29,9 +29,9 @@ class GameSession : public Object {
 public:
     // Without a session token the player is the placeholder user "-1". A token that cannot be read throws
     // AppException and changes nothing.
-    void UpdateUserSession(std::optional<startup::UserSession> userSession);
+    void UpdateUserSession(std::optional<net::UserSession> userSession);
 
-    const std::optional<startup::UserSession>& UserSession() const { return _userSession; }
+    const std::optional<net::UserSession>& UserSession() const { return _userSession; }
     const std::optional<net::SessionToken>& SessionToken() const { return _sessionToken; }
 
     // True after any update, for the placeholder too.
@@ -42,18 +42,18 @@ public:
     std::optional<std::string> SessionId() const { return PartOfToken(&net::SessionToken::SessionId); }
     std::optional<std::string> TokenText() const { return PartOfToken(&net::SessionToken::Token); }
 
-    const std::vector<GameFeature>& Features() const { return _features; }
-    void SetFeatures(std::vector<GameFeature> features) { _features = std::move(features); }
-    bool IsFeatureEnabled(GameFeature feature) const;
+    const std::vector<core::GameFeature>& Features() const { return _features; }
+    void SetFeatures(std::vector<core::GameFeature> features) { _features = std::move(features); }
+    bool IsFeatureEnabled(core::GameFeature feature) const;
 
     Event<> SessionUpdated;
 
 private:
     std::optional<std::string> PartOfToken(std::string net::SessionToken::* part) const;
 
-    std::optional<startup::UserSession> _userSession;
+    std::optional<net::UserSession> _userSession;
     std::optional<net::SessionToken> _sessionToken;
-    std::vector<GameFeature> _features;
+    std::vector<core::GameFeature> _features;
 };
 
-}  // namespace brim::startup
+}  // namespace brim::net

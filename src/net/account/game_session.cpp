@@ -1,10 +1,10 @@
-#include "startup/game_session.h"
+#include "net/account/game_session.h"
 
 #include <algorithm>
 
-namespace brim::startup {
+namespace brim::net {
 
-void GameSession::UpdateUserSession(std::optional<startup::UserSession> userSession) {
+void GameSession::UpdateUserSession(std::optional<net::UserSession> userSession) {
     const auto text = userSession ? userSession->SessionToken.value_or("") : "";
     _sessionToken = text.empty() ? net::SessionToken{.UserId = "-1", .Expiration = DateTime::UtcNow()}
                                  : net::SessionTokenParser::Parse(text);
@@ -12,7 +12,7 @@ void GameSession::UpdateUserSession(std::optional<startup::UserSession> userSess
     SessionUpdated();
 }
 
-bool GameSession::IsFeatureEnabled(GameFeature feature) const {
+bool GameSession::IsFeatureEnabled(core::GameFeature feature) const {
     return std::ranges::find(_features, feature) != _features.end();
 }
 
@@ -20,4 +20,4 @@ std::optional<std::string> GameSession::PartOfToken(std::string net::SessionToke
     return _sessionToken ? std::optional((*_sessionToken).*part) : std::nullopt;
 }
 
-}  // namespace brim::startup
+}  // namespace brim::net

@@ -4,7 +4,7 @@
 #include "frame/app/main_thread_system_clock.h"
 #include "frame/service.h"
 
-namespace brim::startup {
+namespace brim::core {
 
 // The application's one-second tick.
 class ITimerService {
@@ -27,4 +27,4 @@ private:
     const std::shared_ptr<frame::MainThreadSystemClock> _clock = std::make_shared<frame::MainThreadSystemClock>(1000);
 };
 
-}  // namespace brim::startup
+}  // namespace brim::core
