@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/timer_service.h"
-#include "frame/controllers/popup_controller.h"
 #include "homestead/service/homestead_analytics.h"
 #include "homestead/service/homestead_service_contract.h"
+#include "hud/popups/popup_controller.h"
 #include "progress/models/resource_models.h"
 
 // The popups that present the quest.
@@ -26,7 +26,7 @@ class IHomesteadIntroPopup : public virtual hud::IPopup {};
 
 // A popup whose clock runs down while it is open.
 template <class TPopup>
-class HomesteadCountdownPopupController : public frame::PopupController<TPopup> {
+class HomesteadCountdownPopupController : public hud::PopupController<TPopup> {
 public:
     HomesteadCountdownPopupController(std::shared_ptr<hud::IAudioManager> audio,
                                       std::shared_ptr<IHomesteadAnalyticsService> analytics,
@@ -37,7 +37,7 @@ public:
           _timer(std::move(timer)) {}
 
 protected:
-    using Base = frame::PopupController<TPopup>;
+    using Base = hud::PopupController<TPopup>;
 
     virtual TimeSpan TimeLeft() const = 0;
 
@@ -101,7 +101,7 @@ private:
 };
 
 // Says how the mode is played, while a quest runs.
-class HomesteadIntroPopupController final : public frame::PopupController<IHomesteadIntroPopup> {
+class HomesteadIntroPopupController final : public hud::PopupController<IHomesteadIntroPopup> {
 public:
     HomesteadIntroPopupController(std::shared_ptr<hud::IAudioManager> audio,
                                   std::shared_ptr<IHomesteadAnalyticsService> analytics,

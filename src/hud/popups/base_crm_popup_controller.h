@@ -2,7 +2,7 @@
 
 #include "core/game_feature.h"
 #include "engine/gfx/texture.h"
-#include "frame/controllers/popup_controller.h"
+#include "hud/popups/popup_controller.h"
 
 namespace brim::frame {
 class ILocalStorage;
@@ -23,7 +23,7 @@ public:
 
 // Invites the player to a feature at every opportunity, until the invitation has been accepted once.
 // A subclass says when there is something to play, and fills the view.
-class BaseCrmPopupController : public frame::PopupController<ICrmPopup>,
+class BaseCrmPopupController : public hud::PopupController<ICrmPopup>,
                                public frame::IControllerArgsProvider<core::GameFeature> {
 public:
     void SetArg(core::GameFeature feature) override { _gameFeature = feature; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/controllers/popup_controller.h"
+#include "hud/popups/popup_controller.h"
 
 namespace brim::net {
 struct CommunicationSettings;
@@ -25,7 +25,7 @@ public:
 };
 
 // Asks for a rating and reports it. It ends submitted when the player went on to the store.
-class RateUsPopupController final : public frame::PopupController<IRateUsPopup> {
+class RateUsPopupController final : public hud::PopupController<IRateUsPopup> {
 public:
     RateUsPopupController(std::shared_ptr<IAudioManager> audio, std::shared_ptr<services::IAnalyticsService> analytics,
                           std::shared_ptr<IRateUsPopup> popup,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/data/shape.h"
-#include "frame/controllers/popup_controller.h"
+#include "hud/popups/popup_controller.h"
 
 namespace brim::net {
 struct CommunicationSettings;
@@ -29,7 +29,7 @@ public:
 };
 
 // Tells the player, without a sound, that the store has a newer version. In any doubt it ends unseen.
-class UpdatePopupController final : public frame::PopupController<IUpdatePopup> {
+class UpdatePopupController final : public hud::PopupController<IUpdatePopup> {
 public:
     UpdatePopupController(std::shared_ptr<IAudioManager> audio, std::shared_ptr<IUpdatePopup> popup,
                           std::shared_ptr<net::IRemoteDownloader> remoteDownloader,

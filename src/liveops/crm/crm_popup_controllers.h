@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/controllers/popup_controller.h"
+#include "hud/popups/popup_controller.h"
 #include "liveops/analytics/crm_campaign_analytics_service.h"
 #include "liveops/crm/crm_campaign_contract.h"
 #include "liveops/crm/crm_popup_contract.h"
@@ -13,8 +13,8 @@ namespace brim::liveops {
 
 // A popup controller that serves every campaign: of the scene's views of its kind it takes the campaign's own.
 template <class TPopup, class TResult = hud::PopupControllerResult>
-class CrmPopupController : public frame::PopupController<TPopup, TResult> {
-    using Base = frame::PopupController<TPopup, TResult>;
+class CrmPopupController : public hud::PopupController<TPopup, TResult> {
+    using Base = hud::PopupController<TPopup, TResult>;
 
 public:
     CrmPopupController(std::shared_ptr<hud::IAudioManager> audio,

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/scene_index.h"
-#include "frame/controllers/scene_controller.h"
 #include "lobby/flow/main_game_result.h"
+#include "lobby/flow/scene_controller.h"
 
 namespace brim::hud {
 class IAudioManager;
@@ -16,7 +16,7 @@ namespace brim::lobby {
 
 // The main scene: the lobby, a tile, the lobby again, until a feature asks for its own scene.
 // Its argument says whether the game has just started.
-class MainGameSceneController final : public frame::SceneController<SceneResult>,
+class MainGameSceneController final : public lobby::SceneController<SceneResult>,
                                       public frame::IControllerArgsProvider<bool> {
 public:
     MainGameSceneController(std::shared_ptr<hud::IAudioManager> audioManager,

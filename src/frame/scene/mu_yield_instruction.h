@@ -7,7 +7,7 @@
 #include "engine/core/event.h"
 #include "engine/core/type_name.h"
 
-namespace brim::libs {
+namespace brim::frame {
 
 enum class YieldStateType { NotRunning, Running, Paused, Finished, Stopped, CaughtException };
 
@@ -113,4 +113,4 @@ RoutineHandle StartMurraRoutine(Component& host, Routine routine, std::shared_pt
 }
 
 }  // namespace SceneComponentExtentions
-}  // namespace brim::libs
+}  // namespace brim::frame

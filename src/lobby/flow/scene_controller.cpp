@@ -1,4 +1,4 @@
-#include "frame/controllers/scene_controller.h"
+#include "lobby/flow/scene_controller.h"
 
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
@@ -7,7 +7,7 @@
 #include "progress/manager/game_manager.h"
 #include "services/analytics/analytics_service_contract.h"
 
-namespace brim::frame {
+namespace brim::lobby {
 namespace {
 
 Task<> UnloadAndRelease(int sceneId) {
@@ -18,9 +18,9 @@ Task<> UnloadAndRelease(int sceneId) {
 
 }  // namespace
 
-Task<> SceneVisit::Enter(std::shared_ptr<ControllerBase> controller, int sceneId) {
+Task<> SceneVisit::Enter(std::shared_ptr<frame::ControllerBase> controller, int sceneId) {
     _prevActiveSceneIndex = Scenes::ActiveIndex();
-    co_await controller->CreateAndAddController<lobby::LoadSceneController>(sceneId);
+    co_await controller->CreateAndAddController<LoadSceneController>(sceneId);
     if (controller->StopToken().stop_requested()) {
         co_return;
     }
@@ -28,7 +28,7 @@ Task<> SceneVisit::Enter(std::shared_ptr<ControllerBase> controller, int sceneId
     if (const auto manager = progress::GameManager::Instance()) {
         manager->UpdatedEnergyAmount.Add(this, &SceneVisit::GameManagerOnUpdatedEnergyAmount);
     }
-    controller->CreateAndStart<lobby::SaveDataController>();
+    controller->CreateAndStart<SaveDataController>();
 }
 
 void SceneVisit::Leave(int sceneId) {
@@ -44,4 +44,4 @@ void SceneVisit::GameManagerOnUpdatedEnergyAmount(const std::string& blockEnergy
     _analyticsService->SendEnergyUpdateEvent(blockEnergyType, triggeredBy, energyAmount);
 }
 
-}  // namespace brim::frame
+}  // namespace brim::lobby

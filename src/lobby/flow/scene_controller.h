@@ -6,7 +6,7 @@ namespace brim::services {
 class IAnalyticsService;
 }
 
-namespace brim::frame {
+namespace brim::lobby {
 
 // The stay of a content scene on top of those that start-up keeps loaded.
 class SceneVisit : public Object {
@@ -15,7 +15,7 @@ public:
         : _analyticsService(std::move(analyticsService)) {}
 
     // Loads the scene, makes it the active one, and gives the controller its save controller.
-    Task<> Enter(std::shared_ptr<ControllerBase> controller, int sceneId);
+    Task<> Enter(std::shared_ptr<frame::ControllerBase> controller, int sceneId);
     void Leave(int sceneId);
 
 private:
@@ -29,7 +29,7 @@ private:
 // Runs one content scene: loads it as it starts, hands over to Process, and unloads it as it stops.
 // An error on the way fails its result.
 template <class TResult>
-class SceneController : public ControllerWithResultBase<TResult> {
+class SceneController : public frame::ControllerWithResultBase<TResult> {
 protected:
     explicit SceneController(std::shared_ptr<services::IAnalyticsService> analyticsService)
         : _visit(std::move(analyticsService)) {}
@@ -53,4 +53,4 @@ private:
     SceneVisit _visit;
 };
 
-}  // namespace brim::frame
+}  // namespace brim::lobby

@@ -5,12 +5,12 @@
 #include "hud/popups/popup_contract.h"
 #include "services/analytics/popup_analytics.h"
 
-namespace brim::frame {
+namespace brim::hud {
 
 // Shows one popup, waits for its submit or close button, and ends with a result that says which it was.
 // TResult is a PopupControllerResult, or derives from it and is made from the same flag.
 template <class TPopup, class TResult = hud::PopupControllerResult>
-class PopupController : public ControllerWithResultBase<TResult> {
+class PopupController : public frame::ControllerWithResultBase<TResult> {
 protected:
     // Without analytics nothing is reported.
     PopupController(std::shared_ptr<hud::IAudioManager> audioManager,
@@ -78,4 +78,4 @@ private:
     const std::shared_ptr<services::IPopupAnalytics> _analytics;
 };
 
-}  // namespace brim::frame
+}  // namespace brim::hud

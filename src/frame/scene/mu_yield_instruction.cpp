@@ -1,8 +1,8 @@
-#include "libs/studio/mu_yield_instruction.h"
+#include "frame/scene/mu_yield_instruction.h"
 
 #include "frame/tools/murra_log.h"
 
-namespace brim::libs {
+namespace brim::frame {
 
 using enum YieldStateType;
 
@@ -76,4 +76,4 @@ RoutineHandle SceneComponentExtentions::StartMurraRoutine(Component& host, Routi
     return StartRoutine(host, Routine(std::make_shared<MurraRoutine>(std::move(routine))));
 }
 
-}  // namespace brim::libs
+}  // namespace brim::frame
