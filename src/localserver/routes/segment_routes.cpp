@@ -1,7 +1,7 @@
 #include <algorithm>
 
+#include "core/campaign_calendar.h"
 #include "engine/resources/resources.h"
-#include "liveops/calendar/campaign_calendar.h"
 #include "localserver/routes/routes.h"
 
 namespace brim::localserver {
@@ -23,7 +23,7 @@ Response ActiveFeatures(Backend& backend, const Request& request) {
 
 // A campaign as the calendar has it now. With no reward conditions, the game's own goals and prizes hold.
 void AddCalendarRoute(Backend& backend, const std::string& key, core::GameFeature feature) {
-    const auto calendar = resources::LoadSettings<liveops::CampaignCalendar>("campaign_calendar");
+    const auto calendar = resources::LoadSettings<core::CampaignCalendar>("campaign_calendar");
     backend.Get("/segments/" + key, [=](Backend& self, const Request& request) {
         self.Authenticate(request);
         const auto window = calendar->CurrentWindow(feature);

@@ -1,9 +1,9 @@
-#include "liveops/calendar/campaign_calendar.h"
+#include "core/campaign_calendar.h"
 
 #include "engine/resources/resources.h"
 #include "support/engine_test.h"
 
-namespace brim::liveops {
+namespace brim::core {
 namespace {
 
 using CampaignCalendarTest = test::EngineTest;
@@ -41,4 +41,4 @@ TEST_F(CampaignCalendarTest, OneCampaignOfTheRotaRunsEveryDayButMonday) {
 }
 
 }  // namespace
-}  // namespace brim::liveops
+}  // namespace brim::core

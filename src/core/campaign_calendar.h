@@ -7,7 +7,7 @@
 #include "engine/core/ordered_map.h"
 #include "engine/data/shape.h"
 
-namespace brim::liveops {
+namespace brim::core {
 
 // One run of a campaign, in local time.
 struct CampaignWindow {
@@ -39,4 +39,4 @@ struct CampaignCalendar {
     void Fields(FieldList& fields) { fields("Schedules", Schedules); }
 };
 
-}  // namespace brim::liveops
+}  // namespace brim::core

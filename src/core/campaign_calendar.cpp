@@ -1,10 +1,10 @@
-#include "liveops/calendar/campaign_calendar.h"
+#include "core/campaign_calendar.h"
 
 #include <algorithm>
 
 #include "engine/core/errors.h"
 
-namespace brim::liveops {
+namespace brim::core {
 namespace {
 
 constexpr auto kEve = TimeSpan::FromDays(1);
@@ -42,4 +42,4 @@ CampaignWindow CampaignCalendar::CurrentWindow(core::GameFeature feature) const 
     return schedule->WindowAt(DateTime::Now());
 }
 
-}  // namespace brim::liveops
+}  // namespace brim::core
