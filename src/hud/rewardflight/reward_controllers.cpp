@@ -9,8 +9,9 @@
 namespace brim::hud {
 namespace {
 
-std::shared_ptr<IAtoBRewardModel> ModelFor(const std::vector<std::shared_ptr<IAtoBRewardModel>>& models, int rewardId) {
-    const auto found = std::ranges::find(models, rewardId, &IAtoBRewardModel::RewardId);
+std::shared_ptr<core::IAtoBRewardModel> ModelFor(const std::vector<std::shared_ptr<core::IAtoBRewardModel>>& models,
+                                                 int rewardId) {
+    const auto found = std::ranges::find(models, rewardId, &core::IAtoBRewardModel::RewardId);
     return found == models.end() ? nullptr : *found;
 }
 
@@ -26,7 +27,7 @@ bool MainAtoBRewardController::HandleEvent(const frame::ControllerEvent& event) 
         FailOnError(Launch(*launch->AtoBRewardData));
         return true;
     }
-    const auto* own = std::get_if<AtoBRewardData>(&_reward);
+    const auto* own = std::get_if<core::AtoBRewardData>(&_reward);
     if (launch && own && launch->AtoBLaunchData && launch->AtoBLaunchData->Id == own->Id) {
         FailOnError(
             Launch({own->Amount, own->MotionData, own->Id, launch->AtoBLaunchData->InputPointA, own->MovingObject}));
@@ -35,11 +36,11 @@ bool MainAtoBRewardController::HandleEvent(const frame::ControllerEvent& event) 
     return false;
 }
 
-const RewardData& MainAtoBRewardController::Reward() const {
-    return std::visit([](const RewardData& reward) -> const RewardData& { return reward; }, _reward);
+const core::RewardData& MainAtoBRewardController::Reward() const {
+    return std::visit([](const core::RewardData& reward) -> const core::RewardData& { return reward; }, _reward);
 }
 
-Task<> MainAtoBRewardController::Launch(AtoBRewardData flight) {
+Task<> MainAtoBRewardController::Launch(core::AtoBRewardData flight) {
     co_await CreateAndAddController<LaunchAtoBRewardController>(std::move(flight));
     if (!StopToken().stop_requested()) {
         Complete();

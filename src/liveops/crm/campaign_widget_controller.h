@@ -3,10 +3,10 @@
 #include "frame/controllers/controller.h"
 #include "liveops/crm/crm_campaign_contract.h"
 
-namespace brim::hud {
+namespace brim::core {
 struct AtoBRewardData;
 class IAtoBRewardModel;
-}  // namespace brim::hud
+}  // namespace brim::core
 namespace brim::progress {
 class IStarsModel;
 }
@@ -69,9 +69,9 @@ protected:
     const std::shared_ptr<progress::IStarsModel> _starsModel;
 
 private:
-    void OnRewardLanded(const hud::AtoBRewardData& reward);
+    void OnRewardLanded(const core::AtoBRewardData& reward);
 
-    hud::IAtoBRewardModel& _starsModelAtoB;
+    core::IAtoBRewardModel& _starsModelAtoB;
 };
 
 }  // namespace brim::liveops

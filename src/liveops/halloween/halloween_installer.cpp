@@ -24,7 +24,7 @@ void AddBanner(Container& container) {
 void InstallHalloween(Container& application) {
     BindCampaignSettings<HalloweenCrmCampaignStaticData>(application, "halloween", core::GameFeature::Halloween);
     BindCampaignService<HalloweenService, IHalloweenService>(application);
-    application.Bind<ICrmDecorationCurrencyModel, hud::IAtoBRewardModel>().To<CrmDecorationCurrencyModel>();
+    application.Bind<ICrmDecorationCurrencyModel, core::IAtoBRewardModel>().To<CrmDecorationCurrencyModel>();
     application.BindPerRequest<HalloweenCampaignStateMachine>();
 }
 

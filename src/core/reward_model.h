@@ -4,8 +4,10 @@
 #include "engine/scene/scene_object.h"
 
 namespace brim::hud {
-
 struct MotionData;
+}
+
+namespace brim::core {
 
 // A reward to credit.
 struct RewardData {
@@ -50,4 +52,4 @@ public:
     Event<const AtoBRewardData&> AppliedToUser;
 };
 
-}  // namespace brim::hud
+}  // namespace brim::core
