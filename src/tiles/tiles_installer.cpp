@@ -20,6 +20,7 @@
 #include "tiles/views/tile_builder_blocks_view.h"
 #include "tiles/views/tile_builder_view.h"
 #include "tiles/views/tile_progress_view.h"
+#include "tiles/views/tile_screen_layout.h"
 
 namespace brim::tiles {
 namespace {
@@ -28,6 +29,7 @@ using kit::Layer;
 
 void InstallStage(frame::SceneContext& scene) {
     const auto stage = scene.AddHiddenView<GeneralTileBuilderView, IGeneralTileBuilderView>(Layer::World);
+    stage->Base().FitBetween(layout::kBelowStars, layout::kAboveButtons);
     const auto blocks = stage->Base().Content().AddChild("Blocks").Add<GeneralTileBuilderBlocksView>();
     scene.Container()
         .Bind<IGeneralTileBuilderBlocksView, ITutorialTileBuilderBlocksView, IDebugTileBuilderBlocksView>()

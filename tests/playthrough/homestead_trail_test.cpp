@@ -1,6 +1,7 @@
 #include <map>
 
 #include "core/scene_index.h"
+#include "engine/ui/label.h"
 #include "homestead/hud/out_of_tokens_controller.h"
 #include "homestead/model/homestead_static_data.h"
 #include "hud/popups/popup_turns.h"
@@ -77,6 +78,36 @@ TEST_F(HomesteadTrail, ThePopupTheBannerAndTheWidgetLeadInAndTheBackButtonOut) {
     Press("HomesteadWidget", "Enter");
     WaitForTrail();
     EXPECT_FALSE(Scenes::IsLoaded(core::SceneIndex::MainGame));
+}
+
+// The map's widget turns between the days left and the tokens, and never shows the one over the other.
+TEST_F(HomesteadTrail, TheWidgetShowsItsDaysAndItsTokensInTurnAndNeverOneOverTheOther) {
+    PlayWithoutTutorial(kQuestStars);
+    Press("HomesteadCRMPopup", "close");
+    OpenMap("Sunny Corner");
+    Look("HomesteadWidget");
+    const SceneObject* days = nullptr;
+    const SceneObject* tokens = nullptr;
+    for (const auto& label : GetShowing("HomesteadWidget").GetAllInChildren<ui::Label>()) {
+        if (label->Text().ends_with("DAYS")) {
+            days = &label->Owner();
+        } else if (label->Text() == "0") {
+            tokens = label->Owner().Parent();
+        }
+    }
+    ASSERT_TRUE(days && tokens);
+    int showingDays = 0;
+    int showingTokens = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        Step();
+        const bool daysShow = DrawnRect(*days).has_value();
+        const bool tokensShow = DrawnRect(*tokens).has_value();
+        ASSERT_FALSE(daysShow && tokensShow) << "both show after " << frame << " frames";
+        showingDays += daysShow;
+        showingTokens += tokensShow;
+    }
+    EXPECT_GT(showingDays, 100);
+    EXPECT_GT(showingTokens, 100);
 }
 
 // The banner presents the quest at once, and the launch's own popups come after a gift.

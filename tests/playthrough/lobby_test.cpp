@@ -16,6 +16,7 @@
 #include "lobby/map/map_navigator_controller.h"
 #include "lobby/map/map_widget_slots.h"
 #include "lobby/map/tile_manager.h"
+#include "lobby/map/tile_view.h"
 #include "lobby/overview/maps_overview_contract.h"
 #include "lobby/sharing/share_contract.h"
 #include "lobby/views/game_ui_manager_contract.h"
@@ -169,6 +170,12 @@ TEST_F(LobbyTest, TheMapFollowsTheFingerWithinItsLimitsAndADragIsNoTap) {
     EXPECT_LT(glm::distance(ScreenPointOf(GetShowing("WorldTile[2,2]")), start + Vec2(-80, 60)), 1);
     EXPECT_FALSE(IsShowing(kSpendPopup));
     EXPECT_FALSE(IsShowing("MapTilesIndicatorView"));
+
+    const Vec2 pointer = ScreenPointOf(GetShowing("WorldTile[4,1]"));
+    input::Wheel(pointer, 1);
+    Step();
+    EXPECT_LT(glm::distance(ScreenPointOf(GetShowing("WorldTile[4,1]")), pointer), 1)
+        << "the wheel zooms about the pointer";
 
     const Vec2 middle = Vec2(screen::Size()) / 2.0f;
     for (int fling = 0; fling < 4; ++fling) {
@@ -407,6 +414,71 @@ TEST_F(LobbyTest, MapWidgetsAndButtonsKeepToThePanelsColumnInAnyWindow) {
         EXPECT_NEAR(slots->Right().WorldRect().Max.x, bar.Max.x, tolerance) << size.x << "x" << size.y;
         EXPECT_NEAR(GetShowing("gallery").WorldRect().Max.x, bar.Max.x, tolerance) << size.x << "x" << size.y;
     }
+}
+
+// Whatever stands fixed above the list, the list shows only below it, and the tags that stand out over the top of
+// a card show whole while the list is at its top.
+TEST_F(LobbyTest, TheCardsShowOnlyBelowTheCountersAndTheBannersWithTheirTagsWhole) {
+    PlayWithoutTutorial(12);
+    const auto overview = Get<IMapsOverviewScreen>();
+    const auto& list = overview->PreviewsContainer();
+    std::vector<const SceneObject*> tags;
+    const std::function<void(const SceneObject&)> collectTags = [&](const SceneObject& object) {
+        for (const auto& child : object.Children()) {
+            child->Name() == "Tag" ? tags.push_back(child.get()) : collectTags(*child);
+        }
+    };
+    collectTags(list);
+    ASSERT_THAT(tags, Not(IsEmpty()));
+
+    for (const bool withBanner : {false, true}) {
+        const SceneObject* banner = nullptr;
+        if (withBanner) {
+            banner = &kit::Panel(overview->BannerSlot(), IMapsOverviewScreen::kBannerSize);
+        }
+        overview->ScrollOverviewTo(1);
+        RunFor(0.1);
+        const float ceiling = banner ? DrawnRect(*banner)->Min.y : DrawnRect(GetShowing("TopPanelView/Bar"))->Min.y;
+        for (const auto* tag : tags) {
+            if (const auto drawn = DrawnRect(*tag); drawn && DrawnRect(*tag, false)->Max.y > ceiling - 400) {
+                EXPECT_EQ(drawn->Max.y, DrawnRect(*tag, false)->Max.y) << "a tag at the top is cut off";
+            }
+        }
+        for (const float position : {0.8f, 0.5f, 0.0f}) {
+            overview->ScrollOverviewTo(position);
+            RunFor(0.1);
+            EXPECT_LE(DrawnRect(list)->Max.y, ceiling + 1e-3f)
+                << "the list shows over " << (banner ? "the banner" : "the counters") << " scrolled to " << position;
+        }
+    }
+}
+
+// A map opens whole in the room between the panels, in a window of any shape; a wider window shows it larger.
+TEST_F(LobbyTest, AMapOpensWholeBetweenThePanelsInAWindowOfAnyShape) {
+    PlayWithoutTutorial(12);
+    std::map<std::string, float> widths;
+    for (const Vec2i& size : {Vec2i(360, 640), Vec2i(540, 960), Vec2i(1080, 1920), Vec2i(1280, 720)}) {
+        const auto name = std::to_string(size.x) + "x" + std::to_string(size.y);
+        screen::SetSize(size);
+        GoToOverview();
+        OpenMap("Willow Valley");
+        RunFor(1);
+        Screenshot("10-map-" + name);
+        std::optional<Rect> map;
+        for (const auto& tile : GetShowing("MapArea/Tiles").GetAllInChildren<TileView>()) {
+            const auto drawn = DrawnRect(tile->Owner());
+            ASSERT_TRUE(drawn) << name;
+            map = map ? Rect{glm::min(map->Min, drawn->Min), glm::max(map->Max, drawn->Max)} : *drawn;
+        }
+        ASSERT_TRUE(map) << name;
+        const Rect screen = screen::WorldRect();
+        EXPECT_GE(map->Min.x, screen.Min.x) << name;
+        EXPECT_LE(map->Max.x, screen.Max.x) << name;
+        EXPECT_LE(map->Max.y, DrawnRect(GetShowing("TopPanelView/Bar"))->Min.y) << name;
+        EXPECT_GE(map->Min.y, DrawnRect(GetShowing("BottomPanelView/Dock"))->Max.y) << name;
+        widths[name] = map->Size().x / screen.Size().y;
+    }
+    EXPECT_GT(widths["1280x720"], 1.5f * widths["540x960"]) << "a landscape window keeps the map a phone's width";
 }
 
 class LobbyInAQuestTest : public test::HomesteadTest {

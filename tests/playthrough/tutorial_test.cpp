@@ -4,6 +4,8 @@
 #include "frame/local_storage.h"
 #include "lobby/map/tile_manager.h"
 #include "lobby/map/tile_view.h"
+#include "lobby/overview/map_preview.h"
+#include "lobby/overview/maps_overview_contract.h"
 #include "lobby/tutorial/tutorial_tip_hand.h"
 #include "progress/economy/economy.h"
 #include "progress/models/game_model.h"
@@ -24,6 +26,7 @@ protected:
         if (const auto* asked = FindShowing("FakeButton")) {
             RunFor(0.3);
             ExpectCaptionsInSight(*asked);
+            ExpectTheListBelowTheCounters();
             Screenshot("tutorial-" + std::to_string(Record().TutorialStep) + (IsOnTileScreen() ? "-tile" : "-lobby") +
                        std::to_string(++_asks));
             TapUncovered(*asked);
@@ -51,6 +54,17 @@ protected:
                 }
             }
         }
+    }
+
+    // On the overview the hand points at a card in full view, and no card shows among the counters.
+    void ExpectTheListBelowTheCounters() {
+        if (!IsShowing("MapsOverviewScreen")) {
+            return;
+        }
+        const auto& list = Get<lobby::IMapsOverviewScreen>()->PreviewsContainer();
+        const auto card = Get<lobby::IMapsOverviewScreen>()->GetPreviewAt(1);
+        EXPECT_LE(DrawnRect(list)->Max.y, DrawnRect(GetShowing("TopPanelView/Bar"))->Min.y);
+        EXPECT_EQ(DrawnRect(card->Owner()), DrawnRect(card->Owner(), false));
     }
 
     bool OpenUnfinishedTile() {

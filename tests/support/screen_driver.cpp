@@ -101,6 +101,25 @@ void ScreenDriver::Screenshot(const std::string& name) {
     }
 }
 
+std::optional<Rect> ScreenDriver::DrawnRect(const SceneObject& object, bool clipped) {
+    Scenes::World().LayOut();
+    std::optional<Rect> drawn;
+    // From the top, so that the clips of its parents count.
+    for (const auto& graphic : CollectGraphics(Scenes::World())) {
+        if (!IsWithin(&graphic.Source->Owner(), object)) {
+            continue;
+        }
+        Rect bounds = graphic.ToWorld.Bounds(graphic.LocalRect);
+        if (clipped && graphic.WorldClip) {
+            bounds = bounds.Intersection(*graphic.WorldClip);
+        }
+        if (graphic.Alpha > 0 && !bounds.IsEmpty()) {
+            drawn = drawn ? Rect{glm::min(drawn->Min, bounds.Min), glm::max(drawn->Max, bounds.Max)} : bounds;
+        }
+    }
+    return drawn;
+}
+
 std::optional<Vec2> ScreenDriver::SpotOn(const SceneObject& object) {
     constexpr std::array kShares = {0.5f, 0.7f, 0.3f, 0.85f, 0.15f};
     for (const auto& graphic : CollectGraphics(object)) {

@@ -43,6 +43,10 @@ public:
     // Writes <name>.png into the folder named by BRIM_SCREENSHOTS; does nothing without one.
     void Screenshot(const std::string& name);
 
+    // What is drawn of the object and all below it, in the world, cut as the screen cuts it (or whole); none when
+    // nothing of it is drawn.
+    static std::optional<Rect> DrawnRect(const SceneObject& object, bool clipped = true);
+
     // Where the pointer would land on that object or on something below it, if anywhere.
     static std::optional<Vec2> SpotOn(const SceneObject& object);
 

@@ -1,5 +1,7 @@
 #include "homestead/hud/entry_views.h"
 
+#include <algorithm>
+
 #include "engine/anim/ease.h"
 #include "engine/ui/layout.h"
 #include "hud/widgets/currency_formatter.h"
@@ -49,9 +51,13 @@ void HomesteadWidget::AddAnimator(ui::Node& root) {
     BlendToAmount(0);
 }
 
+// The timer fades out in the first half of a turn and the amount in during the second, so that the two never show
+// on one another.
 void HomesteadWidget::BlendToAmount(float share) {
-    _timer->Owner().SetAlpha(1 - share);
-    _amount->Owner().Parent()->SetAlpha(share);
+    const float timer = std::clamp(1 - 2 * share, 0.0f, 1.0f);
+    const float amount = std::clamp(2 * share - 1, 0.0f, 1.0f);
+    _timer->Owner().SetAlpha(timer);
+    _amount->Owner().Parent()->SetAlpha(amount);
     _added->Owner().SetAlpha(0);
 }
 

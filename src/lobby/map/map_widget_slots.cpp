@@ -1,7 +1,9 @@
 #include "lobby/map/map_widget_slots.h"
 
 #include "engine/kit/kit.h"
+#include "lobby/map/tile_manager.h"
 #include "lobby/views/lobby_layout.h"
+#include "tiles/views/tile_screen_layout.h"
 
 namespace brim::lobby {
 
@@ -17,9 +19,21 @@ void MapWidgetSlots::Build(ui::Node& root) {
     _right = addColumn("RightWidgets", anchor::TopRight, -theme::Margin);
 }
 
+// The widgets that stay while a tile is open keep below its stars.
+float MapWidgetSlots::Top() {
+    const auto map = TileManager::Instance();
+    return map && !map->IsShown() ? tiles::layout::kBelowStars : layout::kBelowTopPanel;
+}
+
+void MapWidgetSlots::BeginLayout() {
+    const float top = Top();
+    _left->SetAnchoredPosition({theme::Margin, -top});
+    _right->SetAnchoredPosition({-theme::Margin, -top});
+}
+
 // A crowded column shrinks rather than run into the buttons at the bottom.
 void MapWidgetSlots::EndLayout() {
-    const float room = Owner().Size().y - layout::kBelowTopPanel - layout::kAboveMapButtons;
+    const float room = Owner().Size().y - Top() - layout::kAboveMapButtons;
     for (const auto& column : {_left, _right}) {
         column->SetLocalScale(room / std::max(room, column->Size().y));
     }

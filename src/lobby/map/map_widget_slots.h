@@ -18,9 +18,12 @@ public:
 
 protected:
     void Build(ui::Node& root) override;
+    void BeginLayout() override;
     void EndLayout() override;
 
 private:
+    static float Top();
+
     std::shared_ptr<ui::Node> _left;
     std::shared_ptr<ui::Node> _right;
 };

@@ -64,6 +64,14 @@ Routine Panner::Glide(Vec2 offset) {
     }
 }
 
+Vec3 Panner::MapPointUnder(Vec2 screenPoint) const {
+    return _target->InverseTransformPoint({screen::ToWorld(screenPoint), 0});
+}
+
+void Panner::PutUnder(Vec3 spot, Vec2 screenPoint) {
+    PanByPixels(screenPoint - screen::FromWorld(Vec2(_target->TransformPoint(spot))));
+}
+
 Vec2 Panner::ToMapUnits(Vec2 pixels) const {
     return pixels / screen::PixelsPerUnit() / _target->WorldScale().x;
 }

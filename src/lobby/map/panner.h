@@ -33,6 +33,9 @@ public:
     // In the map's own units; and in screen pixels, so that the map stays under the finger at any zoom.
     void Pan(Vec2 deltaPosition);
     void PanByPixels(Vec2 pixels) { Pan(ToMapUnits(pixels)); }
+    // A spot of the map, in the moved content's own units; and the pan that brings it under a screen point.
+    Vec3 MapPointUnder(Vec2 screenPoint) const;
+    void PutUnder(Vec3 spot, Vec2 screenPoint);
 
     // Starts the glide, unless the map stands at its limit.
     void SmoothlyEndDrag(const Pointer& eventData);

@@ -14,9 +14,14 @@ constexpr float kPullAwaySeconds = 0.6f;
 }  // namespace
 
 void PinchZoom::Awake() {
+    // The wheel zooms about the pointer: the spot of the map under it stays there.
     Owner().GetOrAdd<PointerListener>()->Scrolled.Add(this, [this](float notches) {
         if (CanZoom) {
+            const auto panner = Owner().Get<Panner>();
+            const Vec2 pointer = input::PointerPosition();
+            const Vec3 spot = panner->MapPointUnder(pointer);
             Spread(notches * kSpreadPerWheelNotch);
+            panner->PutUnder(spot, pointer);
             DoPinchZoom();
         }
     });

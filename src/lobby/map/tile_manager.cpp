@@ -7,6 +7,7 @@
 #include "frame/tools/action_extensions.h"
 #include "lobby/map/smt_highlight.h"
 #include "lobby/map/tile_view.h"
+#include "lobby/views/lobby_layout.h"
 #include "progress/models/game_model.h"
 #include "tiles/data/blocks_lib.h"
 #include "tiles/data/game_data.h"
@@ -16,11 +17,8 @@
 namespace brim::lobby {
 namespace {
 
-// At this zoom the tutorial's map just fits a phone's width.
+// The map's own zoom when it is neither pinched nor pulled away; the frame around it does the fitting.
 constexpr float kBaseZoom = 0.84f;
-
-// The large maps hang below their origin.
-constexpr Vec2 kOrigin{0, 90};
 
 constexpr auto kShadowPicture = "art/lobby/island_shadow";
 
@@ -35,13 +33,45 @@ Vec2 ShadowExtent(const tiles::MapData& map) {
 void TileManager::Build(ui::Node& root) {
     _area = Shared(&kit::Blocker(root));
     _area->SetName("MapArea");
-    auto& canvas = _area->AddChild("Zoom").SetAnchoredPosition(kOrigin).SetLocalScale(kBaseZoom);
-    _tileContainer = Shared(&canvas.AddChild("Tiles"));
+    _frame = Shared(&_area->AddChild("Frame"));
+    auto& canvas = _frame->AddChild("Zoom").SetLocalScale(kBaseZoom);
+    _centre = Shared(&canvas.AddChild("Centre"));
+    _tileContainer = Shared(&_centre->AddChild("Tiles"));
     _zoom = _area->Add<PinchZoom>(canvas);
     _panner = _area->Add<Panner>(*_tileContainer, _zoom);
     MapLoaded.Add(_panner.get(), &Panner::Reset);
     MapLoaded.Add(_zoom.get(), &PinchZoom::Reset);
     _area->SetActive(false);
+}
+
+// The map opens whole in the room that the panels leave, in a window of any shape.
+void TileManager::BeginLayout() {
+    if (!_bounds) {
+        return;
+    }
+    const Rect room = FreeRoom();
+    _frame->SetAnchoredPosition(room.Center()).SetLocalScale(FitOf(*_bounds) / kBaseZoom);
+    _centre->SetAnchoredPosition(-_bounds->Center());
+}
+
+Rect TileManager::FreeRoom() const {
+    const Rect area = _area->LocalRect();
+    return {area.Min + Vec2(theme::Margin, layout::kAboveMapButtons),
+            area.Max - Vec2(theme::Margin, layout::kBelowTopPanel)};
+}
+
+float TileManager::FitOf(const Rect& bounds) const {
+    const Vec2 fit = FreeRoom().Size() / bounds.Size();
+    return std::max(std::min(fit.x, fit.y), 0.01f);
+}
+
+Rect TileManager::PlanBounds(const tiles::MapData& map) const {
+    const float scale = TileScaleOf(map);
+    const Vec2 delta = Vec2(TILE_PIXELS_WIDE, TILE_PIXELS_HIGH) / 2.0f * scale;
+    const Vec2 offset = OffsetsOf(map, delta);
+    const Vec2 lastSteps(map.Width + map.Depth - 2, map.Width - 1);
+    const Vec2 half = TileView::kSize * scale / 2.0f;
+    return {Vec2(0, 1 - map.Depth) * delta - offset - half, lastSteps * delta - offset + half};
 }
 
 void TileManager::InternalOnDestroy() {
@@ -62,7 +92,7 @@ void TileManager::PrepareShadow(const tiles::MapData& map) {
     // Held until the map is loaded: no cleaning up in between can drop what is being rasterised.
     _shadowPicture = kit::Picture(kShadowPicture);
     if (_shadowPicture) {
-        const float scale = TileScaleOf(map) * kBaseZoom * ui::Canvas::ScaleFactor();
+        const float scale = TileScaleOf(map) * FitOf(PlanBounds(map)) * ui::Canvas::ScaleFactor();
         _shadowPicture->Prepare(ShadowExtent(map) * scale);
     }
 }
@@ -70,6 +100,7 @@ void TileManager::PrepareShadow(const tiles::MapData& map) {
 void TileManager::LoadMap(const tiles::MapData& map) {
     Clear();
     CalculateOffsets(map);
+    _bounds = PlanBounds(map);
     AddShadow(map);
     // From back to front.
     for (int x = map.Width - 1; x >= 0; --x) {
@@ -100,12 +131,15 @@ float TileManager::TileScaleOf(const tiles::MapData& map) const {
 }
 
 void TileManager::CalculateOffsets(const tiles::MapData& map) {
-    const bool isTutorial = IsTutorialMap(map);
-    const Vec2 size(map.Width, map.Depth);
     _tileScale = TileScaleOf(map);
     _delta = Vec2(TILE_PIXELS_WIDE, TILE_PIXELS_HIGH) / 2.0f * _tileScale;
-    _offset = _delta *
-              (isTutorial ? Vec2(size.x / TutorialOffsetDenominator, 0) : size / Vec2(CommonOffsetDenominator, 2.2f));
+    _offset = OffsetsOf(map, _delta);
+}
+
+Vec2 TileManager::OffsetsOf(const tiles::MapData& map, Vec2 delta) const {
+    const Vec2 size(map.Width, map.Depth);
+    return delta * (IsTutorialMap(map) ? Vec2(size.x / TutorialOffsetDenominator, 0)
+                                       : size / Vec2(CommonOffsetDenominator, 2.2f));
 }
 
 ui::Node& TileManager::AddAt(Vec2 placement, std::string name) {

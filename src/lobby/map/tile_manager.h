@@ -45,6 +45,7 @@ public:
           _images(std::move(images)) {}
 
     void Show(bool visible) override;
+    bool IsShown() const { return _area->ActiveSelf(); }
     void LoadStyleMyTiles(std::vector<StyleMyTilePlacement> dataSmTiles) override;
     Vec3 GetTileViewPositionByPlacement(Vec2 placement) const override;
 
@@ -65,6 +66,7 @@ public:
 
 protected:
     void Build(ui::Node& root) override;
+    void BeginLayout() override;
     void InternalInit() override {}
     void InternalOnDestroy() override;
 
@@ -72,6 +74,11 @@ private:
     bool IsTutorialMap(const tiles::MapData& map) const;
     float TileScaleOf(const tiles::MapData& map) const;
     void CalculateOffsets(const tiles::MapData& map);
+    Vec2 OffsetsOf(const tiles::MapData& map, Vec2 delta) const;
+    // Where the map's tiles reach on their own plan, and the room and scale that show all of that.
+    Rect PlanBounds(const tiles::MapData& map) const;
+    Rect FreeRoom() const;
+    float FitOf(const Rect& bounds) const;
     ui::Node& AddAt(Vec2 placement, std::string name);
     void AddShadow(const tiles::MapData& map);
     void AddTile(const std::string& mapId, Vec2i placement);
@@ -86,6 +93,8 @@ private:
     const std::shared_ptr<tiles::ITileImageProvider> _images;
 
     std::shared_ptr<ui::Node> _area;
+    std::shared_ptr<ui::Node> _frame;   // Fits the map into the window,
+    std::shared_ptr<ui::Node> _centre;  // with the middle of its tiles in the middle of the room.
     std::shared_ptr<ui::Node> _tileContainer;
     std::shared_ptr<Panner> _panner;
     std::shared_ptr<PinchZoom> _zoom;
@@ -93,6 +102,7 @@ private:
     float _tileScale = 1;
     Vec2 _delta;
     Vec2 _offset;
+    std::optional<Rect> _bounds;
     std::optional<TaskCompletionSource<bool>> _loadMapSource;
     Sprite _shadowPicture;
     std::map<std::pair<int, int>, std::shared_ptr<TileView>> _worldTilesDic;

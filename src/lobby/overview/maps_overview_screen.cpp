@@ -8,20 +8,10 @@
 namespace brim::lobby {
 
 void MapsOverviewScreen::Build(ui::Node& root) {
-    // The window says where the list rests, and cuts nothing off.
+    // The list shows only in the room between the banners and the bottom panel; its padding leaves the tags that
+    // stand out over a card's top edge whole when the list is at its top.
     _scrollingArea = kit::ScrollColumn(root, theme::Gap, {.Top = theme::Gap, .Bottom = 3 * theme::Gap});
-    _scrollingArea->Viewport().SetClipsChildren(false);
     _previewsLayoutGroup = _scrollingArea->Content().Get<ui::Layout>();
-
-    // The cards melt into the sky before they reach the counters.
-    auto& haze = root.AddChild("Haze")
-                     .SetAnchors(anchor::TopLeft, anchor::TopRight)
-                     .SetPivot(anchor::Top)
-                     .SetSizeDelta({0, layout::kBelowTopPanel});
-    haze.AddChild("Solid").SetAnchors({0, 0.35f}, anchor::TopRight).Add<ui::Box>(ui::BoxStyle::Flat(theme::SkyTop));
-    haze.AddChild("Edge")
-        .SetAnchors(anchor::BottomLeft, {1, 0.36f})
-        .Add<ui::Box>(ui::BoxStyle{theme::SkyTop, theme::SkyTop.WithAlpha(0)});
 
     _banners = Shared(&kit::Column(root).Place(anchor::Top, {0, -layout::kBelowTopPanel}));
     _banners->SetName("Banners");

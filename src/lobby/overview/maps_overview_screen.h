@@ -6,7 +6,7 @@
 
 namespace brim::lobby {
 
-// A scrolling column of cards, which pass under the banners and the panels.
+// A scrolling column of cards between the banners and the bottom panel.
 class MapsOverviewScreen final : public Component, public IMapsOverviewScreen {
 public:
     static constexpr float AnimationDurationInSeconds = 0.7f;

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/kit/kit.h"
 #include "engine/ui/canvas.h"
+#include "tiles/views/tile_builder_blocks_view.h"
 
 namespace brim::tiles {
 namespace {
@@ -13,6 +14,10 @@ namespace {
 constexpr float kScalePerUnitOfPinch = 0.003f;
 constexpr float kScalePerNotch = 0.15f;
 constexpr float kResetSeconds = 0.4f;
+
+// How far a tile reaches above and below its middle, at its size on a phone, with room to spare for tall ones.
+constexpr float kReachAbove = 520;
+constexpr float kReachBelow = 240;
 
 }  // namespace
 
@@ -102,7 +107,8 @@ void TileBuilderZoom::ResetZoom(bool force) {
 void TileBuilderView::Build(ui::Node& root) {
     auto& viewport = kit::Blocker(root);
     viewport.SetName("Viewport");
-    _content = Shared(&viewport.AddChild("Content"));
+    _frame = Shared(&viewport.AddChild("Frame"));
+    _content = Shared(&_frame->AddChild("Content"));
     _cover = Shared(&kit::Blocker(viewport));
     DeactivateCover();
 
@@ -113,6 +119,23 @@ void TileBuilderView::Build(ui::Node& root) {
     _tileBuilderZoom = viewport.Add<TileBuilderZoom>(*_content);
     _tileBuilderZoom->BeginScaling.Add(this, &TileBuilderView::ActivateCover);
     _tileBuilderZoom->EndScaling.Add(this, &TileBuilderView::DeactivateCover);
+}
+
+void TileBuilderView::FitBetween(float fromTop, float fromBottom) {
+    _room.emplace(fromTop, fromBottom);
+}
+
+void TileBuilderView::BeginLayout() {
+    if (!_room) {
+        return;
+    }
+    const Vec2 window = Owner().Size();
+    const float top = window.y / 2 - _room->first;
+    const float bottom = _room->second - window.y / 2;
+    const float across = (window.x - 2 * theme::Margin) / TileBuilderBlocksView::kTileSpan;
+    const float scale = std::max(std::min(across, (top - bottom) / (kReachAbove + kReachBelow)), 1.0f);
+    // Lowered only as far as the stars need.
+    _frame->SetLocalScale(scale).SetAnchoredPosition({0, std::min(top - scale * kReachAbove, 0.0f)});
 }
 
 void TileBuilderView::ResetPos(bool force) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/anim/tween.h"
 #include "engine/input/pointer_listener.h"
 #include "frame/view_component.h"
@@ -73,15 +75,22 @@ public:
 
     void ResetPos(bool force) override;
 
+    // In a window wider than a phone's the tile grows into the height that the panels leave it, from the top
+    // and the bottom edge, in canvas units. It never shrinks below its size on a phone.
+    void FitBetween(float fromTop, float fromBottom);
+
 protected:
     void Build(ui::Node& root) override;
+    void BeginLayout() override;
 
 private:
     void ActivateCover() { _cover->SetActive(true); }
     void DeactivateCover() { _cover->SetActive(false); }
 
+    std::shared_ptr<ui::Node> _frame;
     std::shared_ptr<ui::Node> _content;
     std::shared_ptr<ui::Node> _cover;
+    std::optional<std::pair<float, float>> _room;
     std::shared_ptr<TileBuilderScrollRect> _scrollRect;
     std::shared_ptr<TileBuilderZoom> _tileBuilderZoom;
 };

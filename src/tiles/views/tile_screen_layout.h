@@ -13,4 +13,8 @@ inline constexpr float kSelectorHeight = 290;
 // From the bottom edge to the row of buttons: back on the right, share on the left.
 inline constexpr float kAboveSelector = kSelectorHeight + 2 * theme::Margin;
 
+// The room that the tile keeps to: below the stars and their widgets, above the row of buttons.
+inline constexpr float kBelowStars = kStarsFromTop + 90;
+inline constexpr float kAboveButtons = kAboveSelector + theme::RoundButtonSize + theme::Gap;
+
 }  // namespace brim::tiles::layout
