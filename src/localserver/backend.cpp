@@ -1,8 +1,7 @@
 #include "localserver/backend.h"
 
-#include <fstream>
-
 #include "engine/core/console.h"
+#include "platform/data_folder.h"
 
 namespace brim::localserver {
 namespace {
@@ -11,15 +10,28 @@ namespace fs = std::filesystem;
 
 constexpr std::uintmax_t kMaxJournalBytes = 4 << 20;
 
+// The journals name devices, and a device's id is all it takes to log in as its player.
 fs::path DatabaseIn(const fs::path& folder) {
-    fs::create_directories(folder);
+    platform::CreatePrivateFolder(folder);
     return folder / "server.db";
+}
+
+// Each Homestead quest has a vote of its own: the number that ends the vote's campaign id is the quest's.
+ServerSettings WithTheQuestsVote(ServerSettings settings) {
+    auto& vote = settings.Voting.CampaignId;
+    if (settings.Homestead.CampaignId >= 1 && !vote.empty()) {
+        vote = vote.substr(0, vote.find_last_not_of("0123456789") + 1) + std::to_string(settings.Homestead.CampaignId);
+    }
+    return settings;
 }
 
 }  // namespace
 
 Backend::Backend(const fs::path& dataFolder, ServerSettings settings)
-    : Settings(std::move(settings)), Data(DatabaseIn(dataFolder)), Tokens(Data), _folder(dataFolder) {}
+    : Settings(WithTheQuestsVote(std::move(settings))),
+      Data(DatabaseIn(dataFolder)),
+      Tokens(Data),
+      _folder(dataFolder) {}
 
 Response Backend::Handle(const Request& request) {
     try {
@@ -62,9 +74,7 @@ void Backend::Journal(const std::string& name, const Json& entry) const {
     if (fs::exists(file) && fs::file_size(file) > kMaxJournalBytes) {
         fs::rename(file, _folder / (name + ".old.jsonl"));
     }
-    if (!(std::ofstream(file, std::ios::app) << DumpJson(entry) << std::endl)) {
-        throw IOException("Cannot write " + file.string());
-    }
+    platform::WritePrivateFile(file, DumpJson(entry) + "\n", true);
 }
 
 }  // namespace brim::localserver

@@ -5,7 +5,9 @@
 namespace brim::localserver {
 
 LocalServer::LocalServer(Options options)
-    : _backend(options.DataFolder, std::move(options.Settings)), _listener(options.Port, Open()) {}
+    : _backend(options.DataFolder, std::move(options.Settings)),
+      _witness(std::move(options.Witness)),
+      _listener(options.Port, Open()) {}
 
 LocalServer::~LocalServer() {
     const std::scoped_lock lock(_faultMutex);
@@ -23,6 +25,9 @@ Handler LocalServer::Open() {
 }
 
 Response LocalServer::Handle(const Request& request) {
+    if (_witness) {
+        _witness(request);
+    }
     std::unique_lock lock(_faultMutex);
     switch (request.Path.starts_with(_faultyPaths) ? _fault : Fault::None) {
         case Fault::Garbage: return {.Body = "<html>Under maintenance", .ContentType = "text/html"};
@@ -30,6 +35,10 @@ Response LocalServer::Handle(const Request& request) {
             _faultChanged.wait(lock, [this] { return _fault != Fault::Stall || _stopping; });
             [[fallthrough]];
         case Fault::Fail: return Response::Of(Refusal(503, "The server is out of order"));
+        case Fault::Lose:
+            lock.unlock();
+            _backend.Handle(request);
+            return {.Body = "<html>Gateway timeout", .ContentType = "text/html"};
         case Fault::None: break;
     }
     lock.unlock();
@@ -55,6 +64,17 @@ std::int64_t LocalServer::GrantBonus(std::int64_t userId, const Bonus& bonus) {
     std::int64_t bonusId = 0;
     _backend.Exclusively([&] { bonusId = localserver::GrantBonus(_backend, userId, bonus); });
     return bonusId;
+}
+
+std::vector<Json> LocalServer::CollectedBonuses(std::int64_t userId) {
+    std::vector<Json> units;
+    _backend.Exclusively([&] {
+        for (const auto& row :
+             _backend.Data.Run("SELECT bonus FROM bonuses WHERE user_id = ? AND collected ORDER BY id", {userId})) {
+            units.push_back(ParseJson(row.Text(0))["skuUnits"]);
+        }
+    });
+    return units;
 }
 
 }  // namespace brim::localserver

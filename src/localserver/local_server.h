@@ -16,10 +16,13 @@ public:
         std::filesystem::path DataFolder;
         int Port = 0;  // 0 takes a free one.
         ServerSettings Settings = ServerSettings::Shipped();
+        // Sees each request as it arrives, on the thread that handles it. For tests.
+        std::function<void(const Request&)> Witness;
     };
 
-    // How a test makes the server misbehave. A request that it happens to changes nothing.
-    enum class Fault { None, Fail, Stall, Garbage };
+    // How a test makes the server misbehave. A request that it happens to changes nothing, but for Lose: that one is
+    // carried out, and its answer lost on the way.
+    enum class Fault { None, Fail, Stall, Garbage, Lose };
 
     // Throws IOException when the port or the data folder cannot be used.
     explicit LocalServer(Options options);
@@ -33,6 +36,8 @@ public:
     void SetFault(Fault fault, std::string pathPrefix = "/");
     void ExpireTokens(TokenKind kind);
     std::int64_t GrantBonus(std::int64_t userId, const Bonus& bonus);
+    // The reward units of each of the player's bonuses that has been collected.
+    std::vector<Json> CollectedBonuses(std::int64_t userId);
 
 private:
     Handler Open();
@@ -44,6 +49,7 @@ private:
     Fault _fault = Fault::None;
     std::string _faultyPaths;
     bool _stopping = false;
+    const std::function<void(const Request&)> _witness;
     HttpListener _listener;  // Last, so that its threads start after all else and end before it.
 };
 

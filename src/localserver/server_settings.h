@@ -52,8 +52,8 @@ struct HomesteadSettings {
 
 // Rewards are lists of units, as in a bonus.
 struct VotingSettings {
-    std::string CampaignId;
-    std::string Level;  // The map from which tiles are composed when other players' run short. Empty for none.
+    std::string CampaignId;  // That of the first quest. Another quest's ends in its own number.
+    std::string Level;       // The map from which tiles are composed when other players' run short. Empty for none.
     int PendingSeconds = 0;
 
     int VotesGoal = 0;

@@ -5,6 +5,7 @@
 #include "engine/core/errors.h"
 #include "engine/data/codec.h"
 #include "engine/runtime.h"
+#include "platform/data_folder.h"
 
 namespace brim::platform {
 
@@ -12,11 +13,12 @@ std::string FetchAdvertisingId() {
     const auto file = Runtime::Current().DataFolder() / "advertising-id";
     const auto fresh = codec::NewGuid();
     if (std::string kept; std::ifstream(file) >> kept && kept.size() == fresh.size()) {
+        std::error_code ignored;  // Earlier versions left it open to others.
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     ignored);
         return kept;
     }
-    if (!(std::ofstream(file) << fresh << std::endl)) {
-        throw IOException("Cannot write " + file.string());
-    }
+    WritePrivateFile(file, fresh + "\n");
     return fresh;
 }
 

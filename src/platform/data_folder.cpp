@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/errors.h"
@@ -41,6 +42,30 @@ DataFolder::DataFolder(const fs::path& path) : _path(fs::absolute(path)) {
 
 DataFolder::~DataFolder() {
     close(_lock);
+}
+
+void WritePrivateFile(const fs::path& file, std::string_view content, bool append) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0600);
+    bool written = descriptor >= 0 && fchmod(descriptor, S_IRUSR | S_IWUSR) == 0;
+    while (written && !content.empty()) {
+        const auto size = write(descriptor, content.data(), content.size());
+        written = size > 0 || (size < 0 && errno == EINTR);
+        content.remove_prefix(size > 0 ? size : 0);
+    }
+    int failure = written ? 0 : errno;
+    if (descriptor >= 0 && close(descriptor) != 0 && written) {
+        written = false;
+        failure = errno;
+    }
+    if (!written) {
+        throw IOException(fmt::format("Cannot write {}: {}", file.string(), std::strerror(failure)));
+    }
+}
+
+void CreatePrivateFolder(const fs::path& folder) {
+    if (fs::create_directories(folder)) {
+        fs::permissions(folder, fs::perms::owner_all);
+    }
 }
 
 }  // namespace brim::platform

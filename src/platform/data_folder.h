@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 #include "engine/core/core.h"
 
@@ -24,5 +25,12 @@ private:
     std::filesystem::path _path;
     int _lock = -1;
 };
+
+// What a data folder holds is for its owner alone. Writes the file whole, or adds to its end; one that was open to
+// others before is closed to them. Throws IOException.
+void WritePrivateFile(const std::filesystem::path& file, std::string_view content, bool append = false);
+
+// A folder of a data folder, made for the owner alone when it is new.
+void CreatePrivateFolder(const std::filesystem::path& folder);
 
 }  // namespace brim::platform

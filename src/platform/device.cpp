@@ -9,10 +9,12 @@
 #include <sys/utsname.h>
 
 #include "engine/core/console.h"
+#include "engine/core/errors.h"
 #include "engine/core/per_run.h"
 #include "engine/data/codec.h"
 #include "engine/runtime.h"
 #include "engine/time/clock.h"
+#include "platform/data_folder.h"
 
 namespace brim::platform {
 namespace {
@@ -38,9 +40,16 @@ const std::string& Device::UniqueIdentifier() {
     }
     if (_uniqueIdentifier.size() != kIdentifierBytes * 2) {
         _uniqueIdentifier = codec::ToHex(codec::RandomBytes(kIdentifierBytes));
-        if (!(std::ofstream(file) << _uniqueIdentifier << std::endl)) {
-            console::Error("Cannot write " + file.string());
+        try {
+            WritePrivateFile(file, _uniqueIdentifier + "\n");
+        } catch (const IOException& failure) {
+            console::Error(failure.what());
         }
+    } else {
+        // Earlier versions left it open to others. Whoever reads it can take over the player's account.
+        std::error_code ignored;
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     ignored);
     }
     return _uniqueIdentifier;
 }

@@ -5,6 +5,7 @@
 #include "frame/logging/log_config.h"
 #include "frame/logging/log_groups.h"
 #include "frame/logging/log_setup.h"
+#include "net/account/game_session.h"
 #include "net/communication_settings.h"
 #include "net/rpc/json_formatter.h"
 #include "startup/chain/root_controller.h"
@@ -19,18 +20,29 @@ const auto Log = frame::LogManager::GetLogger("GameInitializer");
 LoggingInitializer::LoggingInitializer(std::shared_ptr<const frame::LoggerConfiguration> configuration,
                                        std::shared_ptr<const frame::TraceHallTarget::Settings> collector,
                                        std::shared_ptr<const net::CommunicationSettings> communication,
-                                       std::shared_ptr<platform::CrashReporter> crashReporter)
+                                       std::shared_ptr<platform::CrashReporter> crashReporter,
+                                       std::shared_ptr<net::GameSession> session)
     : _configuration(std::move(configuration)),
       _collector(std::move(collector)),
       _communication(std::move(communication)),
-      _crashReporter(std::move(crashReporter)) {}
+      _crashReporter(std::move(crashReporter)),
+      _session(std::move(session)) {}
 
 void LoggingInitializer::Initialize() {
     auto& config = frame::LogManager::Default().Config;
     AtShutdown([&config] { config.Reset(); });
     const auto categories = frame::SetUpLogging(config, _configuration.get());
     if (kIsDebugBuild) {
-        frame::AddDevelopmentTargets(config, _crashReporter, MakeCollector(categories));
+        // Its batches name the device, so they wait for the terms.
+        const auto collector = MakeCollector(categories);
+        collector->Hold();
+        const auto accepted = _session->TermsAccepted();
+        accepted.OnSettled([collector, accepted] {
+            if (accepted.IsSucceeded()) {
+                collector->Release();
+            }
+        });
+        frame::AddDevelopmentTargets(config, _crashReporter, collector);
     }
 }
 

@@ -10,7 +10,8 @@ struct LoggerConfiguration;
 }
 namespace brim::net {
 struct CommunicationSettings;
-}
+class GameSession;
+}  // namespace brim::net
 namespace brim::platform {
 class CrashReporter;
 }
@@ -23,7 +24,8 @@ public:
     LoggingInitializer(std::shared_ptr<const frame::LoggerConfiguration> configuration,
                        std::shared_ptr<const frame::TraceHallTarget::Settings> collector,
                        std::shared_ptr<const net::CommunicationSettings> communication,
-                       std::shared_ptr<platform::CrashReporter> crashReporter);
+                       std::shared_ptr<platform::CrashReporter> crashReporter,
+                       std::shared_ptr<net::GameSession> session);
 
     void Initialize();
     void AddTarget(frame::LogLevel minLevel, frame::LogLevel maxLevel, std::shared_ptr<frame::Target> target);
@@ -35,6 +37,7 @@ private:
     const std::shared_ptr<const frame::TraceHallTarget::Settings> _collector;
     const std::shared_ptr<const net::CommunicationSettings> _communication;
     const std::shared_ptr<platform::CrashReporter> _crashReporter;
+    const std::shared_ptr<net::GameSession> _session;
 };
 
 // Starts the log and then the root controller, once.

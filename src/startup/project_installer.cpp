@@ -10,6 +10,7 @@
 #include "homestead/scene/homestead_scene_controller.h"
 #include "hud/audio/audio_initialize_controller.h"
 #include "hud/audio/mixer_audio_manager.h"
+#include "hud/hud_installer.h"
 #include "hud/rewardflight/reward_flight_installer.h"
 #include "hud/views/spinner_screen_view.h"
 #include "hud/widgets/anywhere_click.h"
@@ -93,6 +94,7 @@ void InstallServerServices(Container& c) {
     net::InstallAuthService(c);
     net::WireConveyor(c);
     net::InstallUserBonuses(c);
+    hud::InstallBonusClaims(c);
     net::InstallSegmentedData(c);
     c.BindSelf<lobby::SaveUserDataCommand>().PerRequest();
 }

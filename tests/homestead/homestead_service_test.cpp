@@ -42,10 +42,30 @@ TEST_F(HomesteadRules, TheQuestKeepsItsWindowAndItsProgressUntilANewCampaign) {
 
     Server.reset();
     ++ServerSettings.Homestead.CampaignId;
+    TolerateErrors("[homestead-1/");
     QuitAndPlayAgain();
     EXPECT_EQ(Homestead()->GetQuest()->StartDate, DateTime(2026, 3, 5));
     EXPECT_EQ(Tokens()->Amount(), 0);
     EXPECT_FALSE(Homestead()->HasAnyMissionProgress());
+}
+
+// The server opens quest 2, with its vote: the first quest's finished mission stays behind with it.
+TEST_F(HomesteadRules, ANewQuestHasTheTrailsTilesAndAVoteOfItsOwn) {
+    PlayWithQuest();
+    ASSERT_TRUE(Homestead()->IsVotingActive());
+    Missions()->CompleteCurrentMission();
+    Get<progress::IGameModel>()->GetTileState("Homestead", {0, 0})->CompleteTile();
+    ASSERT_TRUE(Await(Voting()->SendToVoting("Homestead", {0, 0}, {{{{0, 0, 0}, {}, 710, 0}}}, 710)));
+    ASSERT_TRUE(Voting()->GetItemStatus("0.0"));
+
+    Server.reset();
+    ++ServerSettings.Homestead.CampaignId;
+    TolerateErrors("[homestead-1/");  // Asked before the launch learns that the first quest's vote is over.
+    QuitAndPlayAgain();
+    ASSERT_TRUE(RunUntil([this] { return Homestead()->IsVotingActive(); }));
+    EXPECT_EQ(Missions()->GetCurrentMission()->Id, 0);
+    EXPECT_THAT(Get<progress::IGameModel>()->GetTileStates("Homestead"), IsEmpty());
+    EXPECT_THAT(Voting()->GetItemsStatus(), IsEmpty());
 }
 
 TEST_F(HomesteadRules, TheEndWaitsForAnOpenTileAndThenForItsEndingToBeShownOnce) {

@@ -54,6 +54,22 @@ TEST_F(LocalServerTest, KeepsADevicesSaveWordForWordAcrossARestart) {
     EXPECT_EQ(Get("player/get-user-data", SessionOf("b")).Body, R"({"userId":2,"userData":null})");
 }
 
+TEST_F(LocalServerTest, KeepsTheCopyThatHasSeenMoreSaves) {
+    const auto token = SessionOf("a");
+    const auto save = [&](const std::string& record) {
+        return Post("player/set-user-data", token, R"({"userData":)" + record + "}");
+    };
+    ASSERT_EQ(save(R"({"CachedId":15,"StarsCollected":15})").StatusCode, 200);
+    for (const auto* fresh : {R"({"CachedId":14.5})", R"({"CachedId":"99"})", "{}"}) {
+        const auto refused = save(fresh);
+        EXPECT_EQ(refused.StatusCode, 409) << fresh;
+        EXPECT_EQ(JsonOf(refused)["resultCode"], 409) << fresh;
+    }
+    EXPECT_EQ(JsonOf(Get("player/get-user-data", token))["userData"]["StarsCollected"], 15);
+    EXPECT_EQ(save(R"({"CachedId":15,"StarsCollected":16})").StatusCode, 200);
+    EXPECT_EQ(JsonOf(Get("player/get-user-data", token))["userData"]["StarsCollected"], 16);
+}
+
 TEST_F(LocalServerTest, AcceptsOnlyItsOwnTokensForWhatTheyAre) {
     const auto foreign = SessionOf("a");
     Restart("another server");
@@ -81,7 +97,9 @@ TEST_F(LocalServerTest, OneUserNeverReachesAnothers) {
     EXPECT_EQ(Get("bonuses/v3/bonus", other).Body, "[]");
     EXPECT_EQ(Post(collect, other).StatusCode, 404);
     EXPECT_EQ(Get("segments/LogLevel?userId=1", other).StatusCode, 403);
-    EXPECT_EQ(Post(collect, owner).StatusCode, 200);
+    const auto receipt = Post(collect, owner);
+    EXPECT_EQ(receipt.StatusCode, 200);
+    EXPECT_EQ(Post(collect, owner).Body, receipt.Body) << "a collect sent again gets the same receipt";
 }
 
 TEST_F(LocalServerTest, ABadRequestIsRefusedAndChangesNothing) {

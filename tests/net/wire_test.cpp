@@ -156,6 +156,28 @@ TEST_F(WireTest, ABrokenLoginReplyLeaksNoTokenAndChangesNothing) {
     EXPECT_FALSE(The<frame::ILocalStorage>()->GetData<net::UserSession>());
 }
 
+// A reply that names no session, whatever its status, is a failed login; a refresh falls back to registering.
+TEST_F(WireTest, AReplyWithoutTokensIsAFailedLoginAndTheSessionStays) {
+    HaveSession();
+    The<frame::ILocalStorage>()->SetData(net::UserSession{Token, "REFRESH-1"});
+    Server.Answer("{}", 500);
+    Server.Answer(R"({"loginToken":"LOGIN-1"})");
+    Server.Answer(R"({"sessionToken":"","refreshToken":""})");
+    FailureOf<AppException>(The<ILoginService>()->Authenticate());
+    EXPECT_THAT(Log(), HasSubstr("Failed to refresh login session. Start authentication flow."));
+    for (const auto& session :
+         {The<net::GameSession>()->UserSession(), The<frame::ILocalStorage>()->GetData<net::UserSession>()}) {
+        EXPECT_EQ(session.value().RefreshToken, "REFRESH-1");
+    }
+    EXPECT_EQ(The<net::GameSession>()->UserId(), "42");
+
+    Server.Answer(R"({"sessionToken":null,"refreshToken":"REFRESH-2"})");
+    Server.Answer(R"({"loginToken":"LOGIN-2"})");
+    Server.Answer(fmt::format(R"({{"sessionToken":"{}","refreshToken":"REFRESH-3"}})", Token));
+    EXPECT_TRUE(LogIn());
+    EXPECT_EQ(The<frame::ILocalStorage>()->GetData<net::UserSession>()->RefreshToken, "REFRESH-3");
+}
+
 TEST_F(WireTest, AnUnreadableStoredTokenCountsAsNone) {
     The<frame::ILocalStorage>()->SetData(net::UserSession{"unreadable", "REFRESH-1"});
     Relaunch(Server.BaseUrl());

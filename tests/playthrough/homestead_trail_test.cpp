@@ -275,6 +275,7 @@ TEST_F(HomesteadTrail, WithoutVotingTheEndIsALossOnlyForMissionsLeft) {
         if (missionsLeft) {
             Server.reset();
             ++ServerSettings.Homestead.CampaignId;
+            TolerateErrors("[homestead-1/");  // Asked before the launch learns that the first quest's vote is over.
             QuitAndPlayAgain();
         } else {
             PlayWithoutTutorial(kQuestStars);

@@ -105,6 +105,37 @@ protected:
     }
 };
 
+// The welcome gift, whose collect the server carries out and whose answer it loses.
+class LostGiftAnswerTest : public test::PlayerTest {
+protected:
+    LostGiftAnswerTest() {
+        TolerateErrors("|ApiRequestManager|");
+        TolerateErrors("|JsonFormatter|");
+    }
+
+    double Coins() const { return Get<progress::ICoinsModel>()->CoinsCollected(); }
+};
+
+TEST_F(LostGiftAnswerTest, TheGiftIsPaidOnceAtTheNextLaunch) {
+    PlayWithoutTutorial();
+    const double coins = Coins();
+    Server->SetFault(localserver::LocalServer::Fault::Lose, "/bonuses/v3/bonus/collect");
+    ASSERT_TRUE(RunUntil([] { return IsShowing("CompensationBonusPopup/Collect"); }));
+    RunFor(0.5);
+    Tap("CompensationBonusPopup/Collect");
+    RunFor(3);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_FALSE(IsShowing("CompensationBonusPopup"));
+    Server->SetFault(localserver::LocalServer::Fault::None);
+
+    for (int launch = 0; launch < 2; ++launch) {
+        QuitAndPlayAgain();
+        RunFor(3);
+        EXPECT_FALSE(IsShowing("CompensationBonusPopup"));
+        EXPECT_EQ(Coins(), coins + 250);
+    }
+}
+
 TEST_F(LobbyTest, ATileIsBoughtAndColouredAndItsStarUnlocksAMap) {
     PlayWithoutTutorial(11);
     Screenshot("1-overview");

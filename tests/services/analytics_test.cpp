@@ -82,7 +82,7 @@ TEST_F(AnalyticsTest, NothingArrivesBeforeConsentAndTheFirstSessionAfterIt) {
     EXPECT_THAT(names,
                 ElementsAre("GDPR", "Energy_Update", "Session_Start", "Player_Attribution", "InitializationSuccess"));
     const auto userId = Get<net::GameSession>()->UserId();
-    EXPECT_EQ(Last["GDPR"]["Player_Id"], std::stoll(*userId));  // Voting has logged in already.
+    EXPECT_EQ(Last["GDPR"]["Player_Id"], -1);  // The consent comes before the login.
     EXPECT_EQ(Last["Session_Start"]["Player_Id"], std::stoll(*userId));
     EXPECT_EQ(Last["Session_Start"]["SessionNumber"], 1);
     EXPECT_EQ(Last["Session_Start"]["EventNumber"], 1);
@@ -94,6 +94,34 @@ TEST_F(AnalyticsTest, NothingArrivesBeforeConsentAndTheFirstSessionAfterIt) {
     NewEvents();
     EXPECT_EQ(Last["Energy_Update"]["TriggeredBy"], "FreeEconomy/PackagesByFreeTimerReward");
     EXPECT_EQ(Last["Energy_Update"]["EnergyAmount"], 7);
+}
+
+// With the server's log level at its highest, every log line reaches the server's telemetry, and so the line of a
+// sent event names neither the device nor the player's address. The event itself still does.
+TEST_F(AnalyticsTest, TheLogOfAnEventLeavesOutTheDeviceAndTheAddress) {
+    ServerSettings.SegmentValues["LogLevel"] = {{"logLevel", 8}};
+    PlayAndSettle();
+    Analytics()->SendMapUnlockEvent("1_OutDoor");
+    RunFor(12);  // A batch of the telemetry.
+
+    ASSERT_THAT(NewEvents(), Contains("Map_Unlocked"));
+    const auto& event = Last["Map_Unlocked"];
+    const std::vector<std::string> identities = {event["UDID"], event["IDFA"], event["IP"]};
+    ASSERT_THAT(identities, Each(SizeIs(Gt(4))));
+    std::vector<std::string> lines;
+    for (const auto& batch : test::ReadJournal(DataFolder(), "telemetry")) {
+        for (const auto& record : batch["records"]) {
+            const auto line = DumpJson(record);
+            if (line.find("Sending Analytic Event Map_Unlocked") != line.npos) {
+                lines.push_back(line);
+            }
+        }
+    }
+    ASSERT_THAT(lines, SizeIs(1));
+    for (const auto& identity : identities) {
+        EXPECT_THAT(lines[0], Not(HasSubstr(identity)));
+    }
+    EXPECT_THAT(lines[0], HasSubstr(R"(\"UDID\":\"***\")"));
 }
 
 TEST_F(AnalyticsTest, LeavingEndsTheSessionAndOnlyALongAbsenceStartsAnother) {

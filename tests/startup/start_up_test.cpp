@@ -1,26 +1,49 @@
+#include <sys/stat.h>
+
 #include "core/failure_notice.h"
 #include "core/launch_date_service.h"
 #include "core/scene_index.h"
 #include "core/timer_service.h"
+#include "engine/async/background.h"
 #include "engine/audio/mixer.h"
+#include "engine/core/scope_guard.h"
 #include "engine/core/type_name.h"
+#include "engine/data/codec.h"
 #include "engine/data/json.h"
 #include "frame/local_storage.h"
 #include "frame/service.h"
+#include "frame/tools/murra_ad_identifier_util.h"
+#include "lobby/sharing/share_views.h"
 #include "net/account/game_session.h"
 #include "net/account/user_data_contract.h"
 #include "net/http/proxy_service.h"
+#include "platform/device.h"
 #include "progress/models/resource_models.h"
 #include "progress/record/player_progress_data.h"
 #include "progress/store/progress_data_service.h"
 #include "startup/features/game_features_config.h"
 #include "support/game_test.h"
+#include "support/player_test.h"
 
 namespace brim::startup {
 namespace {
 
 using namespace testing;
 using StartUpTest = test::GameTest;
+
+// What a request would tell about whoever sent it, with a compressed body opened.
+std::string EverythingIn(const localserver::Request& request) {
+    std::string text = request.Method + " " + request.Path + "\n";
+    for (const auto& [name, value] : request.Query) {
+        text += name + "=" + value + "\n";
+    }
+    for (const auto& [name, value] : request.Headers) {
+        text += name + ": " + value + "\n";
+    }
+    return text + (request.Header("content-encoding") == "gzip"
+                       ? codec::Decompress(request.Body, codec::Compression::Gzip)
+                       : request.Body);
+}
 
 TEST_F(StartUpTest, FirstLaunchWaitsForTheTermsAndTheNextDoesNot) {
     Launch();
@@ -41,6 +64,91 @@ TEST_F(StartUpTest, FirstLaunchWaitsForTheTermsAndTheNextDoesNot) {
     EXPECT_EQ(Get<core::ILaunchDateService>()->FirstLaunchDate(), firstLaunch);
 }
 
+// On a first launch the server may hear of the game before the terms are accepted, but not of the device or the
+// player: no registration, no login, no session, no identifier of the device.
+TEST_F(StartUpTest, NothingNamesTheDeviceOrThePlayerToTheServerBeforeTheTermsAreAccepted) {
+    std::mutex mutex;
+    std::vector<localserver::Request> requests;
+    Server.emplace(localserver::LocalServer::Options{.DataFolder = DataFolder() / "server",
+                                                     .Witness = [&](const localserver::Request& request) {
+                                                         const std::scoped_lock lock(mutex);
+                                                         requests.push_back(request);
+                                                     }});
+    const auto take = [&] {
+        thread_pool::WaitUntilIdle(20'000);
+        const std::scoped_lock lock(mutex);
+        return std::exchange(requests, {});
+    };
+    const auto naming = [](const std::vector<localserver::Request>& requests, const std::vector<std::string>& ids) {
+        std::vector<std::string> named;
+        for (const auto& request : requests) {
+            const auto text = EverythingIn(request);
+            if (request.Path.starts_with("/registration/") || request.Path.starts_with("/auth/") ||
+                request.Headers.contains("sessiontoken") ||
+                std::ranges::any_of(ids, [&](const auto& id) { return text.find(id) != text.npos; })) {
+                named.push_back(request.Method + " " + request.Path);
+            }
+        }
+        return named;
+    };
+
+    Launch();
+    WaitFor("TermsPopup");
+    RunFor(30);  // Long enough for a batch of the log, and for anything else that starts on its own.
+    const std::vector<std::string> ids = {platform::Device::Current().UniqueIdentifier(),
+                                          frame::MurraAdIdentifierUtil::GetAdvertisingIdentifier()};
+    ASSERT_THAT(ids, Each(SizeIs(Gt(8))));
+    const auto beforeAccept = take();
+    std::vector<std::string> paths;
+    for (const auto& request : beforeAccept) {
+        paths.push_back(request.Method + " " + request.Path);
+    }
+    EXPECT_THAT(naming(beforeAccept, ids), IsEmpty()) << "before Accept: " << testing::PrintToString(paths);
+    EXPECT_THAT(paths, Each(AnyOf("GET /config/features.json", "GET /ip")));
+
+    RunToMainScene();
+    RunFor(6);
+    EXPECT_THAT(naming(take(), ids), IsSupersetOf({"POST /registration/register/android", "POST /auth/login",
+                                                   "GET /voting/homestead-1/user-progress", "POST /push_logs"}));
+}
+
+// The save, the device's identifiers and the server's journals name the player. Each file is the user's alone, and
+// each folder too, whatever the user's mask; a file that an earlier version left open is closed at its next use.
+TEST_F(StartUpTest, WhatTheGameAndItsServerWriteIsTheUsersAlone) {
+    const auto usersMask = umask(022);
+    const ScopeGuard restoreMask([usersMask] { umask(usersMask); });
+    namespace fs = std::filesystem;
+    const auto modesInDataFolder = [this] {
+        thread_pool::WaitUntilIdle(20'000);
+        std::map<std::string, std::string> modes;
+        for (const auto& entry : fs::recursive_directory_iterator(DataFolder())) {
+            modes[fs::relative(entry.path(), DataFolder())] = fmt::format(
+                "{} {:o}", entry.is_directory() ? "folder" : "file", static_cast<int>(entry.status().permissions()));
+        }
+        return modes;
+    };
+    const auto isPrivate = Pair(_, AnyOf("folder 700", "file 600"));
+    ServerSettings.SegmentValues["LogLevel"] = {{"logLevel", 8}};  // So that the log reaches the server's telemetry.
+
+    Play();
+    Get<lobby::IPhotoshootHelper>()->SavePhotoForSharing();
+    RunFor(12);
+    const auto modes = modesInDataFolder();
+    for (const auto* written : {"device-id", "advertising-id", "preferences", "preferences/preferences.db", "Icons",
+                                "Icons/share.png", "server", "server/server.db", "server/analytics.jsonl",
+                                "server/client_logs.jsonl", "server/telemetry.jsonl"}) {
+        EXPECT_TRUE(modes.contains(written)) << written;
+    }
+    EXPECT_THAT(modes, Each(isPrivate));
+
+    for (const auto* opened : {"device-id", "advertising-id", "server/analytics.jsonl", "server/telemetry.jsonl"}) {
+        fs::permissions(DataFolder() / opened, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+    }
+    QuitAndPlayAgain();
+    RunFor(12);
+    EXPECT_THAT(modesInDataFolder(), Each(isPrivate));
+}
+
 TEST_F(StartUpTest, ServerCopyWinsOnlyWhenItHasSeenMoreSaves) {
     Play();
     EXPECT_TRUE(Get<net::GameSession>()->IsLoggedIn());
@@ -56,6 +164,48 @@ TEST_F(StartUpTest, ServerCopyWinsOnlyWhenItHasSeenMoreSaves) {
 
     EXPECT_NE(relaunchWithServerCopy(7777, 0), 7777);
     EXPECT_EQ(relaunchWithServerCopy(8888, 100), 8888);
+}
+
+// The device keeps its id but loses its save, and its launch cannot read the server's copy.
+class ReinstallTest : public test::PlayerTest {
+protected:
+    ReinstallTest() {
+        TolerateErrors("|JsonFormatter|");
+        TolerateErrors("|ApiRequestManager|");
+    }
+
+    progress::PlayerProgressData& Record() const {
+        return *Get<progress::ILocalPlayerProgressDataService>()->ProgressData();
+    }
+};
+
+TEST_F(ReinstallTest, AFreshStartThatMissedTheServerCopyCannotWriteOverIt) {
+    PlayWithoutTutorial(15);
+    auto rich = FromJsonText<std::shared_ptr<progress::PlayerProgressData>>(ToJsonText(Record()));
+    rich->CachedId += 300;  // The saves of a few tiles' colouring.
+    ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(rich, {}))->isSuccess);
+
+    RestartEngine();
+    std::filesystem::remove_all(DataFolder() / "preferences");
+    Server->SetFault(localserver::LocalServer::Fault::Garbage, "/player/get-user-data");
+    Play();
+    Server->SetFault(localserver::LocalServer::Fault::None);
+    ASSERT_TRUE(Record().TutorialActive);
+    ASSERT_TRUE(RunUntil([this] { return IsOnTileScreen(); }));
+    for (int move = 0; IsOnTileScreen(); ++move) {
+        ASSERT_LT(move, 500) << "the first tile never ends";
+        if (const auto* asked = FindShowing("FakeButton")) {
+            TapUncovered(*asked);
+        } else if (!MakeTileMove()) {
+            RunFor(0.2);
+        }
+    }
+    RunFor(1);
+    EXPECT_LT(Record().StarsCollected, 15);
+
+    QuitAndPlayAgain();
+    EXPECT_EQ(Record().StarsCollected, 15);
+    EXPECT_FALSE(Record().TutorialActive);
 }
 
 TEST_F(StartUpTest, FailingServiceIsToldOnScreenAndTheOverlayLifts) {

@@ -1,5 +1,7 @@
 #include "frame/logging/trace_hall_target.h"
 
+#include <atomic>
+
 #include "engine/async/background.h"
 #include "engine/core/ordered_map.h"
 #include "engine/data/codec.h"
@@ -66,7 +68,13 @@ public:
         (*_newParameters)[name] = std::move(value);
     }
 
+    void SetHeld(bool held) { _held = held; }
+
     void SendAsync(const Batch<Entry>& items, const std::function<void(bool)>& callback) {
+        if (_held) {
+            callback(false);  // Before it is built, so that it keeps its parameters and its place.
+            return;
+        }
         try {
             const auto body = _jsonFormatter->Serialize(MessageFor(items));
             thread_pool::Post([self = Shared(this), body, callback] { callback(self->Post(body)); });
@@ -122,6 +130,7 @@ private:
     Batch<Entry> _lastBatch;
     std::mutex _parametersMutex;
     std::optional<Parameters> _newParameters;
+    std::atomic<bool> _held = false;
 };
 
 TraceHallTarget::TraceHallTarget(std::shared_ptr<IJsonFormatter> jsonFormatter,
@@ -144,6 +153,15 @@ void TraceHallTarget::Write(const std::string& /*content*/) {
 
 void TraceHallTarget::SetParameter(const std::string& name, std::string value) {
     _uploader->SetParameter(name, std::move(value));
+}
+
+void TraceHallTarget::Hold() {
+    _uploader->SetHeld(true);
+}
+
+void TraceHallTarget::Release() {
+    _uploader->SetHeld(false);
+    _dispatcher->Flush();
 }
 
 }  // namespace brim::frame

@@ -39,6 +39,10 @@ public:
     // Goes out once, with the next batch that is built, whether or not that one arrives.
     virtual void SetParameter(const std::string& name, std::string value);
 
+    // While held, batches wait in order, as if the collector were down; a release sends what is buffered.
+    void Hold();
+    void Release();
+
 private:
     class Uploader;
 

@@ -1,5 +1,7 @@
 #include "frame/scene/murra_behaviour.h"
 
+#include "engine/time/pacing.h"
+
 namespace brim::frame {
 
 using frame::YieldStateType;
@@ -19,6 +21,9 @@ void MuRoutineYielder::ProcessRoutines() {
     for (_next = 0; _next < _running.size();) {
         const auto instruction = _running[_next++];
         instruction->Advance();
+    }
+    if (!_running.empty()) {
+        pacing::KeepAwake();
     }
 }
 

@@ -21,17 +21,21 @@ Task<> HomesteadService::Initialize(std::stop_token stopToken) {
 }
 
 Task<> HomesteadService::Run(std::stop_token stopToken) {
-    TakeRecord();
+    if (TakeRecord() && !_voting->IsActive()) {
+        _voting->Initialize(stopToken);  // In the new quest's own campaign. The quest waits for nothing of it.
+    }
     _campaign->StateChanged.Add(this, &HomesteadService::OnStateChanged);
     co_await _campaign->Execute(stopToken);
 }
 
-void HomesteadService::TakeRecord() {
+bool HomesteadService::TakeRecord() {
     const auto record = _progress->ProgressData();
     const auto saved = record->GetFeatureData<HomesteadFeatureData>(*this);
     const bool isNewCampaign = !saved || (!_staticData->Quests.empty() && saved->QuestId != _staticData->CampaignId);
     _data = isNewCampaign ? record->ResetFeatureData<HomesteadFeatureData>(*this) : saved;
     if (isNewCampaign) {
+        // The mission tiles of the trail are the quest's own: an old quest's would stand finished in the new one.
+        record->TilesPersistency.RemoveTilesOf(_staticData->MapId);
         Store(_data->QuestId, _staticData->CampaignId);
     }
     if (!_data->Currency) {
@@ -43,6 +47,7 @@ void HomesteadService::TakeRecord() {
     if (_data->QuestProgress) {
         HandOutQuestProgress();
     }
+    return isNewCampaign;
 }
 
 void HomesteadService::OnStateChanged(liveops::CampaignState state) {

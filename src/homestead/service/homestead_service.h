@@ -96,7 +96,8 @@ private:
     }
 
     Task<> Run(std::stop_token stopToken);
-    void TakeRecord();
+    // True when the record was begun afresh for a new quest.
+    bool TakeRecord();
     void OnStateChanged(liveops::CampaignState state);
     void CreateQuestProgress();
     void HandOutQuestProgress();

@@ -77,8 +77,9 @@ void TopPanelController::RemoveEventHandlers() {
 }
 
 void TopPanelController::TopPanelViewOnDoUpdate() {
-    _onlineEconomy->UpdateEnergy(game_clock::DeltaTime());
-    _onlineEconomy->UpdateHarvesting(game_clock::DeltaTime());
+    // The countdown counts the seconds of the wall clock, which go on while the loop sleeps.
+    _onlineEconomy->UpdateEnergy(game_clock::WallDeltaTime());
+    _onlineEconomy->UpdateHarvesting(game_clock::WallDeltaTime());
 }
 
 void TopPanelController::GameManagerOnDoSyncEconomy() {

@@ -15,11 +15,15 @@ PhotoshootHelper::PhotoshootHelper() : SavesPath(Runtime::Current().DataFolder()
     std::error_code ignored;
     std::filesystem::remove_all(SavesPath, ignored);
     std::filesystem::create_directories(SavesPath, ignored);
+    std::filesystem::permissions(SavesPath, std::filesystem::perms::owner_all, ignored);
 }
 
 std::string PhotoshootHelper::SavePhotoForSharing() {
     const auto path = SavesPath / "share.png";
     CaptureScreen().SavePng(path);
+    std::error_code ignored;  // Like all else in the data folder, it is the player's own until it is shared.
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 ignored);
     console::Log("Saved !");
     return path.string();
 }

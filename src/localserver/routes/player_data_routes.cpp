@@ -6,11 +6,22 @@
 namespace brim::localserver {
 namespace {
 
+// How many times the device had saved when it sent the record.
+double SaveCount(const Json& record) {
+    const auto count = record.find("CachedId");
+    return count != record.end() && count->is_number() ? count->get<double>() : 0;
+}
+
 Response SetUserData(Backend& backend, const Request& request) {
     const auto caller = backend.Authenticate(request);
     auto body = request.BodyObject();
     if (!body["userData"].is_object() || body.size() != 1) {
         throw Refusal(400, "The body must hold userData and nothing else");
+    }
+    // A device that lost its save, and could not read this copy back, would otherwise write a fresh start over it.
+    const auto held = backend.Data.First("SELECT request FROM player_data WHERE user_id = ?", {caller.UserId});
+    if (held && SaveCount(body["userData"]) < SaveCount(ParseJson(held->Text(0))["userData"])) {
+        throw Refusal(409, "A copy that has seen more saves is kept");
     }
     backend.Data.Run("INSERT OR REPLACE INTO player_data VALUES (?, ?)", {caller.UserId, request.Body});
     return Response::Of(Json{{"isSuccess", true}});

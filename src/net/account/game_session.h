@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/game_feature.h"
+#include "engine/async/task.h"
 #include "engine/core/event.h"
 #include "engine/data/shape.h"
 #include "net/account/session_token.h"
@@ -48,12 +49,21 @@ public:
 
     Event<> SessionUpdated;
 
+    // Nothing that names the device or the player goes to a server before the terms are accepted, and start-up logs
+    // in only after that. Each ends once, when start-up has got that far; the login need not have succeeded.
+    Task<> TermsAccepted() const { return _termsAccepted.GetTask(); }
+    Task<> StartUpLoginTried() const { return _startUpLoginTried.GetTask(); }
+    void SetTermsAccepted() const { _termsAccepted.TrySetResult(); }
+    void SetStartUpLoginTried() const { _startUpLoginTried.TrySetResult(); }
+
 private:
     std::optional<std::string> PartOfToken(std::string net::SessionToken::* part) const;
 
     std::optional<net::UserSession> _userSession;
     std::optional<net::SessionToken> _sessionToken;
     std::vector<core::GameFeature> _features;
+    TaskCompletionSource<> _termsAccepted;
+    TaskCompletionSource<> _startUpLoginTried;
 };
 
 }  // namespace brim::net

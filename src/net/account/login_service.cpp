@@ -11,6 +11,14 @@ using net::UserSession;
 
 const auto Log = frame::LogManager::GetLogger("LoginService");
 
+// A reply that names no session is a failed exchange, whatever its status said: taking it would log the player out.
+UserSession SessionOf(const LoginResponse& reply) {
+    if (reply.sessionToken.value_or("").empty() || reply.refreshToken.value_or("").empty()) {
+        throw InvalidResponseException("The reply carries no session");
+    }
+    return UserSession{reply.sessionToken, reply.refreshToken};
+}
+
 }  // namespace
 
 LoginService::LoginService(std::shared_ptr<net::GameSession> gameSession,
@@ -32,8 +40,7 @@ Task<bool> LoginService::Authenticate() {
 Task<UserSession> LoginService::RefreshAuthentication(std::string refreshToken) {
     Log.Debug("Refresh authentication.");
     try {
-        const auto reply = co_await _authenticationApi->Refresh(refreshToken);
-        co_return UserSession{reply->sessionToken, reply->refreshToken};
+        co_return SessionOf(*co_await _authenticationApi->Refresh(refreshToken));
     } catch (...) {
         Log.Warn("Failed to refresh login session. Start authentication flow.", std::current_exception());
     }
@@ -43,8 +50,7 @@ Task<UserSession> LoginService::RefreshAuthentication(std::string refreshToken) 
 Task<UserSession> LoginService::AuthenticateInternal() {
     Log.Debug("Start authentication through registration flow.");
     const auto registration = co_await _authenticationApi->StandaloneRegister();
-    const auto reply = co_await _authenticationApi->StandaloneLogin(registration->loginToken);
-    co_return UserSession{reply->sessionToken, reply->refreshToken};
+    co_return SessionOf(*co_await _authenticationApi->StandaloneLogin(registration->loginToken));
 }
 
 Task<> RestoreUserSessionService::Initialize(std::stop_token) {

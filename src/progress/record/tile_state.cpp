@@ -102,6 +102,12 @@ void TilesPersistency::AddTile(const std::shared_ptr<TileState>& tile) {
     _tileDictionary[tile->GetTileStateKey()] = tile;
 }
 
+void TilesPersistency::RemoveTilesOf(const std::string& mapId) {
+    for (auto tile = _tileDictionary.begin(); tile != _tileDictionary.end();) {
+        tile = tile->second && tile->second->MapId == mapId ? _tileDictionary.erase(tile) : std::next(tile);
+    }
+}
+
 std::shared_ptr<TileState> TilesPersistency::GetTileState(const std::string& key) const {
     const auto* tile = Find(_tileDictionary, key);
     return tile ? *tile : nullptr;

@@ -75,6 +75,7 @@ public:
     bool ContainsTile(const TileState& tile) const { return ContainsTile(tile.GetTileStateKey()); }
     bool ContainsTile(const std::string& key) const { return GetTileState(key) != nullptr; }
     void AddTile(const std::shared_ptr<TileState>& tile);
+    void RemoveTilesOf(const std::string& mapId);
 
     // Null when there is none.
     std::shared_ptr<TileState> GetTileState(const std::string& key) const;

@@ -18,6 +18,17 @@ constexpr auto ROUTINE_HELPER_NAME = "RoutineHelper";
 
 const auto Log = frame::LogManager::GetLogger("AnalyticsManager");
 
+// The log may go to the server's telemetry, so the line names neither the device nor the player's address.
+std::string MaskIdentities(std::string text, const AnalyticsEventBase& analyticsEvent) {
+    for (const auto& identity : {analyticsEvent.UDID, analyticsEvent.IDFA, analyticsEvent.IP}) {
+        for (auto at = identity.empty() ? text.npos : text.find(identity); at != text.npos;
+             at = text.find(identity, at + 3)) {
+            text.replace(at, identity.size(), "***");
+        }
+    }
+    return text;
+}
+
 Task<> Post(std::string url, std::string body, std::stop_token abort) {
     const platform::HttpClient client{.Timeout = TimeSpan::FromDays(1)};  // The routine keeps the time.
     try {
@@ -49,7 +60,8 @@ void AnalyticsManager::SendEvent(const AnalyticsEventBase& analyticsEvent) {
     const auto envelope = DumpJson({{EVENT_DICT_KEY_GUID, codec::NewGuid()},
                                     {EVENT_DICT_KEY_EVENT, analyticsEvent.EventName()},
                                     {EVENT_DICT_KEY_PROPERTIES, analyticsEvent.Data()}});
-    Log.Info("Sending Analytic Event " + analyticsEvent.EventName() + " : Data " + envelope);
+    Log.Info(
+        MaskIdentities("Sending Analytic Event " + analyticsEvent.EventName() + " : Data " + envelope, analyticsEvent));
     if (!_endPointUrl.empty()) {
         StartRoutine(*_routineHelper, SendEventRoutine(_endPointUrl, codec::ToBase64(envelope), 0));
     }

@@ -11,6 +11,7 @@
 #include "hud/audio/audio_initialize_controller.h"
 #include "hud/popups/update_popup_controller.h"
 #include "lobby/views/loading_screen_contract.h"
+#include "net/account/game_session.h"
 #include "services/notifications/gdpr_black_list_service.h"
 #include "startup/chain/auth_controller.h"
 #include "startup/chain/initialize_controllers.h"
@@ -65,6 +66,7 @@ Task<> RootController::RunSequence() {
 Task<> RootController::ShowPopups() {
     const auto terms = co_await CreateAndAddController<TermsPopupController>();
     if (terms.IsCompleted() && terms.Result().Value) {
+        _session->SetTermsAccepted();
         co_await CreateAndAddController<hud::UpdatePopupController>();
     }
 }
@@ -74,6 +76,7 @@ Task<> RootController::LogIn() {
     if (StopToken().stop_requested()) {
         co_return;
     }
+    _session->SetStartUpLoginTried();
     Logger.Info(fmt::format("auth result: completed {0}, success {1}", ToText(auth.IsCompleted()),
                             ToText(auth.IsCompleted() && auth.Result().Success)));
     co_await _blackList->CheckNotificationsBlackList();

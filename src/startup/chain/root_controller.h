@@ -6,6 +6,10 @@ namespace brim::lobby {
 class ILoadingScreenView;
 }
 
+namespace brim::net {
+class GameSession;
+}
+
 namespace brim::services {
 class IGdprBlackListService;
 }
@@ -16,8 +20,9 @@ namespace brim::startup {
 class RootController final : public frame::ControllerBase {
 public:
     RootController(std::shared_ptr<lobby::ILoadingScreenView> loadingScreen,
-                   std::shared_ptr<services::IGdprBlackListService> blackList)
-        : _loadingScreen(std::move(loadingScreen)), _blackList(std::move(blackList)) {}
+                   std::shared_ptr<services::IGdprBlackListService> blackList,
+                   std::shared_ptr<net::GameSession> session)
+        : _loadingScreen(std::move(loadingScreen)), _blackList(std::move(blackList)), _session(std::move(session)) {}
 
 protected:
     void OnStart() override;
@@ -32,6 +37,7 @@ private:
 
     const std::shared_ptr<lobby::ILoadingScreenView> _loadingScreen;
     const std::shared_ptr<services::IGdprBlackListService> _blackList;
+    const std::shared_ptr<net::GameSession> _session;
 };
 
 }  // namespace brim::startup

@@ -5,6 +5,12 @@
 namespace brim::voting {
 
 void VotingSendTileService::Initialize(std::string campaignId, std::string mapId, std::stop_token stopToken) {
+    // The tiles of a quest that has given way to another could never be scored where the player looks.
+    if (!_campaignId.empty() && campaignId != _campaignId) {
+        _cache.clear();
+        _queue.clear();
+        StoreCache();
+    }
     _campaignId = std::move(campaignId);
     _mapId = std::move(mapId);
     _stopToken = std::move(stopToken);

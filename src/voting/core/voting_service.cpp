@@ -4,6 +4,7 @@
 
 #include "engine/core/scope_guard.h"
 #include "frame/tools/countdown.h"
+#include "homestead/model/homestead_feature_data.h"
 #include "homestead/service/homestead_analytics.h"
 #include "progress/economy/coin_value.h"
 #include "voting/core/voting_constants.h"
@@ -37,6 +38,27 @@ Task<> VotingService::Initialize(std::stop_token stopToken) {
     if (!IsFeatureEnabled()) {
         co_return;
     }
+    // At launch this comes before the terms. The progress is asked for once start-up has logged in, which does not
+    // wait for it; a screen that asks meanwhile waits for that start.
+    if (_startAfterLogin && _startAfterLogin->IsPending()) {
+        co_await *_startAfterLogin;
+        co_return;
+    }
+    if (const auto login = _session->StartUpLoginTried(); !login.IsCompleted()) {
+        _startAfterLogin = StartAfter(login);
+        co_return;
+    }
+    co_await Start();
+}
+
+Task<> VotingService::StartAfter(Task<> login) {
+    co_await login;
+    if (!_stopToken.stop_requested()) {
+        co_await Start();
+    }
+}
+
+Task<> VotingService::Start() {
     co_await UpdateUserProgress();
     if (_stopToken.stop_requested() || !_userProgress) {
         co_return;
@@ -53,6 +75,17 @@ Task<> VotingService::Initialize(std::stop_token stopToken) {
     _uploads->ItemUploaded.Add(this, &VotingService::UpdateUserProgress);
     UpdateLastVotingCompletedTile();
     InitTimer();
+}
+
+std::string VotingService::CampaignId() const {
+    const auto& shipped = _staticData->CampaignId;
+    const auto record = _progress->ProgressData();
+    const auto* saved = record ? Find(record->FeaturesData, NameOf(core::GameFeature::Homestead)) : nullptr;
+    const auto homestead = saved ? std::dynamic_pointer_cast<homestead::HomesteadFeatureData>(*saved) : nullptr;
+    if (!homestead || homestead->QuestId < 1) {
+        return shipped;
+    }
+    return shipped.substr(0, shipped.find_last_not_of("0123456789") + 1) + std::to_string(homestead->QuestId);
 }
 
 bool VotingService::IsActive() const {
@@ -162,6 +195,17 @@ Reply<net::CollectUserBonusResponse> VotingService::CollectReward(std::int64_t b
     }
     co_await UpdateUserProgress();
     co_return receipt;
+}
+
+Task<bool> VotingService::ClaimReward(progress::UnansweredClaim claim, int tileId) {
+    RequireActive();
+    SendRewardAnalytics(tileId);
+    const bool isPaid = co_await _claims->Claim(std::move(claim));
+    if (_stopToken.stop_requested()) {
+        co_return isPaid;
+    }
+    co_await UpdateUserProgress();
+    co_return isPaid;
 }
 
 // Each tile is reported once, however often its collection has to be tried.
