@@ -394,12 +394,12 @@ TEST_F(LobbyTest, ASharedPhotoLastsUntilTheNextStart) {
 
 TEST_F(LobbyTest, TheNewMapRibbonWaitsForTheAdOfTheMapsEntrance) {
     ServerSettings.Homestead = {};
-    struct EverySwitchOn : startup::ISegmentFeaturesService {
+    struct EverySwitchOn : net::ISegmentFeaturesService {
         bool IsFeatureActive(const std::string&) const override { return true; }
     };
     PlayWithoutTutorial(70);
-    Application().Unbind<startup::ISegmentFeaturesService>();
-    Application().Bind<startup::ISegmentFeaturesService>().To<EverySwitchOn>();
+    Application().Unbind<net::ISegmentFeaturesService>();
+    Application().Bind<net::ISegmentFeaturesService>().To<EverySwitchOn>();
     Get<frame::ILocalStorage>()->SetData(MapUnlockedWidgetController::ViewedMapIdKey, std::string(kValley));
     int ads = 0;
     bool isAdUp = false;
