@@ -67,6 +67,9 @@ public:
         return _application->Resolve<T>();
     }
 
+    // The game's built-in server.
+    localserver::LocalServer& Server() { return *_server; }
+
     Pace Pacing;
     std::vector<FrameCost> Frames;
     std::function<void(const DrawList&)> OnFrame;

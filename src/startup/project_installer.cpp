@@ -7,6 +7,7 @@
 #include "homestead/homestead_installer.h"
 #include "homestead/scene/homestead_scene_controller.h"
 #include "hud/audio/mixer_audio_manager.h"
+#include "hud/hud_installer.h"
 #include "hud/rewardflight/reward_flight_installer.h"
 #include "hud/widgets/anywhere_click.h"
 #include "hud/widgets/swipe_tap_detect.h"
@@ -93,6 +94,7 @@ void InstallServerServices(Container& c) {
     net::InstallAuthService(c);
     net::WireConveyor(c);
     net::InstallUserBonuses(c);
+    hud::InstallBonusClaims(c);
     net::InstallSegmentedData(c);
     c.BindSelf<SaveUserDataCommand>().PerRequest();
 }

@@ -162,9 +162,10 @@ struct FakeStyleMyTile : liveops::IStyleMyTileService {
     std::optional<progress::WorldState> GetNearestUncompletedMap() override { return {}; }
     Gifts GetAllProgressGifts() override { return All; }
     Gifts GetAvailableProgressGifts() override { return {}; }
-    int GetCollectedGifts() override { return 1; }
+    int GetCollectedGifts() override { return Collected; }
 
     int Stars = 30;
+    int Collected = 1;
     Gifts All{{20}, {40}};
 };
 
@@ -180,6 +181,26 @@ TEST_F(PopupsTest, TheExplanationFollowsTheStarsAndShowsOnlyTheGiftsThatExist) {
     feature->All.pop_back();
     Root().CreateAndAddController<ExplanationPopupController>("Widget");
     EXPECT_THAT(TextsOnScreen(), AllOf(Contains("20"), Not(Contains("40"))));
+}
+
+// It asks for more stars only while stars or gifts are still to come.
+TEST_F(PopupsTest, TheExplanationOfAFullBarWithBothGiftsOpenedAsksForNoMoreStars) {
+    constexpr auto kMoreStars = "Collect more stars and unlock new content";
+    const auto feature = Provide<FakeStyleMyTile, liveops::IStyleMyTileService>();
+    for (const auto& [stars, collected, asksForMore] :
+         {std::tuple(50, 1, true), std::tuple(49, 2, true), std::tuple(50, 2, false)}) {
+        feature->Stars = stars;
+        feature->Collected = collected;
+        const auto explanation = Root().CreateAndAddController<ExplanationPopupController>("Widget");
+        RunFor(0.4);
+        EXPECT_EQ(Value(TextsOnScreen(), Contains(kMoreStars)), asksForMore) << stars << " " << collected;
+        if (!asksForMore) {
+            Screenshot("explanation-done");
+            EXPECT_THAT(TextsOnScreen(), Contains(HasSubstr("new map is waiting")));
+        }
+        Press("Got it");
+        Await(explanation);
+    }
 }
 
 }  // namespace

@@ -74,6 +74,24 @@ TEST_F(RewardFlightTest, FlightCutShortLeavesTheTrueBalanceAndNoCopies) {
     EXPECT_THAT(Copies(), IsEmpty());
 }
 
+// Each counter value is what has landed so far, whatever else is credited or flies meanwhile.
+TEST_F(RewardFlightTest, ACounterNeverShowsWhatHasNotLanded) {
+    const auto bigger = Grant(50);
+    const auto smaller = Grant(10);
+    Launch();
+    RunFor(0.1);
+    Grant(1000);           // not launched yet
+    _purse->Balance += 3;  // credited by something that shows it at once
+    Await(bigger);
+    Await(smaller);
+    ASSERT_THAT(_counter->Shown, Not(IsEmpty()));
+    EXPECT_TRUE(std::ranges::is_sorted(_counter->Shown)) << PrintToString(_counter->Shown);
+    EXPECT_EQ(_counter->Shown.back(), 163);
+
+    Root().Stop();
+    EXPECT_EQ(_counter->Shown.back(), 1163) << "a reward that will not fly is shown as it is given up";
+}
+
 TEST_F(RewardFlightTest, NoWaitHangs) {
     const auto nothing = Grant(0);
     Launch();

@@ -1,5 +1,6 @@
 #include <latch>
 
+#include "engine/anim/clip_player.h"
 #include "frame/scene/mu_scene_helper.h"
 #include "libs/studio/threaded_task.h"
 #include "libs/studio/yields.h"
@@ -54,6 +55,24 @@ TEST_F(StudioRoutinesTest, AFailingRoutineKeepsItsErrorAndCostsItsNeighbourNoSte
     EXPECT_EQ(failing->State(), YieldStateType::CaughtException);
     EXPECT_THROW(failing->Value(), IOException);
     EXPECT_THAT(TakeConsoleErrors(), ElementsAre(HasSubstr("MuYieldInstruction<int>: Tried accessing value")));
+}
+
+TEST_F(StudioRoutinesTest, AnAnimationWaitLastsExactlyAsLongAsTheClipPlays) {
+    const auto player = Scenes::ActiveRoot().AddChild("animated").Add<ClipPlayer>();
+    player->AddClip("open", {.Length = 1});
+    WaitForAnimationStopPlaying idle(player);
+    EXPECT_FALSE(idle.Advance());
+    EXPECT_EQ(idle.State(), YieldStateType::Finished);
+
+    player->Play("open");
+    WaitForAnimationStopPlaying playing(player);
+    int steps = 0;
+    for (; steps < 10 && playing.Advance(); ++steps) {
+        Step(TimeSpan::FromMilliseconds(250));
+    }
+    EXPECT_EQ(steps, 4);
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_EQ(playing.State(), YieldStateType::Finished);
 }
 
 TEST_F(StudioRoutinesTest, AWorkerThatOutlivesItsTimeOutSettlesNothing) {

@@ -47,6 +47,10 @@ void GameTest::OpenMap(const std::string& name) {
 void GameTest::Launch() {
     TolerateErrors("|BasicExecutionStrategies|");  // A failed call that the game recovers from.
     TolerateErrors("\"ErrorCode\": -1104");        // A session that has run out is told to log in again.
+    if (ServerUrl) {
+        _application = &startup::LaunchGame(ServerUrl);
+        return;
+    }
     if (!Offline && !Server) {
         Server.emplace(
             localserver::LocalServer::Options{.DataFolder = DataFolder() / "server", .Settings = ServerSettings});

@@ -106,7 +106,8 @@ DateTime OutOfEnergyPopup::NextOfferDate() const {
 }
 
 std::string OutOfEnergyPopup::OfferText() const {
-    return fmt::format("Get {0} pack", CurrencyFormatter::Format(_resourcesConfig->AddEnergyPerRV));
+    const auto packs = _resourcesConfig->AddEnergyPerRV;
+    return fmt::format(fmt::runtime(packs == 1 ? "Get {0} pack" : "Get {0} packs"), CurrencyFormatter::Format(packs));
 }
 
 }  // namespace brim::hud

@@ -6,6 +6,7 @@
 #include "frame/controllers/controller.h"
 #include "hud/rewardflight/atob_helper.h"
 #include "hud/rewardflight/reward_view.h"
+#include "hud/rewardflight/rewards_in_flight.h"
 
 namespace brim::hud {
 
@@ -15,21 +16,30 @@ namespace brim::hud {
 //     DispatchDivingEvent(LaunchAtoBRewardEvent(AtoBHelper::GetLaunchData(point, Coins)));
 //     co_await reward;
 //
-// Crediting first keeps the balance right whatever happens to the animation.
+// Crediting first keeps the balance right whatever happens to the animation; until the launch the counters of the
+// type hold the reward back, and a reward that never flies is shown when the controller stops.
 class MainAtoBRewardController final : public frame::ControllerWithUnitResult,
                                        public frame::IControllerArgsProvider<std::variant<RewardData, AtoBRewardData>> {
 public:
+    MainAtoBRewardController(std::vector<std::shared_ptr<IAtoBRewardModel>> models,
+                             std::vector<std::shared_ptr<IAtoBRewardView>> views)
+        : _models(std::move(models)), _views(std::move(views)) {}
+
     void SetArg(Args reward) override { _reward = std::move(reward); }
 
 protected:
     void OnStart() override;
+    void OnStop() override;
     bool HandleEvent(const frame::ControllerEvent& event) override;
 
 private:
     const RewardData& Reward() const;
     Task<> Launch(AtoBRewardData flight);
 
+    const std::vector<std::shared_ptr<IAtoBRewardModel>> _models;
+    const std::vector<std::shared_ptr<IAtoBRewardView>> _views;
     Args _reward = RewardData(0, static_cast<int>(progress::BrimfieldRewardTypes::None));
+    std::optional<RewardsInFlight::Hold> _unlaunched;
 };
 
 // Credits a reward without telling its counter, and completes at once.
@@ -64,7 +74,8 @@ private:
     int _increaseValue;
 };
 
-// Flies a reward that is already credited to its counter, which counts up as the copies land.
+// Flies a reward that is already credited to its counter, which counts up as the copies land. Until they have landed,
+// every counter of the type holds back what is still on its way.
 class LaunchAtoBRewardController final : public frame::ControllerWithUnitResult,
                                          public frame::IControllerArgsProvider<AtoBRewardData> {
 public:
@@ -94,6 +105,7 @@ private:
     std::shared_ptr<IAtoBRewardModel> _model;
     std::shared_ptr<IAtoBRewardView> _view;
     RewardAnimationItem _counting;
+    std::optional<RewardsInFlight::Hold> _notLanded;
     bool _reported = false;
 };
 

@@ -4,8 +4,10 @@
 
 #include "frame/json_utils.h"
 #include "frame/logging/logger.h"
+#include "net/communication_settings.h"
 #include "net/errors.h"
 #include "net/http/http_client_factory.h"
+#include "net/rpc/communication_pause.h"
 
 namespace brim::startup {
 namespace {
@@ -29,7 +31,23 @@ Task<bool> IRemoteDownloader::DownloadInto(std::string uri, std::stop_token toke
 }
 
 Task<std::string> RemoteDownloader::Download(std::string uri, std::stop_token token) {
-    const auto reply = co_await _clients->Create().SendAsync({.Url = uri}, token);
+    const auto& server = _communicationSettings->ProdUrlBase;
+    const bool ofServer = !server.empty() && uri.starts_with(server);
+    if (ofServer && _pause->IsPaused()) {
+        throw net::NoResponseException("Communications with server is paused: it did not answer", nullptr, uri);
+    }
+    platform::HttpReply reply;
+    try {
+        reply = co_await _clients->Create().SendAsync({.Url = uri}, token);
+    } catch (const TimeoutException&) {
+        if (ofServer) {
+            _pause->Note(false);
+        }
+        throw;
+    }
+    if (ofServer) {
+        _pause->Note(true);
+    }
     if (reply.StatusCode != 200) {
         throw net::InvalidResponseException(fmt::format("Status code is not {0} for {1}", "OK", uri));
     }

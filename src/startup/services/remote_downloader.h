@@ -6,8 +6,10 @@
 #include "engine/data/shape.h"
 
 namespace brim::net {
+class CommunicationPause;
 class HttpClientFactory;
-}
+struct CommunicationSettings;
+}  // namespace brim::net
 
 namespace brim::startup {
 
@@ -32,12 +34,20 @@ private:
 
 class RemoteDownloader final : public Object, public IRemoteDownloader {
 public:
-    explicit RemoteDownloader(std::shared_ptr<net::HttpClientFactory> clients) : _clients(std::move(clients)) {}
+    RemoteDownloader(std::shared_ptr<net::HttpClientFactory> clients,
+                     std::shared_ptr<const net::CommunicationSettings> communicationSettings,
+                     std::shared_ptr<net::CommunicationPause> pause)
+        : _clients(std::move(clients)),
+          _communicationSettings(std::move(communicationSettings)),
+          _pause(std::move(pause)) {}
 
+    // A file of the game server's waits out the pause of its calls, and its exchange counts towards it.
     Task<std::string> Download(std::string uri, std::stop_token token) override;
 
 private:
     const std::shared_ptr<net::HttpClientFactory> _clients;
+    const std::shared_ptr<const net::CommunicationSettings> _communicationSettings;
+    const std::shared_ptr<net::CommunicationPause> _pause;
 };
 
 }  // namespace brim::startup

@@ -197,6 +197,17 @@ Reply<net::CollectUserBonusResponse> VotingService::CollectReward(std::int64_t b
     co_return receipt;
 }
 
+Task<bool> VotingService::ClaimReward(progress::UnansweredClaim claim, int tileId) {
+    RequireActive();
+    SendRewardAnalytics(tileId);
+    const bool isPaid = co_await _claims->Claim(std::move(claim));
+    if (_stopToken.stop_requested()) {
+        co_return isPaid;
+    }
+    co_await UpdateUserProgress();
+    co_return isPaid;
+}
+
 // Each tile is reported once, however often its collection has to be tried.
 void VotingService::SendRewardAnalytics(int tileId) {
     const auto campaign = _campaigns->GetCampaign(NameOf(startup::GameFeature::Homestead));

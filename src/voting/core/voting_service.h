@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hud/gifts/bonus_claims.h"
 #include "liveops/analytics/analytics_for_campaign.h"
 #include "progress/economy/economy.h"
 #include "progress/models/game_model.h"
@@ -25,7 +26,7 @@ public:
                   std::shared_ptr<progress::IEconomicService> economy, std::shared_ptr<const VoteStaticData> staticData,
                   std::shared_ptr<progress::ILocalPlayerProgressDataService> progress,
                   std::shared_ptr<liveops::IAnalyticsForCampaignsService> campaigns,
-                  std::shared_ptr<startup::GameSession> session)
+                  std::shared_ptr<startup::GameSession> session, std::shared_ptr<hud::IBonusClaims> claims)
         : _api(std::move(api)),
           _rewards(std::move(rewards)),
           _uploads(std::move(uploads)),
@@ -40,7 +41,8 @@ public:
           _staticData(std::move(staticData)),
           _progress(std::move(progress)),
           _campaigns(std::move(campaigns)),
-          _session(std::move(session)) {}
+          _session(std::move(session)),
+          _claims(std::move(claims)) {}
 
     Task<> Initialize(std::stop_token stopToken) override;
     std::string Id() const override { return NameOf(startup::GameFeature::Voting); }
@@ -63,6 +65,7 @@ public:
     DateTime GetTilePendingDate(const std::string& id) const override;
     int GetItemRewardCountdown(const std::string& id) const override;
     Reply<net::CollectUserBonusResponse> CollectReward(std::int64_t bonusId, int tileId) override;
+    Task<bool> ClaimReward(progress::UnansweredClaim claim, int tileId) override;
     Task<std::optional<VoteItemStatus>> SendToVoting(std::string mapId, progress::Coords2D tilePos, VotingTileData tile,
                                                      std::int64_t tilePrice) override;
     Reply<VotingPairsResponse> GetItemsForVoting() override;
@@ -104,6 +107,7 @@ private:
     std::shared_ptr<progress::ILocalPlayerProgressDataService> _progress;
     std::shared_ptr<liveops::IAnalyticsForCampaignsService> _campaigns;
     std::shared_ptr<startup::GameSession> _session;
+    std::shared_ptr<hud::IBonusClaims> _claims;
 
     std::shared_ptr<VotingProgressResponse> _userProgress;
     std::optional<Task<bool>> _userProgressTask;

@@ -23,7 +23,6 @@ public:
                                   std::shared_ptr<IVoteResultBackgroundView> background,
                                   std::shared_ptr<homestead::IHomesteadInventoryModel> inventory,
                                   std::shared_ptr<homestead::IHomesteadCurrencyModel> tokens,
-                                  std::shared_ptr<homestead::IHomesteadFreeCardsModel> freeCards,
                                   std::shared_ptr<startup::ISpinnerScreenView> spinner,
                                   std::shared_ptr<hud::IAudioManager> audio,
                                   std::shared_ptr<const hud::AtoBHelper> flights);
@@ -39,13 +38,12 @@ private:
     Task<> Collect();
     Task<bool> CanAffordCard();
     Task<bool> Claim();
-    void TakeCard();
+    progress::UnansweredClaim ClaimOf() const;
     Task<> FlyRewards();
 
     const std::shared_ptr<IVotingResultView> _view;
     const std::shared_ptr<homestead::IHomesteadInventoryModel> _inventory;
     const std::shared_ptr<homestead::IHomesteadCurrencyModel> _tokens;
-    const std::shared_ptr<homestead::IHomesteadFreeCardsModel> _freeCards;
     const std::shared_ptr<startup::ISpinnerScreenView> _spinner;
     const std::shared_ptr<hud::IAudioManager> _audio;
     const std::shared_ptr<const hud::AtoBHelper> _flights;
