@@ -46,10 +46,6 @@ protected:
         Await(Voting()->UpdateUserProgress());
     }
 
-    // Nothing done on the quest means no call that logs in again after a skip of weeks, so the overview's first ask
-    // for bonuses meets the session that has run out, and goes without.
-    void TolerateTheOverviewsStaleSession() { TolerateErrors("/bonuses/v3/bonus failed status code check"); }
-
     void SkipToEnd(double secondsBefore) {
         Skip(Homestead()->GetQuest()->EndDate.AddSeconds(-secondsBefore) - DateTime::Now());
     }
@@ -246,7 +242,6 @@ TEST_F(HomesteadTrail, TimeRunningOutOnTheTrailShowsTheLossAndClosesTheMode) {
 // A quest with nothing done on it is over at once when its time runs out, and a mission chosen then is not opened.
 TEST_F(HomesteadTrail, AMissionChosenAsTimeRunsOutLeadsOutOfTheMode) {
     EnterHomestead();
-    TolerateTheOverviewsStaleSession();
     Homestead()->MarkTutorialCompleted();
     TapMission(0);
     WaitFor("HomesteadVotingMissionInfoPopupView");
@@ -260,7 +255,6 @@ TEST_F(HomesteadTrail, AMissionChosenAsTimeRunsOutLeadsOutOfTheMode) {
 // Nor is it told as a loss, however long the player takes to notice: there is nothing to tell.
 TEST_F(HomesteadTrail, AnEndWithNothingDoneShowsNoLoss) {
     EnterHomestead();
-    TolerateTheOverviewsStaleSession();
     SkipToEnd(0);
     RunFor(3);
     EXPECT_EQ(State(), CampaignState::Completed);
