@@ -252,17 +252,6 @@ TEST_F(HomesteadTrail, AMissionChosenAsTimeRunsOutLeadsOutOfTheMode) {
     EXPECT_FALSE(IsShowing("HomesteadTileBuilderView"));
 }
 
-// Nor is it told as a loss, however long the player takes to notice: there is nothing to tell.
-TEST_F(HomesteadTrail, AnEndWithNothingDoneShowsNoLoss) {
-    EnterHomestead();
-    SkipToEnd(0);
-    RunFor(3);
-    EXPECT_EQ(State(), CampaignState::Completed);
-    EXPECT_FALSE(IsShowing("HomesteadFailedFinishPopupView"));
-    LeaveTrail();
-    EXPECT_FALSE(IsShowing("HomesteadFailedFinishPopupView"));
-}
-
 TEST_F(HomesteadTrail, AnEndDealtWithWhileAnotherPopupIsUpIsNotToldAgain) {
     EnterHomestead();
     std::const_pointer_cast<HomesteadVotingSettings>(Get<const HomesteadVotingSettings>())->Enabled = false;

@@ -14,21 +14,14 @@ void HomesteadHandleFinishController::OnStart() {
     }
 }
 
-// A quest with nothing to tell passes through Finished, having named its successor as it began: that ending is
-// not shown.
-bool HomesteadHandleFinishController::IsEndingDue() const {
-    const auto state = _service->CampaignState();
-    return state->Id() == liveops::CampaignState::Finished && state->NextState().IsPending();
-}
-
 Task<> HomesteadHandleFinishController::CheckFinish() {
-    if (!IsEndingDue()) {
+    if (_service->CampaignState()->Id() != liveops::CampaignState::Finished) {
         co_return;
     }
     const hud::PopupTurns::Turn turn(StopToken());
     co_await turn.Ready();
     // While another popup was up, the end may have been dealt with already, by this controller or another.
-    if (StopToken().stop_requested() || !IsEndingDue()) {
+    if (StopToken().stop_requested() || _service->CampaignState()->Id() != liveops::CampaignState::Finished) {
         co_return;
     }
     const auto behaviour = _service->IsVotingEnabled()

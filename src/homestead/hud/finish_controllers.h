@@ -25,7 +25,6 @@ private:
     void OnStart() override;
     Task<> OnCampaignStateChanged() override { return CheckFinish(); }
     Task<> CheckFinish();
-    bool IsEndingDue() const;
 };
 
 // The ending without voting.
