@@ -17,6 +17,7 @@ public:
     ui::Node& CreateBlockSelectorDropDown() override;
     void SetButtons(const std::vector<BlockButtonInfo>& buttons) override;
     void SelectButton(int blockId) override;
+    void ShowPictures(int blockId, const std::vector<Sprite>& pictures) override;
     void MarkCompleted(int blockId) override;
     void Clean() override { ClearButtons(); }
     void SnapToNextUncompletedBlock(bool isLayerInit) override;
