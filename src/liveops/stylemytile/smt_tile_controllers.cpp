@@ -164,10 +164,7 @@ void StyleMyTileDropDownListController::OpenDropDown() {
     _blockSelectorDropDown->SetBlocks(*_currentBlockData, _currentBlockButton->HighlightRect().Position(),
                                       _currentBlockButton->ButtonRect().Size());
     _blockSelectorDropDown->BlockClicked.Add(this, &StyleMyTileDropDownListController::OnImageChosen);
-    // From now on every block of the type takes the button's front picture, so it shows that one alone.
     _currentBlockImageIndex = _currentBlockButton->ImageIndex();
-    _currentBlockButton->SetButtonImage(_currentBlockData->GetSpriteAt(_currentBlockImageIndex),
-                                        _currentBlockImageIndex);
 }
 
 void StyleMyTileDropDownListController::DestroyDropDown() {

@@ -11,7 +11,6 @@ namespace brim::tiles {
 namespace {
 
 constexpr Vec2 kPictureSize{152, 160};
-constexpr float kStackStep = 24;  // How far each picture of a stack stands behind the one in front.
 constexpr float kBadgeSize = 68;
 constexpr ui::BoxStyle kUnselected = theme::Well;
 constexpr ui::BoxStyle kSelected{.Top = Color::Hex(0xFFF3B8),
@@ -37,10 +36,6 @@ void BlockButton::Build(ui::Node& root) {
     _selectedFrame = _card->Add<ui::Box>(kUnselected);
 
     _pictureFrame = Shared(&_card->AddChild("Frame").SetSize(kPictureSize));
-    for (auto behind = _stack.rbegin(); behind != _stack.rend(); ++behind) {
-        *behind = _pictureFrame->AddChild("Behind").Add<CloseUp>();
-        (*behind)->Tint = Color::Hex(0xE4E4E4);
-    }
     _tileImage = _pictureFrame->AddChild("Picture").Stretch().Add<CloseUp>();
 
     _numberBadge = Shared(&Badge(*_card, "Number", theme::Blue));
@@ -56,57 +51,21 @@ void BlockButton::Build(ui::Node& root) {
                       .Add<ui::Label>("", theme::Small.Tinted(Color::White()));
 }
 
-void BlockButton::InitBlockTile(const BlockData& blockData, int index, const std::vector<Sprite>& pictures) {
-    _intexLabel->SetText(std::to_string(index + 1));
-    _blockData = &blockData;
-    if (!ShowPictures(pictures)) {
-        const int variant = random::Range(0, blockData.VariantCount());
-        SetButtonImage(blockData.GetSpriteAt(variant), variant);
-    }
-}
-
-bool BlockButton::ShowPictures(const std::vector<Sprite>& pictures) {
+void BlockButton::InitBlockTile(const BlockData& blockData, int index, const Sprite& picture) {
     int variant = 0;
-    while (!pictures.empty() && variant < _blockData->VariantCount() &&
-           _blockData->GetSpriteAt(variant) != pictures[0]) {
+    while (picture && variant < blockData.VariantCount() && blockData.GetTextureAt(variant) != picture) {
         ++variant;
     }
-    if (pictures.empty() || variant == _blockData->VariantCount()) {
-        return false;
+    if (!picture || variant == blockData.VariantCount()) {
+        variant = random::Range(0, blockData.VariantCount());
     }
-    _imageIndex = variant;
-    const auto count = std::min(pictures.size(), _stack.size() + 1);
-    const float shift = kStackStep * static_cast<float>(count - 1);
-    for (std::size_t place = 0; place < count; ++place) {
-        const float step = kStackStep * static_cast<float>(place);
-        const auto& image = place == 0 ? _tileImage : _stack[place - 1];
-        image->Owner().SetActive(true);
-        image->Owner().Stretch({.Left = step, .Right = shift - step, .Top = shift - step, .Bottom = step});
-        image->Picture = pictures[place];
-    }
-    for (std::size_t place = count; place <= _stack.size(); ++place) {
-        _stack[place - 1]->Owner().SetActive(false);
-    }
-    return true;
+    SetButtonImage(blockData.GetSpriteAt(variant), variant);
+    _intexLabel->SetText(std::to_string(index + 1));
 }
 
 void BlockButton::SetButtonImage(Sprite sprite, int index) {
-    for (const auto& behind : _stack) {
-        behind->Owner().SetActive(false);
-    }
-    _tileImage->Owner().Stretch();
     _tileImage->Picture = std::move(sprite);
     _imageIndex = index;
-}
-
-std::vector<Sprite> BlockButton::Pictures() const {
-    std::vector<Sprite> shown{_tileImage->Picture};
-    for (const auto& behind : _stack) {
-        if (behind->Owner().ActiveSelf()) {
-            shown.push_back(behind->Picture);
-        }
-    }
-    return shown;
 }
 
 void BlockButton::SetCompleted(bool isCompleted) {

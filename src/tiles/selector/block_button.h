@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <vector>
-
 #include "engine/anim/tween.h"
 #include "engine/kit/kit.h"
 #include "tiles/selector/block_selector_contract.h"
@@ -14,15 +11,10 @@ class BlockButton final : public Component, public IBlockButtonTutorial {
 public:
     static constexpr Vec2 kSize{196, 220};
 
-    // Shows `pictures` when the first is one of the type's variants, else one variant at random.
-    void InitBlockTile(const BlockData& blockData, int index, const std::vector<Sprite>& pictures = {});
-    // The pictures that a tap can place, the first in front and up to three stacked behind it. False, showing nothing
-    // new, when the first is not one of the type's variants.
-    bool ShowPictures(const std::vector<Sprite>& pictures);
-    // Shows this one picture alone: it is what every tap places.
+    // Shows `picture` when it is one of the type's variants, else one at random.
+    void InitBlockTile(const BlockData& blockData, int index, const Sprite& picture = nullptr);
     void SetButtonImage(Sprite sprite, int index);
-    int ImageIndex() const { return _imageIndex; }  // The front picture's.
-    std::vector<Sprite> Pictures() const;           // Front first.
+    int ImageIndex() const { return _imageIndex; }
 
     bool IsCompleted() const override { return _isCompleted; }
     void SetCompleted(bool isCompleted);
@@ -49,8 +41,6 @@ private:
     std::shared_ptr<ui::Box> _selectedFrame;
     std::shared_ptr<ui::Node> _pictureFrame;
     kit::Image _tileImage;
-    std::array<kit::Image, 3> _stack;  // Behind the front picture, nearest first.
-    const BlockData* _blockData = nullptr;
     std::shared_ptr<ui::Node> _numberBadge;
     kit::Label _intexLabel;
     std::shared_ptr<ui::Node> _checkMark;

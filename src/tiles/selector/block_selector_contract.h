@@ -17,9 +17,9 @@ struct BlockButtonInfo {
     bool IsCompleted = false;
     bool IsDecoration = false;  // Only then does the price show.
     double Price = 0;
-    // What a tap can place: each picture that the type's grey blocks will take, in the order of the strip. None: a
+    // The picture of the next block of the type to colour, so that the button shows what a tap will place. None: a
     // variant at random.
-    std::vector<Sprite> Pictures;
+    Sprite Picture;
 };
 
 // The strip with one button for each block type of the layer. An id without a button is ignored.
@@ -30,8 +30,6 @@ public:
 
     virtual void SetButtons(const std::vector<BlockButtonInfo>& buttons) = 0;
     virtual void SelectButton(int blockId) = 0;
-    // Brings a button's pictures up to date, unless the player has picked one of their own for it.
-    virtual void ShowPictures(int blockId, const std::vector<Sprite>& pictures) = 0;
     virtual void MarkCompleted(int blockId) = 0;
     virtual void Clean() = 0;
 

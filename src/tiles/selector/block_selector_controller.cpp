@@ -11,32 +11,12 @@
 namespace brim::tiles {
 namespace {
 
-TileBlocks BlocksInStripOrder(const ITileBuilderModel& model, int height) {
-    auto blocks = model.RowsInfo().at(height).BlocksInfo;
-    std::ranges::stable_sort(blocks, {}, &TileBlockInfo::Index);
-    return blocks;
-}
-
-// What a tap on the type can place: each picture of its blocks still grey, in the order of the strip. Every block keeps
-// the picture of its own cell, so one picture alone would be a promise that the next tap may break. A finished type
-// shows its first block.
-std::vector<Sprite> PicturesToPlace(const TileBlocks& blocks, const BlockData* type) {
-    std::vector<Sprite> pictures;
-    const auto add = [&pictures](const Sprite& picture) {
-        if (picture && std::ranges::find(pictures, picture) == pictures.end()) {
-            pictures.push_back(picture);
-        }
-    };
-    for (const auto& block : blocks) {
-        if (block->Data == type && !block->IsColored) {
-            add(block->SavedSprite);
-        }
-    }
-    if (const auto first = std::ranges::find(blocks, type, &TileBlockInfo::Data);
-        pictures.empty() && first != blocks.end()) {
-        add((*first)->SavedSprite);
-    }
-    return pictures;
+// What a tap on the type is likely to place next: the first of its blocks still grey, else its first.
+Sprite NextPicture(const TileBlocks& blocks, const BlockData* type) {
+    const auto ofType = [type](const auto& block) { return block->Data == type; };
+    const auto grey =
+        std::ranges::find_if(blocks, [&](const auto& block) { return ofType(block) && !block->IsColored; });
+    return (grey != blocks.end() ? *grey : *std::ranges::find_if(blocks, ofType))->SavedSprite;
 }
 
 }  // namespace
@@ -83,7 +63,8 @@ void BlockSelectorController::ShowLayer(int height) {
 }
 
 void BlockSelectorController::SetBlockButtons(int height) {
-    const auto blocks = BlocksInStripOrder(*_tileBuilderModel, height);
+    auto blocks = _tileBuilderModel->RowsInfo().at(height).BlocksInfo;
+    std::ranges::stable_sort(blocks, {}, &TileBlockInfo::Index);
 
     const bool isDecoration = IsDecorationLayer(height);
     const double price = isDecoration ? _tileBuilderModel->State()->OneDecorationCost() : 0;
@@ -91,7 +72,7 @@ void BlockSelectorController::SetBlockButtons(int height) {
     for (const auto& block : blocks) {
         if (std::ranges::find(buttons, block->Data, &BlockButtonInfo::BlockData) == buttons.end()) {
             buttons.push_back({block->Data, _tileBuilderModel->IsBlockTypeCompleted(block->Data->Id, height),
-                               isDecoration, price, PicturesToPlace(blocks, block->Data)});
+                               isDecoration, price, NextPicture(blocks, block->Data)});
         }
     }
     _blockSelector->SetButtons(buttons);
@@ -100,10 +81,6 @@ void BlockSelectorController::SetBlockButtons(int height) {
 void BlockSelectorController::BlockSelectorOnBlockButtonClicked(const std::shared_ptr<BlockButton>& /*button*/,
                                                                 const BlockData& blockData) {
     _audioManager->PlaySound(hud::AudioMap::ButtonClicked);
-    // Some of its pictures may have been used up since the strip was built.
-    _blockSelector->ShowPictures(
-        blockData.Id,
-        PicturesToPlace(BlocksInStripOrder(*_tileBuilderModel, _tileBuilderModel->CurrentHeight()), &blockData));
     _blockSelector->SelectButton(blockData.Id);
     DispatchBubblingEvent(BlockSelectedEvent(blockData.Id));
 }

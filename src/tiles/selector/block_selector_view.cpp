@@ -55,7 +55,7 @@ void BlockSelectorView::SetButtons(const std::vector<BlockButtonInfo>& buttons) 
 
 void BlockSelectorView::AddButton(const BlockButtonInfo& info, int index) {
     const auto button = _scrollRect->Content().AddChild("BlockButton " + std::to_string(index + 1)).Add<BlockButton>();
-    button->InitBlockTile(*info.BlockData, index, info.Pictures);
+    button->InitBlockTile(*info.BlockData, index, info.Picture);
     button->SetIsPriceVisible(info.IsDecoration);
     button->SetPrice(info.Price);
     button->SetCompleted(info.IsCompleted);
@@ -85,12 +85,6 @@ void BlockSelectorView::SelectButton(int blockId) {
         button->SetSelected(id == blockId);
     }
     BeckonToNextButton();
-}
-
-void BlockSelectorView::ShowPictures(int blockId, const std::vector<Sprite>& pictures) {
-    if (const auto* button = Find(_blockButtons, blockId); button && !(*button)->ImageIndexWasChanged) {
-        (*button)->ShowPictures(pictures);
-    }
 }
 
 void BlockSelectorView::MarkCompleted(int blockId) {

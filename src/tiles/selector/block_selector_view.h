@@ -17,7 +17,6 @@ public:
     ui::Node& CreateBlockSelectorDropDown() override;
     void SetButtons(const std::vector<BlockButtonInfo>& buttons) override;
     void SelectButton(int blockId) override;
-    void ShowPictures(int blockId, const std::vector<Sprite>& pictures) override;
     void MarkCompleted(int blockId) override;
     void Clean() override { ClearButtons(); }
     void SnapToNextUncompletedBlock(bool isLayerInit) override;
