@@ -1,4 +1,5 @@
 #include "engine/core/type_name.h"
+#include "engine/data/json.h"
 #include "engine/gfx/screen.h"
 #include "engine/input/input.h"
 #include "engine/kit/kit.h"
@@ -8,6 +9,7 @@
 #include "homestead/hud/entry_controllers.h"
 #include "liveops/halloween/halloween_controllers.h"
 #include "liveops/luckystar/lucky_star_widget_controller.h"
+#include "liveops/stylemytile/style_my_tile_contract.h"
 #include "liveops/vododezeru/vodod_ezeru_v2_widget_controller.h"
 #include "liveops/zizariri/ziza_riri_controllers.h"
 #include "lobby/gallery/gallery_contract.h"
@@ -20,10 +22,13 @@
 #include "lobby/overview/maps_overview_contract.h"
 #include "lobby/sharing/share_contract.h"
 #include "lobby/views/game_ui_manager_contract.h"
+#include "net/account/user_data_contract.h"
 #include "platform/ad_network.h"
 #include "progress/economy/economy.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
+#include "progress/record/player_progress_data.h"
+#include "progress/store/progress_data_service.h"
 #include "services/ads/energy_video_controllers.h"
 #include "startup/features/segment_features_service.h"
 #include "support/homestead_test.h"
@@ -134,6 +139,38 @@ TEST_F(LostGiftAnswerTest, TheGiftIsPaidOnceAtTheNextLaunch) {
         EXPECT_FALSE(IsShowing("CompensationBonusPopup"));
         EXPECT_EQ(Coins(), coins + 250);
     }
+}
+
+// The server's copy of the save is newer, but was written before the claim left and the prize fell due.
+TEST_F(LostGiftAnswerTest, AServerCopyThatWinsKeepsWhatTheDeviceWasOwed) {
+    PlayWithoutTutorial(12);
+    const double coins = Coins();
+    const int packs = Get<progress::IPacksModel>()->PacksCollected();
+    const auto progress = Get<progress::ILocalPlayerProgressDataService>();
+    auto serverCopy =
+        FromJsonText<std::shared_ptr<progress::PlayerProgressData>>(ToJsonText(*progress->ProgressData()));
+    serverCopy->CachedId += 100;
+    Server->SetFault(localserver::LocalServer::Fault::Lose, "/bonuses/v3/bonus/collect");
+    ASSERT_TRUE(RunUntil([] { return IsShowing("CompensationBonusPopup/Collect"); }));
+    RunFor(0.5);
+    Tap("CompensationBonusPopup/Collect");
+    RunFor(3);
+    Server->SetFault(localserver::LocalServer::Fault::None);
+    Get<liveops::ISmtProgressModel>()->OweTileReward({kValley, {2, 2}});
+    ASSERT_TRUE(progress->ProgressData()->UnansweredClaims);
+    ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(serverCopy, {}))->isSuccess);
+
+    QuitAndPlayAgain();
+    WaitFor("SmtRewardPopup");
+    RunFor(0.6);
+    Tap("Collect");
+    RunFor(3);
+    EXPECT_EQ(Coins(), coins + 250);
+    EXPECT_EQ(Get<progress::IPacksModel>()->PacksCollected(), packs + 2);
+    QuitAndPlayAgain();
+    RunFor(3);
+    EXPECT_FALSE(IsShowing("SmtRewardPopup"));
+    EXPECT_EQ(Coins(), coins + 250);
 }
 
 TEST_F(LobbyTest, ATileIsBoughtAndColouredAndItsStarUnlocksAMap) {
