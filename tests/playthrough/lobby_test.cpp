@@ -173,6 +173,23 @@ TEST_F(LostGiftAnswerTest, AServerCopyThatWinsKeepsWhatTheDeviceWasOwed) {
     EXPECT_EQ(Coins(), coins + 250);
 }
 
+// A claim ends unpaid only when the server itself says that it granted no such bonus; a failure keeps it.
+TEST_F(LostGiftAnswerTest, OnlyTheServersRefusalEndsAClaim) {
+    PlayWithoutTutorial();
+    const double coins = Coins();
+    const auto record = [this] { return Get<progress::ILocalPlayerProgressDataService>()->ProgressData(); };
+    record()->UnansweredClaims = {{.BonusId = 987'654, .Rewards = {{progress::BrimfieldRewardTypes::Coins, 1000}}}};
+    Get<progress::ILocalPlayerProgressDataService>()->SaveProgress();
+    for (const auto fault : {localserver::LocalServer::Fault::Fail, localserver::LocalServer::Fault::None}) {
+        Server->SetFault(fault, "/bonuses/v3/bonus/collect");
+        QuitAndPlayAgain();
+        RunFor(3);
+        Server->SetFault(localserver::LocalServer::Fault::None);
+        EXPECT_EQ(record()->UnansweredClaims.has_value(), fault != localserver::LocalServer::Fault::None);
+        EXPECT_EQ(Coins(), coins);
+    }
+}
+
 TEST_F(LobbyTest, ATileIsBoughtAndColouredAndItsStarUnlocksAMap) {
     PlayWithoutTutorial(11);
     Screenshot("1-overview");
