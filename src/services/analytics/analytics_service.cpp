@@ -85,16 +85,25 @@ Task<> AnalyticsService::Initialize(std::stop_token stopToken) {
     _os = platform::Device::OperatingSystem();
     _version = platform::Device::Current().ApplicationVersion;
     _idfa = frame::MurraAdIdentifierUtil::GetAdvertisingIdentifier();
-    FetchPublicIp();
     _manager =
         std::make_shared<AnalyticsManager>(static_cast<float>(_settings->Timeout), _settings->RetryAmount,
                                            kIsDebugBuild ? _settings->DebugEndPointUrl : _settings->ProdEndPointUrl);
     return CompletedTask();
 }
 
+// Asked for once, by the first event that needs it. Events are made only once the terms are accepted, but a launch
+// that finds them accepted may make one before it has said so.
+Task<std::string> AnalyticsService::PublicIp() {
+    if (!std::exchange(_ipAsked, true)) {
+        FetchPublicIp();
+    }
+    return _ip.GetTask();
+}
+
 Task<> AnalyticsService::FetchPublicIp() {
     std::string address;
     try {
+        co_await _gameSession->TermsAccepted();
         // Offline there is no page to ask, and nothing has gone wrong.
         if (!_settings->IpEchoUrl.empty()) {
             address = AddressIn(co_await _downloader->Download(_settings->IpEchoUrl, _stopToken));
@@ -153,7 +162,7 @@ Task<> AnalyticsService::CreateEventWithSuperProperties(std::shared_ptr<Analytic
         event->PlayerId = _gameSession->UserId();
         event->SessionID = _userModel->SessionIndex();
         event->Version = _version;
-        event->IP = co_await _ip.GetTask();
+        event->IP = co_await PublicIp();
         DescribeDevice(*event);
         DescribeProgress(*event);
         event->UserLocalTimestamp = UnixTimeText(DateTime::Now());
