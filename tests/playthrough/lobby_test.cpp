@@ -23,6 +23,7 @@
 #include "lobby/sharing/share_contract.h"
 #include "lobby/views/game_ui_manager_contract.h"
 #include "net/account/user_data_contract.h"
+#include "net/segments/segment_features_service.h"
 #include "platform/ad_network.h"
 #include "progress/economy/economy.h"
 #include "progress/models/game_model.h"
@@ -30,7 +31,6 @@
 #include "progress/record/player_progress_data.h"
 #include "progress/store/progress_data_service.h"
 #include "services/ads/energy_video_controllers.h"
-#include "startup/features/segment_features_service.h"
 #include "support/homestead_test.h"
 #include "support/player_test.h"
 #include "tiles/data/game_data.h"
@@ -371,12 +371,12 @@ TEST_F(LobbyTest, AnUnreadableLevelIsToldAndLeadsBackToTheOverview) {
 
 TEST_F(LobbyTest, OnlyTheFirstEntranceOfALaterMapBringsAnAd) {
     ServerSettings.Homestead = {};
-    struct EverySwitchOn : startup::ISegmentFeaturesService {
+    struct EverySwitchOn : net::ISegmentFeaturesService {
         bool IsFeatureActive(const std::string&) const override { return true; }
     };
     PlayWithoutTutorial(70);
-    Application().Unbind<startup::ISegmentFeaturesService>();
-    Application().Bind<startup::ISegmentFeaturesService>().To<EverySwitchOn>();
+    Application().Unbind<net::ISegmentFeaturesService>();
+    Application().Bind<net::ISegmentFeaturesService>().To<EverySwitchOn>();
     int ads = 0;
     Get<platform::AdNetwork>()->InterstitialAdOpenedEvent.Add(this, [&] { ++ads; });
 
@@ -448,12 +448,12 @@ TEST_F(LobbyTest, ASharedPhotoLastsUntilTheNextStart) {
 
 TEST_F(LobbyTest, TheNewMapRibbonWaitsForTheAdOfTheMapsEntrance) {
     ServerSettings.Homestead = {};
-    struct EverySwitchOn : startup::ISegmentFeaturesService {
+    struct EverySwitchOn : net::ISegmentFeaturesService {
         bool IsFeatureActive(const std::string&) const override { return true; }
     };
     PlayWithoutTutorial(70);
-    Application().Unbind<startup::ISegmentFeaturesService>();
-    Application().Bind<startup::ISegmentFeaturesService>().To<EverySwitchOn>();
+    Application().Unbind<net::ISegmentFeaturesService>();
+    Application().Bind<net::ISegmentFeaturesService>().To<EverySwitchOn>();
     Get<frame::ILocalStorage>()->SetData(MapUnlockedWidgetController::ViewedMapIdKey, std::string(kValley));
     int ads = 0;
     bool isAdUp = false;

@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "core/reward_model.h"
 #include "frame/logging/logger.h"
 #include "homestead/model/homestead_models_contract.h"
-#include "hud/rewardflight/reward_model.h"
 #include "net/bonuses/user_bonus_contract.h"
 #include "progress/store/progress_data_service.h"
 
@@ -74,7 +74,7 @@ void BonusClaims::Write() const {
 
 void BonusClaims::Pay(const progress::UnansweredClaim& claim) const {
     for (const auto& [type, amount] : claim.Rewards) {
-        const auto model = std::ranges::find(_models, static_cast<int>(type), &IAtoBRewardModel::RewardId);
+        const auto model = std::ranges::find(_models, static_cast<int>(type), &core::IAtoBRewardModel::RewardId);
         if (model != _models.end()) {
             (*model)->ApplyReward(static_cast<double>(amount));
         }
