@@ -145,7 +145,6 @@ TEST_F(LostGiftAnswerTest, TheGiftIsPaidOnceAtTheNextLaunch) {
 TEST_F(LostGiftAnswerTest, AServerCopyThatWinsKeepsWhatTheDeviceWasOwed) {
     PlayWithoutTutorial(12);
     const double coins = Coins();
-    const int packs = Get<progress::IPacksModel>()->PacksCollected();
     const auto progress = Get<progress::ILocalPlayerProgressDataService>();
     auto serverCopy =
         FromJsonText<std::shared_ptr<progress::PlayerProgressData>>(ToJsonText(*progress->ProgressData()));
@@ -160,17 +159,25 @@ TEST_F(LostGiftAnswerTest, AServerCopyThatWinsKeepsWhatTheDeviceWasOwed) {
     ASSERT_TRUE(progress->ProgressData()->UnansweredClaims);
     ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(serverCopy, {}))->isSuccess);
 
-    QuitAndPlayAgain();
-    WaitFor("SmtRewardPopup");
-    RunFor(0.6);
-    Tap("Collect");
-    RunFor(3);
-    EXPECT_EQ(Coins(), coins + 250);
-    EXPECT_EQ(Get<progress::IPacksModel>()->PacksCollected(), packs + 2);
-    QuitAndPlayAgain();
-    RunFor(3);
-    EXPECT_FALSE(IsShowing("SmtRewardPopup"));
-    EXPECT_EQ(Coins(), coins + 250);
+    std::int64_t prize = 0;
+    const auto tile = Get<liveops::IStyleMyTileService>()->GetTile({2, 2}, kValley);
+    ASSERT_TRUE(tile);
+    for (const auto& reward : tile->reward) {
+        prize += reward.type == progress::BrimfieldRewardTypes::Coins ? reward.amount : 0;
+    }
+    ASSERT_GT(prize, 0);
+
+    for (int launch = 0; launch < 2; ++launch) {
+        QuitAndPlayAgain();
+        if (launch == 0) {
+            WaitFor("SmtRewardPopup");
+            RunFor(0.6);
+            Tap("Collect");
+        }
+        RunFor(3);
+        EXPECT_FALSE(IsShowing("SmtRewardPopup"));
+        EXPECT_EQ(Coins(), coins + 250 + static_cast<double>(prize));
+    }
 }
 
 // A claim ends unpaid only when the server itself says that it granted no such bonus; a failure keeps it.

@@ -112,7 +112,7 @@ TEST_F(StartUpTest, NothingNamesTheDeviceOrThePlayerToTheServerBeforeTheTermsAre
     const auto afterAccept = take();
     EXPECT_THAT(naming(afterAccept, ids), IsSupersetOf({"POST /registration/register/android", "POST /auth/login",
                                                         "GET /voting/homestead-1/user-progress", "POST /push_logs"}));
-    EXPECT_THAT(afterAccept, Contains(Field(&localserver::Request::Path, "/ip")));
+    EXPECT_THAT(afterAccept, Contains(testing::Field(&localserver::Request::Path, "/ip")));
 }
 
 // The save, the device's identifiers and the server's journals name the player. Each file is the user's alone, and
