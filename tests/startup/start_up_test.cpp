@@ -99,11 +99,15 @@ TEST_F(StartUpTest, NothingNamesTheDeviceOrThePlayerToTheServerBeforeTheTermsAre
     const std::vector<std::string> ids = {platform::Device::Current().UniqueIdentifier(),
                                           frame::MurraAdIdentifierUtil::GetAdvertisingIdentifier()};
     ASSERT_THAT(ids, Each(SizeIs(Gt(8))));
+    const auto pathsOf = [](const std::vector<localserver::Request>& requests) {
+        std::vector<std::string> paths;
+        for (const auto& request : requests) {
+            paths.push_back(request.Method + " " + request.Path);
+        }
+        return paths;
+    };
     const auto beforeAccept = take();
-    std::vector<std::string> paths;
-    for (const auto& request : beforeAccept) {
-        paths.push_back(request.Method + " " + request.Path);
-    }
+    const auto paths = pathsOf(beforeAccept);
     EXPECT_THAT(naming(beforeAccept, ids), IsEmpty()) << "before Accept: " << testing::PrintToString(paths);
     EXPECT_THAT(paths, Each(Eq("GET /config/features.json")));
 
@@ -112,7 +116,7 @@ TEST_F(StartUpTest, NothingNamesTheDeviceOrThePlayerToTheServerBeforeTheTermsAre
     const auto afterAccept = take();
     EXPECT_THAT(naming(afterAccept, ids), IsSupersetOf({"POST /registration/register/android", "POST /auth/login",
                                                         "GET /voting/homestead-1/user-progress", "POST /push_logs"}));
-    EXPECT_THAT(afterAccept, Contains(testing::Field(&localserver::Request::Path, "/ip")));
+    EXPECT_THAT(pathsOf(afterAccept), Contains("GET /ip"));
 }
 
 // The save, the device's identifiers and the server's journals name the player. Each file is the user's alone, and
