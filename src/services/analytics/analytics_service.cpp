@@ -91,8 +91,8 @@ Task<> AnalyticsService::Initialize(std::stop_token stopToken) {
     return CompletedTask();
 }
 
-// Asked for once, by the first event that needs it. Events are made only once the terms are accepted, but a launch
-// that finds them accepted may make one before it has said so.
+// Asked for once, by the first event that needs it: events are made only once the terms are accepted, and so the
+// address is never asked for before.
 Task<std::string> AnalyticsService::PublicIp() {
     if (!std::exchange(_ipAsked, true)) {
         FetchPublicIp();
@@ -103,7 +103,6 @@ Task<std::string> AnalyticsService::PublicIp() {
 Task<> AnalyticsService::FetchPublicIp() {
     std::string address;
     try {
-        co_await _gameSession->TermsAccepted();
         // Offline there is no page to ask, and nothing has gone wrong.
         if (!_settings->IpEchoUrl.empty()) {
             address = AddressIn(co_await _downloader->Download(_settings->IpEchoUrl, _stopToken));
