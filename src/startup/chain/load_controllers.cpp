@@ -1,5 +1,7 @@
 #include "startup/chain/load_controllers.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/scene_index.h"
@@ -47,12 +49,45 @@ Task<> LoadUserDataController::Run() {
     if (serverWins) {
         Logger.Warn("Rewrite user progress with data from server.");
     }
+    const bool carried = serverWins && CarryOverWhatIsOwed(*local, *reply->userData);
     _progressService->UpdateProgress(serverWins ? reply->userData : local, serverWins);
+    if (carried) {
+        _progressService->SaveProgress();
+        _progressService->FlushProgress();
+    }
     if (_progressService->IsFirstLaunch()) {
         GrantFirstLaunchEnergy();
     }
     _economicService->InitLegacyEconomic();
     Complete();
+}
+
+// The server's copy may have been written before a claim left or a prize fell due; the device alone still knows of
+// them. A claim is safe to send again: the server answers one that it has carried out with the same receipt.
+bool LoadUserDataController::CarryOverWhatIsOwed(const progress::PlayerProgressData& device,
+                                                 progress::PlayerProgressData& server) {
+    bool carried = false;
+    for (const auto& claim : device.UnansweredClaims.value_or(std::vector<progress::UnansweredClaim>())) {
+        auto& claims = server.UnansweredClaims ? *server.UnansweredClaims : server.UnansweredClaims.emplace();
+        if (std::ranges::find(claims, claim.BonusId, &progress::UnansweredClaim::BonusId) == claims.end()) {
+            claims.push_back(claim);
+            carried = true;
+        }
+    }
+    if (server.UnansweredClaims && server.UnansweredClaims->empty()) {
+        server.UnansweredClaims.reset();
+    }
+    auto& owed = server.SmtProgressData.OwedTileRewards;
+    for (const auto& tile : device.SmtProgressData.OwedTileRewards) {
+        if (std::ranges::find(owed, tile) == owed.end()) {
+            owed.push_back(tile);
+            carried = true;
+        }
+    }
+    if (carried) {
+        Logger.Info("Keep what this device was still owed over the server's copy.");
+    }
+    return carried;
 }
 
 void LoadUserDataController::GrantFirstLaunchEnergy() {
