@@ -11,12 +11,12 @@
 
 #include "engine/time/clock.h"
 #include "homestead/model/homestead_models_contract.h"
+#include "net/account/game_session.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "progress/record/player_progress_data.h"
 #include "progress/store/progress_data_service.h"
 #include "session.h"
-#include "startup/game_session.h"
 #include "tiles/builder/tile_builder_data.h"
 #include "tiles/data/game_data.h"
 #include "tiles/data/map_data.h"
@@ -74,7 +74,7 @@ std::int64_t Progress(const Session& game) {
 [[noreturn]] void ColourUntilKilled(const std::filesystem::path& folder) {
     // Every other save begins on a mission's ground, which is over after a few moves.
     if (!std::filesystem::exists(folder / "ground-done") && folder.filename().string().back() % 2 == 0) {
-        std::ofstream(folder / "ground-done");
+        const std::ofstream marker(folder / "ground-done");
         ColourMissionGround(folder);
     }
     Journal journal(folder);
@@ -312,7 +312,7 @@ public:
 // each gift is paid exactly once, and is noted only when no claim is waiting for its answer.
 std::int64_t PacksNotFromGifts(Session& game) {
     std::int64_t packs = game.Get<progress::IPacksModel>()->PacksCollected();
-    const auto userId = std::stoll(game.Get<startup::GameSession>()->UserId().value());
+    const auto userId = std::stoll(game.Get<net::GameSession>()->UserId().value());
     for (const auto& units : game.Server().CollectedBonuses(userId)) {
         for (const auto& unit : units) {
             packs -= unit["skuId"] == kPacksSku ? unit["skuData"]["amount"].get<std::int64_t>() : 0;
@@ -342,7 +342,7 @@ bool IsClaimWaiting(const Session& game) {
     };
     game.RunFor(1.5);
     noteWhenSettled();
-    const auto userId = std::stoll(game.Get<startup::GameSession>()->UserId().value());
+    const auto userId = std::stoll(game.Get<net::GameSession>()->UserId().value());
     while (true) {
         game.Server().GrantBonus(userId, {29, Json::array({{{"skuId", kPacksSku}, {"skuData", {{"amount", 1}}}}})});
         game.OpenMap("Willow Valley");

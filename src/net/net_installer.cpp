@@ -54,7 +54,7 @@ void InstallNetworkEntities(Container& container) {
 }
 
 void InstallAuthService(Container& container) {
-    container.BindSelf<startup::GameSession>();
+    container.BindSelf<net::GameSession>();
     container.Bind<IAuthenticationApi>().To<AuthenticationApi>();
     container.Bind<IPlayerDataApi>().To<PlayerDataApi>();
     container.BindSelf<AndroidRegisterRequestFactory>();

@@ -9,8 +9,8 @@
 #include "hud/popups/update_popup_controller.h"
 #include "liveops/stylemytile/style_my_tile_contract.h"
 #include "lobby/flow/lobby_events.h"
+#include "net/http/remote_downloader.h"
 #include "platform/device.h"
-#include "startup/services/remote_downloader.h"
 #include "tiles/data/map_data.h"
 #include "tiles/render/tile_image_provider_contract.h"
 
@@ -96,20 +96,20 @@ TEST_F(PopupsTest, PopupsThatOpenByThemselvesTakeTurnsOnTheScreen) {
 
 TEST_F(PopupsTest, AUserIdCannotAddToTheSupportLink) {
     const auto token = "h." + codec::ToBase64Url(R"({"userId":"7&admin=yes #","sessionId":"1","exp":1})") + ".s";
-    Session->UpdateUserSession(startup::UserSession{token});
+    Session->UpdateUserSession(net::UserSession{token});
 
     EXPECT_THAT(SupportLink(*Application().Resolve<net::CommunicationSettings>(), *Session),
                 EndsWith("&user=7%26admin%3Dyes%20%23"));
 }
 
-struct FakeDownloader : startup::IRemoteDownloader {
+struct FakeDownloader : net::IRemoteDownloader {
     Task<std::string> Download(std::string, std::stop_token) override { return FromResult(Body); }
     std::string Body;
 };
 
 TEST_F(PopupsTest, OnlyANewerStoreVersionShowsTheUpdatePopup) {
     InstallUpdatePopup(Scene());
-    const auto downloader = Provide<FakeDownloader, startup::IRemoteDownloader>();
+    const auto downloader = Provide<FakeDownloader, net::IRemoteDownloader>();
     platform::Device::Current().ApplicationVersion = "1.9.5";
     for (const auto* body : {R"({"Android":"1.9.5"})", R"({"Android":"soon"})", "{}", "<html>"}) {
         downloader->Body = body;
@@ -127,7 +127,7 @@ TEST_F(PopupsTest, OnlyANewerStoreVersionShowsTheUpdatePopup) {
 
 struct Invitation : BaseCrmPopupController {
     Invitation(std::shared_ptr<IAudioManager> audio, std::shared_ptr<ICrmPopup> popup,
-               std::shared_ptr<frame::ILocalStorage> storage, std::shared_ptr<startup::GameSession> session)
+               std::shared_ptr<frame::ILocalStorage> storage, std::shared_ptr<net::GameSession> session)
         : BaseCrmPopupController(audio, popup, storage, session) {}
 
     void SetDescription() override { Popup->SetDescriptions("Style a tile your own way!"); }
@@ -136,15 +136,14 @@ struct Invitation : BaseCrmPopupController {
 
 TEST_F(PopupsTest, AnInvitationComesBackUntilItIsAccepted) {
     Application().BindPerRequest<Invitation>();
-    Session->SetFeatures({startup::GameFeature::StyleMyTile});
+    Session->SetFeatures({core::GameFeature::StyleMyTile});
     for (const auto* button : {"close", "Play now"}) {
-        const auto invitation = Root().CreateAndAddController<Invitation>(startup::GameFeature::StyleMyTile);
+        const auto invitation = Root().CreateAndAddController<Invitation>(core::GameFeature::StyleMyTile);
         Press(button, "play-now");
         Await(invitation);
     }
 
-    EXPECT_FALSE(
-        Await(Root().CreateAndAddController<Invitation>(startup::GameFeature::StyleMyTile)).Result().Submitted);
+    EXPECT_FALSE(Await(Root().CreateAndAddController<Invitation>(core::GameFeature::StyleMyTile)).Result().Submitted);
     EXPECT_TRUE(Progress.Storage->GetData<bool>("CrmPopup_PlayNowAccept_StyleMyTile"));
 }
 

@@ -9,11 +9,11 @@ namespace {
 using namespace testing;
 using enum progress::BrimfieldRewardTypes;
 
-struct Purse : IAtoBRewardModel {
+struct Purse : core::IAtoBRewardModel {
     int RewardId() const override { return static_cast<int>(Coins); }
     void ApplyReward(double amount) override { Balance += amount; }
     double GetRewardedResourceValue() const override { return Balance; }
-    void Applied(const AtoBRewardData&) override { ++Landings; }
+    void Applied(const core::AtoBRewardData&) override { ++Landings; }
 
     double Balance = 100;
     int Landings = 0;
@@ -42,7 +42,7 @@ protected:
     }
     static auto Copies() { return Scenes::World().GetAllInChildren<AtoBItem>(); }
 
-    const std::shared_ptr<Purse> _purse = Provide<Purse, IAtoBRewardModel>();
+    const std::shared_ptr<Purse> _purse = Provide<Purse, core::IAtoBRewardModel>();
     const std::shared_ptr<Counter> _counter = Provide<Counter, IAtoBRewardView>();
 };
 

@@ -33,7 +33,7 @@ TEST_F(StudioRoutinesTest, APauseReachesTheNestedWaitAndTheValueComesAfterComple
     Step();
     routine->Pause();
     RunFor(2);
-    EXPECT_EQ(wait->State(), YieldStateType::Paused);
+    EXPECT_EQ(wait->State(), frame::YieldStateType::Paused);
     EXPECT_EQ(trail, "");
 
     routine->Resume();
@@ -47,12 +47,12 @@ TEST_F(StudioRoutinesTest, AFailingRoutineKeepsItsErrorAndCostsItsNeighbourNoSte
     const auto counting = HelperSceneObject()->StartMurraRoutine(FiveAfter(std::make_shared<WaitForFrameCount>(3)));
 
     int frames = 0;
-    for (; counting->State() == YieldStateType::Running; ++frames) {
+    for (; counting->State() == frame::YieldStateType::Running; ++frames) {
         Step();
     }
 
     EXPECT_EQ(frames, 1 + 3 + 1 + 1);
-    EXPECT_EQ(failing->State(), YieldStateType::CaughtException);
+    EXPECT_EQ(failing->State(), frame::YieldStateType::CaughtException);
     EXPECT_THROW(failing->Value(), IOException);
     EXPECT_THAT(TakeConsoleErrors(), ElementsAre(HasSubstr("MuYieldInstruction<int>: Tried accessing value")));
 }
@@ -62,7 +62,7 @@ TEST_F(StudioRoutinesTest, AnAnimationWaitLastsExactlyAsLongAsTheClipPlays) {
     player->AddClip("open", {.Length = 1});
     WaitForAnimationStopPlaying idle(player);
     EXPECT_FALSE(idle.Advance());
-    EXPECT_EQ(idle.State(), YieldStateType::Finished);
+    EXPECT_EQ(idle.State(), frame::YieldStateType::Finished);
 
     player->Play("open");
     WaitForAnimationStopPlaying playing(player);
@@ -72,7 +72,7 @@ TEST_F(StudioRoutinesTest, AnAnimationWaitLastsExactlyAsLongAsTheClipPlays) {
     }
     EXPECT_EQ(steps, 4);
     EXPECT_FALSE(player->IsPlaying());
-    EXPECT_EQ(playing.State(), YieldStateType::Finished);
+    EXPECT_EQ(playing.State(), frame::YieldStateType::Finished);
 }
 
 TEST_F(StudioRoutinesTest, AWorkerThatOutlivesItsTimeOutSettlesNothing) {

@@ -21,7 +21,7 @@ protected:
         LogIn();
     }
 
-    std::shared_ptr<startup::GameSession> Session() { return The<startup::GameSession>(); }
+    std::shared_ptr<net::GameSession> Session() { return The<net::GameSession>(); }
 
     std::shared_ptr<SetPlayerDataResponse> Save(int stars) {
         const auto record = std::make_shared<progress::PlayerProgressData>();

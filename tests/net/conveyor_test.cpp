@@ -165,7 +165,7 @@ TEST_F(ConveyorTest, TheExpiredSessionStepLogsInAndStillFails) {
     }
     const auto response = Await(conveyor->MakeRawRequest<Count>(Address(), Sending(Count())));
     EXPECT_TRUE(IsAuthError(response.Error()));
-    EXPECT_EQ(The<startup::GameSession>()->UserSession()->RefreshToken, "new");
+    EXPECT_EQ(The<net::GameSession>()->UserSession()->RefreshToken, "new");
 }
 
 TEST_F(ConveyorTest, TextIsDecodedByItsCharsetOrItsByteOrderMark) {

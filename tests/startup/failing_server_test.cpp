@@ -1,6 +1,6 @@
+#include "core/scene_index.h"
+#include "net/account/game_session.h"
 #include "progress/models/resource_models.h"
-#include "startup/game_session.h"
-#include "startup/scene_index.h"
 #include "support/game_test.h"
 #include "support/scripted_server.h"
 
@@ -21,7 +21,7 @@ protected:
     }
 
     static bool IsPlaying() {
-        return Scenes::IsLoaded(SceneIndex::Base) && !Scenes::IsLoaded(SceneIndex::Loader) &&
+        return Scenes::IsLoaded(core::SceneIndex::Base) && !Scenes::IsLoaded(core::SceneIndex::Loader) &&
                !IsShowing("LoadingScreenView");
     }
 
@@ -32,7 +32,7 @@ protected:
         RunFor(secondsOnTheTerms);
         Tap("Accept");
         ASSERT_TRUE(RunUntil(IsPlaying, 15));
-        EXPECT_EQ(Get<GameSession>()->UserId(), "-1");                 // The placeholder of a player without a login.
+        EXPECT_EQ(Get<net::GameSession>()->UserId(), "-1");            // The placeholder of a player without a login.
         EXPECT_GT(Get<progress::IPacksModel>()->PacksCollected(), 0);  // The start energy, as offline.
     }
 
@@ -80,11 +80,12 @@ TEST_F(FailingServerTest, AServerThatStallsCostsALaunchOneTimeOut) {
     test::StallingServer server;
     ServerUrl = server.BaseUrl();
     WaitsForWorkers = false;
-    // Reports and log batches go out on their own, and hold nobody up.
+    // Reports, the address that they carry and log batches go out on their own, and hold nobody up.
     const auto gameCalls = [&server] {
         auto requests = server.Requests();
         std::erase_if(requests, [](const std::string& request) {
-            return request.find("/analytics/") != std::string::npos || request.ends_with("/push_logs");
+            return request.find("/analytics/") != std::string::npos || request.ends_with("/push_logs") ||
+                   request == "GET /ip";
         });
         return requests;
     };
@@ -96,7 +97,7 @@ TEST_F(FailingServerTest, AServerThatStallsCostsALaunchOneTimeOut) {
     PlayAgain();
     EXPECT_THAT(gameCalls(), SizeIs(3));
     EXPECT_EQ(gameCalls().back(), "GET /config/features.json");
-    EXPECT_EQ(Get<GameSession>()->UserId(), "-1");
+    EXPECT_EQ(Get<net::GameSession>()->UserId(), "-1");
 }
 
 }  // namespace

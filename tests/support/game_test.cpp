@@ -1,11 +1,11 @@
 #include "support/game_test.h"
 
+#include "core/scene_index.h"
 #include "frame/controllers/scene_context.h"
 #include "frame/local_storage.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "startup/game.h"
-#include "startup/scene_index.h"
 #include "tiles/data/game_data.h"
 
 namespace brim::test {
@@ -60,7 +60,7 @@ void GameTest::Launch() {
 
 void GameTest::RunToMainScene() {
     const auto isUp = [] {
-        return Scenes::IsLoaded(startup::SceneIndex::Base) && !Scenes::IsLoaded(startup::SceneIndex::Loader) &&
+        return Scenes::IsLoaded(core::SceneIndex::Base) && !Scenes::IsLoaded(core::SceneIndex::Loader) &&
                !IsShowing("LoadingScreenView");
     };
     if (RunUntil([&] { return isUp() || IsShowing("TermsPopup"); }) && !isUp()) {

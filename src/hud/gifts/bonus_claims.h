@@ -3,6 +3,10 @@
 #include "engine/async/task.h"
 #include "progress/record/player_progress_data.h"
 
+namespace brim::core {
+class IAtoBRewardModel;
+}
+
 namespace brim::homestead {
 class IHomesteadFreeCardsModel;
 }
@@ -17,11 +21,10 @@ class ILocalPlayerProgressDataService;
 
 namespace brim::hud {
 
-class IAtoBRewardModel;
-
 // Collects bonuses on the server so that each is paid exactly once, whatever becomes of the answer. A claim is written
 // down before it leaves, and forgotten in the write that pays it. One that got no answer is sent again by `Settle`:
-// the server answers a bonus that it has already given out with the same receipt.
+// the server answers a bonus that it has already given out with the same receipt. A claim that the server refuses,
+// as a bonus that it never granted to this player, is forgotten unpaid.
 class IBonusClaims {
 public:
     virtual ~IBonusClaims() = default;
@@ -39,7 +42,7 @@ public:
     // The cards come with the rewards of a vote, and so only where Homestead is installed.
     BonusClaims(std::shared_ptr<net::IUserBonusService> bonuses,
                 std::shared_ptr<progress::ILocalPlayerProgressDataService> progress,
-                std::vector<std::shared_ptr<IAtoBRewardModel>> models,
+                std::vector<std::shared_ptr<core::IAtoBRewardModel>> models,
                 std::vector<std::shared_ptr<homestead::IHomesteadFreeCardsModel>> cards)
         : _bonuses(std::move(bonuses)),
           _progress(std::move(progress)),
@@ -57,7 +60,7 @@ private:
 
     const std::shared_ptr<net::IUserBonusService> _bonuses;
     const std::shared_ptr<progress::ILocalPlayerProgressDataService> _progress;
-    const std::vector<std::shared_ptr<IAtoBRewardModel>> _models;
+    const std::vector<std::shared_ptr<core::IAtoBRewardModel>> _models;
     const std::vector<std::shared_ptr<homestead::IHomesteadFreeCardsModel>> _cards;
 };
 

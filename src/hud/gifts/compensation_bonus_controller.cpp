@@ -98,7 +98,7 @@ Task<> CompensationBonusController::ShowRewardAnimations(Rewards rewards, Vec3 s
 void CompensationBonusController::ShowCredited(const Rewards& rewards) const {
     for (const auto& [type, amount] : rewards) {
         const int id = static_cast<int>(type);
-        const auto model = std::ranges::find(_models, id, &IAtoBRewardModel::RewardId);
+        const auto model = std::ranges::find(_models, id, &core::IAtoBRewardModel::RewardId);
         if (model == _models.end()) {
             continue;
         }

@@ -13,11 +13,14 @@ class IUserBonusService;
 struct UserBonusSkuUnitDto;
 }  // namespace brim::net
 
+namespace brim::core {
+class IAtoBRewardModel;
+}
+
 namespace brim::hud {
 
 class AtoBHelper;
 class IBonusClaims;
-class IAtoBRewardModel;
 class IAtoBRewardView;
 struct CompensationBonusPopupDto;
 enum class CombinationSkuId;
@@ -28,7 +31,7 @@ class CompensationBonusController final : public frame::ControllerWithUnitResult
 public:
     CompensationBonusController(std::shared_ptr<net::IUserBonusService> bonuses, std::shared_ptr<IBonusClaims> claims,
                                 std::shared_ptr<const AtoBHelper> flights,
-                                std::vector<std::shared_ptr<IAtoBRewardModel>> models,
+                                std::vector<std::shared_ptr<core::IAtoBRewardModel>> models,
                                 std::vector<std::shared_ptr<IAtoBRewardView>> counters,
                                 std::shared_ptr<homestead::IHomesteadService> homestead)
         : _bonuses(std::move(bonuses)),
@@ -56,7 +59,7 @@ private:
     const std::shared_ptr<net::IUserBonusService> _bonuses;
     const std::shared_ptr<IBonusClaims> _claims;
     const std::shared_ptr<const AtoBHelper> _flights;
-    const std::vector<std::shared_ptr<IAtoBRewardModel>> _models;
+    const std::vector<std::shared_ptr<core::IAtoBRewardModel>> _models;
     const std::vector<std::shared_ptr<IAtoBRewardView>> _counters;
     const std::shared_ptr<homestead::IHomesteadService> _homestead;
 };

@@ -9,13 +9,14 @@
 namespace brim::hud {
 namespace {
 
-std::shared_ptr<IAtoBRewardModel> ModelFor(const std::vector<std::shared_ptr<IAtoBRewardModel>>& models, int rewardId) {
-    const auto found = std::ranges::find(models, rewardId, &IAtoBRewardModel::RewardId);
+std::shared_ptr<core::IAtoBRewardModel> ModelFor(const std::vector<std::shared_ptr<core::IAtoBRewardModel>>& models,
+                                                 int rewardId) {
+    const auto found = std::ranges::find(models, rewardId, &core::IAtoBRewardModel::RewardId);
     return found == models.end() ? nullptr : *found;
 }
 
 // Every counter of the type, showing or not: a hidden one would otherwise come back with the old balance.
-void ShowOnCounters(const std::vector<std::shared_ptr<IAtoBRewardView>>& views, const IAtoBRewardModel& model) {
+void ShowOnCounters(const std::vector<std::shared_ptr<IAtoBRewardView>>& views, const core::IAtoBRewardModel& model) {
     const double shown = RewardsInFlight::Current().Shown(model.RewardId(), model.GetRewardedResourceValue());
     for (const auto& view : views) {
         if (view->RewardId() == model.RewardId()) {
@@ -46,7 +47,7 @@ bool MainAtoBRewardController::HandleEvent(const frame::ControllerEvent& event) 
         FailOnError(Launch(*launch->AtoBRewardData));
         return true;
     }
-    const auto* own = std::get_if<AtoBRewardData>(&_reward);
+    const auto* own = std::get_if<core::AtoBRewardData>(&_reward);
     if (launch && own && launch->AtoBLaunchData && launch->AtoBLaunchData->Id == own->Id) {
         FailOnError(
             Launch({own->Amount, own->MotionData, own->Id, launch->AtoBLaunchData->InputPointA, own->MovingObject}));
@@ -55,11 +56,11 @@ bool MainAtoBRewardController::HandleEvent(const frame::ControllerEvent& event) 
     return false;
 }
 
-const RewardData& MainAtoBRewardController::Reward() const {
-    return std::visit([](const RewardData& reward) -> const RewardData& { return reward; }, _reward);
+const core::RewardData& MainAtoBRewardController::Reward() const {
+    return std::visit([](const core::RewardData& reward) -> const core::RewardData& { return reward; }, _reward);
 }
 
-Task<> MainAtoBRewardController::Launch(AtoBRewardData flight) {
+Task<> MainAtoBRewardController::Launch(core::AtoBRewardData flight) {
     // The flight holds the reward back from here, and gives it to the counter as it lands.
     _unlaunched.reset();
     co_await CreateAndAddController<LaunchAtoBRewardController>(std::move(flight));

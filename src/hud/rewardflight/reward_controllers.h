@@ -18,10 +18,11 @@ namespace brim::hud {
 //
 // Crediting first keeps the balance right whatever happens to the animation; until the launch the counters of the
 // type hold the reward back, and a reward that never flies is shown when the controller stops.
-class MainAtoBRewardController final : public frame::ControllerWithUnitResult,
-                                       public frame::IControllerArgsProvider<std::variant<RewardData, AtoBRewardData>> {
+class MainAtoBRewardController final
+    : public frame::ControllerWithUnitResult,
+      public frame::IControllerArgsProvider<std::variant<core::RewardData, core::AtoBRewardData>> {
 public:
-    MainAtoBRewardController(std::vector<std::shared_ptr<IAtoBRewardModel>> models,
+    MainAtoBRewardController(std::vector<std::shared_ptr<core::IAtoBRewardModel>> models,
                              std::vector<std::shared_ptr<IAtoBRewardView>> views)
         : _models(std::move(models)), _views(std::move(views)) {}
 
@@ -33,30 +34,30 @@ protected:
     bool HandleEvent(const frame::ControllerEvent& event) override;
 
 private:
-    const RewardData& Reward() const;
-    Task<> Launch(AtoBRewardData flight);
+    const core::RewardData& Reward() const;
+    Task<> Launch(core::AtoBRewardData flight);
 
-    const std::vector<std::shared_ptr<IAtoBRewardModel>> _models;
+    const std::vector<std::shared_ptr<core::IAtoBRewardModel>> _models;
     const std::vector<std::shared_ptr<IAtoBRewardView>> _views;
-    Args _reward = RewardData(0, static_cast<int>(progress::BrimfieldRewardTypes::None));
+    Args _reward = core::RewardData(0, static_cast<int>(progress::BrimfieldRewardTypes::None));
     std::optional<RewardsInFlight::Hold> _unlaunched;
 };
 
 // Credits a reward without telling its counter, and completes at once.
 class SilentApplyRewardController final : public frame::ControllerWithUnitResult,
-                                          public frame::IControllerArgsProvider<RewardData> {
+                                          public frame::IControllerArgsProvider<core::RewardData> {
 public:
-    explicit SilentApplyRewardController(std::vector<std::shared_ptr<IAtoBRewardModel>> models)
+    explicit SilentApplyRewardController(std::vector<std::shared_ptr<core::IAtoBRewardModel>> models)
         : _models(std::move(models)) {}
 
-    void SetArg(RewardData reward) override { _reward = reward; }
+    void SetArg(core::RewardData reward) override { _reward = reward; }
 
 protected:
     void OnStart() override;
 
 private:
-    const std::vector<std::shared_ptr<IAtoBRewardModel>> _models;
-    std::optional<RewardData> _reward;
+    const std::vector<std::shared_ptr<core::IAtoBRewardModel>> _models;
+    std::optional<core::RewardData> _reward;
 };
 
 // What a counter shows as the copies of one flight land. A step that was rounded up overshoots before the end.
@@ -77,15 +78,15 @@ private:
 // Flies a reward that is already credited to its counter, which counts up as the copies land. Until they have landed,
 // every counter of the type holds back what is still on its way.
 class LaunchAtoBRewardController final : public frame::ControllerWithUnitResult,
-                                         public frame::IControllerArgsProvider<AtoBRewardData> {
+                                         public frame::IControllerArgsProvider<core::AtoBRewardData> {
 public:
     static constexpr int MaximumRewardParticles = 5;
 
-    LaunchAtoBRewardController(std::vector<std::shared_ptr<IAtoBRewardModel>> models,
+    LaunchAtoBRewardController(std::vector<std::shared_ptr<core::IAtoBRewardModel>> models,
                                std::vector<std::shared_ptr<IAtoBRewardView>> views)
         : _models(std::move(models)), _views(std::move(views)) {}
 
-    void SetArg(AtoBRewardData reward) override { _reward = std::move(reward); }
+    void SetArg(core::AtoBRewardData reward) override { _reward = std::move(reward); }
 
 protected:
     void OnStart() override { FailOnError(Run()); }
@@ -99,10 +100,10 @@ private:
     void OnCompleteAllItems();
     void ReportApplied();
 
-    const std::vector<std::shared_ptr<IAtoBRewardModel>> _models;
+    const std::vector<std::shared_ptr<core::IAtoBRewardModel>> _models;
     const std::vector<std::shared_ptr<IAtoBRewardView>> _views;
-    std::optional<AtoBRewardData> _reward;
-    std::shared_ptr<IAtoBRewardModel> _model;
+    std::optional<core::AtoBRewardData> _reward;
+    std::shared_ptr<core::IAtoBRewardModel> _model;
     std::shared_ptr<IAtoBRewardView> _view;
     RewardAnimationItem _counting;
     std::optional<RewardsInFlight::Hold> _notLanded;

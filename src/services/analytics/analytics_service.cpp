@@ -8,6 +8,8 @@
 #include "frame/text/time_text.h"
 #include "frame/tools/murra_ad_identifier_util.h"
 #include "liveops/analytics/analytics_for_campaign.h"
+#include "net/account/game_session.h"
+#include "net/http/remote_downloader.h"
 #include "platform/device.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
@@ -15,8 +17,6 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/analytics_settings.h"
 #include "services/analytics/attribution_service.h"
-#include "startup/game_session.h"
-#include "startup/services/remote_downloader.h"
 
 namespace brim::services {
 namespace {
@@ -65,8 +65,8 @@ AnalyticsService::AnalyticsService(
     std::shared_ptr<progress::IUserModel> userModel, std::shared_ptr<progress::IStarsModel> starsModel,
     std::shared_ptr<progress::ICoinsModel> coinsModel, std::shared_ptr<progress::IPacksModel> packsModel,
     std::shared_ptr<IAppsFlyerService> attribution, std::shared_ptr<progress::IGameModel> gameModel,
-    std::shared_ptr<startup::GameSession> gameSession, std::shared_ptr<const AnalyticsSettings> settings,
-    std::shared_ptr<startup::IRemoteDownloader> downloader,
+    std::shared_ptr<net::GameSession> gameSession, std::shared_ptr<const AnalyticsSettings> settings,
+    std::shared_ptr<net::IRemoteDownloader> downloader,
     std::shared_ptr<liveops::IAnalyticsForCampaignsService> campaigns)
     : _userModel(std::move(userModel)),
       _starsModel(std::move(starsModel)),
@@ -85,11 +85,19 @@ Task<> AnalyticsService::Initialize(std::stop_token stopToken) {
     _os = platform::Device::OperatingSystem();
     _version = platform::Device::Current().ApplicationVersion;
     _idfa = frame::MurraAdIdentifierUtil::GetAdvertisingIdentifier();
-    FetchPublicIp();
     _manager =
         std::make_shared<AnalyticsManager>(static_cast<float>(_settings->Timeout), _settings->RetryAmount,
                                            kIsDebugBuild ? _settings->DebugEndPointUrl : _settings->ProdEndPointUrl);
     return CompletedTask();
+}
+
+// Asked for once, by the first event that needs it: events are made only once the terms are accepted, and so the
+// address is never asked for before.
+Task<std::string> AnalyticsService::PublicIp() {
+    if (!std::exchange(_ipAsked, true)) {
+        FetchPublicIp();
+    }
+    return _ip.GetTask();
 }
 
 Task<> AnalyticsService::FetchPublicIp() {
@@ -153,7 +161,7 @@ Task<> AnalyticsService::CreateEventWithSuperProperties(std::shared_ptr<Analytic
         event->PlayerId = _gameSession->UserId();
         event->SessionID = _userModel->SessionIndex();
         event->Version = _version;
-        event->IP = co_await _ip.GetTask();
+        event->IP = co_await PublicIp();
         DescribeDevice(*event);
         DescribeProgress(*event);
         event->UserLocalTimestamp = UnixTimeText(DateTime::Now());

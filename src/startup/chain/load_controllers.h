@@ -10,10 +10,9 @@ class IEconomicService;
 class ILocalPlayerProgressDataService;
 class IPacksModel;
 struct GameResourcesConfig;
-}  // namespace brim::progress
-namespace brim::progress {
+struct PlayerProgressData;
 class IGameModel;
-}
+}  // namespace brim::progress
 namespace brim::services {
 class IAnalyticsService;
 }
@@ -39,7 +38,8 @@ private:
     const std::shared_ptr<progress::IGameModel> _gameModel;
 };
 
-// Takes the server's copy of the progress if it has seen more saves than ours, and gives a new player energy.
+// Takes the server's copy of the progress if it has seen more saves than ours, keeping the claims and prizes that only
+// ours still owes, and gives a new player energy.
 class LoadUserDataController final : public frame::ControllerWithUnitResult {
 public:
     LoadUserDataController(std::shared_ptr<net::IUserDataService> userDataService,
@@ -54,6 +54,8 @@ protected:
 
 private:
     Task<> Run();
+    // True when the server's copy lacked a claim or a prize that the device's record still holds, and now has it.
+    bool CarryOverWhatIsOwed(const progress::PlayerProgressData& device, progress::PlayerProgressData& server);
     void GrantFirstLaunchEnergy();
 
     const std::shared_ptr<net::IUserDataService> _userDataService;

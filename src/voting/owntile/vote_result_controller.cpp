@@ -34,7 +34,7 @@ HomesteadVoteResultController::HomesteadVoteResultController(
     std::shared_ptr<VoteTileStage> stage, std::shared_ptr<IVotingResultView> view,
     std::shared_ptr<IVoteResultBackgroundView> background,
     std::shared_ptr<homestead::IHomesteadInventoryModel> inventory,
-    std::shared_ptr<homestead::IHomesteadCurrencyModel> tokens, std::shared_ptr<startup::ISpinnerScreenView> spinner,
+    std::shared_ptr<homestead::IHomesteadCurrencyModel> tokens, std::shared_ptr<hud::ISpinnerScreenView> spinner,
     std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<const hud::AtoBHelper> flights)
     : HomesteadVoteTileScreenBaseController(std::move(homestead), std::move(voting), std::move(stage), view,
                                             std::move(background)),
@@ -166,7 +166,7 @@ progress::UnansweredClaim HomesteadVoteResultController::ClaimOf() const {
 Task<> HomesteadVoteResultController::FlyRewards() {
     _audio->PlaySound(VoteAudioMap::ClaimVote);
     // Credited already: the flights only count the counters up. Coins go first, then packs, then tokens.
-    std::vector<hud::AtoBRewardData> planned;
+    std::vector<core::AtoBRewardData> planned;
     for (const auto& unit : _rewardData->skuUnits) {
         if (const auto [type, amount] = BalanceOf(unit, *_voting); amount > 0) {
             planned.push_back(_flights->GetInitData(amount, type));

@@ -7,7 +7,7 @@ namespace brim::hud {
 class AtoBHelper;
 class IAudioManager;
 }  // namespace brim::hud
-namespace brim::startup {
+namespace brim::hud {
 class ISpinnerScreenView;
 }
 
@@ -23,7 +23,7 @@ public:
                                   std::shared_ptr<IVoteResultBackgroundView> background,
                                   std::shared_ptr<homestead::IHomesteadInventoryModel> inventory,
                                   std::shared_ptr<homestead::IHomesteadCurrencyModel> tokens,
-                                  std::shared_ptr<startup::ISpinnerScreenView> spinner,
+                                  std::shared_ptr<hud::ISpinnerScreenView> spinner,
                                   std::shared_ptr<hud::IAudioManager> audio,
                                   std::shared_ptr<const hud::AtoBHelper> flights);
 
@@ -44,7 +44,7 @@ private:
     const std::shared_ptr<IVotingResultView> _view;
     const std::shared_ptr<homestead::IHomesteadInventoryModel> _inventory;
     const std::shared_ptr<homestead::IHomesteadCurrencyModel> _tokens;
-    const std::shared_ptr<startup::ISpinnerScreenView> _spinner;
+    const std::shared_ptr<hud::ISpinnerScreenView> _spinner;
     const std::shared_ptr<hud::IAudioManager> _audio;
     const std::shared_ptr<const hud::AtoBHelper> _flights;
     std::optional<VotingBonus> _rewardData;
