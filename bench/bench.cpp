@@ -21,9 +21,13 @@ namespace {
 using Pace = Session::Pace;
 using Cost = Session::FrameCost;
 
+// The goals of the main thread, on every line; the rasteriser's own share of a whole frame aside.
+constexpr double kMainThread99th = 2;
+constexpr double kLongestMainThread = 8;
+
 class Report {
 public:
-    Report() { fmt::print("{:<66}{:>10}{:>10}{:>10}\n", "", "figure", "baseline", "target"); }
+    Report() { fmt::print("{:<66}{:>10}{:>10}{:>10}\n", "", "figure", "baseline", "goal"); }
 
     void Add(std::string_view work, double figure, std::optional<double> baseline, double target) {
         _missed = _missed || figure > target;
@@ -124,7 +128,8 @@ void MeasureMap(Session& game, Report& report) {
     game.Frames.clear();
     Circle(game, {220, 260}, 600);
     game.OnFrame = nullptr;
-    report.Add("Main thread while panning, 99th percentile (ms)", Percentile(game.Frames, &Cost::Game, 0.99), {}, 4);
+    report.Add("Main thread while panning, 99th percentile (ms)", Percentile(game.Frames, &Cost::Game, 0.99), {},
+               kMainThread99th);
     const double bareFrame = Percentile(bare, &Cost::Whole, 0.5);
     report.Add("A whole frame while panning, median (ms)", Percentile(game.Frames, &Cost::Whole, 0.5), bareFrame,
                bareFrame * 1.5);
@@ -140,9 +145,11 @@ void MeasureTile(Session& game, Report& report) {
     game.Frames.clear();
     game.MakeTileMove();
     Circle(game, {200, 110}, 400);
-    report.Add("Main thread while sliding, 99th percentile (ms)", Percentile(game.Frames, &Cost::Game, 0.99), {}, 4);
+    report.Add("Main thread while sliding, 99th percentile (ms)", Percentile(game.Frames, &Cost::Game, 0.99), {},
+               kMainThread99th);
     game.FinishTile();
-    report.Add("Longest frame while colouring, main thread (ms)", Percentile(game.Frames, &Cost::Game, 1), {}, 16);
+    report.Add("Longest frame while colouring, main thread (ms)", Percentile(game.Frames, &Cost::Game, 1), {},
+               kLongestMainThread);
     report.Add("Longest frame while colouring, with the rasteriser (ms)", Percentile(game.Frames, &Cost::Whole, 1), {},
                16);
     game.DismissPopups();
@@ -167,7 +174,7 @@ void MeasureGrowth(Session& game, Report& report) {
         return Mebibytes("VmRSS:");
     };
     const double warm = rounds(10);
-    report.Add("Growth over 200 rounds of map, tile, map (MiB)", rounds(200) - warm, {}, 5);
+    report.Add("Growth over 200 rounds of map, tile, map (MiB)", rounds(200) - warm, {}, 1);
 }
 
 // Gives the 99th percentile and the longest frame of the main thread, while `work` is done. The first frame drawn
@@ -178,9 +185,9 @@ void MeasureMainThread(Session& game, Report& report, std::string_view doing, co
     game.Frames.clear();
     work();
     report.Add(fmt::format("Main thread while {}, 99th percentile (ms)", doing),
-               Percentile(game.Frames, &Cost::Game, 0.99), {}, 4);
+               Percentile(game.Frames, &Cost::Game, 0.99), {}, kMainThread99th);
     report.Add(fmt::format("Longest frame while {}, main thread (ms)", doing), Percentile(game.Frames, &Cost::Game, 1),
-               {}, 16);
+               {}, kLongestMainThread);
 }
 
 // Lays a card on every spot of a mission's tile, and then votes on pairs of other players' tiles.
@@ -236,14 +243,14 @@ bool MeetsTargets() {
     const auto launched = Clock::now();
     std::optional<HomesteadSession> game(std::in_place, folder.Path, Pace::Real);
     game->WaitFor("MapsOverviewScreen");
-    report.Add("Launch to an overview that takes input (ms)", MillisecondsSince(launched), {}, 1000);
+    report.Add("Launch to an overview that takes input (ms)", MillisecondsSince(launched), {}, 600);
     game->DismissPopups();
-    report.Add("CPU on a still screen, the overview (% of a core)", CpuPercentOver([&] { game->RunFor(5); }),
-               baseline.StillCpu, 3);
+    report.Add("CPU on a still screen, the overview (% of a core)", CpuPercentOver([&] { game->RunPacedFor(5); }),
+               baseline.StillCpu, baseline.StillCpu + 0.5);
 
     MeasureMap(*game, report);
     MeasureTile(*game, report);
-    report.Add("Peak memory (MiB)", Mebibytes("VmHWM:"), baseline.PeakMemory, baseline.PeakMemory + 200);
+    report.Add("Peak memory (MiB)", Mebibytes("VmHWM:"), baseline.PeakMemory, baseline.PeakMemory + 100);
     MeasureGrowth(*game, report);
     MeasureHomestead(*game, report);
     game.reset();

@@ -11,9 +11,11 @@
 
 #include "engine/time/clock.h"
 #include "homestead/model/homestead_models_contract.h"
+#include "net/account/game_session.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "progress/record/player_progress_data.h"
+#include "progress/store/progress_data_service.h"
 #include "session.h"
 #include "tiles/builder/tile_builder_data.h"
 #include "tiles/data/game_data.h"
@@ -28,6 +30,7 @@ namespace {
 // The save waits a tenth of a second; a few frames more are allowed for the write itself.
 constexpr auto kMayBeLost = std::chrono::milliseconds(150);
 constexpr int kMission = 0;
+constexpr int kPacksSku = 204;
 
 // Lines of game time and of a figure that a launch found, or that a move is about to store or has stored.
 class Journal {
@@ -305,6 +308,51 @@ public:
     }
 }
 
+// The packs that the player has, less those of the gifts that the server has given out: it stays the same when
+// each gift is paid exactly once, and is noted only when no claim is waiting for its answer.
+std::int64_t PacksNotFromGifts(Session& game) {
+    std::int64_t packs = game.Get<progress::IPacksModel>()->PacksCollected();
+    const auto userId = std::stoll(game.Get<net::GameSession>()->UserId().value());
+    for (const auto& units : game.Server().CollectedBonuses(userId)) {
+        for (const auto& unit : units) {
+            packs -= unit["skuId"] == kPacksSku ? unit["skuData"]["amount"].get<std::int64_t>() : 0;
+        }
+    }
+    return packs;
+}
+
+bool IsClaimWaiting(const Session& game) {
+    return game.Get<progress::ILocalPlayerProgressDataService>()->ProgressData()->UnansweredClaims.has_value();
+}
+
+// Takes gift after gift from the maps overview, each granted just before the overview opens again.
+[[noreturn]] void CollectGiftsUntilKilled(const std::filesystem::path& folder) {
+    Journal journal(folder);
+    Session game(folder, Session::Pace::Unseen);
+    game.WaitFor("MapsOverviewScreen");
+    const auto noteWhenSettled = [&] {
+        while (IsClaimWaiting(game) || game.IsShowing("CompensationBonusPopup")) {
+            if (game.IsShowing("CompensationBonusPopup/Collect")) {
+                game.RunFor(0.4);
+                game.Tap("CompensationBonusPopup/Collect");
+            }
+            game.Step();
+        }
+        journal.Note(PacksNotFromGifts(game));
+    };
+    game.RunFor(1.5);
+    noteWhenSettled();
+    const auto userId = std::stoll(game.Get<net::GameSession>()->UserId().value());
+    while (true) {
+        game.Server().GrantBonus(userId, {29, Json::array({{{"skuId", kPacksSku}, {"skuData", {{"amount", 1}}}}})});
+        game.OpenMap("Willow Valley");
+        game.Tap("BottomPanelView/Maps");
+        game.WaitFor("MapsOverviewScreen");
+        game.RunFor(0.5);
+        noteWhenSettled();
+    }
+}
+
 // A way of playing, with the figure that a kill must not lose.
 struct Mode {
     std::string_view Name;
@@ -319,6 +367,7 @@ constexpr std::array kModes = {
     Mode{"decorating a Homestead tile", DecorateUntilKilled, true},
     Mode{"voting on pairs of tiles", VoteUntilKilled, true},
     Mode{"completing a Style My Tile tile", CompleteUntilKilled, false},
+    Mode{"collecting the server's gifts", CollectGiftsUntilKilled, true},
 };
 
 pid_t Spawn(const std::function<void()>& work) {

@@ -11,6 +11,8 @@
 #include "engine/gfx/scene_renderer.h"
 #include "engine/gfx/screen.h"
 #include "engine/time/clock.h"
+#include "engine/time/pacing.h"
+#include "engine/window_loop.h"
 #include "frame/local_storage.h"
 #include "homestead/model/homestead_models_contract.h"
 #include "homestead/service/homestead_service_contract.h"
@@ -95,6 +97,25 @@ void Session::Step(TimeSpan elapsed) {
             OnFrame(kept);
         }
     });
+}
+
+void Session::RunPacedFor(double seconds) {
+    FramePacer pacer(_runtime);
+    const auto until =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    for (auto frame = pacer.Next(until); Clock::now() < until; frame = pacer.Next(until)) {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+        }
+        _runtime.Step(
+            frame.Elapsed,
+            [] {
+                if (Display::Current().Present(DrawScreen())) {
+                    pacing::KeepAwake();
+                }
+            },
+            frame.Slept);
+    }
+    _lastFrame = Clock::now();
 }
 
 void Session::MakeSeasonedSave(const std::filesystem::path& dataFolder) {

@@ -50,6 +50,9 @@ public:
 
     void Step(TimeSpan elapsed = kFrame) override;
 
+    // As the game's own window loop runs it, which sleeps while nothing moves, for this many seconds of real time.
+    void RunPacedFor(double seconds);
+
     // Makes the save of a player who has finished every map but for a few tiles of the first, which stand open.
     static void MakeSeasonedSave(const std::filesystem::path& dataFolder);
 
@@ -63,6 +66,9 @@ public:
     std::shared_ptr<T> Get() const {
         return _application->Resolve<T>();
     }
+
+    // The game's built-in server.
+    localserver::LocalServer& Server() { return *_server; }
 
     Pace Pacing;
     std::vector<FrameCost> Frames;

@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/clock.h"
+#include "engine/time/pacing.h"
 #include "engine/time/timer.h"
 
 namespace brim::engine {
@@ -59,8 +60,8 @@ Runtime& Runtime::Current() {
     return *current;
 }
 
-void Runtime::Step(TimeSpan elapsed, const std::function<void()>& draw) {
-    game_clock::Advance(elapsed);
+void Runtime::Step(TimeSpan elapsed, const std::function<void()>& draw, TimeSpan slept) {
+    game_clock::Advance(elapsed, slept);
     input::Dispatch();
     main_thread::Pump();
     Timer::FireDue();
@@ -76,6 +77,7 @@ void Runtime::Step(TimeSpan elapsed, const std::function<void()>& draw) {
         draw();
     }
     Timer::FinishFrame();
+    _due = pacing::TakeDue();
 }
 
 void Runtime::SetFocus(bool hasFocus) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/core/event.h"
 #include "engine/time/time_span.h"
@@ -26,7 +27,12 @@ public:
     static Runtime& Current();
 
     // One frame: input, queued work, timers, scenes, tweens, the clearing away, layout, and `draw`.
-    void Step(TimeSpan elapsed, const std::function<void()>& draw = {});
+    // `slept` is the part of `elapsed` in which a loop slept with nothing due (see game_clock::Advance).
+    void Step(TimeSpan elapsed, const std::function<void()>& draw = {}, TimeSpan slept = {});
+
+    // After a step: how long until the next frame is due, or none until input or posted work comes. A loop may sleep
+    // that long; a frame at the frame rate is never wrong.
+    std::optional<TimeSpan> NextFrameDue() const { return _due; }
 
     const std::filesystem::path& DataFolder() const { return _options.DataFolder; }
 
@@ -46,6 +52,7 @@ private:
     bool _hasFocus = true;
     bool _paused = false;
     bool _quitting = false;
+    std::optional<TimeSpan> _due;
 };
 
 #ifdef NDEBUG

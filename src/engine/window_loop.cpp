@@ -1,16 +1,19 @@
 #include "engine/window_loop.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
 #include <SDL.h>
 
+#include "engine/async/main_thread.h"
 #include "engine/core/console.h"
 #include "engine/gfx/display.h"
 #include "engine/gfx/scene_renderer.h"
 #include "engine/gfx/screen.h"
 #include "engine/input/input.h"
+#include "engine/time/pacing.h"
 
 namespace brim::engine {
 namespace {
@@ -24,7 +27,63 @@ Vec2 FromWindowPoint(int x, int y) {
     return {pixels.x, screen::Size().y - pixels.y};
 }
 
+std::atomic<bool> waiting = false;
+std::atomic<std::uint32_t> wakeEvent = 0;
+
+// SDL wakes a thread that waits for events as soon as another thread pushes one.
+void WakeTheLoop() {
+    if (waiting.exchange(false)) {
+        SDL_Event event{};
+        event.type = wakeEvent;
+        SDL_PushEvent(&event);
+    }
+}
+
 }  // namespace
+
+FramePacer::FramePacer(Runtime& runtime) : _runtime(runtime) {
+    if (wakeEvent == 0) {
+        wakeEvent = SDL_RegisterEvents(1);
+    }
+    pacing::SetWaker(&WakeTheLoop);
+}
+
+FramePacer::~FramePacer() {
+    pacing::SetWaker(nullptr);
+}
+
+FramePacer::Frame FramePacer::Next(std::optional<Clock::time_point> until) {
+    if (!_last) {
+        _last = Clock::now();
+        return {};
+    }
+    const auto last = *_last;
+    const int rate = _runtime.TargetFrameRate > 0 ? _runtime.TargetFrameRate : 60;
+    const auto frameEnds = last + std::chrono::microseconds(1'000'000 / rate);
+    const auto due = _runtime.NextFrameDue();
+    const auto dueAt = due ? std::optional(last + std::chrono::microseconds(due->Ticks() / 10)) : std::nullopt;
+    const auto wakeAt = until && (!dueAt || *until < *dueAt) ? until : dueAt;
+    // Never more frames than the frame rate.
+    std::this_thread::sleep_until(until ? std::min(frameEnds, *until) : frameEnds);
+    bool slept = false;
+    // Past the frame's end only what comes wakes the loop: input, posted work, or what is due.
+    for (auto now = Clock::now(); !wakeAt || now < *wakeAt; now = Clock::now()) {
+        waiting = true;
+        if (SDL_PumpEvents(), SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || main_thread::AnyPosted()) {
+            break;
+        }
+        slept = true;
+        const auto left = wakeAt ? std::chrono::ceil<std::chrono::milliseconds>(*wakeAt - now).count() : 1000;
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp<std::int64_t>(left, 1, 1000)));
+    }
+    waiting = false;
+    const auto now = Clock::now();
+    _last = now;
+    const auto ticks = [](Clock::duration span) {
+        return TimeSpan::FromTicks(std::chrono::duration_cast<std::chrono::microseconds>(span).count() * 10);
+    };
+    return {ticks(now - last), slept ? ticks(std::max(now - frameEnds, Clock::duration())) : TimeSpan()};
+}
 
 WindowLoop::WindowLoop(Runtime& runtime, const std::string& title, std::optional<Vec2i> size) : _runtime(runtime) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -34,22 +93,28 @@ WindowLoop::WindowLoop(Runtime& runtime, const std::string& title, std::optional
 }
 
 void WindowLoop::Run() {
-    for (auto last = Clock::now(); !_runtime.IsQuitting();) {
-        const auto start = Clock::now();
+    FramePacer pacer(_runtime);
+    while (!_runtime.IsQuitting()) {
+        const auto frame = pacer.Next();
         for (SDL_Event event; SDL_PollEvent(&event);) {
             Handle(event);
         }
         if (_runtime.IsQuitting()) {
             break;
         }
-        const std::chrono::duration<double> elapsed = start - std::exchange(last, start);
-        _runtime.Step(TimeSpan::FromSeconds(elapsed.count()), [this] {
-            if (!_minimized) {
-                console::Guarded([] { Display::Current().Present(DrawScreen()); });
-            }
-        });
-        const int rate = _runtime.TargetFrameRate > 0 ? _runtime.TargetFrameRate : 60;
-        std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / rate));
+        _runtime.Step(
+            frame.Elapsed,
+            [this] {
+                // A frame that shows something new may be one of an animation that only the picture tells of.
+                if (!_minimized) {
+                    console::Guarded([] {
+                        if (Display::Current().Present(DrawScreen())) {
+                            pacing::KeepAwake();
+                        }
+                    });
+                }
+            },
+            frame.Slept);
     }
 }
 

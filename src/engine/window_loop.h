@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,30 @@
 union SDL_Event;
 
 namespace brim::engine {
+
+// Paces the frames of a runtime with a window: at the target frame rate while anything moves, and otherwise asleep
+// until input comes, work is posted for the main thread, or the runtime's next frame is due. One at a time.
+class FramePacer {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit FramePacer(Runtime& runtime);
+    FramePacer(const FramePacer&) = delete;
+    FramePacer& operator=(const FramePacer&) = delete;
+    ~FramePacer();
+
+    struct Frame {
+        TimeSpan Elapsed;  // Since the last frame began.
+        TimeSpan Slept;    // The part of it slept beyond a frame's length, with nothing due.
+    };
+
+    // Waits, at the longest until `until`, then begins a frame. The first frame follows at once.
+    Frame Next(std::optional<Clock::time_point> until = {});
+
+private:
+    Runtime& _runtime;
+    std::optional<Clock::time_point> _last;
+};
 
 // Drives a runtime from a real window: its input in, its frames out, at the target frame rate.
 class WindowLoop {

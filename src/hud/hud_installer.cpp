@@ -1,6 +1,7 @@
 #include "hud/hud_installer.h"
 
 #include "frame/controllers/scene_context.h"
+#include "hud/gifts/bonus_claims.h"
 #include "hud/gifts/compensation_bonus_controller.h"
 #include "hud/gifts/compensation_bonus_popup.h"
 #include "hud/gifts/update_app_reward_popup_view.h"
@@ -16,6 +17,10 @@
 #include "hud/popups/update_popup_view.h"
 
 namespace brim::hud {
+
+void InstallBonusClaims(Container& application) {
+    application.Bind<IBonusClaims>().To<BonusClaims>();
+}
 
 void InstallUpdatePopup(frame::SceneContext& scene) {
     scene.AddPopup<UpdatePopupView, IUpdatePopup>();

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "engine/di/container.h"
+
 namespace brim::frame {
 class SceneContext;
 }
 
 namespace brim::hud {
+
+// Collecting a bonus on the server, once for good. After the progress services and the reward models.
+void InstallBonusClaims(Container& application);
 
 // The popup that the loader scene shows when the store has a newer version.
 void InstallUpdatePopup(frame::SceneContext& scene);

@@ -35,6 +35,10 @@ Response LocalServer::Handle(const Request& request) {
             _faultChanged.wait(lock, [this] { return _fault != Fault::Stall || _stopping; });
             [[fallthrough]];
         case Fault::Fail: return Response::Of(Refusal(503, "The server is out of order"));
+        case Fault::Lose:
+            lock.unlock();
+            _backend.Handle(request);
+            return {.Body = "<html>Gateway timeout", .ContentType = "text/html"};
         case Fault::None: break;
     }
     lock.unlock();
@@ -60,6 +64,17 @@ std::int64_t LocalServer::GrantBonus(std::int64_t userId, const Bonus& bonus) {
     std::int64_t bonusId = 0;
     _backend.Exclusively([&] { bonusId = localserver::GrantBonus(_backend, userId, bonus); });
     return bonusId;
+}
+
+std::vector<Json> LocalServer::CollectedBonuses(std::int64_t userId) {
+    std::vector<Json> units;
+    _backend.Exclusively([&] {
+        for (const auto& row :
+             _backend.Data.Run("SELECT bonus FROM bonuses WHERE user_id = ? AND collected ORDER BY id", {userId})) {
+            units.push_back(ParseJson(row.Text(0))["skuUnits"]);
+        }
+    });
+    return units;
 }
 
 }  // namespace brim::localserver

@@ -20,8 +20,9 @@ public:
         std::function<void(const Request&)> Witness;
     };
 
-    // How a test makes the server misbehave. A request that it happens to changes nothing.
-    enum class Fault { None, Fail, Stall, Garbage };
+    // How a test makes the server misbehave. A request that it happens to changes nothing, but for Lose: that one is
+    // carried out, and its answer lost on the way.
+    enum class Fault { None, Fail, Stall, Garbage, Lose };
 
     // Throws IOException when the port or the data folder cannot be used.
     explicit LocalServer(Options options);
@@ -35,6 +36,8 @@ public:
     void SetFault(Fault fault, std::string pathPrefix = "/");
     void ExpireTokens(TokenKind kind);
     std::int64_t GrantBonus(std::int64_t userId, const Bonus& bonus);
+    // The reward units of each of the player's bonuses that has been collected.
+    std::vector<Json> CollectedBonuses(std::int64_t userId);
 
 private:
     Handler Open();

@@ -13,6 +13,7 @@
 #include "net/http/network_status_monitor.h"
 #include "net/recovery/execution_strategies.h"
 #include "net/rpc/api_logger.h"
+#include "net/rpc/communication_pause.h"
 #include "net/rpc/conveyor_steps.h"
 #include "net/rpc/json_formatter.h"
 #include "net/rpc/uri_resolver.h"
@@ -35,6 +36,7 @@ void InstallNetworkEntities(Container& container) {
     container.BindSelf<RepeatRequestConveyorStep>();
     container.BindSelf<ExpiredSessionTokenRequestConveyorStep>();
     container.BindSelf<EnableCommunicationConveyorStep>();
+    container.BindSelf<CommunicationPause>();
     container.BindInstance(HttpThrottler::NullThrottler());
     container.Bind<IClientHttpSettings>().ToInstance(ClientHttpSettings::Default());
     container.Bind<IHttpClientConfigurator>().To<DefaultHttpClientConfigurator>();
@@ -52,7 +54,7 @@ void InstallNetworkEntities(Container& container) {
 }
 
 void InstallAuthService(Container& container) {
-    container.BindSelf<startup::GameSession>();
+    container.BindSelf<net::GameSession>();
     container.Bind<IAuthenticationApi>().To<AuthenticationApi>();
     container.Bind<IPlayerDataApi>().To<PlayerDataApi>();
     container.BindSelf<AndroidRegisterRequestFactory>();

@@ -10,6 +10,7 @@
 #include "engine/async/background.h"
 #include "engine/async/cancellation.h"
 #include "engine/core/scope_guard.h"
+#include "engine/time/clock.h"
 #include "platform/http_pipeline.h"
 
 namespace brim::platform {
@@ -48,7 +49,7 @@ std::optional<std::string> UrlPart(const std::string& url, CURLUPart part) {
 // One request on its way. It runs on a multi handle, because only that can be woken from another thread.
 class Exchange {
 public:
-    Exchange(const HttpClient& client, const HttpMessage& message) {
+    Exchange(const HttpClient& client, const HttpMessage& message) : _timeout(client.Timeout) {
         if (message.Url.find('\0') != std::string::npos) {
             throw HttpRequestException("The URL is not valid.");
         }
@@ -74,11 +75,17 @@ public:
         curl_multi_add_handle(multi.get(), _easy.get());
         const ScopeGuard remove([&] { curl_multi_remove_handle(multi.get(), _easy.get()); });
         const StopCallback wake(token, [&] { curl_multi_wakeup(multi.get()); });
+        // A run by hand moves the engine's clock at its own pace, and the exchange times out by that clock as well.
+        const bool byHand = game_clock::IsDrivenByHand();
+        const auto deadline = game_clock::RealTime() + _timeout;
 
         for (int running = 1; running;) {
             ThrowIfStopRequested(token);
+            if (byHand && game_clock::RealTime() >= deadline) {
+                throw TimeoutException("The request timed out.");
+            }
             if (curl_multi_perform(multi.get(), &running) != CURLM_OK ||
-                (running && curl_multi_poll(multi.get(), nullptr, 0, 1000, nullptr) != CURLM_OK)) {
+                (running && curl_multi_poll(multi.get(), nullptr, 0, byHand ? 10 : 1000, nullptr) != CURLM_OK)) {
                 throw HttpRequestException("The HTTP client failed.");
             }
         }
@@ -174,6 +181,7 @@ private:
         return std::move(_reply);
     }
 
+    TimeSpan _timeout;
     HttpReply _reply;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, &curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _easy{curl_easy_init(), &curl_easy_cleanup};

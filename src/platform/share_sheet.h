@@ -16,7 +16,10 @@ struct ShareRequest {
     std::filesystem::path Picture;
 };
 
-// Stands in for the phone's share sheet: it tells the player where the picture has been written.
+// Stands in for the phone's share sheet: a short card that tells the player the picture is on its way.
 void OpenShareSheet(const ShareRequest& request);
+
+// Puts the sheet away, as the screen that opened it closes.
+void CloseShareSheet();
 
 }  // namespace brim::platform

@@ -31,9 +31,9 @@ void InstallProgressModels(Container& application) {
     application.Bind<IOfflineEconomyModel>().To<OfflineEconomyModel>();
     application.Bind<IEconomicModel>().To<EconomicModel>();
     application.Bind<IUserModel>().To<UserModel>();
-    application.Bind<IStarsModel, hud::IAtoBRewardModel>().To<StarsModel>();
-    application.Bind<ICoinsModel, hud::IAtoBRewardModel>().To<CoinsModel>();
-    application.Bind<IPacksModel, hud::IAtoBRewardModel>().To<PacksModel>();
+    application.Bind<IStarsModel, core::IAtoBRewardModel>().To<StarsModel>();
+    application.Bind<ICoinsModel, core::IAtoBRewardModel>().To<CoinsModel>();
+    application.Bind<IPacksModel, core::IAtoBRewardModel>().To<PacksModel>();
 }
 
 void InstallProgressServices(Container& application) {

@@ -1,5 +1,6 @@
 #include "startup/game.h"
 
+#include "core/scene_index.h"
 #include "devtools/devtools_installer.h"
 #include "engine/core/per_run.h"
 #include "engine/kit/kit.h"
@@ -26,7 +27,6 @@
 #include "progress/progress_installer.h"
 #include "services/ads/ads_installer.h"
 #include "startup/project_installer.h"
-#include "startup/scene_index.h"
 #include "startup/terms/terms_popup.h"
 #include "tiles/tiles_installer.h"
 #include "voting/voting_installer.h"
@@ -132,14 +132,14 @@ void BuildVotingOthersScene(SceneObject& root) {
 Container& LaunchGame(std::optional<std::string> serverUrl) {
     InstallProjectContext(PerRun<Application>(), std::move(serverUrl));
 
-    Scenes::Register(SceneIndex::Bootstrap, "Bootstrap", BuildBootstrapScene);
-    Scenes::Register(SceneIndex::Loader, "Loader", BuildLoaderScene);
-    Scenes::Register(SceneIndex::Base, "Base", BuildBaseScene);
-    Scenes::Register(SceneIndex::MainGame, "MainGame", BuildMainGameScene);
-    Scenes::Register(SceneIndex::Homestead, "Homestead", BuildHomesteadScene);
-    Scenes::Register(SceneIndex::VotingOthers, "VotingOthers", BuildVotingOthersScene);
+    Scenes::Register(core::SceneIndex::Bootstrap, "Bootstrap", BuildBootstrapScene);
+    Scenes::Register(core::SceneIndex::Loader, "Loader", BuildLoaderScene);
+    Scenes::Register(core::SceneIndex::Base, "Base", BuildBaseScene);
+    Scenes::Register(core::SceneIndex::MainGame, "MainGame", BuildMainGameScene);
+    Scenes::Register(core::SceneIndex::Homestead, "Homestead", BuildHomesteadScene);
+    Scenes::Register(core::SceneIndex::VotingOthers, "VotingOthers", BuildVotingOthersScene);
 
-    Scenes::LoadAsync(SceneIndex::Bootstrap, LoadSceneMode::Single);
+    Scenes::LoadAsync(core::SceneIndex::Bootstrap, LoadSceneMode::Single);
     return PerRun<Application>();
 }
 

@@ -5,10 +5,10 @@
 #include "frame/logging/log_config.h"
 #include "frame/logging/log_groups.h"
 #include "frame/logging/log_setup.h"
+#include "net/account/game_session.h"
 #include "net/communication_settings.h"
 #include "net/rpc/json_formatter.h"
 #include "startup/chain/root_controller.h"
-#include "startup/game_session.h"
 
 namespace brim::startup {
 namespace {
@@ -21,7 +21,7 @@ LoggingInitializer::LoggingInitializer(std::shared_ptr<const frame::LoggerConfig
                                        std::shared_ptr<const frame::TraceHallTarget::Settings> collector,
                                        std::shared_ptr<const net::CommunicationSettings> communication,
                                        std::shared_ptr<platform::CrashReporter> crashReporter,
-                                       std::shared_ptr<GameSession> session)
+                                       std::shared_ptr<net::GameSession> session)
     : _configuration(std::move(configuration)),
       _collector(std::move(collector)),
       _communication(std::move(communication)),

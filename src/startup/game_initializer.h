@@ -10,14 +10,13 @@ struct LoggerConfiguration;
 }
 namespace brim::net {
 struct CommunicationSettings;
-}
+class GameSession;
+}  // namespace brim::net
 namespace brim::platform {
 class CrashReporter;
 }
 
 namespace brim::startup {
-
-class GameSession;
 
 // Sets the process's log up. Only a debug build gets targets from here.
 class LoggingInitializer {
@@ -25,7 +24,8 @@ public:
     LoggingInitializer(std::shared_ptr<const frame::LoggerConfiguration> configuration,
                        std::shared_ptr<const frame::TraceHallTarget::Settings> collector,
                        std::shared_ptr<const net::CommunicationSettings> communication,
-                       std::shared_ptr<platform::CrashReporter> crashReporter, std::shared_ptr<GameSession> session);
+                       std::shared_ptr<platform::CrashReporter> crashReporter,
+                       std::shared_ptr<net::GameSession> session);
 
     void Initialize();
     void AddTarget(frame::LogLevel minLevel, frame::LogLevel maxLevel, std::shared_ptr<frame::Target> target);
@@ -37,7 +37,7 @@ private:
     const std::shared_ptr<const frame::TraceHallTarget::Settings> _collector;
     const std::shared_ptr<const net::CommunicationSettings> _communication;
     const std::shared_ptr<platform::CrashReporter> _crashReporter;
-    const std::shared_ptr<GameSession> _session;
+    const std::shared_ptr<net::GameSession> _session;
 };
 
 // Starts the log and then the root controller, once.

@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "core/failure_notice.h"
 #include "engine/async/background.h"
 #include "engine/resources/resources.h"
 #include "engine/time/clock.h"
@@ -10,7 +11,6 @@
 #include "localserver/local_server.h"
 #include "platform/data_folder.h"
 #include "platform/device.h"
-#include "startup/failure_notice.h"
 #include "startup/game.h"
 
 namespace brim::startup {
@@ -83,7 +83,7 @@ bool Play(const Options& options) {
     LaunchGame(builtInServer ? builtInServer->BaseUrl() : options.ServerUrl);
     WindowLoop(runtime, "Brim Field", options.Size).Run();
     thread_pool::WaitUntilIdle(kQuitGraceMilliseconds);
-    return IsStartAgainRequested();
+    return core::IsStartAgainRequested();
 }
 
 }  // namespace

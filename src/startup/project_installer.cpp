@@ -1,13 +1,18 @@
 #include "startup/project_installer.h"
 
+#include "core/launch_date_service.h"
+#include "core/timer_service.h"
 #include "engine/kit/layer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "frame/frame_installer.h"
 #include "homestead/homestead_installer.h"
 #include "homestead/scene/homestead_scene_controller.h"
+#include "hud/audio/audio_initialize_controller.h"
 #include "hud/audio/mixer_audio_manager.h"
+#include "hud/hud_installer.h"
 #include "hud/rewardflight/reward_flight_installer.h"
+#include "hud/views/spinner_screen_view.h"
 #include "hud/widgets/anywhere_click.h"
 #include "hud/widgets/swipe_tap_detect.h"
 #include "liveops/analytics/analytics_for_campaigns_service.h"
@@ -17,10 +22,14 @@
 #include "liveops/stylemytile/style_my_tile_installer.h"
 #include "liveops/vododezeru/vodod_ezeru_installer.h"
 #include "liveops/zizariri/ziza_riri_installer.h"
+#include "lobby/flow/load_scene_controller.h"
 #include "lobby/flow/main_game_scene_controller.h"
 #include "lobby/tutorial/tutorial_installer.h"
 #include "lobby/views/loading_screen_view.h"
+#include "net/http/proxy_service.h"
+#include "net/http/remote_downloader.h"
 #include "net/net_installer.h"
+#include "net/segments/segment_features_service.h"
 #include "progress/progress_installer.h"
 #include "services/ads/ads_installer.h"
 #include "services/analytics/analytics_installer.h"
@@ -29,20 +38,12 @@
 #include "startup/chain/auth_controller.h"
 #include "startup/chain/initialize_controllers.h"
 #include "startup/chain/load_controllers.h"
-#include "startup/chain/load_scene_controller.h"
 #include "startup/chain/root_controller.h"
 #include "startup/chain/root_game_controller.h"
 #include "startup/chain/start_session_controller.h"
 #include "startup/features/load_game_features_controller.h"
-#include "startup/features/segment_features_service.h"
 #include "startup/game_initializer.h"
-#include "startup/services/audio_initialize_controller.h"
-#include "startup/services/launch_date_service.h"
-#include "startup/services/proxy_service.h"
-#include "startup/services/remote_downloader.h"
 #include "startup/services/target_frame_rate_service.h"
-#include "startup/services/timer_service.h"
-#include "startup/spinner_screen_view.h"
 #include "startup/telemetry/remote_log.h"
 #include "tiles/tiles_installer.h"
 #include "voting/voting_installer.h"
@@ -64,7 +65,7 @@ void InstallFoundation(Container& c) {
     progress::InstallLocalStorage(c);
     c.Bind<frame::IGameInitializer>().To<GameInitializer>();
     c.BindSelf<LoggingInitializer>();
-    c.Bind<IRemoteDownloader>().To<RemoteDownloader>();
+    c.Bind<net::IRemoteDownloader>().To<net::RemoteDownloader>();
     c.Bind<hud::IAudioManager, hud::IViewAudioManager>().To<hud::MixerAudioManager>();
     hud::InstallRewardFlights(c);
 }
@@ -76,10 +77,10 @@ void InstallModels(Container& c) {
 }
 
 void InstallDeviceServices(Container& c) {
-    c.Bind<IService, ITimerService>().To<TimerService>();
+    c.Bind<IService, core::ITimerService>().To<core::TimerService>();
     c.Bind<IService, liveops::IAnalyticsForCampaignsService>().To<liveops::AnalyticsForCampaignsService>();
     services::InstallAds(c);
-    c.Bind<IService, ILaunchDateService>().To<LaunchDateService>();
+    c.Bind<IService, core::ILaunchDateService>().To<core::LaunchDateService>();
     progress::InstallProgressServices(c);
     c.Bind<IGameFeaturesConfigService>().To<GameFeaturesConfigService>();
     c.Bind<IService, ITargetFrameRateService>().To<TargetFrameRateService>();
@@ -87,14 +88,15 @@ void InstallDeviceServices(Container& c) {
 
 void InstallServerServices(Container& c) {
     net::InstallSegmentFeatureApis(c);
-    c.Bind<IGameService, ISegmentFeaturesService>().To<SegmentFeaturesService>();
+    c.Bind<IGameService, net::ISegmentFeaturesService>().To<net::SegmentFeaturesService>();
     net::InstallNetworkEntities(c);
-    c.Bind<IService, IProxyService>().To<ProxyService>();
+    c.Bind<IService, net::IProxyService>().To<net::ProxyService>();
     net::InstallAuthService(c);
     net::WireConveyor(c);
     net::InstallUserBonuses(c);
+    hud::InstallBonusClaims(c);
     net::InstallSegmentedData(c);
-    c.BindSelf<SaveUserDataCommand>().PerRequest();
+    c.BindSelf<lobby::SaveUserDataCommand>().PerRequest();
 }
 
 void InstallReporting(Container& c) {
@@ -117,9 +119,9 @@ void InstallCampaigns(Container& c) {
 }
 
 void InstallControllers(Container& c) {
-    c.BindPerRequest<RootController, InitializeController, AuthController, LoadSceneController, LoadController,
+    c.BindPerRequest<RootController, InitializeController, AuthController, lobby::LoadSceneController, LoadController,
                      LoadUserDataController, LoadGameFeaturesController, RootGameController,
-                     InitializeGameServiceController, StartSessionController, AudioInitializeController>();
+                     InitializeGameServiceController, StartSessionController, hud::AudioInitializeController>();
     c.BindPerRequest<lobby::MainGameSceneController, homestead::HomesteadSceneController>();
     c.BindPerRequest<lobby::SaveDataController, hud::AnywhereClickHandlerController, hud::SwipeTapDetectController>();
 }
@@ -135,7 +137,7 @@ std::shared_ptr<TView> MakeOverlay(Container&) {
 
 void InstallViews(Container& c) {
     c.Bind<lobby::ILoadingScreenView>().ToMethod(MakeOverlay<lobby::LoadingScreenView>);
-    c.Bind<ISpinnerScreenView>().ToMethod(MakeOverlay<SpinnerScreenView>);
+    c.Bind<hud::ISpinnerScreenView>().ToMethod(MakeOverlay<hud::SpinnerScreenView>);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "devtools/panel/cheat_popup_controller.h"
 #include "engine/input/input.h"
 #include "engine/ui/text_field.h"
+#include "net/http/proxy_service.h"
 #include "progress/economy/game_resources_config.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
-#include "startup/services/proxy_service.h"
 #include "support/controller_test.h"
 #include "support/player_test.h"
 #include "tiles/builder/tile_builder_model_contract.h"
@@ -56,9 +56,9 @@ TEST_F(DebugPanelTest, ControlsChangeTheRunningGame) {
 
     Tap("Expanded/Settings");
     TypeInto("Proxy address", "127.0.0.");
-    EXPECT_FALSE(Get<startup::IProxyService>()->Enabled());
+    EXPECT_FALSE(Get<net::IProxyService>()->Enabled());
     TypeInto("Proxy address", "1");
-    EXPECT_TRUE(Get<startup::IProxyService>()->Enabled());
+    EXPECT_TRUE(Get<net::IProxyService>()->Enabled());
     TypeInto("Proxy address", "\b");
 
     Tap("Console");

@@ -41,6 +41,27 @@ TEST_F(ApplicationTest, EachChangeOfFocusIsToldOnceAndQuittingReachesTheTree) {
     EXPECT_FALSE(observer->IsStarted);
 }
 
+TEST_F(ApplicationTest, AFailingListenerLeavesTheOthersInformed) {
+    InstallFrame(Application());
+    const auto events = Application().Resolve<ApplicationEvents>();
+    for (auto* event : {&events->FocusLost, &events->FocusRestore, &events->ApplicationQuitting}) {
+        event->Add(this, [] { throw Exception("broken listener"); });
+    }
+    std::string trail;
+    events->FocusLost.Add(this, [&] { trail += "lost "; });
+    events->FocusRestore.Add(this, [&] { trail += "back "; });
+    events->ApplicationQuitting.Add(this, [&] { trail += "quit"; });
+
+    auto& runtime = Runtime::Current();
+    runtime.SetFocus(false);
+    runtime.SetPaused(true);
+    runtime.SetFocus(true);
+    runtime.Quit();
+
+    EXPECT_EQ(trail, "lost back quit");
+    EXPECT_THAT(TakeConsoleErrors(), AllOf(SizeIs(3), Each(HasSubstr("broken listener"))));
+}
+
 TEST_F(ApplicationTest, TheClockMakesUpMissedStepsAndReportsAFailingSubscriber) {
     auto clock = std::make_unique<MainThreadSystemClock>(1000);
     std::vector<int> seconds;

@@ -3,6 +3,9 @@
 #include "hud/hud_test.h"
 #include "net/bonuses/user_bonus_contract.h"
 #include "platform/device.h"
+#include "progress/economy/economy.h"
+#include "progress/manager/string_extensions.h"
+#include "progress/models/resource_models.h"
 
 namespace brim::hud {
 namespace {
@@ -39,6 +42,28 @@ TEST_F(UpdateGiftTest, ComesOnceForEachUpdateAndWaitsForTheTutorial) {
 
     Progress.Storage->SetData(SavedAppVersionData{"beta"});
     EXPECT_FALSE(IsGivenOn("1.3"));
+}
+
+// A harvest while the gift is open shows the harvest and not the gift, and Collect counts up from there.
+TEST_F(UpdateGiftTest, TheCounterCountsTheGiftUpThoughAHarvestComesWhileItIsOpen) {
+    Progress.Storage->SetData(SavedAppVersionData{"1.0"});
+    platform::Device::Current().ApplicationVersion = "1.1";
+    const auto gift = Root().CreateAndAddController<UpdateAppRewardPopupController>();
+    ASSERT_TRUE(IsShowing("Collect"));
+    Application().Resolve<progress::IOnlineEconomyModel>()->SetHarvestingUpdateDate(DateTime::Now());
+    RunFor(0.5);
+    const double balance = Application().Resolve<progress::ICoinsModel>()->CoinsCollected();
+    EXPECT_EQ(Counter("Coins"), progress::ToShortenedString(balance - 200));
+
+    std::vector<double> shown;
+    Press("Collect");
+    EXPECT_TRUE(RunUntil([&] {
+        shown.push_back(std::stod(Counter("Coins")));
+        return !gift.IsPending();
+    }));
+    EXPECT_TRUE(std::ranges::is_sorted(shown)) << PrintToString(shown);
+    EXPECT_GE(shown.front(), std::stod(progress::ToShortenedString(balance - 200)));
+    EXPECT_EQ(Counter("Coins"), progress::ToShortenedString(balance));
 }
 
 struct FakeBonuses : net::IUserBonusService {

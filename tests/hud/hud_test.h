@@ -3,9 +3,9 @@
 #include "engine/kit/kit.h"
 #include "engine/ui/canvas.h"
 #include "hud/panels/top_panel_controller.h"
+#include "net/account/game_session.h"
 #include "net/communication_settings.h"
 #include "platform/ad_network.h"
-#include "startup/game_session.h"
 #include "support/controller_test.h"
 #include "support/fake_analytics.h"
 #include "support/fake_audio.h"
@@ -54,7 +54,7 @@ protected:
     const std::shared_ptr<test::FakeAudio> Audio = Provide<test::FakeAudio, IAudioManager, IViewAudioManager>();
     const std::shared_ptr<test::FakeAnalytics> Analytics =
         Provide<test::FakeAnalytics, services::IAnalyticsService, services::IPopupAnalytics>();
-    const std::shared_ptr<startup::GameSession> Session = Provide<startup::GameSession, startup::GameSession>();
+    const std::shared_ptr<net::GameSession> Session = Provide<net::GameSession, net::GameSession>();
     std::shared_ptr<platform::AdNetwork> Network;
     std::shared_ptr<TopPanelController> TopPanel;
 };

@@ -9,8 +9,8 @@
 #include "hud/popups/update_popup_controller.h"
 #include "liveops/stylemytile/style_my_tile_contract.h"
 #include "lobby/flow/lobby_events.h"
+#include "net/http/remote_downloader.h"
 #include "platform/device.h"
-#include "startup/services/remote_downloader.h"
 #include "tiles/data/map_data.h"
 #include "tiles/render/tile_image_provider_contract.h"
 
@@ -96,20 +96,20 @@ TEST_F(PopupsTest, PopupsThatOpenByThemselvesTakeTurnsOnTheScreen) {
 
 TEST_F(PopupsTest, AUserIdCannotAddToTheSupportLink) {
     const auto token = "h." + codec::ToBase64Url(R"({"userId":"7&admin=yes #","sessionId":"1","exp":1})") + ".s";
-    Session->UpdateUserSession(startup::UserSession{token});
+    Session->UpdateUserSession(net::UserSession{token});
 
     EXPECT_THAT(SupportLink(*Application().Resolve<net::CommunicationSettings>(), *Session),
                 EndsWith("&user=7%26admin%3Dyes%20%23"));
 }
 
-struct FakeDownloader : startup::IRemoteDownloader {
+struct FakeDownloader : net::IRemoteDownloader {
     Task<std::string> Download(std::string, std::stop_token) override { return FromResult(Body); }
     std::string Body;
 };
 
 TEST_F(PopupsTest, OnlyANewerStoreVersionShowsTheUpdatePopup) {
     InstallUpdatePopup(Scene());
-    const auto downloader = Provide<FakeDownloader, startup::IRemoteDownloader>();
+    const auto downloader = Provide<FakeDownloader, net::IRemoteDownloader>();
     platform::Device::Current().ApplicationVersion = "1.9.5";
     for (const auto* body : {R"({"Android":"1.9.5"})", R"({"Android":"soon"})", "{}", "<html>"}) {
         downloader->Body = body;
@@ -127,7 +127,7 @@ TEST_F(PopupsTest, OnlyANewerStoreVersionShowsTheUpdatePopup) {
 
 struct Invitation : BaseCrmPopupController {
     Invitation(std::shared_ptr<IAudioManager> audio, std::shared_ptr<ICrmPopup> popup,
-               std::shared_ptr<frame::ILocalStorage> storage, std::shared_ptr<startup::GameSession> session)
+               std::shared_ptr<frame::ILocalStorage> storage, std::shared_ptr<net::GameSession> session)
         : BaseCrmPopupController(audio, popup, storage, session) {}
 
     void SetDescription() override { Popup->SetDescriptions("Style a tile your own way!"); }
@@ -136,15 +136,14 @@ struct Invitation : BaseCrmPopupController {
 
 TEST_F(PopupsTest, AnInvitationComesBackUntilItIsAccepted) {
     Application().BindPerRequest<Invitation>();
-    Session->SetFeatures({startup::GameFeature::StyleMyTile});
+    Session->SetFeatures({core::GameFeature::StyleMyTile});
     for (const auto* button : {"close", "Play now"}) {
-        const auto invitation = Root().CreateAndAddController<Invitation>(startup::GameFeature::StyleMyTile);
+        const auto invitation = Root().CreateAndAddController<Invitation>(core::GameFeature::StyleMyTile);
         Press(button, "play-now");
         Await(invitation);
     }
 
-    EXPECT_FALSE(
-        Await(Root().CreateAndAddController<Invitation>(startup::GameFeature::StyleMyTile)).Result().Submitted);
+    EXPECT_FALSE(Await(Root().CreateAndAddController<Invitation>(core::GameFeature::StyleMyTile)).Result().Submitted);
     EXPECT_TRUE(Progress.Storage->GetData<bool>("CrmPopup_PlayNowAccept_StyleMyTile"));
 }
 
@@ -162,9 +161,10 @@ struct FakeStyleMyTile : liveops::IStyleMyTileService {
     std::optional<progress::WorldState> GetNearestUncompletedMap() override { return {}; }
     Gifts GetAllProgressGifts() override { return All; }
     Gifts GetAvailableProgressGifts() override { return {}; }
-    int GetCollectedGifts() override { return 1; }
+    int GetCollectedGifts() override { return Collected; }
 
     int Stars = 30;
+    int Collected = 1;
     Gifts All{{20}, {40}};
 };
 
@@ -180,6 +180,26 @@ TEST_F(PopupsTest, TheExplanationFollowsTheStarsAndShowsOnlyTheGiftsThatExist) {
     feature->All.pop_back();
     Root().CreateAndAddController<ExplanationPopupController>("Widget");
     EXPECT_THAT(TextsOnScreen(), AllOf(Contains("20"), Not(Contains("40"))));
+}
+
+// It asks for more stars only while stars or gifts are still to come.
+TEST_F(PopupsTest, TheExplanationOfAFullBarWithBothGiftsOpenedAsksForNoMoreStars) {
+    constexpr auto kMoreStars = "Collect more stars and unlock new content";
+    const auto feature = Provide<FakeStyleMyTile, liveops::IStyleMyTileService>();
+    for (const auto& [stars, collected, asksForMore] :
+         {std::tuple(50, 1, true), std::tuple(49, 2, true), std::tuple(50, 2, false)}) {
+        feature->Stars = stars;
+        feature->Collected = collected;
+        const auto explanation = Root().CreateAndAddController<ExplanationPopupController>("Widget");
+        RunFor(0.4);
+        EXPECT_EQ(Value(TextsOnScreen(), Contains(kMoreStars)), asksForMore) << stars << " " << collected;
+        if (!asksForMore) {
+            Screenshot("explanation-done");
+            EXPECT_THAT(TextsOnScreen(), Contains(HasSubstr("new map is waiting")));
+        }
+        Press("Got it");
+        Await(explanation);
+    }
 }
 
 }  // namespace

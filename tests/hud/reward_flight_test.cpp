@@ -9,11 +9,11 @@ namespace {
 using namespace testing;
 using enum progress::BrimfieldRewardTypes;
 
-struct Purse : IAtoBRewardModel {
+struct Purse : core::IAtoBRewardModel {
     int RewardId() const override { return static_cast<int>(Coins); }
     void ApplyReward(double amount) override { Balance += amount; }
     double GetRewardedResourceValue() const override { return Balance; }
-    void Applied(const AtoBRewardData&) override { ++Landings; }
+    void Applied(const core::AtoBRewardData&) override { ++Landings; }
 
     double Balance = 100;
     int Landings = 0;
@@ -42,7 +42,7 @@ protected:
     }
     static auto Copies() { return Scenes::World().GetAllInChildren<AtoBItem>(); }
 
-    const std::shared_ptr<Purse> _purse = Provide<Purse, IAtoBRewardModel>();
+    const std::shared_ptr<Purse> _purse = Provide<Purse, core::IAtoBRewardModel>();
     const std::shared_ptr<Counter> _counter = Provide<Counter, IAtoBRewardView>();
 };
 
@@ -72,6 +72,24 @@ TEST_F(RewardFlightTest, FlightCutShortLeavesTheTrueBalanceAndNoCopies) {
 
     EXPECT_THAT(_counter->Shown, ElementsAre(150));
     EXPECT_THAT(Copies(), IsEmpty());
+}
+
+// Each counter value is what has landed so far, whatever else is credited or flies meanwhile.
+TEST_F(RewardFlightTest, ACounterNeverShowsWhatHasNotLanded) {
+    const auto bigger = Grant(50);
+    const auto smaller = Grant(10);
+    Launch();
+    RunFor(0.1);
+    Grant(1000);           // not launched yet
+    _purse->Balance += 3;  // credited by something that shows it at once
+    Await(bigger);
+    Await(smaller);
+    ASSERT_THAT(_counter->Shown, Not(IsEmpty()));
+    EXPECT_TRUE(std::ranges::is_sorted(_counter->Shown)) << PrintToString(_counter->Shown);
+    EXPECT_EQ(_counter->Shown.back(), 163);
+
+    Root().Stop();
+    EXPECT_EQ(_counter->Shown.back(), 1163) << "a reward that will not fly is shown as it is given up";
 }
 
 TEST_F(RewardFlightTest, NoWaitHangs) {

@@ -73,6 +73,22 @@ TEST_F(VideoOffersTest, TheLastVideoOfTheLimitLocksTheOfferForADay) {
     EXPECT_TRUE(IsShowing("Ad"));
 }
 
+// One video may pay one pack or several, and the offer and the claim say which.
+TEST_F(VideoOffersTest, TheOfferAndTheClaimCountThePacksTheyPay) {
+    for (const auto& [packs, offered, claimed] :
+         {std::tuple(1, "Get 1 pack", "1 PACK"), std::tuple(3, "Get 3 packs", "3 PACKS")}) {
+        Progress.Config->AddEnergyPerRV = packs;
+        const auto offer = OfferEnergy();
+        ASSERT_TRUE(RunUntil([] { return IsShowing("Watch"); }));
+        EXPECT_EQ(TextOf("Watch"), offered);
+        Press("Watch");
+        ASSERT_TRUE(RunUntil([] { return IsShowing("Claim"); }));
+        EXPECT_THAT(TextsOnScreen(), Contains(claimed));
+        Press("Claim");
+        Await(offer);
+    }
+}
+
 TEST_F(VideoOffersTest, TheChestPaysWhileThePlayerHasNextToNoEnergy) {
     Root().CreateAndStart<services::RvChestController>();
     for (const auto* packs : {"1", "2"}) {

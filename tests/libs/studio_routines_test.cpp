@@ -1,5 +1,6 @@
 #include <latch>
 
+#include "engine/anim/clip_player.h"
 #include "frame/scene/mu_scene_helper.h"
 #include "libs/studio/threaded_task.h"
 #include "libs/studio/yields.h"
@@ -32,7 +33,7 @@ TEST_F(StudioRoutinesTest, APauseReachesTheNestedWaitAndTheValueComesAfterComple
     Step();
     routine->Pause();
     RunFor(2);
-    EXPECT_EQ(wait->State(), YieldStateType::Paused);
+    EXPECT_EQ(wait->State(), frame::YieldStateType::Paused);
     EXPECT_EQ(trail, "");
 
     routine->Resume();
@@ -46,14 +47,32 @@ TEST_F(StudioRoutinesTest, AFailingRoutineKeepsItsErrorAndCostsItsNeighbourNoSte
     const auto counting = HelperSceneObject()->StartMurraRoutine(FiveAfter(std::make_shared<WaitForFrameCount>(3)));
 
     int frames = 0;
-    for (; counting->State() == YieldStateType::Running; ++frames) {
+    for (; counting->State() == frame::YieldStateType::Running; ++frames) {
         Step();
     }
 
     EXPECT_EQ(frames, 1 + 3 + 1 + 1);
-    EXPECT_EQ(failing->State(), YieldStateType::CaughtException);
+    EXPECT_EQ(failing->State(), frame::YieldStateType::CaughtException);
     EXPECT_THROW(failing->Value(), IOException);
     EXPECT_THAT(TakeConsoleErrors(), ElementsAre(HasSubstr("MuYieldInstruction<int>: Tried accessing value")));
+}
+
+TEST_F(StudioRoutinesTest, AnAnimationWaitLastsExactlyAsLongAsTheClipPlays) {
+    const auto player = Scenes::ActiveRoot().AddChild("animated").Add<ClipPlayer>();
+    player->AddClip("open", {.Length = 1});
+    WaitForAnimationStopPlaying idle(player);
+    EXPECT_FALSE(idle.Advance());
+    EXPECT_EQ(idle.State(), YieldStateType::Finished);
+
+    player->Play("open");
+    WaitForAnimationStopPlaying playing(player);
+    int steps = 0;
+    for (; steps < 10 && playing.Advance(); ++steps) {
+        Step(TimeSpan::FromMilliseconds(250));
+    }
+    EXPECT_EQ(steps, 4);
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_EQ(playing.State(), YieldStateType::Finished);
 }
 
 TEST_F(StudioRoutinesTest, AWorkerThatOutlivesItsTimeOutSettlesNothing) {

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "libs/core/task_extensions.h"
 #include "libs/core/task_queuer.h"
 #include "libs/core/task_utils.h"
@@ -71,6 +73,53 @@ TEST_F(TaskUtilitiesTest, TheFirstOfEventAndTokenWinsAndTheEventIsLeft) {
     EXPECT_EQ(result.Result().Result(), 1);
     EXPECT_TRUE(cancelled.IsCanceled() && onlyToken.IsCanceled() && cancelledResult.Result().IsCancelled());
     EXPECT_FALSE(raised.HasSubscribers() || silent.HasSubscribers());
+}
+
+TEST_F(TaskUtilitiesTest, ACallbackEndsItsTaskOnceFromAnyThreadUnlessTheTokenCameFirst) {
+    std::function<void()> callBack;
+    const auto keep = [&](std::function<void()> done) { callBack = std::move(done); };
+    const auto called = TaskUtils::FromCallback(keep, Stop.get_token());
+    EXPECT_TRUE(called.IsPending());
+    std::thread([&] {
+        callBack();
+        callBack();
+    }).join();
+    Stop.request_stop();
+    EXPECT_TRUE(called.IsSucceeded());
+
+    std::stop_source early;
+    const auto cancelled = TaskUtils::FromCallback(keep, early.get_token());
+    early.request_stop();
+    callBack();
+    EXPECT_TRUE(cancelled.IsCanceled());
+
+    bool asked = false;
+    const auto stoppedAlready = TaskUtils::FromCallback(
+        [&](const std::function<void()>& done) {
+            asked = true;
+            done();
+        },
+        Stop.get_token());
+    EXPECT_TRUE(asked && stoppedAlready.IsCanceled());
+    EXPECT_TRUE(TaskUtils::FromCallback([](const std::function<void()>& done) { done(); }).IsSucceeded());
+}
+
+TEST_F(TaskUtilitiesTest, ASourceStopsWhenItsTaskSucceedsAndNeverWhenItFails) {
+    const TaskCompletionSource<> succeeding, failing, cancelled;
+    const auto onSuccess = TaskUtils::CancelOnTaskCompletedSource(succeeding.GetTask());
+    const auto onFailure = TaskUtils::CancelOnTaskCompletedSource(failing.GetTask());
+    const auto onCancel = TaskUtils::CancelOnTaskCompletedSource(cancelled.GetTask());
+    Step();
+    EXPECT_FALSE(onSuccess.stop_requested());
+
+    succeeding.TrySetResult();
+    failing.TrySetException(Failure);
+    cancelled.TrySetCanceled();
+    Step();
+    EXPECT_TRUE(onSuccess.stop_requested());
+    EXPECT_FALSE(onFailure.stop_requested() || onCancel.stop_requested());
+    EXPECT_THAT(TakeConsoleErrors(), ElementsAre(HasSubstr("disk")));
+    EXPECT_TRUE(TaskUtils::CancelOnTaskCompletedSource(CompletedTask()).stop_requested());
 }
 
 TEST_F(TaskUtilitiesTest, TheQueueGoesOnPastFailedAndCancelledJobs) {

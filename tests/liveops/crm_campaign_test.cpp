@@ -1,10 +1,10 @@
 #include <nlohmann/json.hpp>
 
+#include "core/timer_service.h"
 #include "engine/data/json.h"
 #include "liveops/luckystar/lucky_star_service.h"
 #include "liveops/zizariri/ziza_riri_service.h"
-#include "startup/game_session.h"
-#include "startup/services/timer_service.h"
+#include "net/account/game_session.h"
 #include "support/controller_test.h"
 #include "support/test_progress.h"
 
@@ -12,8 +12,8 @@ namespace brim::liveops {
 namespace {
 
 using enum CampaignState;
+using core::GameFeature;
 using progress::BrimfieldRewardTypes;
-using startup::GameFeature;
 
 const DateTime kStart(2026, 3, 3), kEnd(2026, 3, 9);
 
@@ -58,8 +58,8 @@ protected:
     }
 
     test::TestProgress Progress{Application()};
-    const std::shared_ptr<startup::GameSession> Session = Own<startup::GameSession>();
-    const std::shared_ptr<startup::ITimerService> Timer = Own<startup::ITimerService>();
+    const std::shared_ptr<net::GameSession> Session = Own<net::GameSession>();
+    const std::shared_ptr<core::ITimerService> Timer = Own<core::ITimerService>();
     const std::shared_ptr<LuckyStarCrmCampaignStaticData> StarData = Own<LuckyStarCrmCampaignStaticData>();
     const std::shared_ptr<ZizaRiriReskinCrmCampaignStaticData> TileData = Own<ZizaRiriReskinCrmCampaignStaticData>();
     std::vector<CrmCampaign> Launched;

@@ -23,9 +23,9 @@ protected:
         return Application();
     }
 
-    void Start(std::vector<startup::GameFeature> features = {startup::GameFeature::StyleMyTile}) {
-        Application().BindSelf<startup::GameSession>();
-        Application().Resolve<startup::GameSession>()->SetFeatures(std::move(features));
+    void Start(std::vector<core::GameFeature> features = {core::GameFeature::StyleMyTile}) {
+        Application().BindSelf<net::GameSession>();
+        Application().Resolve<net::GameSession>()->SetFeatures(std::move(features));
         InstallStyleMyTile(Application());
         Service = Application().Resolve<IStyleMyTileService>();
         Await(Service->Initialize({}));

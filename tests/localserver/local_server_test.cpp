@@ -97,7 +97,9 @@ TEST_F(LocalServerTest, OneUserNeverReachesAnothers) {
     EXPECT_EQ(Get("bonuses/v3/bonus", other).Body, "[]");
     EXPECT_EQ(Post(collect, other).StatusCode, 404);
     EXPECT_EQ(Get("segments/LogLevel?userId=1", other).StatusCode, 403);
-    EXPECT_EQ(Post(collect, owner).StatusCode, 200);
+    const auto receipt = Post(collect, owner);
+    EXPECT_EQ(receipt.StatusCode, 200);
+    EXPECT_EQ(Post(collect, owner).Body, receipt.Body) << "a collect sent again gets the same receipt";
 }
 
 TEST_F(LocalServerTest, ABadRequestIsRefusedAndChangesNothing) {

@@ -21,7 +21,7 @@ protected:
         LogIn();
     }
 
-    std::shared_ptr<startup::GameSession> Session() { return The<startup::GameSession>(); }
+    std::shared_ptr<net::GameSession> Session() { return The<net::GameSession>(); }
 
     std::shared_ptr<SetPlayerDataResponse> Save(int stars) {
         const auto record = std::make_shared<progress::PlayerProgressData>();
@@ -82,14 +82,19 @@ TEST_F(AccountTest, SegmentDataOutlastsTheServer) {
         "Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"));
 }
 
+// Collecting it again, as after a lost answer, gets the same receipt and leaves it collected.
 TEST_F(AccountTest, AGiftIsCollectedOnce) {
     const auto bonuses = The<IUserBonusService>();
     ASSERT_TRUE(Await(bonuses->Refresh()));
     const auto gift = bonuses->GetCompensationBonuses().at(0);
     EXPECT_EQ(gift.skuUnits.at(0).SkuType(), SkuId::Coins);
 
-    EXPECT_EQ(Await(bonuses->CollectBonus(gift.id))->id, gift.id);
-    EXPECT_FALSE(Await(bonuses->CollectBonus(gift.id)));
+    const auto receipt = Await(bonuses->CollectBonus(gift.id));
+    ASSERT_TRUE(receipt);
+    EXPECT_EQ(receipt->id, gift.id);
+    const auto again = Await(bonuses->CollectBonus(gift.id));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->skuUnitResults, receipt->skuUnitResults);
     ASSERT_TRUE(Await(bonuses->Refresh()));
     EXPECT_TRUE(bonuses->GetCompensationBonuses().empty());
 }

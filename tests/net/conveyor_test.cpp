@@ -84,15 +84,53 @@ TEST_F(ConveyorTest, AStalledServerTimesOutAndDoesNotHoldUpAQuit) {
     localserver::LocalServer stalled({.DataFolder = DataFolder() / "server"});
     stalled.SetFault(localserver::LocalServer::Fault::Stall);
     Launch(stalled.BaseUrl());
+    WaitsForWorkers = false;
+    Call();
+    Step();
     const auto error = FailureOf<NoResponseException>(Call(Address().WithTimeout(TimeSpan::FromMilliseconds(50))));
     EXPECT_TRUE(Is<TimeoutException>(error.InnerException()));
 
-    Call();
-    Step();
     ASSERT_FALSE(thread_pool::WaitUntilIdle(50));
     const auto before = std::chrono::steady_clock::now();
     Relaunch(std::nullopt);
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
+}
+
+// A call that timed out pauses those that follow, which fail at once as they do offline, until half a minute has
+// passed or a reply has come.
+TEST_F(ConveyorTest, AfterATimeOutTheCallsWaitUntilTheServerAnswers) {
+    localserver::LocalServer server({.DataFolder = DataFolder() / "server"});
+    server.SetFault(localserver::LocalServer::Fault::Stall);
+    Launch(server.BaseUrl());
+    WaitsForWorkers = false;
+    const auto raw = [this](RpcAddress address = Address()) {
+        return Await(The<IRequestConveyor>()->MakeRawRequest<Count>(address, Sending(Count())));
+    };
+    const auto timesOut = [&raw] {
+        return Is<TimeoutException>(raw(Address().WithTimeout(TimeSpan::FromMilliseconds(50))).HttpResponse.Exception);
+    };
+    const auto isRefused = [&raw] {
+        return MessageOf(raw().Error()) == "Communications with server is paused: it did not answer";
+    };
+
+    const auto held = The<IRequestConveyor>()->MakeRawRequest<Count>(Address(), Sending(Count()));
+    Step();
+    ASSERT_TRUE(timesOut());
+    EXPECT_TRUE(isRefused());
+    EXPECT_STREQ(FailureOf<NoResponseException>(Call()).what(), "Improper conveyor step implementation");
+
+    server.SetFault(localserver::LocalServer::Fault::None);
+    EXPECT_EQ(Await(held).HttpResponse.StatusCode, 503);
+    EXPECT_TRUE(raw().HttpResponse.StatusCode);
+
+    server.SetFault(localserver::LocalServer::Fault::Stall);
+    ASSERT_TRUE(timesOut());
+    RunFor(29);
+    EXPECT_TRUE(isRefused());
+    RunFor(1.1);
+    EXPECT_TRUE(timesOut());
+    EXPECT_TRUE(isRefused());
+    EXPECT_THAT(Log(), HasSubstr("The server did not answer in time. Its calls wait for 30 s."));
 }
 
 TEST_F(ConveyorTest, OnlyAnUnansweredCallThatAllowsItIsRepeated) {
@@ -127,7 +165,7 @@ TEST_F(ConveyorTest, TheExpiredSessionStepLogsInAndStillFails) {
     }
     const auto response = Await(conveyor->MakeRawRequest<Count>(Address(), Sending(Count())));
     EXPECT_TRUE(IsAuthError(response.Error()));
-    EXPECT_EQ(The<startup::GameSession>()->UserSession()->RefreshToken, "new");
+    EXPECT_EQ(The<net::GameSession>()->UserSession()->RefreshToken, "new");
 }
 
 TEST_F(ConveyorTest, TextIsDecodedByItsCharsetOrItsByteOrderMark) {

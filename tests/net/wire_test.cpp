@@ -21,7 +21,7 @@ using testing::StartsWith;
 // What the game sends, byte for byte, and what it makes of a server that is not ours.
 class WireTest : public ScriptedNetTest {
 protected:
-    void HaveSession() { The<startup::GameSession>()->UpdateUserSession(startup::UserSession{Token, "REFRESH-1"}); }
+    void HaveSession() { The<net::GameSession>()->UpdateUserSession(net::UserSession{Token, "REFRESH-1"}); }
 
     static std::string JsonPost(std::string_view target, std::string_view headers, std::string_view body) {
         return fmt::format(
@@ -64,7 +64,7 @@ TEST_F(WireTest, RegistersLogsInAndRefreshes) {
                 ElementsAre(JsonPost("/registration/register/android", "", registration),
                             JsonPost("/auth/login", "", R"({"loginToken":"LOGIN-1",)" + client + "}"),
                             JsonPost("/auth/refresh", "", R"({"refreshToken":"REFRESH-1",)" + client + "}")));
-    EXPECT_EQ(The<startup::GameSession>()->SessionId(), "9007199254740993");
+    EXPECT_EQ(The<net::GameSession>()->SessionId(), "9007199254740993");
     EXPECT_THAT(Log(), AllOf(HasSubstr("API request to [login - StringMap]"), Not(HasSubstr("LOGIN-1")),
                              Not(HasSubstr("REFRESH-")), Not(HasSubstr(Token))));
 }
@@ -135,7 +135,7 @@ TEST_F(WireTest, ASaveSendsTheRecordAsItWasAndAnEmptyHeaderWithoutASession) {
 }
 
 TEST_F(WireTest, TextFromATokenCannotShapeARequest) {
-    The<startup::GameSession>()->UpdateUserSession(startup::UserSession{TokenWith(R"({"userId":"a&b\r\nEvil: 1"})")});
+    The<net::GameSession>()->UpdateUserSession(net::UserSession{TokenWith(R"({"userId":"a&b\r\nEvil: 1"})")});
     FailureOf<NoResponseException>(The<IGdprDataApi>()->GetGdprBlackList());
     Await(The<IUserBonusService>()->GetRegularBonuses());
     EXPECT_THAT(Server.TakeRequests(),
@@ -152,37 +152,37 @@ TEST_F(WireTest, ABrokenLoginReplyLeaksNoTokenAndChangesNothing) {
 
     Server.Answer(R"({"sessionToken":"unreadable","refreshToken":"REFRESH-2"})");
     FailureOf<AppException>(The<ILoginService>()->Authenticate());
-    EXPECT_EQ(The<startup::GameSession>()->UserSession()->RefreshToken, "REFRESH-1");
-    EXPECT_FALSE(The<frame::ILocalStorage>()->GetData<startup::UserSession>());
+    EXPECT_EQ(The<net::GameSession>()->UserSession()->RefreshToken, "REFRESH-1");
+    EXPECT_FALSE(The<frame::ILocalStorage>()->GetData<net::UserSession>());
 }
 
 // A reply that names no session, whatever its status, is a failed login; a refresh falls back to registering.
 TEST_F(WireTest, AReplyWithoutTokensIsAFailedLoginAndTheSessionStays) {
     HaveSession();
-    The<frame::ILocalStorage>()->SetData(startup::UserSession{Token, "REFRESH-1"});
+    The<frame::ILocalStorage>()->SetData(net::UserSession{Token, "REFRESH-1"});
     Server.Answer("{}", 500);
     Server.Answer(R"({"loginToken":"LOGIN-1"})");
     Server.Answer(R"({"sessionToken":"","refreshToken":""})");
     FailureOf<AppException>(The<ILoginService>()->Authenticate());
     EXPECT_THAT(Log(), HasSubstr("Failed to refresh login session. Start authentication flow."));
     for (const auto& session :
-         {The<startup::GameSession>()->UserSession(), The<frame::ILocalStorage>()->GetData<startup::UserSession>()}) {
+         {The<net::GameSession>()->UserSession(), The<frame::ILocalStorage>()->GetData<net::UserSession>()}) {
         EXPECT_EQ(session.value().RefreshToken, "REFRESH-1");
     }
-    EXPECT_EQ(The<startup::GameSession>()->UserId(), "42");
+    EXPECT_EQ(The<net::GameSession>()->UserId(), "42");
 
     Server.Answer(R"({"sessionToken":null,"refreshToken":"REFRESH-2"})");
     Server.Answer(R"({"loginToken":"LOGIN-2"})");
     Server.Answer(fmt::format(R"({{"sessionToken":"{}","refreshToken":"REFRESH-3"}})", Token));
     EXPECT_TRUE(LogIn());
-    EXPECT_EQ(The<frame::ILocalStorage>()->GetData<startup::UserSession>()->RefreshToken, "REFRESH-3");
+    EXPECT_EQ(The<frame::ILocalStorage>()->GetData<net::UserSession>()->RefreshToken, "REFRESH-3");
 }
 
 TEST_F(WireTest, AnUnreadableStoredTokenCountsAsNone) {
-    The<frame::ILocalStorage>()->SetData(startup::UserSession{"unreadable", "REFRESH-1"});
+    The<frame::ILocalStorage>()->SetData(net::UserSession{"unreadable", "REFRESH-1"});
     Relaunch(Server.BaseUrl());
-    EXPECT_EQ(The<startup::GameSession>()->UserId(), "-1");
-    EXPECT_FALSE(The<startup::GameSession>()->UserSession());
+    EXPECT_EQ(The<net::GameSession>()->UserId(), "-1");
+    EXPECT_FALSE(The<net::GameSession>()->UserSession());
 }
 
 TEST_F(WireTest, StartUpGoesOnWithoutAnAdvertisingId) {

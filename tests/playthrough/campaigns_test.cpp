@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(, CampaignsTest, Values(kRegular, kLuckyStar, kReskin),
 using ZizaRiriTest = CampaignsTest;
 
 // The widget whether it shows or not.
-std::vector<std::string> WidgetTexts(startup::GameFeature feature) {
+std::vector<std::string> WidgetTexts(core::GameFeature feature) {
     std::vector<std::string> texts;
     for (const auto& widget : Scenes::World().GetAllInChildren<CampaignWidgetView>()) {
         if (widget->FeatureId() == feature) {

@@ -239,6 +239,44 @@ TEST_F(HomesteadMissions, CardsAreBoughtAndReplacedForTheDifferenceAndOutlastARe
     Screenshot("free-cards");
 }
 
+// A tab with nothing for the tile says why, and a card on the tile is marked as used until it is taken off.
+TEST_F(HomesteadMissions, AnEmptyTabSaysWhyAndACardOnTheTileIsMarked) {
+    EnterAsVeteran(1000);
+    OpenInventory(0);
+    const auto tile = Get<MissionTile>();
+    const auto empty = std::ranges::find_if(EntriesOf<HomesteadBlocksCategories>(), [&](const auto& category) {
+        return tile->CardsThatFit({static_cast<HomesteadBlocksCategories>(category.Value)}).empty();
+    });
+    ASSERT_NE(empty, EntriesOf<HomesteadBlocksCategories>().end()) << "every tab has cards for this tile";
+    OpenTab(static_cast<HomesteadBlocksCategories>(empty->Value));
+    RunFor(1);
+    Screenshot("empty-tab");
+    EXPECT_THAT(TextsOnScreen(), Contains(HasSubstr("fits this tile")));
+
+    const auto isMarked = [](const homestead::Card& card) {
+        const auto offered = Offered();
+        const auto item = std::ranges::find(offered, card, [](const CardItem& each) { return each->CardData(); });
+        return item != offered.end() && (*item)->Owner().Find("OnTile")->ActiveSelf();
+    };
+    const auto spot = SpotForRare();
+    const auto cheap = CardsFor(spot).front();
+    const auto rare = CardsFor(spot).back();
+    Place(cheap, spot);
+    Choose(cheap);
+    RunFor(1);
+    Screenshot("card-on-tile");
+    EXPECT_TRUE(isMarked(cheap));
+    EXPECT_THAT(TextsOnScreen(), Not(Contains(HasSubstr("fits this tile"))));
+    Choose(rare);
+    EXPECT_FALSE(isMarked(rare));
+
+    TapUncovered(spot->Owner());
+    RunFor(1);
+    EXPECT_TRUE(isMarked(rare));
+    Choose(cheap);
+    EXPECT_FALSE(isMarked(cheap)) << "the card taken off the tile";
+}
+
 TEST_F(HomesteadMissions, APlayerOutOfTokensWatchesAVideoOrGoesBackToTheMap) {
     EnterAsVeteran(0);
     OpenInventory(0);

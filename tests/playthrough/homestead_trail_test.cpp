@@ -1,11 +1,11 @@
 #include <map>
 
+#include "core/scene_index.h"
 #include "engine/ui/label.h"
 #include "homestead/hud/out_of_tokens_controller.h"
 #include "homestead/model/homestead_static_data.h"
 #include "hud/popups/popup_turns.h"
 #include "progress/models/game_model.h"
-#include "startup/scene_index.h"
 #include "support/homestead_test.h"
 
 namespace brim::homestead {
@@ -77,7 +77,7 @@ TEST_F(HomesteadTrail, ThePopupTheBannerAndTheWidgetLeadInAndTheBackButtonOut) {
     OpenMap("Sunny Corner");
     Press("HomesteadWidget", "Enter");
     WaitForTrail();
-    EXPECT_FALSE(Scenes::IsLoaded(startup::SceneIndex::MainGame));
+    EXPECT_FALSE(Scenes::IsLoaded(core::SceneIndex::MainGame));
 }
 
 // The map's widget turns between the days left and the tokens, and never shows the one over the other.

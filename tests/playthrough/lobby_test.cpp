@@ -20,12 +20,12 @@
 #include "lobby/overview/maps_overview_contract.h"
 #include "lobby/sharing/share_contract.h"
 #include "lobby/views/game_ui_manager_contract.h"
+#include "net/segments/segment_features_service.h"
 #include "platform/ad_network.h"
 #include "progress/economy/economy.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "services/ads/energy_video_controllers.h"
-#include "startup/features/segment_features_service.h"
 #include "support/homestead_test.h"
 #include "support/player_test.h"
 #include "tiles/data/game_data.h"
@@ -104,6 +104,37 @@ protected:
         WaitFor("GalleryButton");
     }
 };
+
+// The welcome gift, whose collect the server carries out and whose answer it loses.
+class LostGiftAnswerTest : public test::PlayerTest {
+protected:
+    LostGiftAnswerTest() {
+        TolerateErrors("|ApiRequestManager|");
+        TolerateErrors("|JsonFormatter|");
+    }
+
+    double Coins() const { return Get<progress::ICoinsModel>()->CoinsCollected(); }
+};
+
+TEST_F(LostGiftAnswerTest, TheGiftIsPaidOnceAtTheNextLaunch) {
+    PlayWithoutTutorial();
+    const double coins = Coins();
+    Server->SetFault(localserver::LocalServer::Fault::Lose, "/bonuses/v3/bonus/collect");
+    ASSERT_TRUE(RunUntil([] { return IsShowing("CompensationBonusPopup/Collect"); }));
+    RunFor(0.5);
+    Tap("CompensationBonusPopup/Collect");
+    RunFor(3);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_FALSE(IsShowing("CompensationBonusPopup"));
+    Server->SetFault(localserver::LocalServer::Fault::None);
+
+    for (int launch = 0; launch < 2; ++launch) {
+        QuitAndPlayAgain();
+        RunFor(3);
+        EXPECT_FALSE(IsShowing("CompensationBonusPopup"));
+        EXPECT_EQ(Coins(), coins + 250);
+    }
+}
 
 TEST_F(LobbyTest, ATileIsBoughtAndColouredAndItsStarUnlocksAMap) {
     PlayWithoutTutorial(11);
@@ -286,12 +317,12 @@ TEST_F(LobbyTest, AnUnreadableLevelIsToldAndLeadsBackToTheOverview) {
 
 TEST_F(LobbyTest, OnlyTheFirstEntranceOfALaterMapBringsAnAd) {
     ServerSettings.Homestead = {};
-    struct EverySwitchOn : startup::ISegmentFeaturesService {
+    struct EverySwitchOn : net::ISegmentFeaturesService {
         bool IsFeatureActive(const std::string&) const override { return true; }
     };
     PlayWithoutTutorial(70);
-    Application().Unbind<startup::ISegmentFeaturesService>();
-    Application().Bind<startup::ISegmentFeaturesService>().To<EverySwitchOn>();
+    Application().Unbind<net::ISegmentFeaturesService>();
+    Application().Bind<net::ISegmentFeaturesService>().To<EverySwitchOn>();
     int ads = 0;
     Get<platform::AdNetwork>()->InterstitialAdOpenedEvent.Add(this, [&] { ++ads; });
 
@@ -359,6 +390,32 @@ TEST_F(LobbyTest, ASharedPhotoLastsUntilTheNextStart) {
     QuitAndPlayAgain();
     WaitFor("MapsOverviewScreen");
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(LobbyTest, TheNewMapRibbonWaitsForTheAdOfTheMapsEntrance) {
+    ServerSettings.Homestead = {};
+    struct EverySwitchOn : startup::ISegmentFeaturesService {
+        bool IsFeatureActive(const std::string&) const override { return true; }
+    };
+    PlayWithoutTutorial(70);
+    Application().Unbind<startup::ISegmentFeaturesService>();
+    Application().Bind<startup::ISegmentFeaturesService>().To<EverySwitchOn>();
+    Get<frame::ILocalStorage>()->SetData(MapUnlockedWidgetController::ViewedMapIdKey, std::string(kValley));
+    int ads = 0;
+    bool isAdUp = false;
+    const auto network = Get<platform::AdNetwork>();
+    network->InterstitialAdOpenedEvent.Add(this, [&] { ++ads, isAdUp = true; });
+    network->InterstitialAdClosedEvent.Add(this, [&] { isAdUp = false; });
+
+    Tap(CentredMapCard("Coral Bay"));
+    bool isUnderTheAd = false;
+    EXPECT_TRUE(RunUntil([&] {
+        isUnderTheAd |= isAdUp && IsShowing("MapUnlockedWidget/Ribbon");
+        return ads > 0 && !isAdUp && IsShowing("MapUnlockedWidget/Ribbon");
+    }));
+    EXPECT_FALSE(isUnderTheAd) << "the ribbon waits for the ad";
+    RunFor(1);
+    Screenshot("8-unlocked-after-ad");
 }
 
 TEST_F(LobbyTest, TheOverviewOpensOnTheLastPlayedCardWhollyAboveTheBottomPanel) {

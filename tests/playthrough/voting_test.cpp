@@ -24,10 +24,12 @@ protected:
         ServerSettings.Gifts.clear();
         TolerateErrors("|ApiRequestManager|");
         TolerateErrors("|HttpService|");
+        TolerateErrors("|JsonFormatter|");  // An answer that was lost on the way.
     }
 
     std::shared_ptr<IVotingOtherService> Round() const { return Get<IVotingOtherService>(); }
     int Packs() const { return Get<progress::IPacksModel>()->PacksCollected(); }
+    std::pair<double, int> Wealth() const { return {Tokens()->Amount(), Packs()}; }
     int FreeCards() const { return Get<homestead::IHomesteadFreeCardsModel>()->FreeCardsAmount(); }
     void MarkSeen(const std::string& step) { Get<frame::ILocalStorage>()->SetData(step, true); }
 
@@ -178,6 +180,65 @@ TEST_F(TileVoting, ARoundThatCouldNotBeSentIsSettledOnTheNextVisit) {
     EXPECT_EQ(Packs(), packs + 1);
     Choose("TopTile");
     EXPECT_EQ(Round()->VotesCount(), 1);
+}
+
+// The server counts the votes and the answer is lost: the next visit is paid what the round was promised when it was
+// dealt, and a round dealt during the cool-down was promised nothing.
+TEST_F(TileVoting, ARoundWhoseAnswerIsLostPaysOnlyWhatItWasPromised) {
+    ServerSettings.Voting.VotesGoal = ServerSettings.Voting.RoundsPerCap = 1;
+    PlayAsVeteran();
+    const int packs = Packs();
+    const auto voteAndLoseTheAnswer = [this](int pairs) {
+        Server->SetFault(Fault::Lose, "/voting/homestead-1/votes");
+        VoteInAHurry(pairs);
+        Press("NoConnectionView", "OK");
+        WaitFor("MapsOverviewScreen");
+        Server->SetFault(Fault::None);
+    };
+    OpenVoting();
+    voteAndLoseTheAnswer(1);
+    OpenVoting();
+    Press("VotingPrizeScreenView", "Claim");
+    EXPECT_EQ(Packs(), packs + 1);
+
+    ASSERT_TRUE(RunUntil([this] { return Round()->IsPairsExist() && Round()->IsWithoutProgress(); }));
+    voteAndLoseTheAnswer(VotingOtherService::FakeVotesCount);
+    OpenVoting();
+    RunFor(2);
+    EXPECT_FALSE(IsShowing("VotingPrizeScreenView"));
+    EXPECT_EQ(Packs(), packs + 1);
+}
+
+// The server takes the collect and its answer is lost: the reward comes once, at the next tap or the next launch.
+TEST_F(TileVoting, ACollectWhoseAnswerIsLostPaysOnceWhenSentAgain) {
+    OpenResults({150, 150, 150});
+    const auto [tokens, packs] = Wealth();
+    TapMission(0);
+    WaitFor("VotingResultView");
+    Tap("COLLECT");
+    WaitForTrail();
+    const auto [tokensOnce, packsOnce] = Wealth();
+    ASSERT_GT(tokensOnce, tokens);
+    const auto paidTimes = [&](int times) {
+        return std::pair(tokens + times * (tokensOnce - tokens), packs + times * (packsOnce - packs));
+    };
+
+    for (const bool isLeft : {false, true}) {
+        TapMission(isLeft ? 2 : 1);
+        WaitFor("VotingResultView");
+        Server->SetFault(Fault::Lose, "/bonuses");
+        Tap("COLLECT");
+        Press("NoConnectionView", "OK");
+        Server->SetFault(Fault::None);
+        Tap(isLeft ? "BackButton/back" : "COLLECT");
+        WaitForTrail();
+        EXPECT_EQ(Wealth(), paidTimes(2));
+    }
+    EXPECT_EQ(Voting()->GetItemStatus("2.0").value().status, "REWARDED");
+    for (int launch = 0; launch < 2; ++launch) {
+        QuitAndEnterAgain();
+        EXPECT_EQ(Wealth(), paidTimes(3));
+    }
 }
 
 TEST_F(TileVoting, ARoundSettledOnTheNextVisitMayLeaveNothingMoreToVoteOn) {

@@ -1,4 +1,4 @@
-#include "hud/rewardflight/reward_model.h"
+#include "core/reward_model.h"
 #include "support/controller_test.h"
 #include "support/test_progress.h"
 #include "tiles/data/map_data.h"
@@ -30,7 +30,7 @@ TEST_F(Models, AFlyingRewardIsCreditedWithoutTellingTheViews) {
     Progress.Stars->StarsModelChanged.Add(this, [&](int change) { heard.push_back(std::to_string(change)); });
 
     std::vector<std::pair<int, double>> balances;
-    for (const auto& model : Application().ResolveAll<hud::IAtoBRewardModel>()) {
+    for (const auto& model : Application().ResolveAll<core::IAtoBRewardModel>()) {
         model->ApplyReward(2.75);
         balances.emplace_back(model->RewardId(), model->GetRewardedResourceValue());
     }

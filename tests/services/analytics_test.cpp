@@ -1,5 +1,6 @@
 #include "engine/time/clock.h"
 #include "liveops/analytics/analytics_for_campaign.h"
+#include "net/account/game_session.h"
 #include "platform/attribution_sdk.h"
 #include "platform/messaging_sdk.h"
 #include "progress/models/game_model.h"
@@ -9,7 +10,6 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/analytics_service_contract.h"
 #include "services/analytics/tile_inventory_model.h"
-#include "startup/game_session.h"
 #include "support/game_test.h"
 #include "support/server_journal.h"
 
@@ -81,7 +81,7 @@ TEST_F(AnalyticsTest, NothingArrivesBeforeConsentAndTheFirstSessionAfterIt) {
     names.resize(5);
     EXPECT_THAT(names,
                 ElementsAre("GDPR", "Energy_Update", "Session_Start", "Player_Attribution", "InitializationSuccess"));
-    const auto userId = Get<startup::GameSession>()->UserId();
+    const auto userId = Get<net::GameSession>()->UserId();
     EXPECT_EQ(Last["GDPR"]["Player_Id"], -1);  // The consent comes before the login.
     EXPECT_EQ(Last["Session_Start"]["Player_Id"], std::stoll(*userId));
     EXPECT_EQ(Last["Session_Start"]["SessionNumber"], 1);
@@ -186,7 +186,7 @@ TEST_F(AnalyticsTest, EventsWaitForTheAddressAndGoWithoutItWhenItFails) {
     WaitsForWorkers = false;
     TolerateErrors("Error during ip request");
     Launch();
-    ASSERT_TRUE(RunUntil([this] { return Get<startup::GameSession>()->IsLoggedIn(); }, 60));
+    ASSERT_TRUE(RunUntil([this] { return Get<net::GameSession>()->IsLoggedIn(); }, 60));
     Analytics()->SendMapUnlockEvent("early");
     Get<progress::IStarsModel>()->AddStars(2, false);
 

@@ -1,8 +1,8 @@
 #include "engine/time/clock.h"
 #include "frame/logging/logger.h"
+#include "net/account/game_session.h"
 #include "net/rpc/json_formatter.h"
 #include "services/eventstream/simple_container.h"
-#include "startup/game_session.h"
 #include "support/game_test.h"
 #include "support/server_journal.h"
 
@@ -47,7 +47,7 @@ TEST_F(EventStreamTest, GameSendsTheLogThatTheSegmentAsksForInBatches) {
     RunFor(10);
     const auto batches = Batches();
     ASSERT_THAT(batches, SizeIs(2));
-    const auto userId = *Get<startup::GameSession>()->UserId();
+    const auto userId = *Get<net::GameSession>()->UserId();
     EXPECT_EQ(batches[0]["userId"], std::stoll(userId));
     EXPECT_EQ(batches[0]["records"].size(), 10);
     EXPECT_THAT(DumpJson(batches[1]["records"]),

@@ -1,5 +1,9 @@
 #include <sys/stat.h>
 
+#include "core/failure_notice.h"
+#include "core/launch_date_service.h"
+#include "core/scene_index.h"
+#include "core/timer_service.h"
 #include "engine/async/background.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/scope_guard.h"
@@ -10,18 +14,15 @@
 #include "frame/service.h"
 #include "frame/tools/murra_ad_identifier_util.h"
 #include "lobby/sharing/share_views.h"
+#include "net/account/game_session.h"
 #include "net/account/user_data_contract.h"
+#include "net/http/proxy_service.h"
 #include "platform/device.h"
 #include "progress/models/resource_models.h"
 #include "progress/record/player_progress_data.h"
 #include "progress/store/progress_data_service.h"
-#include "startup/failure_notice.h"
 #include "startup/features/game_features_config.h"
-#include "startup/game_session.h"
-#include "startup/scene_index.h"
-#include "startup/services/launch_date_service.h"
-#include "startup/services/proxy_service.h"
-#include "startup/services/timer_service.h"
+#include "support/game_test.h"
 #include "support/player_test.h"
 
 namespace brim::startup {
@@ -51,16 +52,16 @@ TEST_F(StartUpTest, FirstLaunchWaitsForTheTermsAndTheNextDoesNot) {
     WaitFor("TermsPopup");
     RunFor(5);
     Screenshot("terms");
-    EXPECT_FALSE(Scenes::IsLoaded(SceneIndex::Base));
+    EXPECT_FALSE(Scenes::IsLoaded(core::SceneIndex::Base));
 
     RunToMainScene();
     EXPECT_GT(Get<progress::IPacksModel>()->PacksCollected(), 0);
-    const auto firstLaunch = Get<ILaunchDateService>()->FirstLaunchDate();
+    const auto firstLaunch = Get<core::ILaunchDateService>()->FirstLaunchDate();
 
     RestartEngine();
     Launch();
-    EXPECT_TRUE(RunUntil([] { return Scenes::IsLoaded(SceneIndex::Base); }));
-    EXPECT_EQ(Get<ILaunchDateService>()->FirstLaunchDate(), firstLaunch);
+    EXPECT_TRUE(RunUntil([] { return Scenes::IsLoaded(core::SceneIndex::Base); }));
+    EXPECT_EQ(Get<core::ILaunchDateService>()->FirstLaunchDate(), firstLaunch);
 }
 
 // On a first launch the server may hear of the game before the terms are accepted, but not of the device or the
@@ -150,7 +151,7 @@ TEST_F(StartUpTest, WhatTheGameAndItsServerWriteIsTheUsersAlone) {
 
 TEST_F(StartUpTest, ServerCopyWinsOnlyWhenItHasSeenMoreSaves) {
     Play();
-    EXPECT_TRUE(Get<GameSession>()->IsLoggedIn());
+    EXPECT_TRUE(Get<net::GameSession>()->IsLoggedIn());
     const auto relaunchWithServerCopy = [this](double coins, double savesAhead) {
         const auto record = Get<progress::ILocalPlayerProgressDataService>()->ProgressData();
         const auto copy = FromJsonText<std::shared_ptr<progress::PlayerProgressData>>(ToJsonText(record));
@@ -224,11 +225,11 @@ TEST_F(StartUpTest, FailingServiceIsToldOnScreenAndTheOverlayLifts) {
 
     // The way on is a new start, with nothing of this one left over.
     Tap("SystemNotice/Try again");
-    EXPECT_TRUE(IsStartAgainRequested());
+    EXPECT_TRUE(core::IsStartAgainRequested());
     EXPECT_TRUE(Runtime::Current().IsQuitting());
     QuitAndPlayAgain();
-    EXPECT_FALSE(IsStartAgainRequested());
-    EXPECT_TRUE(Scenes::IsLoaded(SceneIndex::Base));
+    EXPECT_FALSE(core::IsStartAgainRequested());
+    EXPECT_TRUE(Scenes::IsLoaded(core::SceneIndex::Base));
 }
 
 // Services start one after another in the order in which they are bound.
@@ -268,12 +269,12 @@ TEST_F(StartUpTest, StoredSwitchesAreInForceOffline) {
 
     ASSERT_TRUE(RunUntil([] { return IsShowing("TermsPopup"); }));
 
-    using enum GameFeature;
-    EXPECT_THAT(Get<GameSession>()->Features(), ElementsAre(StyleMyTile, Homestead, LuckyStar, FakeVoting, LuckyStarV2,
-                                                            ZizaRiriRegular, ZizaRiriReskin));
+    using enum core::GameFeature;
+    EXPECT_THAT(Get<net::GameSession>()->Features(), ElementsAre(StyleMyTile, Homestead, LuckyStar, FakeVoting,
+                                                                 LuckyStarV2, ZizaRiriRegular, ZizaRiriReskin));
     EXPECT_TRUE(Mixer::Current().IsMusicMuted());
     EXPECT_EQ(Runtime::Current().TargetFrameRate, 30);
-    EXPECT_FALSE(Get<IProxyService>()->Enabled());
+    EXPECT_FALSE(Get<net::IProxyService>()->Enabled());
     EXPECT_EQ(storage->GetData<std::string>("ProxyService_ProxyIp"), "");
 }
 
@@ -281,7 +282,7 @@ TEST_F(StartUpTest, SlowDeviceSettlesOnThirtyFramesAndTheTickComesEachSecond) {
     Launch();
     WaitFor("TermsPopup");
     int ticks = 0;
-    Get<ITimerService>()->OnUpdate.Add(this, [&ticks] { ++ticks; });
+    Get<core::ITimerService>()->OnUpdate.Add(this, [&ticks] { ++ticks; });
 
     for (int frame = 0; frame < 1200; ++frame) {
         Step(TimeSpan::FromMilliseconds(100));

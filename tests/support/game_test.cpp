@@ -1,11 +1,11 @@
 #include "support/game_test.h"
 
+#include "core/scene_index.h"
 #include "frame/controllers/scene_context.h"
 #include "frame/local_storage.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "startup/game.h"
-#include "startup/scene_index.h"
 #include "tiles/data/game_data.h"
 
 namespace brim::test {
@@ -47,6 +47,10 @@ void GameTest::OpenMap(const std::string& name) {
 void GameTest::Launch() {
     TolerateErrors("|BasicExecutionStrategies|");  // A failed call that the game recovers from.
     TolerateErrors("\"ErrorCode\": -1104");        // A session that has run out is told to log in again.
+    if (ServerUrl) {
+        _application = &startup::LaunchGame(ServerUrl);
+        return;
+    }
     if (!Offline && !Server) {
         Server.emplace(
             localserver::LocalServer::Options{.DataFolder = DataFolder() / "server", .Settings = ServerSettings});
@@ -56,7 +60,7 @@ void GameTest::Launch() {
 
 void GameTest::RunToMainScene() {
     const auto isUp = [] {
-        return Scenes::IsLoaded(startup::SceneIndex::Base) && !Scenes::IsLoaded(startup::SceneIndex::Loader) &&
+        return Scenes::IsLoaded(core::SceneIndex::Base) && !Scenes::IsLoaded(core::SceneIndex::Loader) &&
                !IsShowing("LoadingScreenView");
     };
     if (RunUntil([&] { return isUp() || IsShowing("TermsPopup"); }) && !isUp()) {

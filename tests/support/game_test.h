@@ -40,6 +40,8 @@ protected:
     // Set before launching.
     localserver::ServerSettings ServerSettings = localserver::ServerSettings::Shipped();
     bool Offline = false;
+    // The address of a server of the test's own, in place of the stand-in.
+    std::optional<std::string> ServerUrl;
     // Otherwise PlayWithoutTutorial starts past its invitation and its gifts.
     bool MeetsStyleMyTilePopups = false;
 

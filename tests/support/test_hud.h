@@ -15,6 +15,7 @@ namespace brim::test {
 inline void InstallHud(Container& application, frame::SceneContext& scene) {
     application.BindSelf<frame::ApplicationEvents>();
     hud::InstallRewardFlights(application);
+    hud::InstallBonusClaims(application);
     services::InstallAds(application);
     application.Resolve<services::IVideoRewardService>()->Initialize({});
 

@@ -5,7 +5,7 @@
 #include "lobby/map/panner_contract.h"
 #include "lobby/sharing/share_contract.h"
 #include "lobby/views/game_ui_manager_contract.h"
-#include "startup/game_session.h"
+#include "net/account/game_session.h"
 #include "support/controller_test.h"
 #include "support/fake_analytics.h"
 #include "support/fake_audio.h"
@@ -56,7 +56,7 @@ protected:
         Application().Bind<services::IVideoReward>().ToInstance(Video).WithId("FreeDecorations");
         Application().Bind<liveops::ICrmFeatureServiceProvider>().To<liveops::CrmFeatureServiceServiceProvider>();
         InstallTileScreen(Scene());
-        Application().BindSelf<startup::GameSession>();
+        Application().BindSelf<net::GameSession>();
         liveops::InstallStyleMyTile(Application());  // Never initialized, and so off.
         Scene().Container().Unbind<TileFeaturesController>();
         Scene().Container().Bind<TileFeaturesController>().To<NoTileFeatures>().PerRequest();

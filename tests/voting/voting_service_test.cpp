@@ -108,9 +108,13 @@ TEST_F(VotingRules, ATileCountsDownGetsItsScoreAndPaysOnce) {
     EXPECT_EQ(reminders, 5);
 
     const auto bonusId = Voting()->GetRealRewards("3.0")->id;
-    EXPECT_TRUE(Await(Voting()->CollectReward(bonusId, 3)));
+    const auto receipt = Await(Voting()->CollectReward(bonusId, 3));
+    ASSERT_TRUE(receipt);
     EXPECT_EQ(StatusOf("3.0"), "REWARDED");
-    EXPECT_FALSE(Await(Voting()->CollectReward(bonusId, 3)));
+    const auto again = Await(Voting()->CollectReward(bonusId, 3));
+    ASSERT_TRUE(again) << "a collect whose answer was lost is answered again";
+    EXPECT_EQ(again->id, receipt->id);
+    EXPECT_EQ(StatusOf("3.0"), "REWARDED");
 }
 
 TEST_F(VotingRules, ATileSentWithTheServerDownArrivesAfterBothRestart) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/controllers/popup_controller.h"
+#include "hud/popups/popup_controller.h"
 
 namespace brim::progress {
 struct GameResourcesConfig;
@@ -30,7 +30,7 @@ public:
 
 // Writes typed values into the live economy settings, all of them or none, until the game ends.
 class CheatPopupController final
-    : public frame::PopupController<ICheatPopup>,
+    : public hud::PopupController<ICheatPopup>,
       public frame::IControllerArgsProvider<std::shared_ptr<progress::GameResourcesConfig>> {
 public:
     CheatPopupController(std::shared_ptr<ICheatPopup> popup, std::shared_ptr<hud::IAudioManager> audioManager)

@@ -2,7 +2,7 @@
 
 #include "engine/text/number_format.h"
 #include "lobby/views/button_long_tap.h"
-#include "startup/services/proxy_service.h"
+#include "net/http/proxy_service.h"
 
 namespace brim::devtools {
 namespace {
@@ -122,7 +122,7 @@ std::shared_ptr<ui::Node> DebugPanel::AddTabButton(ui::Node& tabs, std::string c
 }
 
 void DebugPanel::OnProxyTextChanged(const std::string& text) {
-    const bool isAddress = startup::IsIpAddress(text);
+    const bool isAddress = net::IsIpAddress(text);
     OnProxyStateChanged(isAddress, isAddress ? text : "255.255.255.255");
 }
 

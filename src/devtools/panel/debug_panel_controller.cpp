@@ -5,6 +5,7 @@
 #include "devtools/panel/debug_console.h"
 #include "devtools/panel/debug_panel_contract.h"
 #include "homestead/model/homestead_models_contract.h"
+#include "net/http/proxy_service.h"
 #include "progress/economy/economy.h"
 #include "progress/economy/game_resources_config.h"
 #include "progress/manager/game_manager.h"
@@ -12,7 +13,6 @@
 #include "progress/models/resource_models.h"
 #include "progress/record/player_progress_data.h"
 #include "progress/store/progress_data_service.h"
-#include "startup/services/proxy_service.h"
 #include "tiles/builder/tile_builder_model_contract.h"
 #include "tiles/views/tile_views_contract.h"
 
@@ -27,7 +27,7 @@ constexpr int ExpDebugAmount = 10;
 
 DebugPanelController::DebugPanelController(
     std::shared_ptr<homestead::IHomesteadCurrencyModel> homesteadCurrencyModel,
-    std::shared_ptr<startup::IProxyService> proxyService, std::shared_ptr<IDebugPanelView> debugPanel,
+    std::shared_ptr<net::IProxyService> proxyService, std::shared_ptr<IDebugPanelView> debugPanel,
     std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<progress::IStarsModel> starsModel,
     std::shared_ptr<progress::ICoinsModel> coinsModel, std::shared_ptr<progress::IPacksModel> packsModel,
     std::shared_ptr<progress::ILocalPlayerProgressDataService> playerProgressDataService,

@@ -15,7 +15,7 @@ class ILocalPlayerProgressDataService;
 class IPacksModel;
 class IStarsModel;
 }  // namespace brim::progress
-namespace brim::startup {
+namespace brim::net {
 class IProxyService;
 }
 namespace brim::tiles {
@@ -31,8 +31,8 @@ class IDebugPanelView;
 class DebugPanelController final : public frame::ControllerWithUnitResult {
 public:
     DebugPanelController(std::shared_ptr<homestead::IHomesteadCurrencyModel> homesteadCurrencyModel,
-                         std::shared_ptr<startup::IProxyService> proxyService,
-                         std::shared_ptr<IDebugPanelView> debugPanel, std::shared_ptr<progress::IGameModel> gameModel,
+                         std::shared_ptr<net::IProxyService> proxyService, std::shared_ptr<IDebugPanelView> debugPanel,
+                         std::shared_ptr<progress::IGameModel> gameModel,
                          std::shared_ptr<progress::IStarsModel> starsModel,
                          std::shared_ptr<progress::ICoinsModel> coinsModel,
                          std::shared_ptr<progress::IPacksModel> packsModel,
@@ -59,7 +59,7 @@ private:
     void SkipTutorial();
 
     const std::shared_ptr<homestead::IHomesteadCurrencyModel> _homesteadCurrencyModel;
-    const std::shared_ptr<startup::IProxyService> _proxyService;
+    const std::shared_ptr<net::IProxyService> _proxyService;
     const std::shared_ptr<IDebugPanelView> _debugPanel;
     const std::shared_ptr<progress::IGameModel> _gameModel;
     const std::shared_ptr<progress::IStarsModel> _starsModel;

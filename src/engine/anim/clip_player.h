@@ -7,6 +7,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/time/clock.h"
+#include "engine/time/pacing.h"
 
 namespace brim::engine {
 
@@ -33,6 +34,7 @@ protected:
         if (!_playing) {
             return;
         }
+        pacing::KeepAwake();
         auto& clip = *_playing;
         clip.Time = std::clamp(clip.Time + clip.Speed * game_clock::DeltaTime(), 0.0f, clip.Length);
         if (clip.Time == (clip.Speed < 0 ? 0 : clip.Length)) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/per_run.h"
 #include "engine/time/clock.h"
+#include "engine/time/pacing.h"
 
 namespace brim::engine {
 namespace {
@@ -66,6 +67,9 @@ void ParticleSystem::Update() {
         particle.RemainingLifetime -= seconds;
     }
     std::erase_if(Particles, [](const Particle& particle) { return particle.RemainingLifetime <= 0; });
+    if (_emitting || !Particles.empty()) {
+        pacing::KeepAwake();
+    }
     if (_emitting) {
         float whole = 0;
         _owed = std::modf(_owed + Style.Rate * seconds, &whole);

@@ -176,5 +176,9 @@ void UpdateAll() {
     std::erase_if(PerRun<Tweens>(), [](const auto& tween) { return tween->Ended; });
 }
 
+bool AnyRunning() {
+    return std::ranges::any_of(PerRun<Tweens>(), [](const auto& tween) { return !tween->Ended; });
+}
+
 }  // namespace tween
 }  // namespace brim::engine

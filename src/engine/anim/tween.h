@@ -52,6 +52,7 @@ void KillAll(const SceneObject& owner);
 
 // For the runtime.
 void UpdateAll();
+bool AnyRunning();
 
 }  // namespace tween
 }  // namespace brim::engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/console.h"
+#include "engine/time/pacing.h"
 
 namespace brim::engine::main_thread {
 namespace {
@@ -30,8 +31,16 @@ bool IsCurrent() {
 }
 
 void Post(std::function<void()> action) {
+    {
+        const std::scoped_lock lock(queueMutex);
+        queue.push_back(std::move(action));
+    }
+    pacing::WakeFromAnyThread();
+}
+
+bool AnyPosted() {
     const std::scoped_lock lock(queueMutex);
-    queue.push_back(std::move(action));
+    return !queue.empty();
 }
 
 bool Pump() {

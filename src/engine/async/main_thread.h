@@ -14,6 +14,7 @@ void Post(std::function<void()> action);
 
 // Runs what has been posted, and what that posts in turn. Answers whether there was anything.
 bool Pump();
+bool AnyPosted();
 
 // For the runtime: makes the calling thread the main one; drops what is still queued.
 void Adopt();

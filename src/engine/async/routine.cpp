@@ -3,6 +3,7 @@
 #include "engine/core/console.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/clock.h"
+#include "engine/time/pacing.h"
 #include "engine/time/timer.h"
 
 namespace brim::engine {
@@ -113,7 +114,10 @@ private:
 // Steps the routines of all components on its object, so only objects that run routines pay for them.
 class RoutineRunner final : public Component {
 public:
-    void Add(std::shared_ptr<detail::RoutineRun> run) { _runs.push_back(std::move(run)); }
+    void Add(std::shared_ptr<detail::RoutineRun> run) {
+        _runs.push_back(std::move(run));
+        pacing::KeepAwake();
+    }
 
     void StopAll(const Component& host) {
         for (const auto& run : std::vector(_runs)) {
@@ -130,6 +134,10 @@ protected:
             run->StepIfDue();
         }
         std::erase_if(_runs, [](const auto& run) { return !run->IsRunning(); });
+        // A routine moves a little at every frame, or waits on a condition that nothing else announces.
+        if (!_runs.empty()) {
+            pacing::KeepAwake();
+        }
     }
 
     void OnDisable() override {

@@ -223,6 +223,10 @@ bool Scenes::FinishFrame() {
     return any;
 }
 
+bool Scenes::AnyPending() {
+    return !TheStage().Loads.empty() || !TheStage().EndOfFrame.empty();
+}
+
 void Scenes::NotifyFocus(bool hasFocus) {
     ForEachLive([hasFocus](Component& component) { component.OnApplicationFocus(hasFocus); });
 }

@@ -12,6 +12,7 @@ constexpr auto kLongestGameFrame = TimeSpan::FromSeconds(1.0 / 3);
 struct FrameTime {
     TimeSpan Delta;
     TimeSpan UnscaledDelta;
+    TimeSpan WallDelta;
     TimeSpan Game;
     int Count = 0;
     float Scale = 1;
@@ -45,6 +46,10 @@ float UnscaledDeltaTime() {
     return static_cast<float>(frame.UnscaledDelta.TotalSeconds());
 }
 
+float WallDeltaTime() {
+    return static_cast<float>(frame.WallDelta.TotalSeconds());
+}
+
 TimeSpan GameTime() {
     return frame.Game;
 }
@@ -76,9 +81,10 @@ void Reset(bool byHand) {
     calendarOffset = DateTime::UnixEpoch().Ticks();
 }
 
-void Advance(TimeSpan elapsed) {
-    frame.UnscaledDelta = elapsed;
-    frame.Delta = std::min(elapsed, kLongestGameFrame) * frame.Scale;
+void Advance(TimeSpan elapsed, TimeSpan slept) {
+    frame.WallDelta = elapsed;
+    frame.UnscaledDelta = elapsed - std::clamp(slept, TimeSpan(), elapsed);
+    frame.Delta = std::min(frame.UnscaledDelta, kLongestGameFrame) * frame.Scale;
     frame.Game += frame.Delta;
     ++frame.Count;
     realTicks += elapsed.Ticks();

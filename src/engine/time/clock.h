@@ -8,6 +8,8 @@ namespace brim::engine::game_clock {
 // Game time follows the time scale, and a long frame counts as a short one. Real time does neither.
 float DeltaTime();
 float UnscaledDeltaTime();
+// The real seconds since the frame before, the loop's sleep included: for what counts the seconds of a wall clock.
+float WallDeltaTime();
 TimeSpan GameTime();
 TimeSpan RealTime();
 int FrameCount();
@@ -20,7 +22,9 @@ void SetNow(DateTime now);
 
 // For the runtime. In a run by hand the calendar moves with Advance alone; otherwise it follows the system's clock.
 void Reset(bool byHand);
-void Advance(TimeSpan elapsed);
+// `slept` is the part of `elapsed` in which the loop slept with nothing due: it moves real time and the calendar, but
+// no animation, so one that starts after a sleep starts from its beginning.
+void Advance(TimeSpan elapsed, TimeSpan slept = {});
 bool IsDrivenByHand();
 
 }  // namespace brim::engine::game_clock

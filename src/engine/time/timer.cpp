@@ -62,6 +62,14 @@ void Timer::FireDue() {
     }
 }
 
+std::optional<TimeSpan> Timer::NextDue() {
+    auto& timers = PerRun<Schedule>().Timers;
+    while (!timers.empty() && timers.begin()->second.expired()) {
+        timers.erase(timers.begin());
+    }
+    return timers.empty() ? std::nullopt : std::optional(timers.begin()->first);
+}
+
 void Timer::FinishFrame() {
     std::exchange(PerRun<Schedule>().EndOfFrame, {}).TrySetResult();
 }

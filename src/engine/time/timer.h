@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stop_token>
 
 #include "engine/async/task.h"
@@ -23,6 +24,8 @@ public:
 
     // For the runtime.
     static void FireDue();
+    // When the earliest timer falls due, in real time.
+    static std::optional<TimeSpan> NextDue();
     static void FinishFrame();
 
     struct Entry;

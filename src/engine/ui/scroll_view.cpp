@@ -6,6 +6,7 @@
 #include "engine/anim/tween.h"
 #include "engine/gfx/screen.h"
 #include "engine/time/clock.h"
+#include "engine/time/pacing.h"
 #include "engine/ui/box.h"
 
 namespace brim::engine::ui {
@@ -86,6 +87,9 @@ void ScrollView::LateUpdate() {
     }
     if (std::exchange(_lastOffset, Offset()) != Offset()) {
         Scrolled();
+    }
+    if (_wheelSecondsLeft > 0 || std::abs(_velocity) > kRestingSpeed || Overshoot() != 0) {
+        pacing::KeepAwake();
     }
 }
 

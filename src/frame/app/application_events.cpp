@@ -4,6 +4,7 @@
 #include "engine/runtime.h"
 #include "engine/scene/scenes.h"
 #include "frame/logging/logger.h"
+#include "frame/tools/action_extensions.h"
 
 namespace brim::frame {
 namespace {
@@ -18,7 +19,7 @@ void AppEventsListener::Awake() {
 
 void AppEventsListener::Update() {
     if (input::BackKeyReleased()) {
-        PlayerWantsToQuit();
+        SafeInvoke(PlayerWantsToQuit);
     }
 }
 
@@ -26,14 +27,14 @@ void AppEventsListener::SetFocus(bool hasFocus) {
     if (hasFocus == _hasFocus) {
         return;
     }
-    hasFocus ? FocusRestore() : FocusLost();
+    SafeInvoke(hasFocus ? FocusRestore : FocusLost);
     _hasFocus = hasFocus;
     Log.TraceFormat("focus {0}", hasFocus ? "True" : "False");
 }
 
 void AppEventsListener::OnApplicationQuitting() {
     Log.Debug("OnApplicationQuitting");
-    ApplicationQuitting();
+    SafeInvoke(ApplicationQuitting);
 }
 
 ApplicationEvents::ApplicationEvents()

@@ -16,6 +16,7 @@ public:
 };
 
 // Turns the platform's notifications into events. A pause counts as a loss of focus, and each change is told once.
+// A listener that fails is reported on the console; the others still hear of the change.
 class AppEventsListener : public Component {
 public:
     Event<> FocusRestore;

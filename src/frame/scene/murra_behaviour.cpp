@@ -1,16 +1,18 @@
 #include "frame/scene/murra_behaviour.h"
 
+#include "engine/time/pacing.h"
+
 namespace brim::frame {
 
-using libs::YieldStateType;
+using frame::YieldStateType;
 
-std::shared_ptr<libs::MurraRoutine> MuRoutineYielder::StartRoutine(Routine routine) {
-    const auto instruction = std::make_shared<libs::MurraRoutine>(std::move(routine));
+std::shared_ptr<frame::MurraRoutine> MuRoutineYielder::StartRoutine(Routine routine) {
+    const auto instruction = std::make_shared<frame::MurraRoutine>(std::move(routine));
     Start(*instruction);
     return instruction;
 }
 
-void MuRoutineYielder::Start(libs::MuYieldInstruction& instruction) {
+void MuRoutineYielder::Start(frame::MuYieldInstruction& instruction) {
     instruction.StateChanged.Add(this, &MuRoutineYielder::RoutineOnStateChanged);
     instruction.Start();
 }
@@ -20,9 +22,12 @@ void MuRoutineYielder::ProcessRoutines() {
         const auto instruction = _running[_next++];
         instruction->Advance();
     }
+    if (!_running.empty()) {
+        pacing::KeepAwake();
+    }
 }
 
-void MuRoutineYielder::RoutineOnStateChanged(libs::MuYieldInstruction& instruction, YieldStateType newState) {
+void MuRoutineYielder::RoutineOnStateChanged(frame::MuYieldInstruction& instruction, YieldStateType newState) {
     if (newState == YieldStateType::NotRunning) {
         throw ArgumentOutOfRangeException("newState");
     }

@@ -3,18 +3,19 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "libs/studio/mu_yield_instruction.h"
+#include "frame/scene/mu_yield_instruction.h"
 
 namespace brim::frame {
 
 // Advances the instructions that it started, for as long as they are running.
 class MuRoutineYielder : public Object {
 public:
-    std::shared_ptr<libs::MurraRoutine> StartRoutine(Routine routine);
+    std::shared_ptr<frame::MurraRoutine> StartRoutine(Routine routine);
 
     template <class T>
-    std::shared_ptr<libs::MurraRoutineOf<T>> StartRoutine(Routine routine, std::function<void(const T&)> onValue = {}) {
-        const auto instruction = std::make_shared<libs::MurraRoutineOf<T>>(std::move(routine), std::move(onValue));
+    std::shared_ptr<frame::MurraRoutineOf<T>> StartRoutine(Routine routine,
+                                                           std::function<void(const T&)> onValue = {}) {
+        const auto instruction = std::make_shared<frame::MurraRoutineOf<T>>(std::move(routine), std::move(onValue));
         Start(*instruction);
         return instruction;
     }
@@ -26,22 +27,22 @@ public:
     void Clear() { std::exchange(_running, {}); }
 
 private:
-    void Start(libs::MuYieldInstruction& instruction);
-    void RoutineOnStateChanged(libs::MuYieldInstruction& instruction, libs::YieldStateType newState);
+    void Start(frame::MuYieldInstruction& instruction);
+    void RoutineOnStateChanged(frame::MuYieldInstruction& instruction, frame::YieldStateType newState);
 
-    std::vector<std::shared_ptr<libs::MuYieldInstruction>> _running;
+    std::vector<std::shared_ptr<frame::MuYieldInstruction>> _running;
     std::size_t _next = 0;
 };
 
 // The tool library's base component: its own life-cycle hooks, and routines that can be paused and give a value.
 class MurraBehaviour : public Component {
 public:
-    std::shared_ptr<libs::MurraRoutine> StartMurraRoutine(Routine routine) {
+    std::shared_ptr<frame::MurraRoutine> StartMurraRoutine(Routine routine) {
         return _yielder.StartRoutine(std::move(routine));
     }
 
     template <class T>
-    std::shared_ptr<libs::MurraRoutineOf<T>> StartMurraRoutine(Routine routine) {
+    std::shared_ptr<frame::MurraRoutineOf<T>> StartMurraRoutine(Routine routine) {
         return _yielder.StartRoutine<T>(std::move(routine));
     }
 

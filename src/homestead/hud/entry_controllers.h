@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/timer_service.h"
 #include "frame/controllers/controller.h"
 #include "frame/view.h"
 #include "homestead/model/homestead_models_contract.h"
 #include "homestead/service/homestead_service_contract.h"
 #include "hud/audio/audio_manager.h"
-#include "startup/services/timer_service.h"
 
 namespace brim::homestead {
 
@@ -29,7 +29,7 @@ public:
 class HomesteadEntryController : public frame::ControllerBase {
 protected:
     HomesteadEntryController(std::shared_ptr<IHomesteadService> service, std::shared_ptr<IHomesteadEntryView> view,
-                             std::shared_ptr<startup::ITimerService> timer, std::shared_ptr<hud::IAudioManager> audio)
+                             std::shared_ptr<core::ITimerService> timer, std::shared_ptr<hud::IAudioManager> audio)
         : _service(std::move(service)), _view(std::move(view)), _timer(std::move(timer)), _audio(std::move(audio)) {}
 
     virtual std::string ClickBreadcrumb() const = 0;
@@ -38,7 +38,7 @@ protected:
 
     const std::shared_ptr<IHomesteadService> _service;
     const std::shared_ptr<IHomesteadEntryView> _view;
-    const std::shared_ptr<startup::ITimerService> _timer;
+    const std::shared_ptr<core::ITimerService> _timer;
     const std::shared_ptr<hud::IAudioManager> _audio;
 
 private:
@@ -53,7 +53,7 @@ private:
 class HomesteadBannerController final : public HomesteadEntryController {
 public:
     HomesteadBannerController(std::shared_ptr<IHomesteadService> service, std::shared_ptr<IHomesteadBanner> banner,
-                              std::shared_ptr<startup::ITimerService> timer, std::shared_ptr<hud::IAudioManager> audio)
+                              std::shared_ptr<core::ITimerService> timer, std::shared_ptr<hud::IAudioManager> audio)
         : HomesteadEntryController(std::move(service), std::move(banner), std::move(timer), std::move(audio)) {}
 
 private:
@@ -65,7 +65,7 @@ class HomesteadWidgetController final : public HomesteadEntryController {
 public:
     HomesteadWidgetController(std::shared_ptr<IHomesteadService> service, std::shared_ptr<IHomesteadWidget> widget,
                               std::shared_ptr<IHomesteadCurrencyModel> tokens,
-                              std::shared_ptr<startup::ITimerService> timer, std::shared_ptr<hud::IAudioManager> audio)
+                              std::shared_ptr<core::ITimerService> timer, std::shared_ptr<hud::IAudioManager> audio)
         : HomesteadEntryController(std::move(service), widget, std::move(timer), std::move(audio)),
           _widget(std::move(widget)),
           _tokens(std::move(tokens)) {}

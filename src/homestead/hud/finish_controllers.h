@@ -1,10 +1,10 @@
 #pragma once
 
-#include "frame/controllers/popup_controller.h"
 #include "homestead/hud/prize_controller.h"
 #include "homestead/model/homestead_models_contract.h"
 #include "homestead/service/homestead_analytics.h"
 #include "homestead/service/homestead_service_contract.h"
+#include "hud/popups/popup_controller.h"
 #include "liveops/campaign/campaign_state_controller.h"
 
 // The two endings of a quest: its time runs out, or its grand chest is opened.
@@ -43,7 +43,7 @@ private:
 
 class IHomesteadFailedFinishPopupView : public virtual hud::IPopup {};
 
-class HomesteadFailedFinishPopupController : public frame::PopupController<IHomesteadFailedFinishPopupView> {
+class HomesteadFailedFinishPopupController : public hud::PopupController<IHomesteadFailedFinishPopupView> {
 public:
     HomesteadFailedFinishPopupController(std::shared_ptr<hud::IAudioManager> audio,
                                          std::shared_ptr<IHomesteadAnalyticsService> analytics,
@@ -91,7 +91,7 @@ public:
 };
 
 class HomesteadWinFinishPopupController final
-    : public frame::PopupController<IHomesteadWinFinishPopupView, hud::RVPopupControllerResult>,
+    : public hud::PopupController<IHomesteadWinFinishPopupView, hud::RVPopupControllerResult>,
       public frame::IControllerArgsProvider<GrandRewardDto> {
 public:
     HomesteadWinFinishPopupController(std::shared_ptr<hud::IAudioManager> audio,

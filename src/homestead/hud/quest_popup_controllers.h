@@ -1,10 +1,10 @@
 #pragma once
 
-#include "frame/controllers/popup_controller.h"
+#include "core/timer_service.h"
 #include "homestead/service/homestead_analytics.h"
 #include "homestead/service/homestead_service_contract.h"
+#include "hud/popups/popup_controller.h"
 #include "progress/models/resource_models.h"
-#include "startup/services/timer_service.h"
 
 // The popups that present the quest.
 namespace brim::homestead {
@@ -26,18 +26,18 @@ class IHomesteadIntroPopup : public virtual hud::IPopup {};
 
 // A popup whose clock runs down while it is open.
 template <class TPopup>
-class HomesteadCountdownPopupController : public frame::PopupController<TPopup> {
+class HomesteadCountdownPopupController : public hud::PopupController<TPopup> {
 public:
     HomesteadCountdownPopupController(std::shared_ptr<hud::IAudioManager> audio,
                                       std::shared_ptr<IHomesteadAnalyticsService> analytics,
                                       std::shared_ptr<TPopup> popup, std::shared_ptr<IHomesteadService> service,
-                                      std::shared_ptr<startup::ITimerService> timer)
+                                      std::shared_ptr<core::ITimerService> timer)
         : Base(std::move(audio), std::move(analytics), std::move(popup)),
           _service(std::move(service)),
           _timer(std::move(timer)) {}
 
 protected:
-    using Base = frame::PopupController<TPopup>;
+    using Base = hud::PopupController<TPopup>;
 
     virtual TimeSpan TimeLeft() const = 0;
 
@@ -52,7 +52,7 @@ protected:
     }
 
     const std::shared_ptr<IHomesteadService> _service;
-    const std::shared_ptr<startup::ITimerService> _timer;
+    const std::shared_ptr<core::ITimerService> _timer;
 
 private:
     void ShowTimeLeft() { this->Popup->SetTimer(std::max(TimeLeft(), TimeSpan())); }
@@ -101,7 +101,7 @@ private:
 };
 
 // Says how the mode is played, while a quest runs.
-class HomesteadIntroPopupController final : public frame::PopupController<IHomesteadIntroPopup> {
+class HomesteadIntroPopupController final : public hud::PopupController<IHomesteadIntroPopup> {
 public:
     HomesteadIntroPopupController(std::shared_ptr<hud::IAudioManager> audio,
                                   std::shared_ptr<IHomesteadAnalyticsService> analytics,

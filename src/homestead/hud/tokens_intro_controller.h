@@ -1,10 +1,10 @@
 #pragma once
 
-#include "frame/controllers/popup_controller.h"
 #include "homestead/hud/prize_controller.h"
 #include "homestead/model/homestead_models_contract.h"
 #include "homestead/service/homestead_analytics.h"
 #include "homestead/service/homestead_service_contract.h"
+#include "hud/popups/popup_controller.h"
 #include "hud/rewardflight/atob_helper.h"
 #include "lobby/tutorial/screen_blocker_contract.h"
 #include "tiles/builder/tile_builder_model_contract.h"
@@ -50,7 +50,7 @@ private:
 
 // Takes the number of tokens in the gift.
 class HomesteadTokensIntroPopupController final
-    : public frame::PopupController<IHomesteadTokensIntroPopup, hud::RVPopupControllerResult>,
+    : public hud::PopupController<IHomesteadTokensIntroPopup, hud::RVPopupControllerResult>,
       public frame::IControllerArgsProvider<int> {
 public:
     HomesteadTokensIntroPopupController(std::shared_ptr<hud::IAudioManager> audio,

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/timer_service.h"
 #include "frame/controllers/controller.h"
 #include "homestead/hud/top_panel_contract.h"
 #include "homestead/model/homestead_models_contract.h"
 #include "homestead/service/homestead_service_contract.h"
-#include "startup/services/timer_service.h"
 
 namespace brim::homestead {
 
@@ -16,7 +16,7 @@ public:
                                 std::shared_ptr<IHomesteadBackButtonView> backButton,
                                 std::shared_ptr<IHomesteadCurrencyView> counter,
                                 std::shared_ptr<IHomesteadLogoView> logo, std::shared_ptr<IHomesteadService> service,
-                                std::shared_ptr<startup::ITimerService> timer)
+                                std::shared_ptr<core::ITimerService> timer)
         : _tokens(std::move(tokens)),
           _panel(std::move(panel)),
           _backButton(std::move(backButton)),
@@ -41,7 +41,7 @@ private:
     const std::shared_ptr<IHomesteadCurrencyView> _counter;
     const std::shared_ptr<IHomesteadLogoView> _logo;
     const std::shared_ptr<IHomesteadService> _service;
-    const std::shared_ptr<startup::ITimerService> _timer;
+    const std::shared_ptr<core::ITimerService> _timer;
 };
 
 }  // namespace brim::homestead

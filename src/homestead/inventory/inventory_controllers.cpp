@@ -1,5 +1,7 @@
 #include "homestead/inventory/inventory_controllers.h"
 
+#include <fmt/format.h>
+
 #include "engine/time/timer.h"
 #include "homestead/hud/hold_screen.h"
 #include "homestead/hud/tokens_intro_controller.h"
@@ -44,8 +46,14 @@ void HomesteadInventoryController::PriceCards() {
     }
 }
 
+// A tab with nothing for this tile says so, in place of an empty list.
 bool HomesteadInventoryController::HandleEvent(const frame::ControllerEvent& event) {
-    if (event.Is<HomesteadChangeCategory>() && _inventoryView->IsActiveShowMessageInfo()) {
+    const auto* change = event.As<HomesteadChangeCategory>();
+    if (change && _tile->CardsThatFit(*change).empty()) {
+        _inventoryView->ShowMessageInfo(
+            fmt::format("Nothing in {0} fits this tile. Try another tab!", TabName(change->Category)));
+        _inventoryView->HideSelector();
+    } else if (change && _inventoryView->IsActiveShowMessageInfo()) {
         _inventoryView->HideMessageInfo();
         _inventoryView->ShowSelector();
     }

@@ -11,7 +11,7 @@ void InstallHomesteadInventory(frame::SceneContext& scene) {
     auto& c = scene.Container();
     c.BindInstance(resources::LoadSettings<HomesteadCardPriceClasses>("homestead_cards"));
     c.Bind<HomesteadCardCatalogue>().To<InventoryDataPostProcess>();
-    c.Bind<IHomesteadRareModel, hud::IAtoBRewardModel>().To<HomesteadRareModel>();
+    c.Bind<IHomesteadRareModel, core::IAtoBRewardModel>().To<HomesteadRareModel>();
     c.Bind<IHomesteadInventoryModel>().To<HomesteadInventoryModel>();
 }
 

@@ -28,6 +28,7 @@ constexpr auto kCardDelay = TimeSpan::FromMilliseconds(100);
 constexpr float kCardRadius = 30;
 constexpr float kCardSpacing = 16;
 constexpr float kPressedLift = 14;
+constexpr float kUsedMarkSize = 58;
 constexpr ui::TextStyle kFinePrint = theme::Small.Sized(30);
 
 constexpr ui::BoxStyle CardFace(Color top, Color bottom, Color stroke) {
@@ -45,6 +46,10 @@ ui::Node& Tag(ui::Node& parent, std::string text, Color color, Vec2 size) {
 }
 
 }  // namespace
+
+std::string_view TabName(HomesteadBlocksCategories category) {
+    return kTabLooks.at(static_cast<std::size_t>(category)).Name;
+}
 
 void HomesteadTabButton::Build(ui::Node& root) {
     root.SetSize(layout::kTabSize);
@@ -91,9 +96,13 @@ void InventoryCardItem::Build(ui::Node& root) {
     _price->Owner().Parent()->Place(anchor::Bottom, {0, 10});
     _freeFooter = Shared(&Tag(face, "Free", theme::Green, {150, 52}).Place(anchor::Bottom, {0, 12}));
     _ribbon = Shared(&Tag(face, "Rare", layout::kRare, {104, 42}).Place(anchor::TopLeft, {-2, 2}));
+    _usedMark = Shared(&face.AddChild("OnTile").SetSize(Vec2(kUsedMarkSize)).Place(anchor::TopRight, {8, 8}));
+    _usedMark->Add<ui::Box>(theme::Raised(theme::Green, kUsedMarkSize / 2));
+    kit::Icon(*_usedMark, "check", kUsedMarkSize * 0.6f)->Owner().SetAnchoredPosition({0, 2});
+    _usedMark->SetActive(false);
     _cover = Shared(&face.AddChild("Cover").Stretch());
     _cover->Add<ui::Box>(ui::BoxStyle::Flat(theme::Cream.WithAlpha(0.55f), kCardRadius));
-    _tutorialPlaceholder = Shared(&root.AddChild("TutorialPlaceholder").Place(anchor::BottomRight, {-36, 70}));
+    _tutorialPlaceholder = Shared(&root.AddChild("TutorialPlaceholder").Place(anchor::Center, {0, 40}));
     SetState(InventoryCardState::Default);
     button->Clicked.Add(this, [this] {
         SetState(InventoryCardState::Selected);
@@ -127,6 +136,10 @@ void InventoryCardItem::SetState(InventoryCardState cardState) {
     }
     _glow->Owner().SetActive(isSelected);
     _cover->SetActive(cardState == InventoryCardState::Deselected);
+}
+
+void InventoryCardItem::SetUsed(bool used) {
+    _usedMark->SetActive(used);
 }
 
 void InventoryCardItem::SetFree(bool free) {

@@ -10,6 +10,9 @@
 // What the inventory is filled with: tabs, cards and rows of cards.
 namespace brim::homestead {
 
+// The title of the category's tab.
+std::string_view TabName(HomesteadBlocksCategories category);
+
 // It bears the number that the blocks of its category show on the tile.
 class HomesteadTabButton final : public frame::ViewComponent {
 public:
@@ -20,7 +23,7 @@ public:
     void Press() { SetPressed(true); }
     void Unpress() { SetPressed(false); }
 
-    ui::Node& TutorialPlaceholder() const { return _title->Owner(); }
+    ui::Node& TutorialPlaceholder() const { return _picture->Owner(); }
     void SetActiveTutorialBackground(bool isActive) { _tutorialBackground->SetActive(isActive); }
 
     Event<HomesteadTabButton&> TabClicked;
@@ -51,6 +54,8 @@ public:
     void SetActiveAnimated(bool isActive) override;
     void SetState(InventoryCardState cardState);
     void SetFree(bool free);
+    // Marks a card that lies on the tile.
+    void SetUsed(bool used);
     ui::Node& TutorialPlaceholder() const { return *_tutorialPlaceholder; }
 
     Event<Card> CardClick;
@@ -66,6 +71,7 @@ private:
     kit::Label _price;
     std::shared_ptr<ui::Node> _freeFooter;
     std::shared_ptr<ui::Node> _ribbon;
+    std::shared_ptr<ui::Node> _usedMark;
     std::shared_ptr<ui::Node> _cover;
     std::shared_ptr<ui::Node> _tutorialPlaceholder;
 };

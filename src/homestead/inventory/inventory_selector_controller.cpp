@@ -51,7 +51,10 @@ bool HomesteadInventorySelectorController::HandleEvent(const frame::ControllerEv
     if (const auto* change = event.As<HomesteadChangeCategory>()) {
         ClearSelector();
         InitSelector(*change);
-    } else if (event.Is<HomesteadAfterApplySelectedBlockEvent>() || event.Is<HomesteadCardDroppedEvent>()) {
+    } else if (event.Is<HomesteadAfterApplySelectedBlockEvent>()) {
+        ResetCardsSelection();
+        MarkCardsOnTile();
+    } else if (event.Is<HomesteadCardDroppedEvent>()) {
         ResetCardsSelection();
     } else {
         return false;
@@ -124,6 +127,15 @@ void HomesteadInventorySelectorController::FillRow(InventoryItemView& view, int 
     DeselectCards(_selectedCardData);
     for (const auto& item : view.RowCardItems()) {
         item->SetFree(_homesteadFreeCardsModel->IsInventoryCardFree(item->CardData()->CardId));
+        item->SetUsed(_tile->IsOnTile(item->CardData()->CardId));
+    }
+}
+
+void HomesteadInventorySelectorController::MarkCardsOnTile() {
+    for (const auto& view : _inventorySelectorView->GetListItems()) {
+        for (const auto& item : view->RowCardItems()) {
+            item->SetUsed(_tile->IsOnTile(item->CardData()->CardId));
+        }
     }
 }
 

@@ -48,6 +48,7 @@ private:
     void OnCardStatusChanged(std::int64_t cardId, bool isFree);
     void DeselectCards(const Card& exceptCard);
     void ResetCardsSelection();
+    void MarkCardsOnTile();
 
     const std::shared_ptr<MissionTile> _tile;
     const std::shared_ptr<hud::IAnywhereClickView> _anywhereClickView;

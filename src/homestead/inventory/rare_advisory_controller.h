@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/di/container.h"
-#include "frame/controllers/popup_controller.h"
 #include "homestead/model/homestead_constants.h"
 #include "homestead/tile/tile_screen_contract.h"
+#include "hud/popups/popup_controller.h"
 
 namespace brim::homestead {
 
@@ -13,7 +13,7 @@ class IHomesteadRareModel;
 class IHomesteadRareAdvisoryPopup : public virtual hud::IPopup {};
 
 // Asks whether a tile that is short of rares should be submitted anyway. With enough, it says yes unseen.
-class HomesteadRareAdvisoryController final : public frame::PopupController<IHomesteadRareAdvisoryPopup>,
+class HomesteadRareAdvisoryController final : public hud::PopupController<IHomesteadRareAdvisoryPopup>,
                                               public frame::IControllerArgsProvider<HomesteadTileRenderData> {
 public:
     HomesteadRareAdvisoryController(Identified<IHomesteadRareAdvisoryPopup, "Homestead"> popup,

@@ -38,7 +38,7 @@ public:
 
 class HomesteadCurrencyModel : public PartModel<HomesteadCurrencyData>,
                                public IHomesteadCurrencyModel,
-                               public hud::IAtoBRewardModel {
+                               public core::IAtoBRewardModel {
 public:
     using PartModel::PartModel;
 
@@ -101,7 +101,7 @@ private:
     Cards _cards;
 };
 
-class HomesteadRareModel : public Object, public IHomesteadRareModel, public hud::IAtoBRewardModel {
+class HomesteadRareModel : public Object, public IHomesteadRareModel, public core::IAtoBRewardModel {
 public:
     HomesteadRareModel(std::shared_ptr<IHomesteadEconomicModel> economy,
                        std::shared_ptr<IHomesteadInventoryModel> inventory,

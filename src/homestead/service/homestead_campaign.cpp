@@ -1,10 +1,10 @@
 #include "homestead/service/homestead_campaign.h"
 
+#include "core/timer_service.h"
 #include "homestead/service/homestead_service_contract.h"
 #include "liveops/campaign/campaign_states.h"
+#include "net/account/game_session.h"
 #include "progress/models/resource_models.h"
-#include "startup/game_session.h"
-#include "startup/services/timer_service.h"
 
 namespace brim::homestead {
 namespace {
@@ -15,15 +15,15 @@ using StaticData = std::shared_ptr<const HomesteadStaticData>;
 
 class HomesteadInitCampaignState : public liveops::InitCampaignState {
 public:
-    HomesteadInitCampaignState(std::shared_ptr<startup::GameSession> session, StaticData data)
+    HomesteadInitCampaignState(std::shared_ptr<net::GameSession> session, StaticData data)
         : _session(std::move(session)), _data(std::move(data)) {}
 
 private:
     bool IsDisabledCondition() const override {
-        return !_session->IsFeatureEnabled(startup::GameFeature::Homestead) || _data->Quests.empty();
+        return !_session->IsFeatureEnabled(core::GameFeature::Homestead) || _data->Quests.empty();
     }
 
-    std::shared_ptr<startup::GameSession> _session;
+    std::shared_ptr<net::GameSession> _session;
     StaticData _data;
 };
 
@@ -31,7 +31,7 @@ private:
 class HomesteadNotStartedCampaignState : public liveops::NotStartedCampaignState, public IHomesteadActiveCampaignState {
 public:
     HomesteadNotStartedCampaignState(std::shared_ptr<progress::IStarsModel> stars,
-                                     std::shared_ptr<startup::ITimerService> timer,
+                                     std::shared_ptr<core::ITimerService> timer,
                                      std::shared_ptr<IHomesteadService> service, StaticData data)
         : _stars(std::move(stars)), _timer(std::move(timer)), _service(*service), _data(std::move(data)) {}
 
@@ -73,7 +73,7 @@ private:
     }
 
     std::shared_ptr<progress::IStarsModel> _stars;
-    std::shared_ptr<startup::ITimerService> _timer;
+    std::shared_ptr<core::ITimerService> _timer;
     IHomesteadService& _service;  // It owns the machine, and so this state.
     StaticData _data;
     std::stop_token _stopToken;
@@ -82,7 +82,7 @@ private:
 
 class HomesteadInProgressCampaignState : public liveops::InProgressCampaignState, public IHomesteadActiveCampaignState {
 public:
-    HomesteadInProgressCampaignState(std::shared_ptr<startup::ITimerService> timer, StaticData data)
+    HomesteadInProgressCampaignState(std::shared_ptr<core::ITimerService> timer, StaticData data)
         : _timer(std::move(timer)), _data(std::move(data)) {}
 
     QuestPtr Quest() const override { return _activeQuest; }
@@ -102,7 +102,7 @@ private:
         }
     }
 
-    std::shared_ptr<startup::ITimerService> _timer;
+    std::shared_ptr<core::ITimerService> _timer;
     StaticData _data;
     std::stop_token _stopToken;
     QuestPtr _activeQuest;

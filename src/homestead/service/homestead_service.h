@@ -43,7 +43,7 @@ public:
           _campaign(std::move(campaign)) {}
 
     Task<> Initialize(std::stop_token stopToken) override;
-    std::string Id() const override { return NameOf(startup::GameFeature::Homestead); }
+    std::string Id() const override { return NameOf(core::GameFeature::Homestead); }
     bool IsActive() const override { return _campaign->IsActive(); }
 
     std::string AnalyticsCampaignId() const override { return Id() + "_" + GetQuest()->StartDate.ToString("yyyyMMdd"); }

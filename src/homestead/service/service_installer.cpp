@@ -20,7 +20,7 @@ void InstallHomesteadProject(Container& c) {
     c.Bind<frame::IGameService, IHomesteadService, liveops::IAnalyticsForCampaign>().To<HomesteadService>();
     c.Bind<services::ILocalNotificationScheduler>().To<HomesteadRetentionLocalNotificationScheduler>().PerRequest();
     c.BindPerRequest<HomesteadCampaignStateMachine>();
-    c.Bind<IHomesteadCurrencyModel, hud::IAtoBRewardModel>().To<HomesteadCurrencyModel>();
+    c.Bind<IHomesteadCurrencyModel, core::IAtoBRewardModel>().To<HomesteadCurrencyModel>();
     c.Bind<IHomesteadEconomicModel>().To<HomesteadEconomicModel>();
     c.Bind<IHomesteadFreeCardsModel>().To<HomesteadFreeCardsModel>();
     c.Bind<IHomesteadMissionsBlocksModel>().To<HomesteadMissionsBlocksModel>();

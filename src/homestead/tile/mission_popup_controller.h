@@ -1,8 +1,8 @@
 #pragma once
 
-#include "frame/controllers/popup_controller.h"
 #include "homestead/model/homestead_constants.h"
 #include "homestead/tile/mission_popups_contract.h"
+#include "hud/popups/popup_controller.h"
 
 namespace brim::frame {
 class ILocalStorage;
@@ -16,7 +16,7 @@ class IHomesteadEconomicModel;
 class IHomesteadService;
 
 // The briefing of a mission: what it asks for and what it pays. Takes the mission's id.
-class HomesteadMissionPopupController final : public frame::PopupController<IHomesteadMissionPopupView>,
+class HomesteadMissionPopupController final : public hud::PopupController<IHomesteadMissionPopupView>,
                                               public frame::IControllerArgsProvider<int> {
 public:
     HomesteadMissionPopupController(std::shared_ptr<hud::IAudioManager> audio,

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "frame/controllers/popup_controller.h"
 #include "homestead/hud/prize_controller.h"
 #include "homestead/model/homestead_constants.h"
 #include "homestead/tile/mission_popups_contract.h"
+#include "hud/popups/popup_controller.h"
 #include "progress/models/brimfield_reward.h"
 
 namespace brim::services {
@@ -94,7 +94,7 @@ private:
 
 // Lists a reward, and ends with the point from which it flies.
 class HomesteadPayoutPopupController
-    : public frame::PopupController<IHomesteadPayoutPopup, hud::RVPopupControllerResult> {
+    : public hud::PopupController<IHomesteadPayoutPopup, hud::RVPopupControllerResult> {
 protected:
     HomesteadPayoutPopupController(std::shared_ptr<hud::IAudioManager> audio,
                                    std::shared_ptr<IHomesteadAnalyticsService> analytics,

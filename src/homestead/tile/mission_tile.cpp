@@ -33,6 +33,11 @@ int MissionTile::MissionId() const {
     return _model->State()->Coords.x;
 }
 
+bool MissionTile::IsOnTile(std::int64_t cardId) const {
+    const auto placed = _placedCards->GetAllUsedCards(MissionId());
+    return std::ranges::find(placed, cardId, &HomesteadUsedCardData::CardId) != placed.end();
+}
+
 Card MissionTile::CardAt(Vec2i position) const {
     const auto placed = _placedCards->GetUsedCardData(MissionId(), position);
     return placed ? _inventory->GetCard(placed->CardId) : nullptr;

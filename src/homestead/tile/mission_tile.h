@@ -24,6 +24,7 @@ public:
 
     // Null for a block without a card.
     Card CardAt(Vec2i position) const;
+    bool IsOnTile(std::int64_t cardId) const;
 
     // Those of a category that fit a block of the current layer, in the catalogue's order.
     Cards CardsThatFit(const CardFilter& filter) const;

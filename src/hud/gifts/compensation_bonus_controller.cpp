@@ -2,6 +2,7 @@
 
 #include "frame/tools/enum_ext.h"
 #include "homestead/service/homestead_service_contract.h"
+#include "hud/gifts/bonus_claims.h"
 #include "hud/gifts/compensation_bonus_popup_controller.h"
 #include "hud/rewardflight/reward_controllers.h"
 #include "net/bonuses/user_bonus_contract.h"
@@ -18,8 +19,14 @@ bool IsInvalidBonusType(net::BonusTypeId type) {
 
 Task<> CompensationBonusController::Run() {
     try {
-        co_await _bonuses->Refresh();
-        co_await TryToCollectBonuses();
+        // A gift or a vote's reward whose answer was lost is paid now that the server can tell.
+        for (const auto& claim : co_await _claims->Settle()) {
+            ShowCredited(claim.Rewards);
+        }
+        if (!StopToken().stop_requested()) {
+            co_await _bonuses->Refresh();
+            co_await TryToCollectBonuses();
+        }
     } catch (...) {
         // The maps overview waits for this controller, and can do without its gifts.
         Logger.Error("The gifts could not be offered", std::current_exception());
@@ -51,14 +58,15 @@ Task<> CompensationBonusController::ShowCompensationPopup(CompensationBonusPopup
     if (StopToken().stop_requested() || !answer.IsCompleted() || !answer.Result().Submitted) {
         co_return;
     }
-    if (!co_await _bonuses->CollectBonus(gift.BonusId)) {
+    const auto rewards = RewardsOf(gift.BenefitSkuUnits);
+    if (!co_await _claims->Claim({gift.BonusId, rewards})) {
         co_return;
     }
-    // The server will not offer this gift again, so it is paid even if the player has moved on.
+    // Paid already, even if the player has moved on.
     if (StopToken().stop_requested()) {
-        CreditWithoutFlight(RewardsOf(gift.BenefitSkuUnits));
+        ShowCredited(rewards);
     } else {
-        co_await ShowRewardAnimations(RewardsOf(gift.BenefitSkuUnits), answer.Result().Point.Point);
+        co_await ShowRewardAnimations(rewards, answer.Result().Point.Point);
     }
 }
 
@@ -76,27 +84,30 @@ CompensationBonusController::Rewards CompensationBonusController::RewardsOf(
     return rewards;
 }
 
+// The rewards are credited already: the flights only count the counters up.
 Task<> CompensationBonusController::ShowRewardAnimations(Rewards rewards, Vec3 start) {
     std::vector<AnyTask> flights;
     for (const auto& [type, amount] : rewards) {
-        flights.push_back(CreateAndAddController<MainAtoBRewardController>(_flights->GetInitData(amount, type)));
-        DispatchDivingEvent(LaunchAtoBRewardEvent(AtoBHelper::GetLaunchData(start, type)));
+        auto flight = _flights->GetInitData(amount, type);
+        flight.InputPointA = start;
+        flights.push_back(CreateAndAddController<LaunchAtoBRewardController>(std::move(flight)));
     }
     co_await WhenAll(std::move(flights));
 }
 
-void CompensationBonusController::CreditWithoutFlight(const Rewards& rewards) const {
+void CompensationBonusController::ShowCredited(const Rewards& rewards) const {
     for (const auto& [type, amount] : rewards) {
         const int id = static_cast<int>(type);
-        const auto model = std::ranges::find(_models, id, &IAtoBRewardModel::RewardId);
+        const auto model = std::ranges::find(_models, id, &core::IAtoBRewardModel::RewardId);
         if (model == _models.end()) {
             continue;
         }
-        (*model)->ApplyReward(static_cast<double>(amount));
-        (*model)->Applied(_flights->GetInitData(amount, type));
+        if (amount > 0) {
+            (*model)->Applied(_flights->GetInitData(amount, type));
+        }
         for (const auto& counter : _counters) {
             if (counter->RewardId() == id) {
-                counter->SetResourceAmount((*model)->GetRewardedResourceValue());
+                counter->SetResourceAmount(RewardsInFlight::Current().Shown(id, (*model)->GetRewardedResourceValue()));
             }
         }
     }

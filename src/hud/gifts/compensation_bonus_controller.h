@@ -13,24 +13,29 @@ class IUserBonusService;
 struct UserBonusSkuUnitDto;
 }  // namespace brim::net
 
+namespace brim::core {
+class IAtoBRewardModel;
+}
+
 namespace brim::hud {
 
 class AtoBHelper;
-class IAtoBRewardModel;
+class IBonusClaims;
 class IAtoBRewardView;
 struct CompensationBonusPopupDto;
 enum class CombinationSkuId;
 
 // Offers the server's gifts one after another. A gift is paid exactly when the server has taken it as collected;
-// any other stays there, and is offered again next time.
+// any other stays there, and is offered again next time. Each start first pays the claims whose answer was lost.
 class CompensationBonusController final : public frame::ControllerWithUnitResult {
 public:
-    CompensationBonusController(std::shared_ptr<net::IUserBonusService> bonuses,
+    CompensationBonusController(std::shared_ptr<net::IUserBonusService> bonuses, std::shared_ptr<IBonusClaims> claims,
                                 std::shared_ptr<const AtoBHelper> flights,
-                                std::vector<std::shared_ptr<IAtoBRewardModel>> models,
+                                std::vector<std::shared_ptr<core::IAtoBRewardModel>> models,
                                 std::vector<std::shared_ptr<IAtoBRewardView>> counters,
                                 std::shared_ptr<homestead::IHomesteadService> homestead)
         : _bonuses(std::move(bonuses)),
+          _claims(std::move(claims)),
           _flights(std::move(flights)),
           _models(std::move(models)),
           _counters(std::move(counters)),
@@ -48,11 +53,13 @@ private:
     Task<> ShowCompensationPopup(CompensationBonusPopupDto gift);
     Rewards RewardsOf(const std::vector<net::UserBonusSkuUnitDto>& units) const;
     Task<> ShowRewardAnimations(Rewards rewards, Vec3 start);
-    void CreditWithoutFlight(const Rewards& rewards) const;
+    // Tells the counters of rewards that were credited without a flight.
+    void ShowCredited(const Rewards& rewards) const;
 
     const std::shared_ptr<net::IUserBonusService> _bonuses;
+    const std::shared_ptr<IBonusClaims> _claims;
     const std::shared_ptr<const AtoBHelper> _flights;
-    const std::vector<std::shared_ptr<IAtoBRewardModel>> _models;
+    const std::vector<std::shared_ptr<core::IAtoBRewardModel>> _models;
     const std::vector<std::shared_ptr<IAtoBRewardView>> _counters;
     const std::shared_ptr<homestead::IHomesteadService> _homestead;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/text/number_format.h"
-#include "frame/controllers/popup_controller.h"
 #include "hud/gifts/combination_bonuses.h"
+#include "hud/popups/popup_controller.h"
 #include "net/bonuses/user_bonus_dto.h"
 
 namespace brim::hud {
@@ -31,7 +31,7 @@ public:
 
 // Shows one gift, and ends with whether the player takes it and with the point from which it flies.
 class CompensationBonusPopupController final
-    : public frame::PopupController<ICompensationBonusPopup, CompensationBonusControllerResult>,
+    : public hud::PopupController<ICompensationBonusPopup, CompensationBonusControllerResult>,
       public frame::IControllerArgsProvider<CompensationBonusPopupDto> {
 public:
     CompensationBonusPopupController(std::shared_ptr<IAudioManager> audio,

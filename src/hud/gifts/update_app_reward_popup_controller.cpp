@@ -5,6 +5,7 @@
 #include "hud/rewardflight/atob_controller.h"
 #include "lobby/views/coins_view_contract.h"
 #include "platform/device.h"
+#include "progress/models/brimfield_reward.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 
@@ -35,9 +36,9 @@ void UpdateAppRewardPopupController::OnStart() {
         Complete();
         return;
     }
-    // The counter keeps the old balance until the coins land on it.
+    // The counter keeps the old balance until the coins land on it, however often the balance is shown meanwhile.
     _coins->AddCoins(RewardAmount, /*notify=*/false);
-    _isCounterBehind = true;
+    _notLanded.emplace(static_cast<int>(progress::BrimfieldRewardTypes::Coins), static_cast<double>(RewardAmount));
     _popup->SetCoinsAmountValue(RewardAmount);
     _popup->SetActive(true);
 }
@@ -45,8 +46,9 @@ void UpdateAppRewardPopupController::OnStart() {
 void UpdateAppRewardPopupController::OnStop() {
     _popup->SetActive(false);
     // A flight that was cut short, or never flown, has left the counter holding coins back.
-    if (_isCounterBehind) {
-        _coinsView->SetCoinAmount(_coins->CoinsCollected());
+    if (_notLanded) {
+        _notLanded.reset();
+        ShowCoins();
     }
 }
 
@@ -78,7 +80,7 @@ Task<> UpdateAppRewardPopupController::FlyCoins() {
     flight.motionData = _flights->DefaultMotionPresetData();
     flight.onCompleteItem = [this] { OnCompleteItem(); };
     co_await CreateAndAddController<AtoBController>(std::move(flight));
-    _isCounterBehind = false;
+    _notLanded.reset();
     _coins->UpdateCoins();
     Complete();
 }
@@ -86,7 +88,13 @@ Task<> UpdateAppRewardPopupController::FlyCoins() {
 void UpdateAppRewardPopupController::OnCompleteItem() {
     const int remaining = _popup->CoinsParticlesCount() - ++_reachedParticlesCount;
     const auto heldBack = remaining > 0 ? RewardAmount - RewardAmount / remaining : 0;
-    _coinsView->SetCoinAmount(_coins->CoinsCollected() - static_cast<double>(heldBack));
+    _notLanded->Set(static_cast<double>(heldBack));
+    ShowCoins();
+}
+
+void UpdateAppRewardPopupController::ShowCoins() {
+    _coinsView->SetCoinAmount(
+        RewardsInFlight::Current().Shown(progress::BrimfieldRewardTypes::Coins, _coins->CoinsCollected()));
 }
 
 }  // namespace brim::hud

@@ -3,6 +3,7 @@
 #include "engine/data/shape.h"
 #include "frame/controllers/controller.h"
 #include "hud/popups/popup_contract.h"
+#include "hud/rewardflight/rewards_in_flight.h"
 
 namespace brim::frame {
 class ILocalStorage;
@@ -57,6 +58,7 @@ private:
     void OnPopupAnswered() { FailOnError(FlyCoins()); }
     Task<> FlyCoins();
     void OnCompleteItem();
+    void ShowCoins();
 
     const std::shared_ptr<IUpdateAppRewardPopup> _popup;
     const std::shared_ptr<frame::ILocalStorage> _localStorage;
@@ -65,7 +67,7 @@ private:
     const std::shared_ptr<progress::ICoinsModel> _coins;
     const std::shared_ptr<progress::IGameModel> _gameModel;
     int _reachedParticlesCount = 0;
-    bool _isCounterBehind = false;
+    std::optional<RewardsInFlight::Hold> _notLanded;
 };
 
 }  // namespace brim::hud

@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "engine/core/console.h"
+#include "engine/text/number_format.h"
 #include "engine/time/clock.h"
 #include "frame/text/time_text.h"
+#include "hud/rewardflight/rewards_in_flight.h"
 #include "lobby/map/tile_manager.h"
 #include "lobby/views/top_panel_contract.h"
 #include "progress/economy/economy.h"
 #include "progress/economy/game_resources_config.h"
 #include "progress/manager/game_manager.h"
+#include "progress/models/brimfield_reward.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 
@@ -17,6 +20,13 @@ namespace brim::hud {
 namespace {
 
 constexpr auto FullTimerLabel = "Full";
+
+using enum progress::BrimfieldRewardTypes;
+
+// A counter leaves out what is still flying to it.
+double Shown(progress::BrimfieldRewardTypes type, double balance) {
+    return RewardsInFlight::Current().Shown(type, balance);
+}
 
 }  // namespace
 
@@ -77,8 +87,9 @@ void TopPanelController::RemoveEventHandlers() {
 }
 
 void TopPanelController::TopPanelViewOnDoUpdate() {
-    _onlineEconomy->UpdateEnergy(game_clock::DeltaTime());
-    _onlineEconomy->UpdateHarvesting(game_clock::DeltaTime());
+    // The countdown counts the seconds of the wall clock, which go on while the loop sleeps.
+    _onlineEconomy->UpdateEnergy(game_clock::WallDeltaTime());
+    _onlineEconomy->UpdateHarvesting(game_clock::WallDeltaTime());
 }
 
 void TopPanelController::GameManagerOnDoSyncEconomy() {
@@ -89,7 +100,7 @@ void TopPanelController::GameManagerOnDoSyncEconomy() {
 }
 
 void TopPanelController::CoinsModelOnCoinsChanged() {
-    _coinsView->SetCoinAmount(_coins->CoinsCollected());
+    _coinsView->SetCoinAmount(Shown(Coins, _coins->CoinsCollected()));
 }
 
 void TopPanelController::PacksModelOnPacksChanged() {
@@ -97,7 +108,7 @@ void TopPanelController::PacksModelOnPacksChanged() {
 }
 
 void TopPanelController::StarsModelOnStarsChanged() {
-    _starsView->SetAmount(_stars->StarsCollected());
+    _starsView->SetAmount(TruncateToInt(Shown(Stars, _stars->StarsCollected())));
     UpdateCoinsPerTimeData();
 }
 
@@ -144,8 +155,8 @@ void TopPanelController::OnlineEconomyModelOnCoinsRewarded(double rewardCoins) {
 void TopPanelController::UpdateResourcesView() {
     UpdateEnergyView(_packs->PacksCollected());
     UpdateCoinsPerTimeData();
-    _coinsView->SetCoinAmount(_coins->CoinsCollected());
-    _starsView->SetAmount(_stars->StarsCollected());
+    _coinsView->SetCoinAmount(Shown(Coins, _coins->CoinsCollected()));
+    _starsView->SetAmount(TruncateToInt(Shown(Stars, _stars->StarsCollected())));
 }
 
 void TopPanelController::UpdateEnergyView(int updatedEnergyAmount) {
@@ -156,7 +167,7 @@ void TopPanelController::UpdateEnergyView(int updatedEnergyAmount) {
         // The next tick is up to a second away, and until then the label would be blank or still say "Full".
         _energyView->UpdateNextEnergyTimer(due - DateTime::Now());
     }
-    _energyView->SetAmount(updatedEnergyAmount);
+    _energyView->SetAmount(TruncateToInt(Shown(Packs, updatedEnergyAmount)));
 }
 
 void TopPanelController::UpdateCoinsPerTimeData() {

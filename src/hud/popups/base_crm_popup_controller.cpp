@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "frame/local_storage.h"
-#include "startup/game_session.h"
+#include "net/account/game_session.h"
 
 namespace brim::hud {
 namespace {
@@ -14,7 +14,7 @@ constexpr auto CrmAgreementFormat = "{0}_{1}";
 
 BaseCrmPopupController::BaseCrmPopupController(std::shared_ptr<IAudioManager> audio, std::shared_ptr<ICrmPopup> popup,
                                                std::shared_ptr<frame::ILocalStorage> localStorage,
-                                               std::shared_ptr<startup::GameSession> gameSession)
+                                               std::shared_ptr<net::GameSession> gameSession)
     : PopupController(std::move(audio), nullptr, std::move(popup)),
       _localStorage(std::move(localStorage)),
       _gameSession(std::move(gameSession)) {}

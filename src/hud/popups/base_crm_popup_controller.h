@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/game_feature.h"
 #include "engine/gfx/texture.h"
-#include "frame/controllers/popup_controller.h"
-#include "startup/game_feature.h"
+#include "hud/popups/popup_controller.h"
 
 namespace brim::frame {
 class ILocalStorage;
 }
-namespace brim::startup {
+namespace brim::net {
 class GameSession;
 }
 
@@ -23,15 +23,15 @@ public:
 
 // Invites the player to a feature at every opportunity, until the invitation has been accepted once.
 // A subclass says when there is something to play, and fills the view.
-class BaseCrmPopupController : public frame::PopupController<ICrmPopup>,
-                               public frame::IControllerArgsProvider<startup::GameFeature> {
+class BaseCrmPopupController : public hud::PopupController<ICrmPopup>,
+                               public frame::IControllerArgsProvider<core::GameFeature> {
 public:
-    void SetArg(startup::GameFeature feature) override { _gameFeature = feature; }
+    void SetArg(core::GameFeature feature) override { _gameFeature = feature; }
 
 protected:
     BaseCrmPopupController(std::shared_ptr<IAudioManager> audio, std::shared_ptr<ICrmPopup> popup,
                            std::shared_ptr<frame::ILocalStorage> localStorage,
-                           std::shared_ptr<startup::GameSession> gameSession);
+                           std::shared_ptr<net::GameSession> gameSession);
 
     virtual void SetDescription() {}
     virtual void SetIcon() {}
@@ -47,8 +47,8 @@ private:
     std::string AgreementKey() const;
 
     const std::shared_ptr<frame::ILocalStorage> _localStorage;
-    const std::shared_ptr<startup::GameSession> _gameSession;
-    startup::GameFeature _gameFeature{};
+    const std::shared_ptr<net::GameSession> _gameSession;
+    core::GameFeature _gameFeature{};
     bool _isShown = false;
 };
 

@@ -6,6 +6,7 @@ namespace brim::hud {
 namespace {
 
 constexpr auto AmountFormat = "{0} PACK";
+constexpr auto AmountsFormat = "{0} PACKS";
 
 }  // namespace
 
@@ -18,7 +19,7 @@ void CollectItemsFromRVPopup::BuildClaim(ui::Node& root, std::string_view icon, 
 }
 
 void CollectEnergyFromRVPopup::SetAmount(const std::string& amount) {
-    CollectItemsFromRVPopup::SetAmount(fmt::format(AmountFormat, amount));
+    CollectItemsFromRVPopup::SetAmount(fmt::format(fmt::runtime(amount == "1" ? AmountFormat : AmountsFormat), amount));
 }
 
 }  // namespace brim::hud

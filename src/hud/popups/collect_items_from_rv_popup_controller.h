@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/di/container.h"
-#include "frame/controllers/popup_controller.h"
+#include "hud/popups/popup_controller.h"
 
 namespace brim::lobby {
 class IPopupManager;
@@ -17,7 +17,7 @@ public:
 // Shows what a watched video has paid, and ends with the point from which that reward flies to its counter.
 // It makes no sound, and reports to analytics by itself.
 class CollectItemsFromRVPopupController
-    : public frame::PopupController<ICollectItemsFromRVPopup, RVPopupControllerResult> {
+    : public hud::PopupController<ICollectItemsFromRVPopup, RVPopupControllerResult> {
 protected:
     CollectItemsFromRVPopupController(std::shared_ptr<IAudioManager> audioManager,
                                       std::shared_ptr<services::IPopupAnalytics> analyticsService,

@@ -7,6 +7,9 @@ namespace brim::hud {
 namespace {
 
 constexpr auto PopupDescription = "Collect more stars and unlock new content";
+// Once the bar is full and both gifts are opened, there is nothing more to collect here.
+constexpr auto NextMapDescription = "Both gifts are yours, and a new map is waiting for you!";
+constexpr auto AllMapsDescription = "Both gifts are yours, and every map is open!";
 
 }  // namespace
 
@@ -25,12 +28,11 @@ void ExplanationPopupController::OnStart() {
     const auto starsOf = [&gifts](std::size_t index) {
         return index < gifts.size() ? std::optional(gifts[index].collectStarsCount) : std::nullopt;
     };
-    ShowProgress();
     Popup->SetIsFirstGiftCollected(collected > 0);
     Popup->SetIsSecondGiftCollected(collected > 1);
     Popup->SetFirstGiftStarsCount(starsOf(0));
     Popup->SetSecondGiftStarsCount(starsOf(1));
-    Popup->SetDescription(PopupDescription);
+    ShowProgress();
     PopupController::OnStart();
 }
 
@@ -50,7 +52,16 @@ void ExplanationPopupController::RemoveEventHandlers() {
 }
 
 void ExplanationPopupController::ShowProgress() {
-    Popup->SetProgress(_styleMyTileService->GetProgress());
+    const auto progress = _styleMyTileService->GetProgress();
+    Popup->SetProgress(progress);
+    const auto gifts = _styleMyTileService->GetAllProgressGifts();
+    const bool isDone = progress.RequiredStars > 0 && progress.CurrentAmountStars >= progress.RequiredStars &&
+                        !gifts.empty() && _styleMyTileService->GetCollectedGifts() >= std::ssize(gifts);
+    if (!isDone) {
+        Popup->SetDescription(PopupDescription);
+    } else {
+        Popup->SetDescription(_styleMyTileService->IsAllMapsUnlocked() ? AllMapsDescription : NextMapDescription);
+    }
 }
 
 }  // namespace brim::hud

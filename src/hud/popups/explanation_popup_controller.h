@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/controllers/popup_controller.h"
+#include "hud/popups/popup_controller.h"
 
 namespace brim::liveops {
 class IStyleMyTileService;
@@ -27,7 +27,7 @@ public:
 
 // Explains the way to Style My Tile's next map and the gifts along it. Only for while that feature is active.
 // Takes the text that analytics name as its cause.
-class ExplanationPopupController final : public frame::PopupController<IExplanationPopup>,
+class ExplanationPopupController final : public hud::PopupController<IExplanationPopup>,
                                          public frame::IControllerArgsProvider<std::string> {
 public:
     ExplanationPopupController(std::shared_ptr<IAudioManager> audio,

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/time/clock.h"
+#include "engine/time/pacing.h"
 #include "frame/text/time_text.h"
 #include "hud/widgets/currency_formatter.h"
 #include "lobby/views/switch_view.h"
@@ -31,10 +32,11 @@ void VideoOfferPopup::OnEnable() {
 }
 
 void VideoOfferPopup::Update() {
-    _secondsSinceRefresh += game_clock::DeltaTime();
+    _secondsSinceRefresh += game_clock::WallDeltaTime();
     if (_secondsSinceRefresh >= kRefreshSeconds) {
         Refresh();
     }
+    pacing::WakeIn(TimeSpan::FromSeconds(kRefreshSeconds - _secondsSinceRefresh));
 }
 
 void VideoOfferPopup::Refresh() {
@@ -104,7 +106,8 @@ DateTime OutOfEnergyPopup::NextOfferDate() const {
 }
 
 std::string OutOfEnergyPopup::OfferText() const {
-    return fmt::format("Get {0} pack", CurrencyFormatter::Format(_resourcesConfig->AddEnergyPerRV));
+    const auto packs = _resourcesConfig->AddEnergyPerRV;
+    return fmt::format(fmt::runtime(packs == 1 ? "Get {0} pack" : "Get {0} packs"), CurrencyFormatter::Format(packs));
 }
 
 }  // namespace brim::hud

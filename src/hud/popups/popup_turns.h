@@ -39,6 +39,7 @@ public:
     static PopupTurns& Current() { return engine::PerRun<PopupTurns>(); }
 
     bool IsHeld() const { return _holder != nullptr; }
+    bool HasWaiting() const { return !_waiting.empty(); }
 
 private:
     void Join(Turn& turn);

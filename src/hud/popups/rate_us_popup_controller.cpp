@@ -9,7 +9,7 @@ RateUsPopupController::RateUsPopupController(std::shared_ptr<IAudioManager> audi
                                              std::shared_ptr<services::IAnalyticsService> analytics,
                                              std::shared_ptr<IRateUsPopup> popup,
                                              std::shared_ptr<const net::CommunicationSettings> communicationSettings,
-                                             std::shared_ptr<startup::GameSession> gameSession)
+                                             std::shared_ptr<net::GameSession> gameSession)
     : PopupController(std::move(audio), nullptr, std::move(popup)),
       _analyticsService(std::move(analytics)),
       _communicationSettings(std::move(communicationSettings)),

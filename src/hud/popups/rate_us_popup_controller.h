@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/controllers/popup_controller.h"
+#include "hud/popups/popup_controller.h"
 
 namespace brim::net {
 struct CommunicationSettings;
@@ -8,7 +8,7 @@ struct CommunicationSettings;
 namespace brim::services {
 class IAnalyticsService;
 }
-namespace brim::startup {
+namespace brim::net {
 class GameSession;
 }
 
@@ -25,12 +25,12 @@ public:
 };
 
 // Asks for a rating and reports it. It ends submitted when the player went on to the store.
-class RateUsPopupController final : public frame::PopupController<IRateUsPopup> {
+class RateUsPopupController final : public hud::PopupController<IRateUsPopup> {
 public:
     RateUsPopupController(std::shared_ptr<IAudioManager> audio, std::shared_ptr<services::IAnalyticsService> analytics,
                           std::shared_ptr<IRateUsPopup> popup,
                           std::shared_ptr<const net::CommunicationSettings> communicationSettings,
-                          std::shared_ptr<startup::GameSession> gameSession);
+                          std::shared_ptr<net::GameSession> gameSession);
 
 protected:
     void OnStart() override;
@@ -44,7 +44,7 @@ private:
 
     const std::shared_ptr<services::IAnalyticsService> _analyticsService;
     const std::shared_ptr<const net::CommunicationSettings> _communicationSettings;
-    const std::shared_ptr<startup::GameSession> _gameSession;
+    const std::shared_ptr<net::GameSession> _gameSession;
     bool _isRateStoreClicked = false;
     int _rate = 0;
 };

@@ -1,15 +1,15 @@
 #include "hud/popups/settings_popup_controller.h"
 
+#include "hud/audio/audio_initialize_controller.h"
 #include "hud/popups/support_link.h"
 #include "lobby/views/bottom_panel_contract.h"
 #include "services/notifications/notification_settings_handler.h"
-#include "startup/services/audio_initialize_controller.h"
 
 namespace brim::hud {
 namespace {
 
-constexpr auto kSfxMutedKey = startup::AudioInitializeController::GameSettingsIsSfxMutedKey;
-constexpr auto kMusicMutedKey = startup::AudioInitializeController::GameSettingsIsMusicMutedKey;
+constexpr auto kSfxMutedKey = hud::AudioInitializeController::GameSettingsIsSfxMutedKey;
+constexpr auto kMusicMutedKey = hud::AudioInitializeController::GameSettingsIsMusicMutedKey;
 
 }  // namespace
 
@@ -17,7 +17,7 @@ SettingsPopupController::SettingsPopupController(std::shared_ptr<IAudioManager> 
                                                  std::shared_ptr<ISettingsPopup> popup,
                                                  std::shared_ptr<services::INotificationSettingsHandler> notifications,
                                                  std::shared_ptr<frame::ILocalStorage> localStorage,
-                                                 std::shared_ptr<startup::GameSession> gameSession,
+                                                 std::shared_ptr<net::GameSession> gameSession,
                                                  std::shared_ptr<const net::CommunicationSettings> links,
                                                  std::shared_ptr<lobby::IBottomPanelView> bottomPanel)
     : _audio(std::move(audio)),

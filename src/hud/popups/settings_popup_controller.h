@@ -15,7 +15,7 @@ struct CommunicationSettings;
 namespace brim::services {
 class INotificationSettingsHandler;
 }
-namespace brim::startup {
+namespace brim::net {
 class GameSession;
 }
 
@@ -47,7 +47,7 @@ public:
     SettingsPopupController(std::shared_ptr<IAudioManager> audio, std::shared_ptr<ISettingsPopup> popup,
                             std::shared_ptr<services::INotificationSettingsHandler> notifications,
                             std::shared_ptr<frame::ILocalStorage> localStorage,
-                            std::shared_ptr<startup::GameSession> gameSession,
+                            std::shared_ptr<net::GameSession> gameSession,
                             std::shared_ptr<const net::CommunicationSettings> links,
                             std::shared_ptr<lobby::IBottomPanelView> bottomPanel);
 
@@ -67,7 +67,7 @@ private:
     const std::shared_ptr<ISettingsPopup> _popup;
     const std::shared_ptr<services::INotificationSettingsHandler> _notifications;
     const std::shared_ptr<frame::ILocalStorage> _localStorage;
-    const std::shared_ptr<startup::GameSession> _gameSession;
+    const std::shared_ptr<net::GameSession> _gameSession;
     const std::shared_ptr<const net::CommunicationSettings> _links;
     const std::shared_ptr<lobby::IBottomPanelView> _bottomPanel;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/gfx/texture.h"
 #include "engine/ui/button.h"
-#include "frame/controllers/popup_controller.h"
+#include "hud/popups/popup_controller.h"
 
 namespace brim::lobby {
 class IPopupManager;
@@ -25,7 +25,7 @@ public:
 };
 
 // Asks whether to open the tile at these coordinates of the current map. The caller spends the energy.
-class SpentEnergyForColorTilePopupController final : public frame::PopupController<ISpentEnergyForColorTilePopup>,
+class SpentEnergyForColorTilePopupController final : public hud::PopupController<ISpentEnergyForColorTilePopup>,
                                                      public frame::IControllerArgsProvider<Vec2i> {
 public:
     SpentEnergyForColorTilePopupController(std::shared_ptr<IAudioManager> audio,

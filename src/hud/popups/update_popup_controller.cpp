@@ -3,13 +3,13 @@
 #include "engine/runtime.h"
 #include "frame/text/versions_comparator.h"
 #include "net/communication_settings.h"
+#include "net/http/remote_downloader.h"
 #include "platform/device.h"
-#include "startup/services/remote_downloader.h"
 
 namespace brim::hud {
 
 UpdatePopupController::UpdatePopupController(std::shared_ptr<IAudioManager> audio, std::shared_ptr<IUpdatePopup> popup,
-                                             std::shared_ptr<startup::IRemoteDownloader> remoteDownloader,
+                                             std::shared_ptr<net::IRemoteDownloader> remoteDownloader,
                                              std::shared_ptr<const net::CommunicationSettings> communicationSettings)
     : PopupController(std::move(audio), nullptr, std::move(popup)),
       _remoteDownloader(std::move(remoteDownloader)),

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/data/shape.h"
-#include "frame/controllers/popup_controller.h"
+#include "hud/popups/popup_controller.h"
 
 namespace brim::net {
 struct CommunicationSettings;
 }
-namespace brim::startup {
+namespace brim::net {
 class IRemoteDownloader;
 }
 
@@ -29,10 +29,10 @@ public:
 };
 
 // Tells the player, without a sound, that the store has a newer version. In any doubt it ends unseen.
-class UpdatePopupController final : public frame::PopupController<IUpdatePopup> {
+class UpdatePopupController final : public hud::PopupController<IUpdatePopup> {
 public:
     UpdatePopupController(std::shared_ptr<IAudioManager> audio, std::shared_ptr<IUpdatePopup> popup,
-                          std::shared_ptr<startup::IRemoteDownloader> remoteDownloader,
+                          std::shared_ptr<net::IRemoteDownloader> remoteDownloader,
                           std::shared_ptr<const net::CommunicationSettings> communicationSettings);
 
 protected:
@@ -47,7 +47,7 @@ private:
     std::string Url() const;
     void OnUpdateClicked();
 
-    const std::shared_ptr<startup::IRemoteDownloader> _remoteDownloader;
+    const std::shared_ptr<net::IRemoteDownloader> _remoteDownloader;
     const std::shared_ptr<const net::CommunicationSettings> _communicationSettings;
 };
 

@@ -16,8 +16,8 @@ ObjectTemplate AtoBHelper::GetMovingObjectByReward(BrimfieldRewardTypes rewardTy
     }
 }
 
-AtoBRewardData AtoBHelper::GetInitData(std::int64_t rewardValue, BrimfieldRewardTypes type,
-                                       MotionsPresetEnum motionType) const {
+core::AtoBRewardData AtoBHelper::GetInitData(std::int64_t rewardValue, BrimfieldRewardTypes type,
+                                             MotionsPresetEnum motionType) const {
     return {rewardValue, _configuration->GetMotionPresetData(motionType), static_cast<int>(type),
             GetMovingObjectByReward(type)};
 }

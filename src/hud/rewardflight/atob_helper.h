@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "core/reward_model.h"
 #include "frame/controllers/controller_event.h"
 #include "hud/rewardflight/atob_configuration.h"
-#include "hud/rewardflight/reward_model.h"
 #include "progress/models/brimfield_reward.h"
 
 namespace brim::hud {
@@ -18,10 +18,10 @@ struct AtoBLaunchData {
 // Sent diving, to the MainAtoBRewardController that holds a reward of that type.
 struct LaunchAtoBRewardEvent : frame::ControllerEvent {
     explicit LaunchAtoBRewardEvent(hud::AtoBLaunchData data) : AtoBLaunchData(data) {}
-    explicit LaunchAtoBRewardEvent(hud::AtoBRewardData data) : AtoBRewardData(std::move(data)) {}
+    explicit LaunchAtoBRewardEvent(core::AtoBRewardData data) : AtoBRewardData(std::move(data)) {}
 
     std::optional<hud::AtoBLaunchData> AtoBLaunchData;
-    std::optional<hud::AtoBRewardData> AtoBRewardData;
+    std::optional<core::AtoBRewardData> AtoBRewardData;
 };
 
 // Builds the records of a reward's flight.
@@ -33,8 +33,8 @@ public:
     // Empty for the types that bring a body of their own.
     ObjectTemplate GetMovingObjectByReward(progress::BrimfieldRewardTypes rewardType) const;
 
-    AtoBRewardData GetInitData(std::int64_t rewardValue, progress::BrimfieldRewardTypes type,
-                               MotionsPresetEnum motionType = MotionsPresetEnum::TwirlWorld2World) const;
+    core::AtoBRewardData GetInitData(std::int64_t rewardValue, progress::BrimfieldRewardTypes type,
+                                     MotionsPresetEnum motionType = MotionsPresetEnum::TwirlWorld2World) const;
     static AtoBLaunchData GetLaunchData(Vec3 startPosition, progress::BrimfieldRewardTypes type) {
         return {startPosition, static_cast<int>(type)};
     }

@@ -9,15 +9,36 @@
 namespace brim::hud {
 namespace {
 
-std::shared_ptr<IAtoBRewardModel> ModelFor(const std::vector<std::shared_ptr<IAtoBRewardModel>>& models, int rewardId) {
-    const auto found = std::ranges::find(models, rewardId, &IAtoBRewardModel::RewardId);
+std::shared_ptr<core::IAtoBRewardModel> ModelFor(const std::vector<std::shared_ptr<core::IAtoBRewardModel>>& models,
+                                                 int rewardId) {
+    const auto found = std::ranges::find(models, rewardId, &core::IAtoBRewardModel::RewardId);
     return found == models.end() ? nullptr : *found;
+}
+
+// Every counter of the type, showing or not: a hidden one would otherwise come back with the old balance.
+void ShowOnCounters(const std::vector<std::shared_ptr<IAtoBRewardView>>& views, const core::IAtoBRewardModel& model) {
+    const double shown = RewardsInFlight::Current().Shown(model.RewardId(), model.GetRewardedResourceValue());
+    for (const auto& view : views) {
+        if (view->RewardId() == model.RewardId()) {
+            view->SetResourceAmount(shown);
+        }
+    }
 }
 
 }  // namespace
 
 void MainAtoBRewardController::OnStart() {
     FailOnError(CreateAndAddController<SilentApplyRewardController>(Reward()));
+    _unlaunched.emplace(Reward().Id, static_cast<double>(Reward().Amount));
+}
+
+void MainAtoBRewardController::OnStop() {
+    if (_unlaunched) {
+        _unlaunched.reset();
+        if (const auto model = ModelFor(_models, Reward().Id)) {
+            ShowOnCounters(_views, *model);
+        }
+    }
 }
 
 bool MainAtoBRewardController::HandleEvent(const frame::ControllerEvent& event) {
@@ -26,7 +47,7 @@ bool MainAtoBRewardController::HandleEvent(const frame::ControllerEvent& event) 
         FailOnError(Launch(*launch->AtoBRewardData));
         return true;
     }
-    const auto* own = std::get_if<AtoBRewardData>(&_reward);
+    const auto* own = std::get_if<core::AtoBRewardData>(&_reward);
     if (launch && own && launch->AtoBLaunchData && launch->AtoBLaunchData->Id == own->Id) {
         FailOnError(
             Launch({own->Amount, own->MotionData, own->Id, launch->AtoBLaunchData->InputPointA, own->MovingObject}));
@@ -35,11 +56,13 @@ bool MainAtoBRewardController::HandleEvent(const frame::ControllerEvent& event) 
     return false;
 }
 
-const RewardData& MainAtoBRewardController::Reward() const {
-    return std::visit([](const RewardData& reward) -> const RewardData& { return reward; }, _reward);
+const core::RewardData& MainAtoBRewardController::Reward() const {
+    return std::visit([](const core::RewardData& reward) -> const core::RewardData& { return reward; }, _reward);
 }
 
-Task<> MainAtoBRewardController::Launch(AtoBRewardData flight) {
+Task<> MainAtoBRewardController::Launch(core::AtoBRewardData flight) {
+    // The flight holds the reward back from here, and gives it to the counter as it lands.
+    _unlaunched.reset();
     co_await CreateAndAddController<LaunchAtoBRewardController>(std::move(flight));
     if (!StopToken().stop_requested()) {
         Complete();
@@ -66,6 +89,7 @@ Task<> LaunchAtoBRewardController::Run() {
         Logger.Error("AtoBRewardView Null");
     } else if (_model) {
         _view = *view;
+        _notLanded.emplace(_reward->Id, static_cast<double>(_reward->Amount));
         co_await CreateAndAddController<AtoBController>(PlanFlight());
     }
     ReportApplied();
@@ -91,16 +115,16 @@ AtoBDataExtended LaunchAtoBRewardController::PlanFlight() {
     return flight;
 }
 
+// The counter rises by a step from the balance it showed, whatever else has been credited meanwhile.
 void LaunchAtoBRewardController::OnCompleteItem() {
-    _view->SetResourceAmount(_counting.GetNextStepReward(_model->GetRewardedResourceValue(), _reward->Amount));
+    _notLanded->Set(-_counting.GetNextStepReward(0, _reward->Amount));
+    _view->SetResourceAmount(RewardsInFlight::Current().Shown(_reward->Id, _model->GetRewardedResourceValue()));
 }
 
 void LaunchAtoBRewardController::OnCompleteAllItems() {
-    // Every counter of the type, showing or not: a hidden one would otherwise come back with the old balance.
-    for (const auto& view : _views) {
-        if (_model && view->RewardId() == _reward->Id) {
-            view->SetResourceAmount(_model->GetRewardedResourceValue());
-        }
+    _notLanded.reset();
+    if (_model) {
+        ShowOnCounters(_views, *_model);
     }
 }
 

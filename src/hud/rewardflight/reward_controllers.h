@@ -6,6 +6,7 @@
 #include "frame/controllers/controller.h"
 #include "hud/rewardflight/atob_helper.h"
 #include "hud/rewardflight/reward_view.h"
+#include "hud/rewardflight/rewards_in_flight.h"
 
 namespace brim::hud {
 
@@ -15,38 +16,48 @@ namespace brim::hud {
 //     DispatchDivingEvent(LaunchAtoBRewardEvent(AtoBHelper::GetLaunchData(point, Coins)));
 //     co_await reward;
 //
-// Crediting first keeps the balance right whatever happens to the animation.
-class MainAtoBRewardController final : public frame::ControllerWithUnitResult,
-                                       public frame::IControllerArgsProvider<std::variant<RewardData, AtoBRewardData>> {
+// Crediting first keeps the balance right whatever happens to the animation; until the launch the counters of the
+// type hold the reward back, and a reward that never flies is shown when the controller stops.
+class MainAtoBRewardController final
+    : public frame::ControllerWithUnitResult,
+      public frame::IControllerArgsProvider<std::variant<core::RewardData, core::AtoBRewardData>> {
 public:
+    MainAtoBRewardController(std::vector<std::shared_ptr<core::IAtoBRewardModel>> models,
+                             std::vector<std::shared_ptr<IAtoBRewardView>> views)
+        : _models(std::move(models)), _views(std::move(views)) {}
+
     void SetArg(Args reward) override { _reward = std::move(reward); }
 
 protected:
     void OnStart() override;
+    void OnStop() override;
     bool HandleEvent(const frame::ControllerEvent& event) override;
 
 private:
-    const RewardData& Reward() const;
-    Task<> Launch(AtoBRewardData flight);
+    const core::RewardData& Reward() const;
+    Task<> Launch(core::AtoBRewardData flight);
 
-    Args _reward = RewardData(0, static_cast<int>(progress::BrimfieldRewardTypes::None));
+    const std::vector<std::shared_ptr<core::IAtoBRewardModel>> _models;
+    const std::vector<std::shared_ptr<IAtoBRewardView>> _views;
+    Args _reward = core::RewardData(0, static_cast<int>(progress::BrimfieldRewardTypes::None));
+    std::optional<RewardsInFlight::Hold> _unlaunched;
 };
 
 // Credits a reward without telling its counter, and completes at once.
 class SilentApplyRewardController final : public frame::ControllerWithUnitResult,
-                                          public frame::IControllerArgsProvider<RewardData> {
+                                          public frame::IControllerArgsProvider<core::RewardData> {
 public:
-    explicit SilentApplyRewardController(std::vector<std::shared_ptr<IAtoBRewardModel>> models)
+    explicit SilentApplyRewardController(std::vector<std::shared_ptr<core::IAtoBRewardModel>> models)
         : _models(std::move(models)) {}
 
-    void SetArg(RewardData reward) override { _reward = reward; }
+    void SetArg(core::RewardData reward) override { _reward = reward; }
 
 protected:
     void OnStart() override;
 
 private:
-    const std::vector<std::shared_ptr<IAtoBRewardModel>> _models;
-    std::optional<RewardData> _reward;
+    const std::vector<std::shared_ptr<core::IAtoBRewardModel>> _models;
+    std::optional<core::RewardData> _reward;
 };
 
 // What a counter shows as the copies of one flight land. A step that was rounded up overshoots before the end.
@@ -64,17 +75,18 @@ private:
     int _increaseValue;
 };
 
-// Flies a reward that is already credited to its counter, which counts up as the copies land.
+// Flies a reward that is already credited to its counter, which counts up as the copies land. Until they have landed,
+// every counter of the type holds back what is still on its way.
 class LaunchAtoBRewardController final : public frame::ControllerWithUnitResult,
-                                         public frame::IControllerArgsProvider<AtoBRewardData> {
+                                         public frame::IControllerArgsProvider<core::AtoBRewardData> {
 public:
     static constexpr int MaximumRewardParticles = 5;
 
-    LaunchAtoBRewardController(std::vector<std::shared_ptr<IAtoBRewardModel>> models,
+    LaunchAtoBRewardController(std::vector<std::shared_ptr<core::IAtoBRewardModel>> models,
                                std::vector<std::shared_ptr<IAtoBRewardView>> views)
         : _models(std::move(models)), _views(std::move(views)) {}
 
-    void SetArg(AtoBRewardData reward) override { _reward = std::move(reward); }
+    void SetArg(core::AtoBRewardData reward) override { _reward = std::move(reward); }
 
 protected:
     void OnStart() override { FailOnError(Run()); }
@@ -88,12 +100,13 @@ private:
     void OnCompleteAllItems();
     void ReportApplied();
 
-    const std::vector<std::shared_ptr<IAtoBRewardModel>> _models;
+    const std::vector<std::shared_ptr<core::IAtoBRewardModel>> _models;
     const std::vector<std::shared_ptr<IAtoBRewardView>> _views;
-    std::optional<AtoBRewardData> _reward;
-    std::shared_ptr<IAtoBRewardModel> _model;
+    std::optional<core::AtoBRewardData> _reward;
+    std::shared_ptr<core::IAtoBRewardModel> _model;
     std::shared_ptr<IAtoBRewardView> _view;
     RewardAnimationItem _counting;
+    std::optional<RewardsInFlight::Hold> _notLanded;
     bool _reported = false;
 };
 

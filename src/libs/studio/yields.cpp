@@ -17,7 +17,8 @@ TimeSpan GameTimeIn(float seconds) {
 
 }  // namespace
 
-PollingYield::PollingYield(std::function<bool()> keepWaiting) : MuYieldInstruction(Poll(std::move(keepWaiting))) {}
+PollingYield::PollingYield(std::function<bool()> keepWaiting)
+    : frame::MuYieldInstruction(Poll(std::move(keepWaiting))) {}
 
 WaitForTime::WaitForTime(float seconds)
     : PollingYield([end = GameTimeIn(seconds)] { return game_clock::GameTime() < end; }) {

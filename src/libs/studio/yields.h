@@ -2,13 +2,13 @@
 
 #include <optional>
 
-#include "libs/studio/mu_yield_instruction.h"
+#include "frame/scene/mu_yield_instruction.h"
 
 // The waits that a routine under an instruction can yield: co_yield std::make_shared<WaitForTime>(2).
 namespace brim::libs {
 
 // Asks its test at every step, and ends when that says no.
-class PollingYield : public MuYieldInstruction {
+class PollingYield : public frame::MuYieldInstruction {
 protected:
     explicit PollingYield(std::function<bool()> keepWaiting);
 };

@@ -3,11 +3,11 @@
 #include <memory>
 #include <stop_token>
 
+#include "core/game_feature.h"
 #include "engine/async/task.h"
 #include "engine/core/event.h"
 #include "engine/time/date_time.h"
 #include "liveops/feature.h"
-#include "startup/game_feature.h"
 
 namespace brim::liveops {
 
@@ -66,7 +66,7 @@ struct ScreenChangedCampaignEvent : ICampaignStateEvent {
 
 class ICampaignService : public virtual IFeature {
 public:
-    virtual startup::GameFeature FeatureId() const = 0;
+    virtual core::GameFeature FeatureId() const = 0;
 };
 
 // One run of a campaign. The dates are local.

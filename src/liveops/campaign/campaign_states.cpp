@@ -1,7 +1,7 @@
 #include "liveops/campaign/campaign_states.h"
 
+#include "core/timer_service.h"
 #include "engine/core/type_name.h"
-#include "startup/services/timer_service.h"
 
 namespace brim::liveops {
 

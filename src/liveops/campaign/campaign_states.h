@@ -3,7 +3,7 @@
 #include "frame/logging/logger.h"
 #include "liveops/campaign/campaign_state_machine.h"
 
-namespace brim::startup {
+namespace brim::core {
 class ITimerService;
 }
 
@@ -62,7 +62,7 @@ public:
 // Waits for the intro popup to be answered, or for the campaign to end unseen.
 class IntroCampaignState : public ActiveCampaignState {
 public:
-    explicit IntroCampaignState(std::shared_ptr<startup::ITimerService> timerService)
+    explicit IntroCampaignState(std::shared_ptr<core::ITimerService> timerService)
         : _timerService(std::move(timerService)) {}
 
     CampaignState Id() const override { return CampaignState::Intro; }
@@ -77,7 +77,7 @@ protected:
 private:
     void OnTick();
 
-    const std::shared_ptr<startup::ITimerService> _timerService;
+    const std::shared_ptr<core::ITimerService> _timerService;
     std::stop_token _stopToken;
 };
 

@@ -1,18 +1,18 @@
 #include "liveops/crm/campaign_widget_controller.h"
 
+#include "core/reward_model.h"
+#include "core/timer_service.h"
 #include "frame/logging/tracelog_constants.h"
 #include "frame/text/time_text.h"
-#include "hud/rewardflight/reward_model.h"
 #include "liveops/crm/crm_popup_controllers.h"
 #include "liveops/views/campaign_widget.h"
 #include "progress/models/resource_models.h"
-#include "startup/services/timer_service.h"
 #include "tiles/builder/tile_features_controller.h"
 
 namespace brim::liveops {
 
 CampaignWidgetController::CampaignWidgetController(CrmCampaign campaign, const Widgets& widgets,
-                                                   std::shared_ptr<startup::ITimerService> timerService)
+                                                   std::shared_ptr<core::ITimerService> timerService)
     : _campaign(std::move(campaign)), _timerService(std::move(timerService)) {
     const auto found = std::ranges::find(widgets, _campaign->FeatureId(), &ICampaignWidgetView::FeatureId);
     _widget = found == widgets.end() ? nullptr : *found;
@@ -96,11 +96,11 @@ Task<> CampaignWidgetController::OnClicked() {
 }
 
 StarsWidgetController::StarsWidgetController(CrmCampaign campaign, const Widgets& widgets,
-                                             std::shared_ptr<startup::ITimerService> timerService,
+                                             std::shared_ptr<core::ITimerService> timerService,
                                              std::shared_ptr<progress::IStarsModel> starsModel)
     : CampaignWidgetController(std::move(campaign), widgets, std::move(timerService)),
       _starsModel(std::move(starsModel)),
-      _starsModelAtoB(dynamic_cast<hud::IAtoBRewardModel&>(*_starsModel)) {}
+      _starsModelAtoB(dynamic_cast<core::IAtoBRewardModel&>(*_starsModel)) {}
 
 void StarsWidgetController::OnShown() {
     _starsModelAtoB.AppliedToUser.Add(this, &StarsWidgetController::OnRewardLanded);
@@ -116,7 +116,7 @@ void StarsWidgetController::OnStarsLanded(int amount) {
     _widget->PlayProgressAnimation();
 }
 
-void StarsWidgetController::OnRewardLanded(const hud::AtoBRewardData& reward) {
+void StarsWidgetController::OnRewardLanded(const core::AtoBRewardData& reward) {
     if (reward.Id == static_cast<int>(progress::BrimfieldRewardTypes::Stars)) {
         OnStarsLanded(static_cast<int>(reward.Amount));
     }

@@ -3,14 +3,14 @@
 #include "frame/controllers/controller.h"
 #include "liveops/crm/crm_campaign_contract.h"
 
-namespace brim::hud {
+namespace brim::core {
 struct AtoBRewardData;
 class IAtoBRewardModel;
-}  // namespace brim::hud
+}  // namespace brim::core
 namespace brim::progress {
 class IStarsModel;
 }
-namespace brim::startup {
+namespace brim::core {
 class ITimerService;
 }
 
@@ -25,7 +25,7 @@ protected:
     using Widgets = std::vector<std::shared_ptr<ICampaignWidgetView>>;
 
     CampaignWidgetController(CrmCampaign campaign, const Widgets& widgets,
-                             std::shared_ptr<startup::ITimerService> timerService);
+                             std::shared_ptr<core::ITimerService> timerService);
 
     virtual bool BelongsOnScreen() const { return true; }
     virtual std::string TimeText(TimeSpan left) const;
@@ -51,7 +51,7 @@ private:
     void OnCampaignStateChanged();
     Task<> OnClicked();
 
-    const std::shared_ptr<startup::ITimerService> _timerService;
+    const std::shared_ptr<core::ITimerService> _timerService;
     bool _isShown = false;
 };
 
@@ -59,7 +59,7 @@ private:
 class StarsWidgetController : public CampaignWidgetController {
 protected:
     StarsWidgetController(CrmCampaign campaign, const Widgets& widgets,
-                          std::shared_ptr<startup::ITimerService> timerService,
+                          std::shared_ptr<core::ITimerService> timerService,
                           std::shared_ptr<progress::IStarsModel> starsModel);
 
     void OnShown() override;
@@ -69,9 +69,9 @@ protected:
     const std::shared_ptr<progress::IStarsModel> _starsModel;
 
 private:
-    void OnRewardLanded(const hud::AtoBRewardData& reward);
+    void OnRewardLanded(const core::AtoBRewardData& reward);
 
-    hud::IAtoBRewardModel& _starsModelAtoB;
+    core::IAtoBRewardModel& _starsModelAtoB;
 };
 
 }  // namespace brim::liveops

@@ -64,7 +64,7 @@ class CrmCampaignServiceBase : public Object,
 public:
     Task<> Initialize(std::stop_token stopToken) final;
 
-    startup::GameFeature FeatureId() const final { return _feature; }
+    core::GameFeature FeatureId() const final { return _feature; }
     std::string Id() const final { return NameOf(_feature); }
     bool IsActive() const final { return _campaign->IsActive(); }
     bool InProgress() const override { return StateId() == CampaignState::InProgress; }
@@ -87,7 +87,7 @@ public:
     std::shared_ptr<CampaignStatusBase> GetStatus() const override;
 
 protected:
-    CrmCampaignServiceBase(startup::GameFeature feature, std::shared_ptr<CampaignStateMachineBase> campaign,
+    CrmCampaignServiceBase(core::GameFeature feature, std::shared_ptr<CampaignStateMachineBase> campaign,
                            const CrmCampaignDependencies& dependencies, CrmCampaignAudioConfig audioConfig = {})
         : _with(dependencies),
           _feature(feature),
@@ -116,7 +116,7 @@ protected:
 private:
     void CampaignOnStateChanged(CampaignState state);
 
-    const startup::GameFeature _feature;
+    const core::GameFeature _feature;
     const std::shared_ptr<CampaignStateMachineBase> _campaign;
     const CrmCampaignAudioConfig _audioConfig;
     bool _initialized = false;

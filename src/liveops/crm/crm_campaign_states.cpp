@@ -1,8 +1,8 @@
 #include "liveops/crm/crm_campaign_states.h"
 
+#include "core/timer_service.h"
+#include "net/account/game_session.h"
 #include "progress/models/resource_models.h"
-#include "startup/game_session.h"
-#include "startup/services/timer_service.h"
 
 namespace brim::liveops {
 

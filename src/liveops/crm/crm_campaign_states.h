@@ -6,7 +6,7 @@
 namespace brim::progress {
 class IStarsModel;
 }
-namespace brim::startup {
+namespace brim::net {
 class GameSession;
 }
 
@@ -26,20 +26,20 @@ protected:
 
 class CrmCampaignInitState final : public CrmState<InitCampaignState> {
 public:
-    explicit CrmCampaignInitState(std::shared_ptr<startup::GameSession> gameSession)
+    explicit CrmCampaignInitState(std::shared_ptr<net::GameSession> gameSession)
         : _gameSession(std::move(gameSession)) {}
 
 private:
     bool IsDisabledCondition() const override;
 
-    const std::shared_ptr<startup::GameSession> _gameSession;
+    const std::shared_ptr<net::GameSession> _gameSession;
 };
 
 // Picks up where the saved flags say, or waits for the start date and for enough stars.
 class CrmCampaignNotStartedCampaignState : public CrmState<NotStartedCampaignState> {
 public:
     CrmCampaignNotStartedCampaignState(std::shared_ptr<progress::IStarsModel> starsModel,
-                                       std::shared_ptr<startup::ITimerService> timerService)
+                                       std::shared_ptr<core::ITimerService> timerService)
         : _starsModel(std::move(starsModel)), _timerService(std::move(timerService)) {}
 
     bool IsCampaignActive() const override { return false; }
@@ -65,7 +65,7 @@ private:
     void OnTick();
 
     const std::shared_ptr<progress::IStarsModel> _starsModel;
-    const std::shared_ptr<startup::ITimerService> _timerService;
+    const std::shared_ptr<core::ITimerService> _timerService;
     std::stop_token _stopToken;
 };
 
@@ -81,7 +81,7 @@ private:
 // Ends the campaign on the first tick after its goal is reached or its time is up.
 class CrmCampaignInProgressState : public CrmState<InProgressCampaignState> {
 public:
-    explicit CrmCampaignInProgressState(std::shared_ptr<startup::ITimerService> timerService)
+    explicit CrmCampaignInProgressState(std::shared_ptr<core::ITimerService> timerService)
         : _timerService(std::move(timerService)) {}
 
     void Activate(CampaignStateMachineBase& campaign, std::stop_token stopToken) override;
@@ -93,7 +93,7 @@ protected:
 private:
     void OnTick();
 
-    const std::shared_ptr<startup::ITimerService> _timerService;
+    const std::shared_ptr<core::ITimerService> _timerService;
     std::stop_token _stopToken;
 };
 
@@ -105,9 +105,9 @@ private:
 // Serves every phase with the usual state. A campaign that differs overrides CreateCampaign for those phases.
 class CrmCampaignStateMachine : public CampaignStateMachineBase {
 public:
-    CrmCampaignStateMachine(std::shared_ptr<startup::GameSession> gameSession,
+    CrmCampaignStateMachine(std::shared_ptr<net::GameSession> gameSession,
                             std::shared_ptr<progress::IStarsModel> starsModel,
-                            std::shared_ptr<startup::ITimerService> timerService)
+                            std::shared_ptr<core::ITimerService> timerService)
         : _gameSession(std::move(gameSession)),
           _starsModel(std::move(starsModel)),
           _timerService(std::move(timerService)) {}
@@ -115,9 +115,9 @@ public:
 protected:
     std::shared_ptr<ICampaignState> CreateCampaign(CampaignState state) override;
 
-    const std::shared_ptr<startup::GameSession> _gameSession;
+    const std::shared_ptr<net::GameSession> _gameSession;
     const std::shared_ptr<progress::IStarsModel> _starsModel;
-    const std::shared_ptr<startup::ITimerService> _timerService;
+    const std::shared_ptr<core::ITimerService> _timerService;
 };
 
 }  // namespace brim::liveops

@@ -1,21 +1,21 @@
 #pragma once
 
+#include "core/campaign_calendar.h"
 #include "engine/di/container.h"
 #include "engine/resources/resources.h"
-#include "liveops/calendar/campaign_calendar.h"
 #include "net/segments/campaign_value_dto.h"
 #include "progress/models/brimfield_reward.h"
 
 namespace brim::liveops {
 
 // Base of a campaign's settings. The id and the dates are not in its file: they come from the calendar.
-struct CrmCampaignStaticData : CampaignWindow {
+struct CrmCampaignStaticData : core::CampaignWindow {
     // Takes the server's id and dates, if it has a campaign for the player.
     bool TryOverrideWindow(const net::CampaignValueDto& value) {
         if (value.Id() < 1) {
             return false;
         }
-        static_cast<CampaignWindow&>(*this) = {value.Id(), value.StartDate(), value.EndDate()};
+        static_cast<core::CampaignWindow&>(*this) = {value.Id(), value.StartDate(), value.EndDate()};
         return true;
     }
 
@@ -41,10 +41,10 @@ int PacksOf(const std::vector<net::RewardSku>& units);
 
 // Binds "settings/<name>.json" with the feature's current window filled in.
 template <std::derived_from<CrmCampaignStaticData> TData>
-void BindCampaignSettings(Container& application, std::string name, startup::GameFeature feature) {
+void BindCampaignSettings(Container& application, std::string name, core::GameFeature feature) {
     application.Bind<TData>().ToMethod([name, feature](Container& container) {
         const auto data = resources::LoadSettings<TData>(name);
-        static_cast<CampaignWindow&>(*data) = container.Resolve<CampaignCalendar>()->CurrentWindow(feature);
+        static_cast<core::CampaignWindow&>(*data) = container.Resolve<core::CampaignCalendar>()->CurrentWindow(feature);
         return data;
     });
 }

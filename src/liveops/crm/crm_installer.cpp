@@ -8,7 +8,7 @@
 namespace brim::liveops {
 
 void InstallCrmCampaigns(Container& application) {
-    application.BindInstance(resources::LoadSettings<CampaignCalendar>("campaign_calendar"));
+    application.BindInstance(resources::LoadSettings<core::CampaignCalendar>("campaign_calendar"));
     application.Bind<ICrmCampaignAnalyticsService>().To<CrmCampaignAnalyticsService>();
     application.Bind<ICrmFeatureServiceProvider>().To<CrmFeatureServiceServiceProvider>();
     application.BindSelf<CrmCampaignDependencies>();

@@ -1,7 +1,7 @@
 #include "liveops/crm/crm_popup_controllers.h"
 
+#include "core/timer_service.h"
 #include "lobby/flow/show_map_event.h"
-#include "startup/services/timer_service.h"
 
 namespace brim::liveops {
 

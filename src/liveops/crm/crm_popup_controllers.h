@@ -1,11 +1,11 @@
 #pragma once
 
-#include "frame/controllers/popup_controller.h"
+#include "hud/popups/popup_controller.h"
 #include "liveops/analytics/crm_campaign_analytics_service.h"
 #include "liveops/crm/crm_campaign_contract.h"
 #include "liveops/crm/crm_popup_contract.h"
 
-namespace brim::startup {
+namespace brim::core {
 class ITimerService;
 }
 
@@ -13,8 +13,8 @@ namespace brim::liveops {
 
 // A popup controller that serves every campaign: of the scene's views of its kind it takes the campaign's own.
 template <class TPopup, class TResult = hud::PopupControllerResult>
-class CrmPopupController : public frame::PopupController<TPopup, TResult> {
-    using Base = frame::PopupController<TPopup, TResult>;
+class CrmPopupController : public hud::PopupController<TPopup, TResult> {
+    using Base = hud::PopupController<TPopup, TResult>;
 
 public:
     CrmPopupController(std::shared_ptr<hud::IAudioManager> audio,
@@ -67,7 +67,7 @@ public:
     CrmGoalPopupController(std::shared_ptr<hud::IAudioManager> audio,
                            std::shared_ptr<ICrmCampaignAnalyticsService> analytics,
                            std::vector<std::shared_ptr<TPopup>> popups,
-                           std::shared_ptr<startup::ITimerService> timerService)
+                           std::shared_ptr<core::ITimerService> timerService)
         : CrmPopupController<TPopup>(std::move(audio), std::move(analytics), std::move(popups)),
           _timerService(std::move(timerService)) {}
 
@@ -83,7 +83,7 @@ protected:
     bool _isClosedBySubmit = false;
 
 private:
-    const std::shared_ptr<startup::ITimerService> _timerService;
+    const std::shared_ptr<core::ITimerService> _timerService;
 };
 
 // Invites the player. Either button starts the campaign.
@@ -115,7 +115,7 @@ public:
     CrmCampaignInfoController(std::shared_ptr<hud::IAudioManager> audio,
                               std::shared_ptr<ICrmCampaignAnalyticsService> analytics,
                               std::vector<std::shared_ptr<ICrmCampaignInfoPopup>> popups,
-                              std::shared_ptr<startup::ITimerService> timerService,
+                              std::shared_ptr<core::ITimerService> timerService,
                               std::shared_ptr<ICrmFeatureServiceProvider> provider)
         : CrmGoalPopupController(std::move(audio), std::move(analytics), std::move(popups), std::move(timerService)),
           _crmFeatureServiceProvider(std::move(provider)) {}

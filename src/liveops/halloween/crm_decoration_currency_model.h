@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hud/rewardflight/reward_model.h"
+#include "core/reward_model.h"
 #include "liveops/halloween/halloween_contract.h"
 #include "liveops/halloween/halloween_feature_progress_data.h"
 #include "progress/store/progress_data_service.h"
@@ -10,7 +10,7 @@ namespace brim::liveops {
 // A flying pumpkin is credited as it takes off, and announced as it lands.
 class CrmDecorationCurrencyModel final : public Object,
                                          public ICrmDecorationCurrencyModel,
-                                         public hud::IAtoBRewardModel {
+                                         public core::IAtoBRewardModel {
 public:
     explicit CrmDecorationCurrencyModel(std::shared_ptr<progress::ILocalPlayerProgressDataService> progressDataService)
         : _progressDataService(std::move(progressDataService)) {}
@@ -31,7 +31,7 @@ public:
     void ApplyReward(double rewardAmount) override { Add(rewardAmount, false); }
     double GetRewardedResourceValue() const override { return Amount(); }
 
-    void Applied(const hud::AtoBRewardData& data) override {
+    void Applied(const core::AtoBRewardData& data) override {
         AppliedToUser(data);
         Changed(Amount());
     }

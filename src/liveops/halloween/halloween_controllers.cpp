@@ -1,10 +1,10 @@
 #include "liveops/halloween/halloween_controllers.h"
 
+#include "core/timer_service.h"
 #include "frame/logging/tracelog_constants.h"
 #include "hud/audio/audio_manager.h"
 #include "liveops/halloween/halloween_views.h"
 #include "lobby/flow/show_map_event.h"
-#include "startup/services/timer_service.h"
 
 namespace brim::liveops {
 

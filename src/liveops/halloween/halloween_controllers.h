@@ -17,7 +17,7 @@ class IHalloweenWidgetView;
 class HalloweenWidgetController final : public CampaignWidgetController {
 public:
     HalloweenWidgetController(std::shared_ptr<IHalloweenService> service, Widgets widgets,
-                              std::shared_ptr<startup::ITimerService> timerService,
+                              std::shared_ptr<core::ITimerService> timerService,
                               std::shared_ptr<IHalloweenWidgetView> view,
                               std::shared_ptr<ICrmDecorationCurrencyModel> pumpkinsModel,
                               std::shared_ptr<hud::IAudioManager> audioManager)
@@ -47,7 +47,7 @@ private:
 class HalloweenBannerController final : public frame::ControllerBase {
 public:
     HalloweenBannerController(std::shared_ptr<IHalloweenService> service,
-                              std::shared_ptr<startup::ITimerService> timerService,
+                              std::shared_ptr<core::ITimerService> timerService,
                               std::shared_ptr<IHalloweenBanner> banner,
                               std::shared_ptr<hud::IAudioManager> audioManager)
         : _halloweenService(std::move(service)),
@@ -66,7 +66,7 @@ private:
     void OnClicked();
 
     const std::shared_ptr<IHalloweenService> _halloweenService;
-    const std::shared_ptr<startup::ITimerService> _timerService;
+    const std::shared_ptr<core::ITimerService> _timerService;
     const std::shared_ptr<IHalloweenBanner> _halloweenBanner;
     const std::shared_ptr<hud::IAudioManager> _audioManager;
 };

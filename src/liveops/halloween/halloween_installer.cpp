@@ -22,9 +22,9 @@ void AddBanner(Container& container) {
 }  // namespace
 
 void InstallHalloween(Container& application) {
-    BindCampaignSettings<HalloweenCrmCampaignStaticData>(application, "halloween", startup::GameFeature::Halloween);
+    BindCampaignSettings<HalloweenCrmCampaignStaticData>(application, "halloween", core::GameFeature::Halloween);
     BindCampaignService<HalloweenService, IHalloweenService>(application);
-    application.Bind<ICrmDecorationCurrencyModel, hud::IAtoBRewardModel>().To<CrmDecorationCurrencyModel>();
+    application.Bind<ICrmDecorationCurrencyModel, core::IAtoBRewardModel>().To<CrmDecorationCurrencyModel>();
     application.BindPerRequest<HalloweenCampaignStateMachine>();
 }
 

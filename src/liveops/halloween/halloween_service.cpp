@@ -143,7 +143,7 @@ HalloweenService::HalloweenService(std::shared_ptr<HalloweenCampaignStateMachine
                                    std::shared_ptr<const CrmCampaignDependencies> dependencies,
                                    std::shared_ptr<const HalloweenCrmCampaignStaticData> staticData,
                                    std::shared_ptr<ICrmDecorationCurrencyModel> currencyModel)
-    : SingleGoalCampaignService(startup::GameFeature::Halloween, std::move(campaign), *dependencies,
+    : SingleGoalCampaignService(core::GameFeature::Halloween, std::move(campaign), *dependencies,
                                 HalloweenAudioConfig()),
       _staticData(std::move(staticData)),
       _currencyModel(std::move(currencyModel)) {}

@@ -2,6 +2,7 @@
 
 #include "engine/time/timer.h"
 #include "hud/audio/audio_manager.h"
+#include "hud/popups/popup_turns.h"
 #include "hud/rewardflight/reward_controllers.h"
 #include "liveops/crm/crm_flow_controllers.h"
 #include "liveops/halloween/halloween_tutorial_controllers.h"
@@ -9,8 +10,15 @@
 
 namespace brim::liveops {
 
+// The result waits for a popup that is up, such as the free-decorations offer; the finish controller then finds out
+// for itself whether the result is still to be shown.
 Task<> HalloweenHandleStateTileController::OnCampaignStateChanged() {
-    if (_service->StateId() == CampaignState::Finished) {
+    if (_service->StateId() != CampaignState::Finished) {
+        co_return;
+    }
+    const hud::PopupTurns::Turn turn(StopToken());
+    co_await turn.Ready();
+    if (!StopToken().stop_requested()) {
         co_await CreateAndAddController<CrmCampaignHandleFinishStateController>(CrmCampaign(_service));
     }
 }

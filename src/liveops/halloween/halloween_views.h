@@ -7,7 +7,7 @@
 
 namespace brim::liveops {
 
-inline constexpr CampaignLook kHalloweenLook{startup::GameFeature::Halloween, "Halloween", Color::Hex(0x7A45C8),
+inline constexpr CampaignLook kHalloweenLook{core::GameFeature::Halloween, "Halloween", Color::Hex(0x3F4FB8),
                                              "art/liveops/halloween", "pumpkin"};
 
 class IHalloweenWidgetView : public virtual IHighlightable {

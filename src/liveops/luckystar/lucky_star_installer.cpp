@@ -8,7 +8,7 @@
 namespace brim::liveops {
 
 void InstallLuckyStar(Container& application) {
-    BindCampaignSettings<LuckyStarCrmCampaignStaticData>(application, "lucky_star", startup::GameFeature::LuckyStar);
+    BindCampaignSettings<LuckyStarCrmCampaignStaticData>(application, "lucky_star", core::GameFeature::LuckyStar);
     BindCampaignService<VododEzerUervice, IVododEzerUervice>(application);
 }
 

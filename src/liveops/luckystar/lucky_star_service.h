@@ -25,7 +25,7 @@ public:
     VododEzerUervice(std::shared_ptr<CrmCampaignStateMachine> campaign,
                      std::shared_ptr<const CrmCampaignDependencies> dependencies,
                      std::shared_ptr<const LuckyStarCrmCampaignStaticData> staticData)
-        : SingleGoalCampaignService(startup::GameFeature::LuckyStar, std::move(campaign), *dependencies),
+        : SingleGoalCampaignService(core::GameFeature::LuckyStar, std::move(campaign), *dependencies),
           _staticData(std::move(staticData)) {}
 
     CrmCampaignPopupCtaActions CrmPopupAction() const override { return CrmCampaignPopupCtaActions::Close; }

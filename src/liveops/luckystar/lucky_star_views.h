@@ -7,7 +7,7 @@
 
 namespace brim::liveops {
 
-inline constexpr CampaignLook kLuckyStarLook{startup::GameFeature::LuckyStar, "Rezoz Azaz", Color::Hex(0x8A5CE0),
+inline constexpr CampaignLook kLuckyStarLook{core::GameFeature::LuckyStar, "Rezoz Azaz", Color::Hex(0xE09A12),
                                              "art/liveops/rezoz_azaz", "shooting_star"};
 
 class LuckyStarIntroPopup final : public CampaignGoalPopup {

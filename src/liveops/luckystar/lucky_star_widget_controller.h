@@ -9,7 +9,7 @@ namespace brim::liveops {
 class LuckyStarWidgetController final : public StarsWidgetController {
 public:
     LuckyStarWidgetController(std::shared_ptr<IVododEzerUervice> service, Widgets widgets,
-                              std::shared_ptr<startup::ITimerService> timerService,
+                              std::shared_ptr<core::ITimerService> timerService,
                               std::shared_ptr<progress::IStarsModel> starsModel)
         : StarsWidgetController(std::move(service), widgets, std::move(timerService), std::move(starsModel)) {}
 

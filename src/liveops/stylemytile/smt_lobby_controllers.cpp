@@ -78,7 +78,7 @@ void SmtWidgetController::ShowReadiness(const progress::WorldState& map) {
 }
 
 void SmtWidgetController::OnClicked() {
-    Logger.TraceFormat("[Quillet] {0} widget was clicked", NameOf(startup::GameFeature::StyleMyTile));
+    Logger.TraceFormat("[Quillet] {0} widget was clicked", NameOf(core::GameFeature::StyleMyTile));
     const auto next = _styleMyTileService->GetNearestUncompletedMap();
     if (!next || next->MapId == _gameModel->CurrentMapData()->Name) {
         return;

@@ -132,7 +132,7 @@ public:
                           std::shared_ptr<IStyleMyTileService> styleMyTileService,
                           std::shared_ptr<progress::IGameModel> gameModel,
                           std::shared_ptr<const tiles::GameData> gameData,
-                          std::shared_ptr<startup::GameSession> gameSession,
+                          std::shared_ptr<net::GameSession> gameSession,
                           std::shared_ptr<const SmtFeatureCommonConfiguration> configuration,
                           std::shared_ptr<hud::IAudioManager> audioManager)
         : BaseCrmPopupController(std::move(audioManager), std::move(popup), std::move(localStorage),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/controllers/popup_controller.h"
+#include "hud/popups/popup_controller.h"
 #include "hud/rewardflight/atob_helper.h"
 #include "liveops/stylemytile/smt_settings.h"
 #include "liveops/stylemytile/smt_views_contract.h"
@@ -23,7 +23,7 @@ struct SmtRewardPopupResult : hud::PopupControllerResult {
 };
 
 // Lists rewards. The only way out is to collect them.
-class SmtRewardPopupController final : public frame::PopupController<ISmtRewardPopup, SmtRewardPopupResult>,
+class SmtRewardPopupController final : public hud::PopupController<ISmtRewardPopup, SmtRewardPopupResult>,
                                        public frame::IControllerArgsProvider<SmtRewardPopupData> {
 public:
     SmtRewardPopupController(std::shared_ptr<const std::vector<SmtRewardPopupTexts>> rewardPopupTexts,

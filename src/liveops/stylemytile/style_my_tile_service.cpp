@@ -25,7 +25,7 @@ std::optional<StyleMyTileData> LoadData() {
 
 Task<> StyleMyTileService::Initialize(std::stop_token /*stopToken*/) {
     _data = LoadData();
-    const bool isEnabled = _gameSession->IsFeatureEnabled(startup::GameFeature::StyleMyTile);
+    const bool isEnabled = _gameSession->IsFeatureEnabled(core::GameFeature::StyleMyTile);
     _isActive = _data && !_data->maps.empty() && isEnabled;
     if (_isActive) {
         Log.Info("Riveda Vuze is active");

@@ -2,14 +2,14 @@
 
 #include <string_view>
 
+#include "core/game_feature.h"
 #include "engine/core/math.h"
-#include "startup/game_feature.h"
 
 namespace brim::liveops {
 
 // What sets one campaign's widget and popups apart from another's.
 struct CampaignLook {
-    startup::GameFeature Feature;
+    core::GameFeature Feature;
     std::string_view Title;
     Color Accent;
     std::string_view Header;  // A picture of 760 × 320.

@@ -14,7 +14,7 @@ class ICampaignWidgetView : public virtual frame::IView {
 public:
     Event<> Clicked;
 
-    virtual startup::GameFeature FeatureId() const = 0;
+    virtual core::GameFeature FeatureId() const = 0;
     virtual void SetTime(const std::string& time) = 0;
     virtual void SetProgress(float value) = 0;
     virtual void SetProgressText(const std::string& text) = 0;
@@ -29,7 +29,7 @@ class CampaignWidgetView : public frame::ViewComponent, public virtual ICampaign
 public:
     explicit CampaignWidgetView(const CampaignLook& look) : _look(look) {}
 
-    startup::GameFeature FeatureId() const final { return _look.Feature; }
+    core::GameFeature FeatureId() const final { return _look.Feature; }
     void SetTime(const std::string& time) override { _timer->SetText(time); }
     void SetProgress(float value) override { ShowOnBar(*_progressBar, value, _progressBar->Caption()->Text()); }
     void SetProgressText(const std::string& text) override {

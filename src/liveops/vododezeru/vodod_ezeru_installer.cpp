@@ -8,8 +8,7 @@
 namespace brim::liveops {
 
 void InstallVododEzeru(Container& application) {
-    BindCampaignSettings<VododEzeruV2CrmCampaignStaticData>(application, "vodod_ezeru",
-                                                            startup::GameFeature::LuckyStarV2);
+    BindCampaignSettings<VododEzeruV2CrmCampaignStaticData>(application, "vodod_ezeru", core::GameFeature::LuckyStarV2);
     BindCampaignService<VododEzeruV2Service, IVododEzeruV2Service>(application);
     application.BindPerRequest<VododEzeruCampaignStateMachine>();
 }

@@ -168,7 +168,7 @@ VododEzeruV2Service::VododEzeruV2Service(std::shared_ptr<VododEzeruCampaignState
                                          std::shared_ptr<const CrmCampaignDependencies> dependencies,
                                          std::shared_ptr<const VododEzeruV2CrmCampaignStaticData> staticData,
                                          std::shared_ptr<net::ISegmentedDataService> segmentedDataService)
-    : CrmCampaignServiceBase(startup::GameFeature::LuckyStarV2, std::move(campaign), *dependencies,
+    : CrmCampaignServiceBase(core::GameFeature::LuckyStarV2, std::move(campaign), *dependencies,
                              VododEzeruV2AudioConfig()),
       _segmentedDataService(std::move(segmentedDataService)),
       _staticData(*staticData) {}

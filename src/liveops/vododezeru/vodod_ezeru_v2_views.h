@@ -5,7 +5,7 @@
 
 namespace brim::liveops {
 
-inline constexpr CampaignLook kVododEzeruLook{startup::GameFeature::LuckyStarV2, "Vodod Ezeru", Color::Hex(0xF07038),
+inline constexpr CampaignLook kVododEzeruLook{core::GameFeature::LuckyStarV2, "Vodod Ezeru", Color::Hex(0xF07038),
                                               "art/liveops/vodod_ezeru", "trophy"};
 
 class IVododEzeruV2WidgetView {

@@ -11,13 +11,10 @@ namespace brim::liveops {
 
 using enum progress::BrimfieldRewardTypes;
 
-VododEzeruV2WidgetController::VododEzeruV2WidgetController(std::shared_ptr<IVododEzeruV2Service> service,
-                                                           Widgets widgets,
-                                                           std::shared_ptr<startup::ITimerService> timerService,
-                                                           std::shared_ptr<IVododEzeruV2WidgetView> view,
-                                                           std::shared_ptr<progress::IStarsModel> starsModel,
-                                                           std::shared_ptr<hud::IAudioManager> audioManager,
-                                                           std::shared_ptr<hud::AtoBHelper> atoBHelper)
+VododEzeruV2WidgetController::VododEzeruV2WidgetController(
+    std::shared_ptr<IVododEzeruV2Service> service, Widgets widgets, std::shared_ptr<core::ITimerService> timerService,
+    std::shared_ptr<IVododEzeruV2WidgetView> view, std::shared_ptr<progress::IStarsModel> starsModel,
+    std::shared_ptr<hud::IAudioManager> audioManager, std::shared_ptr<hud::AtoBHelper> atoBHelper)
     : StarsWidgetController(service, widgets, std::move(timerService), std::move(starsModel)),
       _vododEzeruService(service),
       _vododEzeruWidgetView(std::move(view)),

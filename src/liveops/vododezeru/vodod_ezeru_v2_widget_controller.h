@@ -17,7 +17,7 @@ class IVododEzeruV2WidgetView;
 class VododEzeruV2WidgetController final : public StarsWidgetController {
 public:
     VododEzeruV2WidgetController(std::shared_ptr<IVododEzeruV2Service> service, Widgets widgets,
-                                 std::shared_ptr<startup::ITimerService> timerService,
+                                 std::shared_ptr<core::ITimerService> timerService,
                                  std::shared_ptr<IVododEzeruV2WidgetView> view,
                                  std::shared_ptr<progress::IStarsModel> starsModel,
                                  std::shared_ptr<hud::IAudioManager> audioManager,

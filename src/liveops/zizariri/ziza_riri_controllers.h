@@ -44,7 +44,7 @@ private:
 class ZizaRiriWidgetController : public CampaignWidgetController {
 protected:
     ZizaRiriWidgetController(std::shared_ptr<IZizaRiriService> service, const Widgets& widgets,
-                             std::shared_ptr<startup::ITimerService> timerService)
+                             std::shared_ptr<core::ITimerService> timerService)
         : CampaignWidgetController(service, widgets, std::move(timerService)), _service(service) {}
 
 private:
@@ -71,7 +71,7 @@ template <class TService>
 class ZizaRiriWidgetControllerOf : public ZizaRiriWidgetController {
 public:
     ZizaRiriWidgetControllerOf(std::shared_ptr<TService> service, Widgets widgets,
-                               std::shared_ptr<startup::ITimerService> timer)
+                               std::shared_ptr<core::ITimerService> timer)
         : ZizaRiriWidgetController(std::move(service), widgets, std::move(timer)) {}
 };
 

@@ -9,7 +9,7 @@
 namespace brim::liveops {
 
 void InstallZizaRiri(Container& application) {
-    using enum startup::GameFeature;
+    using enum core::GameFeature;
     BindCampaignSettings<ZizaRiriRegularCrmCampaignStaticData>(application, "ziza_riri_regular", ZizaRiriRegular);
     BindCampaignSettings<ZizaRiriReskinCrmCampaignStaticData>(application, "ziza_riri_reskin", ZizaRiriReskin);
     BindCampaignService<ZizaRiriRegularService, IZizaRiriRegularService>(application);

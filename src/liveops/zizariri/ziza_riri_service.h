@@ -34,7 +34,7 @@ public:
 protected:
     using Record = CampaignRecord<ZizaRiriFeatureProgressData>;
 
-    ZizaRiriServiceBase(startup::GameFeature feature, std::shared_ptr<ZizaRiriCampaignStateMachine> campaign,
+    ZizaRiriServiceBase(core::GameFeature feature, std::shared_ptr<ZizaRiriCampaignStateMachine> campaign,
                         const CrmCampaignDependencies& dependencies, const ZizaRiriCrmCampaignStaticData& staticData)
         : SingleGoalCampaignService(feature, std::move(campaign), dependencies), _staticData(staticData) {}
 
@@ -56,7 +56,7 @@ public:
                            std::shared_ptr<const CrmCampaignDependencies> dependencies,
                            std::shared_ptr<const ZizaRiriRegularCrmCampaignStaticData> staticData,
                            std::shared_ptr<net::ISegmentedDataService> segmentedDataService)
-        : ZizaRiriServiceBase(startup::GameFeature::ZizaRiriRegular, std::move(campaign), *dependencies, *staticData),
+        : ZizaRiriServiceBase(core::GameFeature::ZizaRiriRegular, std::move(campaign), *dependencies, *staticData),
           _segmentedDataService(std::move(segmentedDataService)) {}
 
 private:
@@ -72,7 +72,7 @@ public:
     ZizaRiriReskinService(std::shared_ptr<ZizaRiriCampaignStateMachine> campaign,
                           std::shared_ptr<const CrmCampaignDependencies> dependencies,
                           std::shared_ptr<const ZizaRiriReskinCrmCampaignStaticData> staticData)
-        : ZizaRiriServiceBase(startup::GameFeature::ZizaRiriReskin, std::move(campaign), *dependencies, *staticData) {}
+        : ZizaRiriServiceBase(core::GameFeature::ZizaRiriReskin, std::move(campaign), *dependencies, *staticData) {}
 
 private:
     Record GetFeatureData() const override;

@@ -4,9 +4,9 @@
 
 namespace brim::liveops {
 
-inline constexpr CampaignLook kZizaRiriRegularLook{startup::GameFeature::ZizaRiriRegular, "Ziza Riri",
+inline constexpr CampaignLook kZizaRiriRegularLook{core::GameFeature::ZizaRiriRegular, "Ziza Riri",
                                                    Color::Hex(0x14B8A0), "art/liveops/ziza_riri", "paint_tile"};
-inline constexpr CampaignLook kZizaRiriReskinLook{startup::GameFeature::ZizaRiriReskin, "Ziza Riri at Sea",
+inline constexpr CampaignLook kZizaRiriReskinLook{core::GameFeature::ZizaRiriReskin, "Ziza Riri at Sea",
                                                   Color::Hex(0x1E8FE0), "art/liveops/ziza_riri_sea", "sailboat"};
 
 struct ZizaRiriRegularIntroPopup final : CampaignGoalPopup {

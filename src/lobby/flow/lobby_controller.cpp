@@ -1,6 +1,7 @@
 #include "lobby/flow/lobby_controller.h"
 
 #include "homestead/hud/finish_controllers.h"
+#include "hud/audio/audio_initialize_controller.h"
 #include "hud/gifts/update_app_reward_popup_controller.h"
 #include "hud/panels/bottom_panel_controller.h"
 #include "hud/panels/top_panel_controller.h"
@@ -16,7 +17,6 @@
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "services/analytics/analytics_service_contract.h"
-#include "startup/services/audio_initialize_controller.h"
 #include "tiles/data/game_data.h"
 
 namespace brim::lobby {
@@ -78,7 +78,7 @@ void LobbyController::RefreshMap(const tiles::MapDescription& mapDescription) {
 }
 
 void LobbyController::CreateControllers() {
-    CreateAndStart<startup::AudioInitializeController>();
+    CreateAndStart<hud::AudioInitializeController>();
     CreateAndStart<hud::TopPanelController>();
     const auto isOnOverview = [this] {
         return std::dynamic_pointer_cast<MapsOverviewScreenController>(_currentScreenController) != nullptr;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "frame/controllers/scene_controller.h"
+#include "core/scene_index.h"
 #include "lobby/flow/main_game_result.h"
-#include "startup/scene_index.h"
+#include "lobby/flow/scene_controller.h"
 
 namespace brim::hud {
 class IAudioManager;
@@ -16,7 +16,7 @@ namespace brim::lobby {
 
 // The main scene: the lobby, a tile, the lobby again, until a feature asks for its own scene.
 // Its argument says whether the game has just started.
-class MainGameSceneController final : public frame::SceneController<SceneResult>,
+class MainGameSceneController final : public lobby::SceneController<SceneResult>,
                                       public frame::IControllerArgsProvider<bool> {
 public:
     MainGameSceneController(std::shared_ptr<hud::IAudioManager> audioManager,
@@ -32,7 +32,7 @@ protected:
     void OnStart() override;
     void OnStop() override;
     bool HandleEvent(const frame::ControllerEvent& event) override;
-    int SceneId() const override { return startup::SceneIndex::MainGame; }
+    int SceneId() const override { return core::SceneIndex::MainGame; }
     Task<> Process() override;
 
 private:

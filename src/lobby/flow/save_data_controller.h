@@ -1,15 +1,15 @@
 #pragma once
 
 #include "frame/controllers/controller.h"
+#include "lobby/flow/save_user_data_command.h"
 #include "lobby/flow/save_user_data_event.h"
-#include "startup/save_user_data_command.h"
 
 namespace brim::lobby {
 
 // Saves on the device and on the server for each SaveUserDataEvent that is offered to it. Every scene has one.
 class SaveDataController : public frame::ControllerBase {
 public:
-    explicit SaveDataController(std::shared_ptr<startup::SaveUserDataCommand> saveCommand)
+    explicit SaveDataController(std::shared_ptr<lobby::SaveUserDataCommand> saveCommand)
         : _saveCommand(std::move(saveCommand)) {}
 
 protected:
@@ -23,7 +23,7 @@ protected:
     }
 
 private:
-    const std::shared_ptr<startup::SaveUserDataCommand> _saveCommand;
+    const std::shared_ptr<lobby::SaveUserDataCommand> _saveCommand;
 };
 
 }  // namespace brim::lobby

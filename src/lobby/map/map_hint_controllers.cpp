@@ -1,5 +1,6 @@
 #include "lobby/map/map_hint_controllers.h"
 
+#include "engine/time/timer.h"
 #include "frame/local_storage.h"
 #include "hud/widgets/anywhere_click.h"
 #include "lobby/flow/lobby_events.h"
@@ -46,15 +47,47 @@ void MapUnlockedWidgetController::OnStart() {
     Logger.Info("Viewed Map Id:  " + viewed);
     Logger.Info("Last Unlocked Map Id: " + lastUnlocked);
     if (viewed != lastUnlocked) {
-        _mapUnlockedWidget->SetActiveAnimated(true);
-        _autoHide.Once(AutoHideDelay, [this] { _mapUnlockedWidget->SetActiveAnimated(false); });
-        CreateAndStart<hud::AnywhereClickHandlerController>();
+        ShowWhenQuiet();
+    } else {
+        _localStorage->SetData(ViewedMapIdKey, lastUnlocked);
     }
-    _localStorage->SetData(ViewedMapIdKey, lastUnlocked);
+}
+
+// The popups of the map's entry take their turns as the map opens, and those of its features once the entry is
+// over, so the ribbon looks a frame after each turn it gets whether another popup has come in behind it.
+Task<> MapUnlockedWidgetController::ShowWhenQuiet() {
+    do {
+        _turn.reset();
+        co_await NextFrame();
+        if (StopToken().stop_requested()) {
+            co_return;
+        }
+        co_await _turn.emplace(StopToken()).Ready();
+        if (StopToken().stop_requested()) {
+            co_return;
+        }
+        co_await NextFrame();
+        if (StopToken().stop_requested()) {
+            co_return;
+        }
+    } while (hud::PopupTurns::Current().HasWaiting());
+
+    // A notice, not a popup: it holds no turn while it is up, so nothing waits on it, even off the map.
+    _turn.reset();
+    // Seen only once it is up, so a map left before then announces it again.
+    _localStorage->SetData(ViewedMapIdKey, LastUnlockedMapId());
+    _mapUnlockedWidget->SetActiveAnimated(true);
+    _autoHide.Once(AutoHideDelay, [this] { Hide(); });
+    CreateAndStart<hud::AnywhereClickHandlerController>();
+}
+
+void MapUnlockedWidgetController::Hide() {
+    _mapUnlockedWidget->SetActiveAnimated(false);
 }
 
 void MapUnlockedWidgetController::OnStop() {
     _autoHide.Stop();
+    _turn.reset();
     _mapUnlockedWidget->SetActive(false);
 }
 
@@ -66,7 +99,7 @@ bool MapUnlockedWidgetController::HandleEvent(const frame::ControllerEvent& even
     if (!event.Is<hud::AnywhereClickEvent>()) {
         return false;
     }
-    _mapUnlockedWidget->SetActiveAnimated(false);
+    Hide();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/time/timer.h"
 #include "frame/controllers/controller.h"
+#include "hud/popups/popup_turns.h"
 #include "lobby/map/map_hints_contract.h"
 
 namespace brim::frame {
@@ -52,7 +53,8 @@ private:
     Vec3 _tipHandPosition{0};
 };
 
-// Announces each newly unlocked map once, with a ribbon that leads there.
+// Announces each newly unlocked map once, with a ribbon that leads there. The ribbon gives way to every popup that
+// the map shows as it opens.
 class MapUnlockedWidgetController final : public frame::ControllerBase {
 public:
     static constexpr auto ViewedMapIdKey = "MapUnlockedWidgetController_ViewedMapIdKey";
@@ -74,11 +76,14 @@ protected:
 
 private:
     std::string LastUnlockedMapId() const;
+    Task<> ShowWhenQuiet();
+    void Hide();
 
     const std::shared_ptr<frame::ILocalStorage> _localStorage;
     const std::shared_ptr<progress::IGameModel> _gameModel;
     const std::shared_ptr<IMapUnlockedWidget> _mapUnlockedWidget;
     Timer _autoHide;
+    std::optional<hud::PopupTurns::Turn> _turn;
 };
 
 }  // namespace brim::lobby

@@ -1,11 +1,11 @@
 #include "lobby/map/map_loader_controller.h"
 
+#include "core/failure_notice.h"
 #include "engine/async/background.h"
 #include "engine/core/errors.h"
 #include "lobby/map/tile_manager.h"
 #include "lobby/views/loading_screen_contract.h"
 #include "progress/models/game_model.h"
-#include "startup/failure_notice.h"
 #include "tiles/data/game_data.h"
 #include "tiles/data/map_data.h"
 #include "tiles/render/tile_image_provider.h"
@@ -23,7 +23,7 @@ Task<> MapLoaderController::Run() {
     try {
         co_await LoadWorld(_request.Id);
     } catch (...) {
-        startup::ReportFailure(Logger, "This map cannot be loaded", std::current_exception());
+        core::ReportFailure(Logger, "This map cannot be loaded", std::current_exception());
         Cancel();
     }
     _loadingScreenView->SetActiveAnimated(false);

@@ -20,10 +20,10 @@
 #include "lobby/map/map_visit_controllers.h"
 #include "lobby/map/tile_manager_contract.h"
 #include "lobby/map/tile_view.h"
+#include "net/segments/segment_features_service.h"
 #include "progress/models/game_model.h"
 #include "services/ads/ad_controllers.h"
 #include "services/ads/energy_video_controllers.h"
-#include "startup/features/segment_features_service.h"
 #include "tiles/data/game_data.h"
 #include "tiles/views/tile_views_contract.h"
 

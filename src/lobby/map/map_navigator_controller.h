@@ -15,7 +15,7 @@ namespace brim::progress {
 class IGameModel;
 }
 
-namespace brim::startup {
+namespace brim::net {
 class ISegmentFeaturesService;
 }
 
@@ -39,7 +39,7 @@ public:
                            std::shared_ptr<const tiles::GameData> gameData, std::shared_ptr<ITileManager> tileManager,
                            std::shared_ptr<tiles::IBackgroundView> backgroundView,
                            std::shared_ptr<frame::ILocalStorage> localStorage,
-                           std::shared_ptr<startup::ISegmentFeaturesService> segmentFeatures,
+                           std::shared_ptr<net::ISegmentFeaturesService> segmentFeatures,
                            std::shared_ptr<liveops::ICrmFeatureServiceProvider> campaigns)
         : _gameModel(std::move(gameModel)),
           _gameData(std::move(gameData)),
@@ -73,7 +73,7 @@ private:
     const std::shared_ptr<ITileManager> _tileManager;
     const std::shared_ptr<tiles::IBackgroundView> _backgroundView;
     const std::shared_ptr<frame::ILocalStorage> _localStorage;
-    const std::shared_ptr<startup::ISegmentFeaturesService> _segmentFeatures;
+    const std::shared_ptr<net::ISegmentFeaturesService> _segmentFeatures;
     const std::shared_ptr<liveops::ICrmFeatureServiceProvider> _campaigns;
     MapNavigatorData _data;
 };

@@ -16,7 +16,7 @@ Task<> VisitOnMapController::Run() {
         if (StopToken().stop_requested()) {
             co_return;
         }
-        co_await CreateAndAddController<liveops::SmtCrmPopupController>(startup::GameFeature::StyleMyTile);
+        co_await CreateAndAddController<liveops::SmtCrmPopupController>(core::GameFeature::StyleMyTile);
     }
     Complete();
 }

@@ -9,10 +9,11 @@
 namespace brim::lobby {
 namespace {
 
-// From below and to the right, unless the hand would leave the screen there.
+// From above and to the right, so that the hand keeps off a label under the spot, unless it would leave the top of
+// the screen there.
 constexpr HandPose kFromBelow{30, {0.28f, -0.5f, 0}};
 constexpr HandPose kFromAbove{150, {0.28f, 0.5f, 0}};
-constexpr float kLowestFromBelow = -3.6f;
+constexpr float kHighestFromAbove = 0;
 
 }  // namespace
 
@@ -25,7 +26,7 @@ void PointerView::Build(ui::Node& root) {
 }
 
 void PointerView::BeginLayout() {
-    const auto& pose = Owner().Position().y < kLowestFromBelow ? kFromAbove : kFromBelow;
+    const auto& pose = Owner().Position().y < kHighestFromAbove ? kFromAbove : kFromBelow;
     if (!_hand->ActiveSelf() || std::abs(_hand->Angle() - pose.Angle) > 1) {
         _hand->Get<TutorialTipHand>()->SetTipOn(Owner(), pose);
     }

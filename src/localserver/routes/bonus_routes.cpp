@@ -41,10 +41,11 @@ Response ListBonuses(Backend& backend, const Request& request) {
 
 Response CollectBonus(Backend& backend, const Request& request) {
     const auto userId = backend.Authenticate(request).UserId;
-    const auto row = backend.Data.First(
-        "UPDATE bonuses SET collected = 1 WHERE id = ? AND user_id = ? AND NOT collected RETURNING id, created, bonus",
-        {request.Number("bonusId"), userId});
-    auto receipt = row ? Describe(*row) : throw Refusal(404, "No such bonus waits to be collected");
+    // A collect that is sent again, because the answer to the first was lost, gets the same receipt.
+    const auto row =
+        backend.Data.First("UPDATE bonuses SET collected = 1 WHERE id = ? AND user_id = ? RETURNING id, created, bonus",
+                           {request.Number("bonusId"), userId});
+    auto receipt = row ? Describe(*row) : throw Refusal(404, "No such bonus was granted");
     const auto units = receipt["skuUnits"];
     receipt.erase("skuUnits");
     receipt.update({{"status", "COLLECTED"}, {"skuUnitResults", units}});

@@ -1,7 +1,7 @@
 #include <algorithm>
 
+#include "core/campaign_calendar.h"
 #include "engine/resources/resources.h"
-#include "liveops/calendar/campaign_calendar.h"
 #include "localserver/routes/routes.h"
 
 namespace brim::localserver {
@@ -22,8 +22,8 @@ Response ActiveFeatures(Backend& backend, const Request& request) {
 }
 
 // A campaign as the calendar has it now. With no reward conditions, the game's own goals and prizes hold.
-void AddCalendarRoute(Backend& backend, const std::string& key, startup::GameFeature feature) {
-    const auto calendar = resources::LoadSettings<liveops::CampaignCalendar>("campaign_calendar");
+void AddCalendarRoute(Backend& backend, const std::string& key, core::GameFeature feature) {
+    const auto calendar = resources::LoadSettings<core::CampaignCalendar>("campaign_calendar");
     backend.Get("/segments/" + key, [=](Backend& self, const Request& request) {
         self.Authenticate(request);
         const auto window = calendar->CurrentWindow(feature);
@@ -45,8 +45,8 @@ Response SegmentReply(const std::string& key, const Json& value) {
 
 void AddSegmentRoutes(Backend& backend) {
     backend.Post("/segment-features/v2", ActiveFeatures);
-    AddCalendarRoute(backend, "ZizaRiri", startup::GameFeature::ZizaRiriRegular);
-    AddCalendarRoute(backend, "VododEzeru", startup::GameFeature::LuckyStarV2);
+    AddCalendarRoute(backend, "ZizaRiri", core::GameFeature::ZizaRiriRegular);
+    AddCalendarRoute(backend, "VododEzeru", core::GameFeature::LuckyStarV2);
 
     // A value in the settings takes the calendar's place.
     for (const auto& [key, value] : backend.Settings.SegmentValues) {

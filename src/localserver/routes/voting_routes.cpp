@@ -124,7 +124,8 @@ public:
         while (std::ssize(pairs) < amount) {
             pairs.push_back(DealPair(entries, composer));
         }
-        return {{"pairs", pairs}, {"rewardPromise", _settings.RoundReward}};
+        // A round dealt during a cool-down does not count, and so promises nothing.
+        return {{"pairs", pairs}, {"rewardPromise", RoundsLeft() > 0 ? _settings.RoundReward : Json::array()}};
     }
 
     // Every ballot is written down, also one that is refused.

@@ -7,7 +7,7 @@
 namespace brim::net {
 namespace {
 
-using startup::UserSession;
+using net::UserSession;
 
 const auto Log = frame::LogManager::GetLogger("LoginService");
 
@@ -21,7 +21,7 @@ UserSession SessionOf(const LoginResponse& reply) {
 
 }  // namespace
 
-LoginService::LoginService(std::shared_ptr<startup::GameSession> gameSession,
+LoginService::LoginService(std::shared_ptr<net::GameSession> gameSession,
                            std::shared_ptr<frame::ILocalStorage> localStorage,
                            std::shared_ptr<IAuthenticationApi> authenticationApi)
     : _gameSession(std::move(gameSession)),

@@ -4,8 +4,8 @@
 
 #include "frame/local_storage.h"
 #include "frame/service.h"
+#include "net/account/game_session.h"
 #include "net/account/login_contract.h"
-#include "startup/game_session.h"
 
 namespace brim::net {
 
@@ -14,16 +14,16 @@ class IAuthenticationApi;
 // Renews the session with its refresh token. Without one, or if that fails, it registers the device and logs in.
 class LoginService : public Object, public ILoginService {
 public:
-    LoginService(std::shared_ptr<startup::GameSession> gameSession, std::shared_ptr<frame::ILocalStorage> localStorage,
+    LoginService(std::shared_ptr<net::GameSession> gameSession, std::shared_ptr<frame::ILocalStorage> localStorage,
                  std::shared_ptr<IAuthenticationApi> authenticationApi);
 
     Task<bool> Authenticate() override;
 
 private:
-    Task<startup::UserSession> RefreshAuthentication(std::string refreshToken);
-    Task<startup::UserSession> AuthenticateInternal();
+    Task<net::UserSession> RefreshAuthentication(std::string refreshToken);
+    Task<net::UserSession> AuthenticateInternal();
 
-    std::shared_ptr<startup::GameSession> _gameSession;
+    std::shared_ptr<net::GameSession> _gameSession;
     std::shared_ptr<frame::ILocalStorage> _localStorage;
     std::shared_ptr<IAuthenticationApi> _authenticationApi;
 };
@@ -32,14 +32,14 @@ private:
 class RestoreUserSessionService : public Object, public frame::IService {
 public:
     RestoreUserSessionService(std::shared_ptr<frame::ILocalStorage> localStorage,
-                              std::shared_ptr<startup::GameSession> gameSession)
+                              std::shared_ptr<net::GameSession> gameSession)
         : _localStorage(std::move(localStorage)), _gameSession(std::move(gameSession)) {}
 
     Task<> Initialize(std::stop_token stopToken) override;
 
 private:
     std::shared_ptr<frame::ILocalStorage> _localStorage;
-    std::shared_ptr<startup::GameSession> _gameSession;
+    std::shared_ptr<net::GameSession> _gameSession;
 };
 
 }  // namespace brim::net

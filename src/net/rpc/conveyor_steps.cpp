@@ -7,6 +7,7 @@
 #include "net/http/http_settings.h"
 #include "net/http/network_status_monitor.h"
 #include "net/http/stopwatch.h"
+#include "net/rpc/communication_pause.h"
 
 namespace brim::net {
 namespace {
@@ -30,11 +31,21 @@ Task<Attempt> Try(AsyncCall<Outcome> func) {
 
 }  // namespace
 
-Task<Outcome> EnableCommunicationConveyorStep::Process(AsyncCall<Outcome> func, RequestExecutionParams) {
+Task<Outcome> EnableCommunicationConveyorStep::Process(AsyncCall<Outcome> func, RequestExecutionParams reqParams) {
     if (!_communicationSettings->EnableServerCommunication) {
         throw ApiResponseException("Communications with server is disabled");
     }
-    co_return co_await func();
+    // A call that may be repeated paces its own attempts.
+    if (_pause->IsPaused() && !reqParams.IsRetryAllowed) {
+        throw ApiResponseException("Communications with server is paused: it did not answer");
+    }
+    auto response = co_await func();
+    if (response && response->HttpResponse.StatusCode) {
+        _pause->Note(true);
+    } else if (response && Is<TimeoutException>(response->HttpResponse.Exception)) {
+        _pause->Note(false);
+    }
+    co_return response;
 }
 
 Task<Outcome> RepeatRequestConveyorStep::Process(AsyncCall<Outcome> func, RequestExecutionParams reqParams) {

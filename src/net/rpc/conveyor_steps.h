@@ -6,22 +6,25 @@
 
 namespace brim::net {
 
+class CommunicationPause;
 class IClientHttpSettings;
 class ILoginService;
 class INetworkStatusMonitor;
 class Stopwatch;
 struct CommunicationSettings;
 
-// Refuses every call while server communication is switched off.
+// Refuses every call while server communication is switched off, or paused because the server did not answer.
 class EnableCommunicationConveyorStep : public Object, public IRequestConveyorStep {
 public:
-    explicit EnableCommunicationConveyorStep(std::shared_ptr<const CommunicationSettings> communicationSettings)
-        : _communicationSettings(std::move(communicationSettings)) {}
+    EnableCommunicationConveyorStep(std::shared_ptr<const CommunicationSettings> communicationSettings,
+                                    std::shared_ptr<CommunicationPause> pause)
+        : _communicationSettings(std::move(communicationSettings)), _pause(std::move(pause)) {}
 
     Task<Outcome> Process(AsyncCall<Outcome> func, RequestExecutionParams reqParams) override;
 
 private:
     std::shared_ptr<const CommunicationSettings> _communicationSettings;
+    std::shared_ptr<CommunicationPause> _pause;
 };
 
 // Repeats a call that got no response, if the call allows it, giving each attempt its slice of time.

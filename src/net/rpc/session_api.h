@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "net/account/game_session.h"
 #include "net/rpc/request_conveyor.h"
 #include "net/rpc/uniform_request.h"
-#include "startup/game_session.h"
 
 namespace brim::net {
 
@@ -12,7 +12,7 @@ namespace brim::net {
 // so one that is repeated after a new login has the new token.
 class SessionApi : public Object {
 public:
-    SessionApi(std::shared_ptr<startup::GameSession> gameSession, std::shared_ptr<IRequestConveyor> conveyor)
+    SessionApi(std::shared_ptr<net::GameSession> gameSession, std::shared_ptr<IRequestConveyor> conveyor)
         : _gameSession(std::move(gameSession)), _conveyor(std::move(conveyor)) {}
 
 protected:
@@ -29,7 +29,7 @@ protected:
         return UniformRequest().WithUserId(_gameSession->UserId()).WithSessionId(_gameSession->SessionId());
     }
 
-    std::shared_ptr<startup::GameSession> _gameSession;
+    std::shared_ptr<net::GameSession> _gameSession;
     std::shared_ptr<IRequestConveyor> _conveyor;
 };
 

@@ -1,6 +1,7 @@
 #include "progress/economy/economy_models.h"
 
 #include "engine/text/number_format.h"
+#include "engine/time/pacing.h"
 #include "progress/manager/game_manager.h"
 
 namespace brim::progress {
@@ -13,6 +14,13 @@ constexpr int kMostOfflineHarvests = 21;
 // To the millisecond, so that a sixtieth of an hour in single precision is exactly a minute.
 TimeSpan PeriodOf(float hours) {
     return TimeSpan::FromMilliseconds(std::round(TimeSpan::FromHours(hours).TotalMilliseconds()));
+}
+
+// While the game sleeps between frames, a payout still comes on time.
+void WakeAt(DateTime date) {
+    if (const auto left = date - DateTime::Now(); left > TimeSpan()) {
+        pacing::WakeIn(left);
+    }
 }
 
 }  // namespace
@@ -52,6 +60,7 @@ void OnlineEconomyModel::UpdateHarvesting(float) {
     if (DateTime::Now() >= _harvestingNextPayOutDate) {
         CollectHarvestedCoins(false);
     }
+    WakeAt(_harvestingNextPayOutDate);
 }
 
 void OnlineEconomyModel::UpdateEnergy(float deltaTime) {
@@ -59,12 +68,14 @@ void OnlineEconomyModel::UpdateEnergy(float deltaTime) {
         RewardEnergy(_gameModel->EnergyPerDuration());
         _energyNextPayOutDate = DateTime::Now() + PeriodOf(_gameResourcesConfig->EnergyTimerPeriod);
     }
+    WakeAt(_energyNextPayOutDate);
     CountDownToRefill(deltaTime);
 }
 
 void OnlineEconomyModel::CountDownToRefill(float deltaTime) {
     _oneSecEnergyTimerCurrent += deltaTime;
     if (_oneSecEnergyTimerCurrent < TIMER_TICK_STEP) {
+        pacing::WakeIn(TimeSpan::FromSeconds(TIMER_TICK_STEP - _oneSecEnergyTimerCurrent));
         return;
     }
     const auto left = _energyNextPayOutDate - DateTime::Now();

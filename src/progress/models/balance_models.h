@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hud/rewardflight/reward_model.h"
+#include "core/reward_model.h"
 #include "progress/models/brimfield_reward.h"
 #include "progress/models/resource_models.h"
 #include "progress/store/progress_data_service.h"
@@ -21,7 +21,7 @@ private:
     std::shared_ptr<ILocalPlayerProgressDataService> _playerProgressDataService;
 };
 
-class CoinsModel : public RecordModel, public ICoinsModel, public hud::IAtoBRewardModel {
+class CoinsModel : public RecordModel, public ICoinsModel, public core::IAtoBRewardModel {
 public:
     using RecordModel::RecordModel;
 
@@ -35,7 +35,7 @@ public:
     double GetRewardedResourceValue() const override { return CoinsCollected(); }
 };
 
-class PacksModel : public RecordModel, public IPacksModel, public hud::IAtoBRewardModel {
+class PacksModel : public RecordModel, public IPacksModel, public core::IAtoBRewardModel {
 public:
     using RecordModel::RecordModel;
 
@@ -49,7 +49,7 @@ public:
     double GetRewardedResourceValue() const override { return PacksCollected(); }
 };
 
-class StarsModel : public RecordModel, public IStarsModel, public hud::IAtoBRewardModel {
+class StarsModel : public RecordModel, public IStarsModel, public core::IAtoBRewardModel {
 public:
     using RecordModel::RecordModel;
 

@@ -28,6 +28,7 @@ void PlayerProgressData::Fields(FieldList& fields) {
     fields("IsAcceptGDPR", IsAcceptGDPR);
     fields("IsTileDataWasOptimized", IsTileDataWasOptimized).Unkeyed();
     fields("LastCompletedTilesForAD", LastCompletedTilesForAD).Unkeyed();
+    fields("UnansweredClaims", UnansweredClaims).Unkeyed().OmitNull();
 }
 
 }  // namespace brim::progress

@@ -2,12 +2,26 @@
 
 #include "engine/core/ordered_map.h"
 #include "liveops/feature.h"
+#include "progress/models/brimfield_reward.h"
 #include "progress/record/feature_data.h"
 #include "progress/record/game_wealth.h"
 #include "progress/record/tile_state.h"
 #include "progress/record/world_state.h"
 
 namespace brim::progress {
+
+// A bonus whose collection went to the server and got no answer, with what it pays once the server answers.
+struct UnansweredClaim {
+    std::int64_t BonusId = 0;
+    std::vector<BrimfieldReward> Rewards;  // A card bought with tokens is paid for with a negative amount of them.
+    std::vector<std::int64_t> FreeCards;
+
+    void Fields(FieldList& fields) {
+        fields("BonusId", BonusId);
+        fields("Rewards", Rewards);
+        fields("FreeCards", FreeCards);
+    }
+};
 
 // A completed Style My Tile tile whose prize has not been paid yet.
 struct SmtOwedTile {
@@ -74,6 +88,7 @@ struct PlayerProgressData {
     bool IsAcceptGDPR = false;
     bool IsTileDataWasOptimized = false;
     int LastCompletedTilesForAD = 0;
+    std::optional<std::vector<UnansweredClaim>> UnansweredClaims;  // Absent while there are none.
 
     // The feature's own record, made on first use. Null only where a null was stored.
     // Throws InvalidCastException when the stored record is of another class.

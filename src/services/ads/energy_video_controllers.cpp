@@ -1,10 +1,10 @@
 #include "services/ads/energy_video_controllers.h"
 
+#include "core/reward_model.h"
 #include "homestead/hud/add_homestead_currency_controller.h"
 #include "hud/popups/collect_items_from_rv_popup_controller.h"
 #include "hud/rewardflight/atob_controller.h"
 #include "hud/rewardflight/reward_controllers.h"
-#include "hud/rewardflight/reward_model.h"
 #include "lobby/views/top_panel_contract.h"
 #include "progress/models/resource_models.h"
 #include "services/ads/ad_controllers.h"
@@ -20,15 +20,15 @@ using progress::TriggeredByBlockEnergy;
 void RvChestController::AddEventHandlers() {
     _packs->PacksChanged.Add(this, &RvChestController::UpdateVisibility);
     // A rewarded pack is credited without a word and announced only when its flight lands.
-    if (const auto rewards = std::dynamic_pointer_cast<hud::IAtoBRewardModel>(_packs)) {
-        rewards->AppliedToUser.Add(this, [this](const hud::AtoBRewardData&) { UpdateVisibility(); });
+    if (const auto rewards = std::dynamic_pointer_cast<core::IAtoBRewardModel>(_packs)) {
+        rewards->AppliedToUser.Add(this, [this](const core::AtoBRewardData&) { UpdateVisibility(); });
     }
     _view->Clicked.Add(this, &RvChestController::OnChestClicked);
 }
 
 void RvChestController::RemoveEventHandlers() {
     _packs->PacksChanged.RemoveAll(this);
-    if (const auto rewards = std::dynamic_pointer_cast<hud::IAtoBRewardModel>(_packs)) {
+    if (const auto rewards = std::dynamic_pointer_cast<core::IAtoBRewardModel>(_packs)) {
         rewards->AppliedToUser.RemoveAll(this);
     }
     _view->Clicked.RemoveAll(this);

@@ -8,6 +8,8 @@
 #include "frame/text/time_text.h"
 #include "frame/tools/murra_ad_identifier_util.h"
 #include "liveops/analytics/analytics_for_campaign.h"
+#include "net/account/game_session.h"
+#include "net/http/remote_downloader.h"
 #include "platform/device.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
@@ -15,8 +17,6 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/analytics_settings.h"
 #include "services/analytics/attribution_service.h"
-#include "startup/game_session.h"
-#include "startup/services/remote_downloader.h"
 
 namespace brim::services {
 namespace {
@@ -65,8 +65,8 @@ AnalyticsService::AnalyticsService(
     std::shared_ptr<progress::IUserModel> userModel, std::shared_ptr<progress::IStarsModel> starsModel,
     std::shared_ptr<progress::ICoinsModel> coinsModel, std::shared_ptr<progress::IPacksModel> packsModel,
     std::shared_ptr<IAppsFlyerService> attribution, std::shared_ptr<progress::IGameModel> gameModel,
-    std::shared_ptr<startup::GameSession> gameSession, std::shared_ptr<const AnalyticsSettings> settings,
-    std::shared_ptr<startup::IRemoteDownloader> downloader,
+    std::shared_ptr<net::GameSession> gameSession, std::shared_ptr<const AnalyticsSettings> settings,
+    std::shared_ptr<net::IRemoteDownloader> downloader,
     std::shared_ptr<liveops::IAnalyticsForCampaignsService> campaigns)
     : _userModel(std::move(userModel)),
       _starsModel(std::move(starsModel)),

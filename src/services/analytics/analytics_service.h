@@ -11,10 +11,10 @@ class IPacksModel;
 class IStarsModel;
 class IUserModel;
 }  // namespace brim::progress
-namespace brim::startup {
+namespace brim::net {
 class GameSession;
 class IRemoteDownloader;
-}  // namespace brim::startup
+}  // namespace brim::net
 
 namespace brim::services {
 
@@ -29,9 +29,9 @@ public:
     AnalyticsService(std::shared_ptr<progress::IUserModel> userModel, std::shared_ptr<progress::IStarsModel> starsModel,
                      std::shared_ptr<progress::ICoinsModel> coinsModel,
                      std::shared_ptr<progress::IPacksModel> packsModel, std::shared_ptr<IAppsFlyerService> attribution,
-                     std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<startup::GameSession> gameSession,
+                     std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<net::GameSession> gameSession,
                      std::shared_ptr<const AnalyticsSettings> settings,
-                     std::shared_ptr<startup::IRemoteDownloader> downloader,
+                     std::shared_ptr<net::IRemoteDownloader> downloader,
                      std::shared_ptr<liveops::IAnalyticsForCampaignsService> campaigns);
 
     Task<> Initialize(std::stop_token stopToken) override;
@@ -95,9 +95,9 @@ private:
     std::shared_ptr<progress::IPacksModel> _packsModel;
     std::shared_ptr<IAppsFlyerService> _attribution;
     std::shared_ptr<progress::IGameModel> _gameModel;
-    std::shared_ptr<startup::GameSession> _gameSession;
+    std::shared_ptr<net::GameSession> _gameSession;
     std::shared_ptr<const AnalyticsSettings> _settings;
-    std::shared_ptr<startup::IRemoteDownloader> _downloader;
+    std::shared_ptr<net::IRemoteDownloader> _downloader;
     std::shared_ptr<liveops::IAnalyticsForCampaignsService> _campaigns;
 
     std::shared_ptr<AnalyticsManager> _manager;  // Null until initialized.

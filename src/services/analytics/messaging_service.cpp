@@ -1,9 +1,9 @@
 #include "services/analytics/messaging_service.h"
 
+#include "net/account/game_session.h"
 #include "platform/device.h"
 #include "platform/messaging_sdk.h"
 #include "services/notifications/notification_settings_handler.h"
-#include "startup/game_session.h"
 
 namespace brim::services {
 

@@ -8,7 +8,7 @@
 namespace brim::platform {
 class MessagingSdk;
 }
-namespace brim::startup {
+namespace brim::net {
 class GameSession;
 }
 
@@ -24,7 +24,7 @@ public:
 // Tells the customer-messaging service who is playing, and whether they want push notifications.
 class BrazeService final : public Object, public IBrazeService {
 public:
-    BrazeService(std::shared_ptr<startup::GameSession> gameSession,
+    BrazeService(std::shared_ptr<net::GameSession> gameSession,
                  std::shared_ptr<INotificationSettingsHandler> notificationSettings,
                  std::shared_ptr<platform::MessagingSdk> sdk)
         : _gameSession(std::move(gameSession)),
@@ -37,7 +37,7 @@ public:
 private:
     void IdentifyPlayer();
 
-    std::shared_ptr<startup::GameSession> _gameSession;
+    std::shared_ptr<net::GameSession> _gameSession;
     std::shared_ptr<INotificationSettingsHandler> _notificationSettings;
     std::shared_ptr<platform::MessagingSdk> _sdk;
 };

@@ -8,8 +8,8 @@
 #include "services/eventstream/event_batching.h"
 #include "services/eventstream/event_stream.h"
 #include "services/eventstream/event_stream_service.h"
+#include "services/eventstream/event_stream_settings.h"
 #include "services/eventstream/events_storage.h"
-#include "startup/telemetry/event_stream_settings.h"
 
 namespace brim::services {
 namespace {
@@ -21,7 +21,7 @@ std::shared_ptr<IEventSender> MakeSender(Container& c) {
     if (baseUrl.empty()) {
         return std::make_shared<NullEventSender>();  // Offline.
     }
-    const auto settings = c.Resolve<startup::EventStreamStaticSettings>();
+    const auto settings = c.Resolve<services::EventStreamStaticSettings>();
     const auto http = c.Resolve<net::IClientHttpSettings>();
     const EventStreamHttpSettings target{baseUrl + settings->Endpoint, baseUrl + settings->AuthEndpoint,
                                          http->CoreHttpSettings().HttpTimeout()};
@@ -43,10 +43,10 @@ std::shared_ptr<TelemetryEventStream> MakeStream(Container& c) {
 }  // namespace
 
 void InstallEventStream(Container& container) {
-    container.BindInstance(resources::LoadSettings<startup::EventStreamStaticSettings>("event_stream"));
+    container.BindInstance(resources::LoadSettings<services::EventStreamStaticSettings>("event_stream"));
     container.Bind<frame::IService, IEventStreamService>().To<EventStreamService>();
     container.Bind<ITelemetryEventStream>().ToMethod(MakeStream);
-    container.Bind<IAmbientContext>().To<startup::AmbientContext>();
+    container.Bind<IAmbientContext>().To<services::AmbientContext>();
     container.Bind<IEventDispatcher>().To<BufferingEventDispatcher>();
     container.Bind<IEventsStorage>().To<InMemoryEventsStorage>();
     container.Bind<IEventSender>().ToMethod(MakeSender);

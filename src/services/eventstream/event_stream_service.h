@@ -1,14 +1,14 @@
 #pragma once
 
+#include "net/account/game_session.h"
 #include "services/eventstream/event_stream_contract.h"
-#include "startup/game_session.h"
 
 namespace brim::services::telemetry {
 
 // Passes the game's events to the stream, and keeps the stream's token in step with the login.
 class EventStreamService final : public Object, public IEventStreamService {
 public:
-    EventStreamService(std::shared_ptr<startup::GameSession> gameSession, std::shared_ptr<ITelemetryEventStream> stream)
+    EventStreamService(std::shared_ptr<net::GameSession> gameSession, std::shared_ptr<ITelemetryEventStream> stream)
         : _gameSession(std::move(gameSession)), _stream(std::move(stream)) {}
 
     Task<> Initialize(std::stop_token) override {
@@ -31,7 +31,7 @@ private:
         }
     }
 
-    const std::shared_ptr<startup::GameSession> _gameSession;
+    const std::shared_ptr<net::GameSession> _gameSession;
     const std::shared_ptr<ITelemetryEventStream> _stream;
 };
 

@@ -1,5 +1,6 @@
 #include "services/notifications/game_notification_schedulers.h"
 
+#include "core/launch_date_service.h"
 #include "engine/text/number_format.h"
 #include "progress/economy/economy.h"
 #include "progress/economy/game_resources_config.h"
@@ -7,7 +8,6 @@
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "progress/record/player_progress_data.h"
-#include "startup/services/launch_date_service.h"
 
 namespace brim::services {
 namespace {

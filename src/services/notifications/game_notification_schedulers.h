@@ -8,7 +8,7 @@ class IGameModel;
 class IOnlineEconomyModel;
 class IPacksModel;
 }  // namespace brim::progress
-namespace brim::startup {
+namespace brim::core {
 class ILaunchDateService;
 }
 
@@ -72,7 +72,7 @@ class RetentionLocalNotificationScheduler final : public LocalNotificationSchedu
 public:
     RetentionLocalNotificationScheduler(std::shared_ptr<frame::ILocalStorage> localStorage,
                                         std::shared_ptr<progress::IUserModel> userModel,
-                                        std::shared_ptr<startup::ILaunchDateService> launchDate,
+                                        std::shared_ptr<core::ILaunchDateService> launchDate,
                                         std::shared_ptr<ILocalNotificationMessagesProvider> messages)
         : LocalNotificationSchedulerBase(std::move(messages), std::move(localStorage), std::move(userModel)),
           _launchDate(std::move(launchDate)) {}
@@ -82,7 +82,7 @@ public:
 private:
     LocalNotificationType NotificationType() const override { return LocalNotificationType::Retention; }
 
-    std::shared_ptr<startup::ILaunchDateService> _launchDate;
+    std::shared_ptr<core::ILaunchDateService> _launchDate;
 };
 
 }  // namespace brim::services

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "core/scene_index.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/number_format.h"
+#include "lobby/flow/load_scene_controller.h"
 #include "net/account/user_data_contract.h"
 #include "progress/economy/economy.h"
 #include "progress/economy/game_resources_config.h"
@@ -11,16 +13,14 @@
 #include "progress/record/player_progress_data.h"
 #include "progress/store/progress_data_service.h"
 #include "services/analytics/analytics_service_contract.h"
-#include "startup/chain/load_scene_controller.h"
-#include "startup/scene_index.h"
 
 namespace brim::startup {
 
 Task<> LoadController::Run() {
     co_await CreateAndAddController<LoadUserDataController>();
-    co_await CreateAndAddController<LoadSceneController>(SceneIndex::Base);
+    co_await CreateAndAddController<lobby::LoadSceneController>(core::SceneIndex::Base);
     if (!StopToken().stop_requested()) {
-        Scenes::SetActive(SceneIndex::Base);
+        Scenes::SetActive(core::SceneIndex::Base);
         Complete();
     }
 }

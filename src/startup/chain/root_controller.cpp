@@ -2,29 +2,29 @@
 
 #include <fmt/format.h>
 
+#include "core/failure_notice.h"
+#include "core/scene_index.h"
 #include "engine/core/scope_guard.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/number_format.h"
 #include "frame/app/app_observer_controller.h"
+#include "hud/audio/audio_initialize_controller.h"
 #include "hud/popups/update_popup_controller.h"
 #include "lobby/views/loading_screen_contract.h"
+#include "net/account/game_session.h"
 #include "services/notifications/gdpr_black_list_service.h"
 #include "startup/chain/auth_controller.h"
 #include "startup/chain/initialize_controllers.h"
 #include "startup/chain/load_controllers.h"
 #include "startup/chain/root_game_controller.h"
 #include "startup/chain/start_session_controller.h"
-#include "startup/failure_notice.h"
-#include "startup/game_session.h"
-#include "startup/scene_index.h"
-#include "startup/services/audio_initialize_controller.h"
 #include "startup/terms/terms_popup_controller.h"
 
 namespace brim::startup {
 
 void RootController::OnStart() {
     InitializeAppObserver();
-    CreateAndStart<AudioInitializeController>();  // Before the first note; each lobby does it again.
+    CreateAndStart<hud::AudioInitializeController>();  // Before the first note; each lobby does it again.
     StartUp();
 }
 
@@ -40,7 +40,7 @@ Task<> RootController::StartUp() {
             UnloadLoaderScene();
         }
     } catch (...) {
-        ReportStartUpFailure(Logger, "The game could not start", std::current_exception());
+        core::ReportStartUpFailure(Logger, "The game could not start", std::current_exception());
     }
 }
 
@@ -83,7 +83,7 @@ Task<> RootController::LogIn() {
 }
 
 void RootController::UnloadLoaderScene() {
-    Scenes::UnloadAsync(SceneIndex::Loader);
+    Scenes::UnloadAsync(core::SceneIndex::Loader);
 }
 
 }  // namespace brim::startup

@@ -6,19 +6,22 @@ namespace brim::lobby {
 class ILoadingScreenView;
 }
 
+namespace brim::net {
+class GameSession;
+}
+
 namespace brim::services {
 class IGdprBlackListService;
 }
 
 namespace brim::startup {
 
-class GameSession;
-
 // The root of the tree. It takes the game through start-up, and then starts the loop of scenes.
 class RootController final : public frame::ControllerBase {
 public:
     RootController(std::shared_ptr<lobby::ILoadingScreenView> loadingScreen,
-                   std::shared_ptr<services::IGdprBlackListService> blackList, std::shared_ptr<GameSession> session)
+                   std::shared_ptr<services::IGdprBlackListService> blackList,
+                   std::shared_ptr<net::GameSession> session)
         : _loadingScreen(std::move(loadingScreen)), _blackList(std::move(blackList)), _session(std::move(session)) {}
 
 protected:
@@ -34,7 +37,7 @@ private:
 
     const std::shared_ptr<lobby::ILoadingScreenView> _loadingScreen;
     const std::shared_ptr<services::IGdprBlackListService> _blackList;
-    const std::shared_ptr<GameSession> _session;
+    const std::shared_ptr<net::GameSession> _session;
 };
 
 }  // namespace brim::startup

@@ -1,8 +1,8 @@
 #include "startup/chain/root_game_controller.h"
 
+#include "core/failure_notice.h"
 #include "homestead/scene/homestead_scene_controller.h"
 #include "lobby/flow/main_game_scene_controller.h"
-#include "startup/failure_notice.h"
 #include "voting/scene/voting_other_scene_controller.h"
 
 namespace brim::startup {
@@ -16,7 +16,7 @@ Task<> RootGameController::LifeCycle() {
             previous = std::exchange(open, std::move(next));
         }
     } catch (...) {
-        ReportFailure(Logger, "The game cannot go on", std::current_exception());
+        core::ReportFailure(Logger, "The game cannot go on", std::current_exception());
     }
 }
 

@@ -4,27 +4,28 @@
 
 #include "engine/runtime.h"
 #include "frame/local_storage.h"
+#include "net/account/game_session.h"
 #include "net/communication_settings.h"
-#include "startup/game_session.h"
-#include "startup/services/remote_downloader.h"
+#include "net/http/remote_downloader.h"
 
 namespace brim::startup {
 namespace {
 
-std::vector<GameFeature> SwitchedOff(const GameFeaturesConfig& config) {
-    std::vector<GameFeature> off;
+std::vector<core::GameFeature> SwitchedOff(const GameFeaturesConfig& config) {
+    std::vector<core::GameFeature> off;
     for (const auto& [key, entry] : config) {
         if (!entry.enabled) {
-            off.push_back(static_cast<GameFeature>(entry.id));
+            off.push_back(static_cast<core::GameFeature>(entry.id));
         }
     }
     return off;
 }
 
-std::vector<GameFeature> AllFeaturesBut(const std::vector<GameFeature>& offFeatures) {
-    std::vector<GameFeature> features;
-    for (const auto& entry : EntriesOf<GameFeature>()) {
-        if (const auto feature = static_cast<GameFeature>(entry.Value); std::ranges::count(offFeatures, feature) == 0) {
+std::vector<core::GameFeature> AllFeaturesBut(const std::vector<core::GameFeature>& offFeatures) {
+    std::vector<core::GameFeature> features;
+    for (const auto& entry : EntriesOf<core::GameFeature>()) {
+        if (const auto feature = static_cast<core::GameFeature>(entry.Value);
+            std::ranges::count(offFeatures, feature) == 0) {
             features.push_back(feature);
         }
     }

@@ -2,18 +2,20 @@
 
 #include <vector>
 
+#include "core/game_feature.h"
 #include "frame/controllers/controller.h"
 #include "startup/features/game_features_config.h"
-#include "startup/game_feature.h"
+
+namespace brim::net {
+class GameSession;
+class IRemoteDownloader;
+}  // namespace brim::net
 
 namespace brim::startup {
 
-class GameSession;
-class IRemoteDownloader;
-
 // The features that are off when there is no configuration at all.
 namespace GameFeatureOff {
-inline const std::vector<GameFeature> Features;
+inline const std::vector<core::GameFeature> Features;
 }
 
 // Downloads the feature configuration, or falls back on the stored copy, and tells the session what is switched on.
@@ -21,9 +23,9 @@ inline const std::vector<GameFeature> Features;
 class LoadGameFeaturesController final : public frame::ControllerWithUnitResult {
 public:
     LoadGameFeaturesController(std::shared_ptr<frame::ILocalStorage> storage,
-                               std::shared_ptr<IRemoteDownloader> downloader,
+                               std::shared_ptr<net::IRemoteDownloader> downloader,
                                std::shared_ptr<const net::CommunicationSettings> settings,
-                               std::shared_ptr<GameSession> session)
+                               std::shared_ptr<net::GameSession> session)
         : _storage(std::move(storage)),
           _downloader(std::move(downloader)),
           _settings(std::move(settings)),
@@ -38,9 +40,9 @@ private:
     const std::string& Url() const;
 
     const std::shared_ptr<frame::ILocalStorage> _storage;
-    const std::shared_ptr<IRemoteDownloader> _downloader;
+    const std::shared_ptr<net::IRemoteDownloader> _downloader;
     const std::shared_ptr<const net::CommunicationSettings> _settings;
-    const std::shared_ptr<GameSession> _session;
+    const std::shared_ptr<net::GameSession> _session;
 };
 
 }  // namespace brim::startup

@@ -1,11 +1,11 @@
 #include "startup/telemetry/remote_log.h"
 
+#include "net/account/game_session.h"
 #include "net/segments/segmented_data_contract.h"
 #include "net/segments/segmented_records.h"
 #include "platform/device.h"
 #include "services/eventstream/event_stream_contract.h"
 #include "startup/game_initializer.h"
-#include "startup/game_session.h"
 
 namespace brim::startup {
 namespace {
@@ -51,7 +51,7 @@ void KibanaTarget::Write(const frame::Entry& entry, frame::IFormatter& formatter
     }
 }
 
-KibanaService::KibanaService(std::shared_ptr<GameSession> gameSession,
+KibanaService::KibanaService(std::shared_ptr<net::GameSession> gameSession,
                              std::shared_ptr<services::telemetry::IEventStreamService> eventStream,
                              std::shared_ptr<net::ISegmentedDataService> segmentedData,
                              std::shared_ptr<LoggingInitializer> logging)

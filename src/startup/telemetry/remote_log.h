@@ -9,15 +9,15 @@
 #include "frame/service.h"
 
 namespace brim::net {
+class GameSession;
 class ISegmentedDataService;
-}
+}  // namespace brim::net
 namespace brim::services::telemetry {
 class IEventStreamService;
 }
 
 namespace brim::startup {
 
-class GameSession;
 class LoggingInitializer;
 
 // Passes on the log entries of the classes in its mask.
@@ -57,7 +57,7 @@ public:
 // Sends the game's log to the server as telemetry, in every build. The player's segment says how much of it.
 class KibanaService final : public Object, public IKibanaService {
 public:
-    KibanaService(std::shared_ptr<GameSession> gameSession,
+    KibanaService(std::shared_ptr<net::GameSession> gameSession,
                   std::shared_ptr<services::telemetry::IEventStreamService> eventStream,
                   std::shared_ptr<net::ISegmentedDataService> segmentedData,
                   std::shared_ptr<LoggingInitializer> logging);
@@ -70,7 +70,7 @@ private:
     std::optional<std::string> PlayerId() const;
     void SendMessage(const std::string& text, KibanaTarget::LoggingFlags entryClass) const;
 
-    const std::shared_ptr<GameSession> _gameSession;
+    const std::shared_ptr<net::GameSession> _gameSession;
     const std::shared_ptr<services::telemetry::IEventStreamService> _eventStream;
     const std::shared_ptr<net::ISegmentedDataService> _segmentedData;
     const std::shared_ptr<LoggingInitializer> _logging;

@@ -2,13 +2,13 @@
 
 #include <set>
 
+#include "core/reward_model.h"
 #include "engine/core/console.h"
 #include "engine/core/scope_guard.h"
 #include "frame/logging/tracelog_constants.h"
 #include "homestead/hud/add_homestead_currency_controller.h"
 #include "hud/panels/top_panel_controller.h"
 #include "hud/rewardflight/atob_controller.h"
-#include "hud/rewardflight/reward_model.h"
 #include "lobby/flow/save_user_data_event.h"
 #include "lobby/flow/show_map_event.h"
 #include "lobby/map/panner_contract.h"
@@ -29,7 +29,7 @@ namespace {
 
 // Lets the counters and the campaign widgets catch up with stars that were credited in silence.
 void AnnounceStars(progress::IStarsModel& starsModel, int stars) {
-    if (auto* rewards = dynamic_cast<hud::IAtoBRewardModel*>(&starsModel)) {
+    if (auto* rewards = dynamic_cast<core::IAtoBRewardModel*>(&starsModel)) {
         rewards->Applied({stars, nullptr, static_cast<int>(progress::BrimfieldRewardTypes::Stars), nullptr});
     }
     starsModel.UpdateStars();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/controllers/popup_controller.h"
+#include "hud/popups/popup_controller.h"
 
 namespace brim::tiles {
 
@@ -8,7 +8,7 @@ class IFreeDecorationsPopup : public virtual hud::IPopup {};
 class IFreeDecorationsClaimPopup : public virtual hud::IPopup {};
 
 // Makes the offer. Submitting asks for the video.
-class FreeDecorationsPopupController final : public frame::PopupController<IFreeDecorationsPopup> {
+class FreeDecorationsPopupController final : public hud::PopupController<IFreeDecorationsPopup> {
 public:
     FreeDecorationsPopupController(std::shared_ptr<hud::IAudioManager> audioManager,
                                    std::shared_ptr<services::IPopupAnalytics> analytics,
@@ -20,7 +20,7 @@ protected:
 };
 
 // Confirms what the video has paid.
-class FreeDecorationsClaimPopupController final : public frame::PopupController<IFreeDecorationsClaimPopup> {
+class FreeDecorationsClaimPopupController final : public hud::PopupController<IFreeDecorationsClaimPopup> {
 public:
     FreeDecorationsClaimPopupController(std::shared_ptr<hud::IAudioManager> audioManager,
                                         std::shared_ptr<services::IPopupAnalytics> analytics,

@@ -1,9 +1,11 @@
 #include "tiles/sharing/share_tile_controller.h"
 
 #include "engine/core/scope_guard.h"
+#include "hud/rewardflight/rewards_in_flight.h"
 #include "lobby/views/coins_view_contract.h"
 #include "platform/share_sheet.h"
 #include "progress/economy/game_resources_config.h"
+#include "progress/models/brimfield_reward.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "tiles/builder/tile_builder_data.h"
@@ -11,6 +13,12 @@
 #include "tiles/builder/tile_events.h"
 
 namespace brim::tiles {
+
+// The sheet belongs to the screen that opened it, and does not follow the player to the next.
+void ShareControllerBase::OnStop() {
+    _shareTileButton->SetActive(false);
+    platform::CloseShareSheet();
+}
 
 void ShareControllerBase::AddEventHandlers() {
     _shareTileButton->Clicked.Add(this, &ShareControllerBase::ShareTileButtonOnClicked);
@@ -65,7 +73,8 @@ std::int64_t ShareTileController::Prize() const {
 TileSharedEvent ShareTileController::OnShared() {
     const auto prize = Prize();
     _coinsModel->AddCoins(static_cast<double>(prize), true);
-    _coinsView->SetCoinAmount(_coinsModel->CoinsCollected());
+    _coinsView->SetCoinAmount(
+        hud::RewardsInFlight::Current().Shown(progress::BrimfieldRewardTypes::Coins, _coinsModel->CoinsCollected()));
     _shareTileButton->SetShareReward(0);
 
     const auto state = _tileBuilderModel->State();

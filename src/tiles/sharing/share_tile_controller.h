@@ -29,7 +29,7 @@ protected:
                         std::shared_ptr<lobby::IPhotoshootHelper> photoshootHelper)
         : _shareTileButton(std::move(shareTileButton)), _photoshootHelper(std::move(photoshootHelper)) {}
 
-    void OnStop() override { _shareTileButton->SetActive(false); }
+    void OnStop() override;
     void AddEventHandlers() override;
     void RemoveEventHandlers() override;
 

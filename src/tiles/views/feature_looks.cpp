@@ -90,7 +90,7 @@ ui::Node& FeatureLooks::AddDefault(ui::Node& parent) {
     return *_default;
 }
 
-ui::Node& FeatureLooks::Add(ui::Node& parent, startup::GameFeature feature) {
+ui::Node& FeatureLooks::Add(ui::Node& parent, core::GameFeature feature) {
     auto& look = parent.AddChild(NameOf(feature)).Stretch();
     look.SetActive(false);
     _features.emplace_back(feature, Shared(&look));
@@ -124,7 +124,7 @@ void BackgroundView::Build(ui::Node& root) {
     }
     Scatter(day, "art/tiles/cloud", kClouds);
 
-    auto& night = _looks.Add(root, startup::GameFeature::Halloween);
+    auto& night = _looks.Add(root, core::GameFeature::Halloween);
     night.Add<ui::Box>(kNightSky);
     Scatter(night, "sparkle", kStars);
     kit::Icon(night, "art/tiles/moon", 380)->Owner().SetAnchors({0.78f, 0.75f}, {0.78f, 0.75f});
@@ -141,7 +141,7 @@ void BackgroundView::SetBackground(const std::string& feature) {
 void WellDoneEffect::Build(ui::Node& root) {
     _looks.AddDefault(root).Add<Celebration>(
         std::vector{theme::Gold, theme::Red, theme::Green, theme::Blue, Color::White()}, kit::Picture("star"));
-    _looks.Add(root, startup::GameFeature::Halloween)
+    _looks.Add(root, core::GameFeature::Halloween)
         .Add<Celebration>(std::vector{kPumpkin, kWitchPurple, theme::Gold}, kit::Picture("art/tiles/bat"));
 }
 

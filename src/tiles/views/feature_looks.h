@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "core/game_feature.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/box.h"
 #include "frame/view_component.h"
-#include "startup/game_feature.h"
 #include "tiles/views/tile_views_contract.h"
 
 // The two views that a campaign may dress in its own way.
@@ -15,7 +15,7 @@ namespace brim::tiles {
 class FeatureLooks {
 public:
     ui::Node& AddDefault(ui::Node& parent);
-    ui::Node& Add(ui::Node& parent, startup::GameFeature feature);
+    ui::Node& Add(ui::Node& parent, core::GameFeature feature);
 
     void ShowDefault() const;
 
@@ -24,7 +24,7 @@ public:
 
 private:
     std::shared_ptr<ui::Node> _default;
-    std::vector<std::pair<startup::GameFeature, std::shared_ptr<ui::Node>>> _features;
+    std::vector<std::pair<core::GameFeature, std::shared_ptr<ui::Node>>> _features;
 };
 
 // The sky behind the map and the tile screen.

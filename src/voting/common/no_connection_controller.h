@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/controllers/popup_controller.h"
+#include "hud/popups/popup_controller.h"
 #include "voting/core/voting_constants.h"
 
 namespace brim::voting {
@@ -11,7 +11,7 @@ public:
 };
 
 // Says that the voting server cannot be reached. It may be given a text of the caller's own.
-class NoConnectionController final : public frame::PopupController<INoConnectionView>,
+class NoConnectionController final : public hud::PopupController<INoConnectionView>,
                                      public frame::IControllerArgsProvider<std::string> {
 public:
     NoConnectionController(std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<INoConnectionView> view)

@@ -2,9 +2,9 @@
 
 #include <deque>
 
+#include "core/timer_service.h"
 #include "frame/local_storage.h"
 #include "net/recovery/execution_strategies.h"
-#include "startup/services/timer_service.h"
 #include "voting/core/voting_api.h"
 
 namespace brim::voting {
@@ -31,7 +31,7 @@ public:
     static constexpr int TimeOutInSec = 30;
     static constexpr const char* VotingSendTileStorageKey = "VotingSendTileStorageKey";
 
-    VotingSendTileService(std::shared_ptr<startup::ITimerService> timer, std::shared_ptr<IVotingApi> api,
+    VotingSendTileService(std::shared_ptr<core::ITimerService> timer, std::shared_ptr<IVotingApi> api,
                           std::shared_ptr<net::IExecutionStrategies> strategies,
                           std::shared_ptr<frame::ILocalStorage> storage)
         : _timer(std::move(timer)),
@@ -52,7 +52,7 @@ private:
     void OnTick();
     void StoreCache() { _storage->SetData(VotingSendTileStorageKey, _cache); }
 
-    std::shared_ptr<startup::ITimerService> _timer;
+    std::shared_ptr<core::ITimerService> _timer;
     std::shared_ptr<IVotingApi> _api;
     std::shared_ptr<net::IExecutionStrategies> _strategies;
     std::shared_ptr<frame::ILocalStorage> _storage;

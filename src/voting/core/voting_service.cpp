@@ -80,7 +80,7 @@ Task<> VotingService::Start() {
 std::string VotingService::CampaignId() const {
     const auto& shipped = _staticData->CampaignId;
     const auto record = _progress->ProgressData();
-    const auto* saved = record ? Find(record->FeaturesData, NameOf(startup::GameFeature::Homestead)) : nullptr;
+    const auto* saved = record ? Find(record->FeaturesData, NameOf(core::GameFeature::Homestead)) : nullptr;
     const auto homestead = saved ? std::dynamic_pointer_cast<homestead::HomesteadFeatureData>(*saved) : nullptr;
     if (!homestead || homestead->QuestId < 1) {
         return shipped;
@@ -197,9 +197,20 @@ Reply<net::CollectUserBonusResponse> VotingService::CollectReward(std::int64_t b
     co_return receipt;
 }
 
+Task<bool> VotingService::ClaimReward(progress::UnansweredClaim claim, int tileId) {
+    RequireActive();
+    SendRewardAnalytics(tileId);
+    const bool isPaid = co_await _claims->Claim(std::move(claim));
+    if (_stopToken.stop_requested()) {
+        co_return isPaid;
+    }
+    co_await UpdateUserProgress();
+    co_return isPaid;
+}
+
 // Each tile is reported once, however often its collection has to be tried.
 void VotingService::SendRewardAnalytics(int tileId) {
-    const auto campaign = _campaigns->GetCampaign(NameOf(startup::GameFeature::Homestead));
+    const auto campaign = _campaigns->GetCampaign(NameOf(core::GameFeature::Homestead));
     if (!campaign || !campaign->AnalyticsCampaignIsActive()) {
         return;
     }

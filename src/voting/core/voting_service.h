@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hud/gifts/bonus_claims.h"
 #include "liveops/analytics/analytics_for_campaign.h"
 #include "progress/economy/economy.h"
 #include "progress/models/game_model.h"
@@ -20,12 +21,12 @@ public:
     VotingService(std::shared_ptr<IVotingApi> api, std::shared_ptr<IVotingRewardService> rewards,
                   std::shared_ptr<IVotingSendTileService> uploads, std::shared_ptr<IVotingOtherService> others,
                   std::shared_ptr<net::IExecutionStrategies> strategies, std::shared_ptr<frame::ILocalStorage> storage,
-                  std::shared_ptr<startup::ITimerService> timer, std::shared_ptr<progress::IGameModel> gameModel,
+                  std::shared_ptr<core::ITimerService> timer, std::shared_ptr<progress::IGameModel> gameModel,
                   std::shared_ptr<net::IUserBonusService> bonuses, std::shared_ptr<IVotingAnalyticsService> analytics,
                   std::shared_ptr<progress::IEconomicService> economy, std::shared_ptr<const VoteStaticData> staticData,
                   std::shared_ptr<progress::ILocalPlayerProgressDataService> progress,
                   std::shared_ptr<liveops::IAnalyticsForCampaignsService> campaigns,
-                  std::shared_ptr<startup::GameSession> session)
+                  std::shared_ptr<net::GameSession> session, std::shared_ptr<hud::IBonusClaims> claims)
         : _api(std::move(api)),
           _rewards(std::move(rewards)),
           _uploads(std::move(uploads)),
@@ -40,10 +41,11 @@ public:
           _staticData(std::move(staticData)),
           _progress(std::move(progress)),
           _campaigns(std::move(campaigns)),
-          _session(std::move(session)) {}
+          _session(std::move(session)),
+          _claims(std::move(claims)) {}
 
     Task<> Initialize(std::stop_token stopToken) override;
-    std::string Id() const override { return NameOf(startup::GameFeature::Voting); }
+    std::string Id() const override { return NameOf(core::GameFeature::Voting); }
     bool IsActive() const override;
 
     bool IsReadyToVote() const override { return IsActive() && _userProgress->votingStatus == "IN_PROGRESS"; }
@@ -63,12 +65,13 @@ public:
     DateTime GetTilePendingDate(const std::string& id) const override;
     int GetItemRewardCountdown(const std::string& id) const override;
     Reply<net::CollectUserBonusResponse> CollectReward(std::int64_t bonusId, int tileId) override;
+    Task<bool> ClaimReward(progress::UnansweredClaim claim, int tileId) override;
     Task<std::optional<VoteItemStatus>> SendToVoting(std::string mapId, progress::Coords2D tilePos, VotingTileData tile,
                                                      std::int64_t tilePrice) override;
     Reply<VotingPairsResponse> GetItemsForVoting() override;
 
 private:
-    bool IsFeatureEnabled() const { return _session->IsFeatureEnabled(startup::GameFeature::Voting); }
+    bool IsFeatureEnabled() const { return _session->IsFeatureEnabled(core::GameFeature::Voting); }
     // The settings name the campaign of the build's own quest, whose number ends it. Each quest votes on its own.
     std::string CampaignId() const;
     const std::string& MapId() const { return _staticData->MapId; }
@@ -95,7 +98,7 @@ private:
     std::shared_ptr<IVotingOtherService> _others;
     std::shared_ptr<net::IExecutionStrategies> _strategies;
     std::shared_ptr<frame::ILocalStorage> _storage;
-    std::shared_ptr<startup::ITimerService> _timer;
+    std::shared_ptr<core::ITimerService> _timer;
     std::shared_ptr<progress::IGameModel> _gameModel;
     std::shared_ptr<net::IUserBonusService> _bonuses;
     std::shared_ptr<IVotingAnalyticsService> _analytics;
@@ -103,7 +106,8 @@ private:
     std::shared_ptr<const VoteStaticData> _staticData;
     std::shared_ptr<progress::ILocalPlayerProgressDataService> _progress;
     std::shared_ptr<liveops::IAnalyticsForCampaignsService> _campaigns;
-    std::shared_ptr<startup::GameSession> _session;
+    std::shared_ptr<net::GameSession> _session;
+    std::shared_ptr<hud::IBonusClaims> _claims;
 
     std::shared_ptr<VotingProgressResponse> _userProgress;
     std::optional<Task<bool>> _userProgressTask;

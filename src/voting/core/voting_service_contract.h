@@ -4,6 +4,7 @@
 #include "frame/service.h"
 #include "liveops/feature.h"
 #include "net/bonuses/user_bonus_dto.h"
+#include "progress/record/player_progress_data.h"
 #include "voting/core/voting_protocol.h"
 
 namespace brim::voting {
@@ -83,6 +84,10 @@ public:
 
     // `tileId` is the mission's number.
     virtual Task<std::shared_ptr<net::CollectUserBonusResponse>> CollectReward(std::int64_t bonusId, int tileId) = 0;
+
+    // Collects the tile's reward and pays what the claim lists, exactly once: a claim whose answer is lost is paid
+    // when it is sent again (hud::IBonusClaims). True once it is paid.
+    virtual Task<bool> ClaimReward(progress::UnansweredClaim claim, int tileId) = 0;
 
     // A tile that does not get through is kept, and sent again until it does.
     virtual Task<std::optional<VoteItemStatus>> SendToVoting(std::string mapId, progress::Coords2D tilePos,

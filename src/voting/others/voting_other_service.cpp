@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "startup/game_feature.h"
+#include "core/game_feature.h"
 
 namespace brim::voting {
 namespace {
 
 struct VotingFeature : liveops::IFeature {
-    std::string Id() const override { return NameOf(startup::GameFeature::Voting); }
+    std::string Id() const override { return NameOf(core::GameFeature::Voting); }
     bool IsActive() const override { return true; }
 };
 

@@ -3,7 +3,7 @@
 #include "frame/controllers/controller.h"
 #include "homestead/model/homestead_models_contract.h"
 #include "homestead/model/homestead_static_data.h"
-#include "startup/spinner_screen_view.h"
+#include "hud/views/spinner_screen_view.h"
 #include "tiles/builder/tile_builder_model_contract.h"
 #include "voting/core/voting_service_contract.h"
 
@@ -22,7 +22,7 @@ public:
     HomesteadVotingSendTileController(std::shared_ptr<tiles::ITileBuilderModel> model,
                                       std::shared_ptr<homestead::IHomesteadInventoryModel> inventory,
                                       std::shared_ptr<homestead::IHomesteadMissionsBlocksModel> placedCards,
-                                      std::shared_ptr<startup::ISpinnerScreenView> spinner,
+                                      std::shared_ptr<hud::ISpinnerScreenView> spinner,
                                       std::shared_ptr<const homestead::HomesteadStaticData> staticData,
                                       std::shared_ptr<IVotingService> voting)
         : _model(std::move(model)),
@@ -46,7 +46,7 @@ private:
     const std::shared_ptr<tiles::ITileBuilderModel> _model;
     const std::shared_ptr<homestead::IHomesteadInventoryModel> _inventory;
     const std::shared_ptr<homestead::IHomesteadMissionsBlocksModel> _placedCards;
-    const std::shared_ptr<startup::ISpinnerScreenView> _spinner;
+    const std::shared_ptr<hud::ISpinnerScreenView> _spinner;
     const std::shared_ptr<const homestead::HomesteadStaticData> _staticData;
     const std::shared_ptr<IVotingService> _voting;
     int _missionId = 0;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "frame/controllers/popup_controller.h"
 #include "frame/local_storage.h"
 #include "homestead/model/homestead_constants.h"
+#include "hud/popups/popup_controller.h"
 #include "hud/widgets/swipe_tap_detect.h"
 
 namespace brim::homestead {
@@ -23,7 +23,7 @@ public:
 };
 
 // Explains the vote in four pages, once, to a player who is still in Homestead's tutorial. Otherwise it ends at once.
-class HomesteadSendingToVotePopupController final : public frame::PopupController<IHomesteadSendingToVotePopupView> {
+class HomesteadSendingToVotePopupController final : public hud::PopupController<IHomesteadSendingToVotePopupView> {
 public:
     HomesteadSendingToVotePopupController(std::shared_ptr<hud::IAudioManager> audio,
                                           std::shared_ptr<services::IPopupAnalytics> analytics,

@@ -34,16 +34,13 @@ HomesteadVoteResultController::HomesteadVoteResultController(
     std::shared_ptr<VoteTileStage> stage, std::shared_ptr<IVotingResultView> view,
     std::shared_ptr<IVoteResultBackgroundView> background,
     std::shared_ptr<homestead::IHomesteadInventoryModel> inventory,
-    std::shared_ptr<homestead::IHomesteadCurrencyModel> tokens,
-    std::shared_ptr<homestead::IHomesteadFreeCardsModel> freeCards,
-    std::shared_ptr<startup::ISpinnerScreenView> spinner, std::shared_ptr<hud::IAudioManager> audio,
-    std::shared_ptr<const hud::AtoBHelper> flights)
+    std::shared_ptr<homestead::IHomesteadCurrencyModel> tokens, std::shared_ptr<hud::ISpinnerScreenView> spinner,
+    std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<const hud::AtoBHelper> flights)
     : HomesteadVoteTileScreenBaseController(std::move(homestead), std::move(voting), std::move(stage), view,
                                             std::move(background)),
       _view(std::move(view)),
       _inventory(std::move(inventory)),
       _tokens(std::move(tokens)),
-      _freeCards(std::move(freeCards)),
       _spinner(std::move(spinner)),
       _audio(std::move(audio)),
       _flights(std::move(flights)) {}
@@ -117,8 +114,10 @@ Task<> HomesteadVoteResultController::Collect() {
     }
     _view->SetButtonActive(false);
     if (co_await CanAffordCard() && co_await Claim()) {
-        // Only a claim that went through pays, so no retry can buy the card twice.
-        TakeCard();
+        // The claim has paid, the card with the rest, so no retry can buy the card twice.
+        if (_offerPrice) {
+            _tokens->UpdateAmount(_tokens->Amount(), true);
+        }
         if (!StopToken().stop_requested()) {
             co_await FlyRewards();
             BackToTrail();
@@ -140,34 +139,48 @@ Task<bool> HomesteadVoteResultController::CanAffordCard() {
 
 Task<bool> HomesteadVoteResultController::Claim() {
     VotingAnalyticsHelper::CollectedReward() = true;
-    const auto receipt = co_await WithSpinner(_spinner, _voting->CollectReward(_rewardData->id, _data.MissionId));
-    if (!receipt && !StopToken().stop_requested()) {
+    const bool isPaid = co_await WithSpinner(_spinner, _voting->ClaimReward(ClaimOf(), _data.MissionId));
+    if (!isPaid && !StopToken().stop_requested()) {
         co_await CreateAndAddController<NoConnectionController>(std::string(NoConnectionMessage::GetVoteScore));
     }
-    co_return receipt != nullptr;
+    co_return isPaid;
 }
 
-void HomesteadVoteResultController::TakeCard() {
+// All that the collect pays and costs, to be settled in one step with the server's answer.
+progress::UnansweredClaim HomesteadVoteResultController::ClaimOf() const {
+    progress::UnansweredClaim claim{_rewardData->id};
+    for (const auto& unit : _rewardData->skuUnits) {
+        if (const auto reward = BalanceOf(unit, *_voting); reward.RewardValue > 0) {
+            claim.Rewards.push_back(reward);
+        }
+    }
     if (_offerPrice) {
-        _tokens->UpdateAmount(_tokens->Amount() - static_cast<double>(*_offerPrice), true);
+        claim.Rewards.push_back({BrimfieldRewardTypes::HomesteadCurrency, -*_offerPrice});
     }
     if (_card) {
-        _freeCards->AddFreeCards({_card->CardId});
+        claim.FreeCards.push_back(_card->CardId);
     }
+    return claim;
 }
 
 Task<> HomesteadVoteResultController::FlyRewards() {
     _audio->PlaySound(VoteAudioMap::ClaimVote);
-    std::vector<AnyTask> flights;
+    // Credited already: the flights only count the counters up. Coins go first, then packs, then tokens.
+    std::vector<core::AtoBRewardData> planned;
     for (const auto& unit : _rewardData->skuUnits) {
         if (const auto [type, amount] = BalanceOf(unit, *_voting); amount > 0) {
-            flights.push_back(
-                CreateAndAddController<hud::MainAtoBRewardController>(_flights->GetInitData(amount, type)));
+            planned.push_back(_flights->GetInitData(amount, type));
+            planned.back().InputPointA = _view->RewardsPoint();
         }
     }
+    std::vector<AnyTask> flights;
     using enum BrimfieldRewardTypes;
     for (const auto type : {Coins, Packs, HomesteadCurrency}) {
-        DispatchDivingEvent(hud::LaunchAtoBRewardEvent(_flights->GetLaunchData(_view->RewardsPoint(), type)));
+        for (const auto& flight : planned) {
+            if (flight.Id == static_cast<int>(type)) {
+                flights.push_back(CreateAndAddController<hud::LaunchAtoBRewardController>(flight));
+            }
+        }
     }
     return WhenAll(std::move(flights));
 }

@@ -7,7 +7,7 @@ namespace brim::hud {
 class AtoBHelper;
 class IAudioManager;
 }  // namespace brim::hud
-namespace brim::startup {
+namespace brim::hud {
 class ISpinnerScreenView;
 }
 
@@ -23,8 +23,7 @@ public:
                                   std::shared_ptr<IVoteResultBackgroundView> background,
                                   std::shared_ptr<homestead::IHomesteadInventoryModel> inventory,
                                   std::shared_ptr<homestead::IHomesteadCurrencyModel> tokens,
-                                  std::shared_ptr<homestead::IHomesteadFreeCardsModel> freeCards,
-                                  std::shared_ptr<startup::ISpinnerScreenView> spinner,
+                                  std::shared_ptr<hud::ISpinnerScreenView> spinner,
                                   std::shared_ptr<hud::IAudioManager> audio,
                                   std::shared_ptr<const hud::AtoBHelper> flights);
 
@@ -39,14 +38,13 @@ private:
     Task<> Collect();
     Task<bool> CanAffordCard();
     Task<bool> Claim();
-    void TakeCard();
+    progress::UnansweredClaim ClaimOf() const;
     Task<> FlyRewards();
 
     const std::shared_ptr<IVotingResultView> _view;
     const std::shared_ptr<homestead::IHomesteadInventoryModel> _inventory;
     const std::shared_ptr<homestead::IHomesteadCurrencyModel> _tokens;
-    const std::shared_ptr<homestead::IHomesteadFreeCardsModel> _freeCards;
-    const std::shared_ptr<startup::ISpinnerScreenView> _spinner;
+    const std::shared_ptr<hud::ISpinnerScreenView> _spinner;
     const std::shared_ptr<hud::IAudioManager> _audio;
     const std::shared_ptr<const hud::AtoBHelper> _flights;
     std::optional<VotingBonus> _rewardData;

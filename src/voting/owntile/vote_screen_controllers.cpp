@@ -1,11 +1,11 @@
 #include "voting/owntile/vote_screen_controllers.h"
 
+#include "core/timer_service.h"
 #include "frame/text/time_text.h"
 #include "homestead/hud/top_panel_contract.h"
 #include "homestead/model/homestead_voting_screen_event.h"
 #include "homestead/service/homestead_service_contract.h"
 #include "homestead/tile/tile_render_controller.h"
-#include "startup/services/timer_service.h"
 #include "tiles/selector/block_selector_contract.h"
 #include "tiles/sharing/share_tile_controller.h"
 #include "voting/core/voting_analytics.h"
@@ -56,7 +56,7 @@ std::string HomesteadVoteTileScreenBaseController::VotableId() const {
 HomesteadVoteTilePendingController::HomesteadVoteTilePendingController(
     std::shared_ptr<homestead::IHomesteadService> homestead, std::shared_ptr<IVotingService> voting,
     std::shared_ptr<VoteTileStage> stage, std::shared_ptr<IVotingPendingScreenView> view,
-    std::shared_ptr<IVotePendingBackgroundView> background, std::shared_ptr<startup::ITimerService> timer)
+    std::shared_ptr<IVotePendingBackgroundView> background, std::shared_ptr<core::ITimerService> timer)
     : HomesteadVoteTileScreenBaseController(std::move(homestead), std::move(voting), std::move(stage), view,
                                             std::move(background)),
       _view(std::move(view)),

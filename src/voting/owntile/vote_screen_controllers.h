@@ -11,7 +11,7 @@ class IHomesteadTopPanelView;
 namespace brim::lobby {
 class IShareTileButton;
 }
-namespace brim::startup {
+namespace brim::core {
 class ITimerService;
 }
 namespace brim::tiles {
@@ -68,7 +68,7 @@ public:
                                        std::shared_ptr<IVotingService> voting, std::shared_ptr<VoteTileStage> stage,
                                        std::shared_ptr<IVotingPendingScreenView> view,
                                        std::shared_ptr<IVotePendingBackgroundView> background,
-                                       std::shared_ptr<startup::ITimerService> timer);
+                                       std::shared_ptr<core::ITimerService> timer);
 
 private:
     void OnStart() override;
@@ -78,7 +78,7 @@ private:
     void EndWith(homestead::TrailTileStatus next);
 
     const std::shared_ptr<IVotingPendingScreenView> _view;
-    const std::shared_ptr<startup::ITimerService> _timer;
+    const std::shared_ptr<core::ITimerService> _timer;
     std::optional<DateTime> _pendingEnd;
 };
 

@@ -1,11 +1,11 @@
 #include "voting/scene/voting_other_controller.h"
 
+#include "core/timer_service.h"
 #include "engine/core/scope_guard.h"
 #include "engine/resources/preload.h"
 #include "engine/time/timer.h"
 #include "homestead/service/homestead_service_contract.h"
 #include "lobby/views/loading_screen_contract.h"
-#include "startup/services/timer_service.h"
 #include "tiles/data/blocks_lib.h"
 #include "voting/common/no_connection_controller.h"
 #include "voting/core/voting_analytics.h"
@@ -24,7 +24,7 @@ const VotableData& TileOf(const VotingPairData& pair, int choice) {
 }  // namespace
 
 VotingOtherController::VotingOtherController(
-    std::shared_ptr<const tiles::BlocksLib> blocksLib, std::shared_ptr<startup::ITimerService> timer,
+    std::shared_ptr<const tiles::BlocksLib> blocksLib, std::shared_ptr<core::ITimerService> timer,
     std::shared_ptr<IVotingService> voting, std::shared_ptr<IVotingOtherService> round,
     std::shared_ptr<IVotingOtherBackButton> backButton, std::shared_ptr<IVoteProgressBarView> progressBar,
     std::shared_ptr<IVotingOtherPairView> pairView, std::shared_ptr<IVotingAnalyticsService> analytics,

@@ -13,7 +13,7 @@ class IAudioManager;
 namespace brim::lobby {
 class ILoadingScreenView;
 }
-namespace brim::startup {
+namespace brim::core {
 class ITimerService;
 }
 namespace brim::tiles {
@@ -33,13 +33,15 @@ class VotingOtherController final : public frame::ControllerWithUnitResult,
 public:
     static constexpr auto PairShowDuration = TimeSpan::FromMilliseconds(1000);
 
-    VotingOtherController(
-        std::shared_ptr<const tiles::BlocksLib> blocksLib, std::shared_ptr<startup::ITimerService> timer,
-        std::shared_ptr<IVotingService> voting, std::shared_ptr<IVotingOtherService> round,
-        std::shared_ptr<IVotingOtherBackButton> backButton, std::shared_ptr<IVoteProgressBarView> progressBar,
-        std::shared_ptr<IVotingOtherPairView> pairView, std::shared_ptr<IVotingAnalyticsService> analytics,
-        std::shared_ptr<lobby::ILoadingScreenView> loadingScreen, std::shared_ptr<IVotingOtherSkipButton> skipButton,
-        std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<homestead::IHomesteadService> homestead);
+    VotingOtherController(std::shared_ptr<const tiles::BlocksLib> blocksLib, std::shared_ptr<core::ITimerService> timer,
+                          std::shared_ptr<IVotingService> voting, std::shared_ptr<IVotingOtherService> round,
+                          std::shared_ptr<IVotingOtherBackButton> backButton,
+                          std::shared_ptr<IVoteProgressBarView> progressBar,
+                          std::shared_ptr<IVotingOtherPairView> pairView,
+                          std::shared_ptr<IVotingAnalyticsService> analytics,
+                          std::shared_ptr<lobby::ILoadingScreenView> loadingScreen,
+                          std::shared_ptr<IVotingOtherSkipButton> skipButton, std::shared_ptr<hud::IAudioManager> audio,
+                          std::shared_ptr<homestead::IHomesteadService> homestead);
 
     void SetArg(std::string triggeredBy) override { _triggeredBy = std::move(triggeredBy); }
 
@@ -77,7 +79,7 @@ private:
     void SendVotingStepEnd(int choice) const;
 
     const std::shared_ptr<const tiles::BlocksLib> _blocksLib;
-    const std::shared_ptr<startup::ITimerService> _timer;
+    const std::shared_ptr<core::ITimerService> _timer;
     const std::shared_ptr<IVotingService> _voting;
     const std::shared_ptr<IVotingOtherService> _round;
     const std::shared_ptr<IVotingOtherBackButton> _backButton;

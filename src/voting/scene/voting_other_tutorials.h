@@ -1,14 +1,14 @@
 #pragma once
 
-#include "frame/controllers/popup_controller.h"
 #include "frame/local_storage.h"
+#include "hud/popups/popup_controller.h"
 #include "voting/core/voting_constants.h"
 #include "voting/scene/voting_other_contract.h"
 
 namespace brim::voting {
 
 // Explains voting on the first visit.
-class VotingOtherIntroTutorialController final : public frame::PopupController<IVotingOtherIntroPopup> {
+class VotingOtherIntroTutorialController final : public hud::PopupController<IVotingOtherIntroPopup> {
 public:
     static constexpr const char* VotingOtherIntroTutorialStepPrefKey = "VotingOtherTutorial_Intro";
 

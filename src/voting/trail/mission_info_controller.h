@@ -1,9 +1,9 @@
 #pragma once
 
-#include "frame/controllers/popup_controller.h"
 #include "homestead/model/homestead_models_contract.h"
 #include "homestead/service/homestead_analytics.h"
 #include "homestead/service/homestead_service_contract.h"
+#include "hud/popups/popup_controller.h"
 #include "voting/core/voting_service_contract.h"
 
 namespace brim::voting {
@@ -29,7 +29,7 @@ public:
 };
 
 // Shows what each score would pay for a mission's tile; submitted, the mission opens. Takes the mission's id.
-class HomesteadVotingMissionInfoController final : public frame::PopupController<IHomesteadVotingMissionInfoPopupView>,
+class HomesteadVotingMissionInfoController final : public hud::PopupController<IHomesteadVotingMissionInfoPopupView>,
                                                    public frame::IControllerArgsProvider<int> {
 public:
     HomesteadVotingMissionInfoController(std::shared_ptr<hud::IAudioManager> audio,

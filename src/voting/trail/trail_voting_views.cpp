@@ -13,6 +13,8 @@ constexpr float kSlideSeconds = 0.35f;
 constexpr float kStaySeconds = 5;
 constexpr int kBestScore = 5;
 constexpr Vec2 kRowSize{760, 190};
+constexpr float kAmountsLeft = 410;
+constexpr float kItemSize = 160;
 
 }  // namespace
 
@@ -52,15 +54,16 @@ void HomesteadVotingMissionRewardView::Build(ui::Node& root) {
     _stars = root.AddChild("Stars")
                  .Place(anchor::Left, {theme::Gap / 2, 0})
                  .Add<VoteStarsBarView>(52.0f, theme::Small.Tinted(theme::Ink));
-    auto& prizes = kit::Row(root).Place(anchor::Right, {-theme::Gap, 0});
-    auto& amounts = kit::Column(prizes, 0);
+    // Each column starts at the same place in every row, whatever the rows hold.
+    auto& amounts = kit::Column(root, 0).Place(anchor::Left, {kAmountsLeft, 0});
     amounts.Get<ui::Layout>()->Alignment = anchor::Left;
     for (const auto& [total, icon] :
          {std::pair(&_coins, "coin"), std::pair(&_packs, "pack"), std::pair(&_tokens, "token")}) {
         total->Text = kit::IconCounter(amounts, icon, theme::Body.Sized(42));
         total->Add(0);
     }
-    _item = kit::Icon(prizes, {}, 160);
+    _item = kit::Icon(root, {}, kItemSize);
+    _item->Owner().Place(anchor::Right, {-theme::Gap / 2, 0});
     SetItemSprite(nullptr);
 }
 

@@ -51,7 +51,7 @@ public:
 };
 
 class HomesteadVotingCompensationPopupController final
-    : public frame::PopupController<IHomesteadVotingCompensationPopupView, hud::RVPopupControllerResult>,
+    : public hud::PopupController<IHomesteadVotingCompensationPopupView, hud::RVPopupControllerResult>,
       public frame::IControllerArgsProvider<VotingCompensationRewardData> {
 public:
     HomesteadVotingCompensationPopupController(std::shared_ptr<hud::IAudioManager> audio,

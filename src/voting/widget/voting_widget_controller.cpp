@@ -1,10 +1,10 @@
 #include "voting/widget/voting_widget_controller.h"
 
+#include "core/timer_service.h"
 #include "frame/logging/tracelog_constants.h"
 #include "homestead/hud/tutorial_pointing.h"
 #include "homestead/service/homestead_service_contract.h"
 #include "progress/models/game_model.h"
-#include "startup/services/timer_service.h"
 #include "tiles/data/game_data.h"
 #include "voting/core/voting_constants.h"
 #include "voting/core/voting_service_contract.h"
@@ -14,7 +14,7 @@
 namespace brim::voting {
 
 VotingWidgetController::VotingWidgetController(std::shared_ptr<IVotingWidgetView> view,
-                                               std::shared_ptr<startup::ITimerService> timer,
+                                               std::shared_ptr<core::ITimerService> timer,
                                                std::shared_ptr<IVotingService> voting,
                                                std::shared_ptr<homestead::IHomesteadService> homestead,
                                                std::shared_ptr<IVotingOtherService> round,

@@ -12,7 +12,7 @@ class IHomesteadService;
 namespace brim::progress {
 class IGameModel;
 }
-namespace brim::startup {
+namespace brim::core {
 class ITimerService;
 }
 
@@ -42,7 +42,7 @@ struct VotingWidgetData {
 class VotingWidgetController final : public frame::ControllerBase,
                                      public frame::IControllerArgsProvider<VotingWidgetData> {
 public:
-    VotingWidgetController(std::shared_ptr<IVotingWidgetView> view, std::shared_ptr<startup::ITimerService> timer,
+    VotingWidgetController(std::shared_ptr<IVotingWidgetView> view, std::shared_ptr<core::ITimerService> timer,
                            std::shared_ptr<IVotingService> voting,
                            std::shared_ptr<homestead::IHomesteadService> homestead,
                            std::shared_ptr<IVotingOtherService> round, std::shared_ptr<progress::IGameModel> gameModel);
@@ -59,7 +59,7 @@ private:
     void OnClicked();
 
     const std::shared_ptr<IVotingWidgetView> _view;
-    const std::shared_ptr<startup::ITimerService> _timer;
+    const std::shared_ptr<core::ITimerService> _timer;
     const std::shared_ptr<IVotingService> _voting;
     const std::shared_ptr<homestead::IHomesteadService> _homestead;
     const std::shared_ptr<IVotingOtherService> _round;

@@ -21,7 +21,8 @@ void VotingWidgetView::Build(ui::Node& root) {
     button->Clicked.Add(this, [this] { Clicked(); });
     _progress = AddTab(button->Face(), 120);
     _timer = AddTab(button->Face(), 190);
-    _pointerPlace = Shared(&root.AddChild("PointerPlace"));
+    // On the heart, not on the word.
+    _pointerPlace = Shared(&root.AddChild("PointerPlace").SetAnchoredPosition({-63, 5}));
     root.SetActive(false);
 }
 

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/async/task.h"
+#include "progress/record/player_progress_data.h"
+
+namespace brim::core {
+class IAtoBRewardModel;
+}
+
+namespace brim::homestead {
+class IHomesteadFreeCardsModel;
+}
+
+namespace brim::net {
+class IUserBonusService;
+}
+
+namespace brim::progress {
+class ILocalPlayerProgressDataService;
+}
+
+namespace brim::hud {
+
+// Collects bonuses on the server so that each is paid exactly once, whatever becomes of the answer. A claim is written
+// down before it leaves, and forgotten in the write that pays it. One that got no answer is sent again by `Settle`:
+// the server answers a bonus that it has already given out with the same receipt.
+class IBonusClaims {
+public:
+    virtual ~IBonusClaims() = default;
+
+    // True once the server has taken the bonus and its rewards are credited. No counter is told, so that a flight can
+    // count it up.
+    virtual Task<bool> Claim(progress::UnansweredClaim claim) = 0;
+
+    // Sends every claim that got no answer once more. Gives those that are now credited; no counter is told.
+    virtual Task<std::vector<progress::UnansweredClaim>> Settle() = 0;
+};
+
+class BonusClaims : public Object, public IBonusClaims {
+public:
+    // The cards come with the rewards of a vote, and so only where Homestead is installed.
+    BonusClaims(std::shared_ptr<net::IUserBonusService> bonuses,
+                std::shared_ptr<progress::ILocalPlayerProgressDataService> progress,
+                std::vector<std::shared_ptr<core::IAtoBRewardModel>> models,
+                std::vector<std::shared_ptr<homestead::IHomesteadFreeCardsModel>> cards)
+        : _bonuses(std::move(bonuses)),
+          _progress(std::move(progress)),
+          _models(std::move(models)),
+          _cards(std::move(cards)) {}
+
+    Task<bool> Claim(progress::UnansweredClaim claim) override;
+    Task<std::vector<progress::UnansweredClaim>> Settle() override;
+
+private:
+    Task<bool> Send(std::int64_t bonusId);
+    std::vector<progress::UnansweredClaim>& Unanswered() const;
+    void Write() const;
+    void Pay(const progress::UnansweredClaim& claim) const;
+
+    const std::shared_ptr<net::IUserBonusService> _bonuses;
+    const std::shared_ptr<progress::ILocalPlayerProgressDataService> _progress;
+    const std::vector<std::shared_ptr<core::IAtoBRewardModel>> _models;
+    const std::vector<std::shared_ptr<homestead::IHomesteadFreeCardsModel>> _cards;
+};
+
+}  // namespace brim::hud

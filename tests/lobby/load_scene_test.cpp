@@ -1,0 +1,64 @@
+#include "engine/scene/scenes.h"
+#include "lobby/flow/load_scene_controller.h"
+#include "lobby/views/loading_screen_contract.h"
+#include "support/controller_test.h"
+
+namespace brim::lobby {
+namespace {
+
+constexpr int kScene = 40;
+
+// Remembers how it was last told to show or hide.
+class Overlay : public Object, public lobby::ILoadingScreenView {
+public:
+    void SetActive(bool isActive) override { State = isActive ? "shown" : "hidden"; }
+    void SetActiveAnimated(bool isActive) override { State = isActive ? "fading in" : "fading out"; }
+    bool IsShown() const override { return State == "shown" || State == "fading in"; }
+
+    std::string State = "hidden";
+};
+
+class LoadSceneTest : public test::ControllerTest {
+protected:
+    LoadSceneTest() { Application().BindPerRequest<LoadSceneController>(); }
+
+    auto Load() { return Root().CreateAndAddController<LoadSceneController>(kScene); }
+
+    const std::shared_ptr<Overlay> Cover = Provide<Overlay, lobby::ILoadingScreenView>();
+    int Builds = 0;
+};
+
+// Nothing waits beyond the frame that builds the scene: start-up and every visit go on in that same frame.
+TEST_F(LoadSceneTest, AnswersInTheFrameThatBuildsTheScene) {
+    Scenes::Register(kScene, "Loaded", [this](SceneObject&) { ++Builds; });
+    const auto load = Load();
+    EXPECT_EQ(Cover->State, "shown");
+
+    Step();
+    EXPECT_EQ(Builds, 1);
+    EXPECT_TRUE(Scenes::IsLoaded(kScene));
+    ASSERT_FALSE(load.IsPending());
+    EXPECT_TRUE(load.Result().IsCompleted());
+    EXPECT_EQ(Cover->State, "fading out");
+}
+
+TEST_F(LoadSceneTest, ABrokenSceneFailsInItsFrameAndOneUnloadedFirstLeavesTheLoadWaiting) {
+    Scenes::Register(kScene, "Loaded", [this](SceneObject&) {
+        ++Builds;
+        throw IOException("The scene's art is missing");
+    });
+    const auto broken = Load();
+    Step();
+    ASSERT_FALSE(broken.IsPending());
+    EXPECT_TRUE(broken.Error());
+
+    const auto dropped = Load();
+    Scenes::UnloadAsync(kScene);
+    RunFor(1);
+    EXPECT_EQ(Builds, 1);
+    EXPECT_TRUE(dropped.IsPending());
+    EXPECT_EQ(Cover->State, "shown");
+}
+
+}  // namespace
+}  // namespace brim::lobby

@@ -1,0 +1,103 @@
+#include "core/scene_index.h"
+#include "net/account/game_session.h"
+#include "progress/models/resource_models.h"
+#include "support/game_test.h"
+#include "support/scripted_server.h"
+
+namespace brim::startup {
+namespace {
+
+using namespace testing;
+
+// Against a server that fails, the game starts as it does offline, and in the time that the clock of the run allows.
+class FailingServerTest : public test::GameTest {
+protected:
+    FailingServerTest() {
+        for (const auto* failure :
+             {"HTTP request", "Can't download", "Error during ip request", "Broken API response", "API response from",
+              "Can't send analytics event", "Incorrect input json", "Failed to deserialize object"}) {
+            TolerateErrors(failure);
+        }
+    }
+
+    static bool IsPlaying() {
+        return Scenes::IsLoaded(core::SceneIndex::Base) && !Scenes::IsLoaded(core::SceneIndex::Loader) &&
+               !IsShowing("LoadingScreenView");
+    }
+
+    // A first launch: the terms in at most 15 s, and play in at most 15 s after the player accepts them.
+    void PlayFirstLaunch(double secondsOnTheTerms = 0) {
+        Launch();
+        ASSERT_TRUE(RunUntil([] { return IsShowing("TermsPopup"); }, 15));
+        RunFor(secondsOnTheTerms);
+        Tap("Accept");
+        ASSERT_TRUE(RunUntil(IsPlaying, 15));
+        EXPECT_EQ(Get<net::GameSession>()->UserId(), "-1");            // The placeholder of a player without a login.
+        EXPECT_GT(Get<progress::IPacksModel>()->PacksCollected(), 0);  // The start energy, as offline.
+    }
+
+    void PlayAgain() {
+        RestartEngine();
+        Launch();
+        ASSERT_TRUE(RunUntil(IsPlaying, 15));
+    }
+};
+
+// A server that answers every request the same way; no answer is one whose port is closed.
+struct BadServer {
+    std::string Name;
+    std::optional<std::string> Body;
+    int Status = 200;
+    std::string Type = "text/html";
+};
+
+class BadServerTest : public FailingServerTest, public WithParamInterface<BadServer> {};
+
+TEST_P(BadServerTest, LeavesTheGameAsOffline) {
+    std::optional<test::ScriptedServer> server;
+    if (GetParam().Body) {
+        server.emplace().AnswerEveryRequest(*GetParam().Body, GetParam().Status, GetParam().Type);
+        ServerUrl = server->BaseUrl();
+    } else {
+        ServerUrl = test::ScriptedServer().BaseUrl();
+    }
+    PlayFirstLaunch();
+    PlayAgain();
+    if (server) {
+        EXPECT_THAT(server->TakeRequests(), Contains(HasSubstr("/registration/register/android")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, BadServerTest,
+                         Values(BadServer{"Garbage", "<html>Under maintenance"},
+                                BadServer{"Status500", "<html>Internal Server Error", 500},
+                                BadServer{"Status500WithJson", "{}", 500, "application/json"},
+                                BadServer{"Refusal", std::nullopt}),
+                         [](const auto& info) { return info.param.Name; });
+
+// Each time-out costs the player ten seconds. One of them is enough to pause the calls that would have followed.
+TEST_F(FailingServerTest, AServerThatStallsCostsALaunchOneTimeOut) {
+    test::StallingServer server;
+    ServerUrl = server.BaseUrl();
+    WaitsForWorkers = false;
+    // Reports and log batches go out on their own, and hold nobody up.
+    const auto gameCalls = [&server] {
+        auto requests = server.Requests();
+        std::erase_if(requests, [](const std::string& request) {
+            return request.find("/analytics/") != std::string::npos || request.ends_with("/push_logs");
+        });
+        return requests;
+    };
+
+    // Long enough on the terms for the pause to have passed, so that the update check waits out its time-out too.
+    PlayFirstLaunch(31);
+    EXPECT_THAT(gameCalls(), ElementsAre("GET /config/features.json", "GET /config/store-versions.json"));
+
+    PlayAgain();
+    EXPECT_THAT(gameCalls(), SizeIs(3));
+    EXPECT_EQ(gameCalls().back(), "GET /config/features.json");
+    EXPECT_EQ(Get<net::GameSession>()->UserId(), "-1");
+}
+
+}  // namespace
+}  // namespace brim::startup
