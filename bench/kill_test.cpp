@@ -74,7 +74,7 @@ std::int64_t Progress(const Session& game) {
 [[noreturn]] void ColourUntilKilled(const std::filesystem::path& folder) {
     // Every other save begins on a mission's ground, which is over after a few moves.
     if (!std::filesystem::exists(folder / "ground-done") && folder.filename().string().back() % 2 == 0) {
-        std::ofstream(folder / "ground-done");
+        const std::ofstream marker(folder / "ground-done");
         ColourMissionGround(folder);
     }
     Journal journal(folder);

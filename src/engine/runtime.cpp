@@ -63,6 +63,7 @@ Runtime& Runtime::Current() {
 void Runtime::Step(TimeSpan elapsed, const std::function<void()>& draw, TimeSpan slept) {
     game_clock::Advance(elapsed, slept);
     input::Dispatch();
+    main_thread::AdmitArrived();
     main_thread::Pump();
     Timer::FireDue();
     Scenes::AdvanceLoads();

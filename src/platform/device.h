@@ -9,6 +9,9 @@ namespace brim::platform {
 
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
+// The kind of phone that the game takes the part of.
+enum class RuntimePlatform { Android, IPhonePlayer };
+
 // The machine that the game runs on, in the terms of the phone that it stands in for. Main thread only.
 class Device {
 public:
@@ -34,6 +37,7 @@ public:
     std::vector<std::string> OpenedUrls;
 
     // Tests set these.
+    RuntimePlatform Platform = RuntimePlatform::Android;
     std::string ApplicationVersion = BuiltVersion();
     NetworkReachability InternetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 

@@ -91,6 +91,20 @@ TEST_F(LifetimeTest, BackgroundWorkComesBackOnALaterTurn) {
     EXPECT_THROW(Await(RunInBackground([] { throw IOException(); })), IOException);
 }
 
+// However soon a worker is done, its result waits for the next frame, so a loaded machine plays the same way.
+TEST_F(LifetimeTest, BackgroundWorkDoneWithinAFrameComesBackInTheNext) {
+    std::optional<Task<int>> answer;
+    main_thread::Post([&answer] {
+        answer = RunInBackground([] { return 42; });
+        thread_pool::WaitUntilIdle(5000);
+    });
+    Step();
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->IsPending());
+    Step();
+    EXPECT_EQ(answer->Result(), 42);
+}
+
 TEST_F(LifetimeTest, HandlersMayUnsubscribeDropOwnersAndDestroyTheSender) {
     Trail trail;
     auto event = std::make_unique<Event<const std::string&>>();

@@ -1,6 +1,7 @@
 #include <atomic>
 
 #include "engine/async/background.h"
+#include "engine/gfx/draw_list.h"
 #include "engine/resources/preload.h"
 #include "engine/resources/resources.h"
 #include "support/engine_test.h"
@@ -10,6 +11,11 @@ namespace {
 
 class Pictures : public test::EngineTest {
 protected:
+    static bool Same(const Bitmap& one, const Bitmap& other) {
+        const auto count = static_cast<std::size_t>(one.Size().x) * one.Size().y;
+        return one.Size() == other.Size() && std::equal(one.Data(), one.Data() + count, other.Data());
+    }
+
     static Vec2i SizeOnDisk(std::string_view path) {
         return Bitmap::Decode(resources::ReadFile(*resources::Locate(path, {".png"}))).Size();
     }
@@ -43,6 +49,35 @@ TEST_F(Pictures, ABackgroundDecodingMayBeForgottenOrOutlivedByItsRun) {
     for (const auto& path : paths) {
         EXPECT_EQ(resources::LoadSprite(path)->Size(), SizeOnDisk(path));
     }
+}
+
+// A picture drawn only at the sizes made keeps no full copy, and looks and answers a touch the same without it.
+TEST_F(Pictures, OneThatLetsGoOfItsPixelsReadsThemAgainOnlyForANewSize) {
+    Bitmap original(Vec2i(8, 4));
+    for (int x = 0; x < 8; ++x) {
+        for (int y = 0; y < 4; ++y) {
+            original.At(x, y) = {static_cast<std::uint8_t>(x * 30), 0, 0, static_cast<std::uint8_t>(x * 30)};
+        }
+    }
+    int reads = 0;
+    BitmapTexture picture(original, [&] {
+        ++reads;
+        return original;
+    });
+    const auto small = picture.SurfaceFor({4, 2}, false);
+    picture.LetGoOfPixels();
+    EXPECT_EQ(picture.SurfaceFor({4, 2}, false), small);
+    for (const float u : {0.0f, 0.3f, 0.99f}) {
+        EXPECT_FLOAT_EQ(picture.AlphaAt({u, 0.5f}), original.At(static_cast<int>(u * 8), 2).A / 255.0f);
+    }
+    EXPECT_EQ(reads, 0);
+
+    EXPECT_TRUE(Same(*picture.SurfaceFor({8, 4}, false)->Pixels, original));
+    EXPECT_TRUE(Same(picture.Pixels(), original));
+    EXPECT_EQ(reads, 1);
+    picture.LetGoOfPixels();
+    EXPECT_TRUE(Same(picture.Pixels(), original)) << "pixels once asked for stay";
+    EXPECT_EQ(reads, 1);
 }
 
 }  // namespace

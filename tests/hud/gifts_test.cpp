@@ -72,6 +72,7 @@ struct FakeBonuses : net::IUserBonusService {
     Task<bool> Refresh() override { return FromResult(true); }
     std::vector<net::UserBonusDto> GetCompensationBonuses() const override { return Gifts; }
     Task<Receipt> CollectBonus(std::int64_t) override { return Reply.GetTask(); }
+    Task<net::BonusCollectOutcome> TryCollectBonus(std::int64_t id) override { co_return {co_await CollectBonus(id)}; }
     Task<net::UserRegularBonusResponse> GetRegularBonuses() override { co_return {}; }
     Task<net::ConvertRegularBonusToCollectResponse> ConvertRegularBonusToCollect(net::BonusTypeId) override {
         co_return {};

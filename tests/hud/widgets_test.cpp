@@ -3,11 +3,14 @@
 #include "engine/ui/canvas.h"
 #include "hud/widgets/anywhere_click.h"
 #include "hud/widgets/awaitable_animator_helper.h"
+#include "hud/widgets/control_widgets.h"
 #include "hud/widgets/currency_formatter.h"
 #include "hud/widgets/mesh_images.h"
 #include "hud/widgets/motion_widgets.h"
 #include "hud/widgets/swipe_tap_detect.h"
 #include "hud/widgets/u_date_time.h"
+#include "lobby/sharing/share_views.h"
+#include "platform/device.h"
 #include "support/controller_test.h"
 
 namespace brim::hud {
@@ -34,6 +37,24 @@ TEST_F(HudWidgetsTest, SettingsDatesHaveOneSpelling) {
     EXPECT_EQ(UDateTime("01/31/2024 9:05").dateTime, DateTime(2024, 1, 31, 9, 5));
     EXPECT_EQ(UDateTime(DateTime(2024, 1, 31, 9, 5)).ToString(), "01/31/2024 9:05");
     EXPECT_TRUE(UDateTime("2024-01-31").dateTime.IsUnset());
+}
+
+// The phone that the game plays decides the share picture and the texts that differ between phones.
+TEST_F(HudWidgetsTest, ViewsFollowTheDevicesPlatform) {
+    const std::tuple<platform::RuntimePlatform, const char*, const char*> cases[] = {
+        {platform::RuntimePlatform::Android, "share", "Google Play"},
+        {platform::RuntimePlatform::IPhonePlayer, "share_ios", "App Store"}};
+    for (const auto& [platform, icon, text] : cases) {
+        platform::Device::Current().Platform = platform;
+        const auto share = _canvas.AddChild("Share").Add<lobby::ShareButton>();
+        auto& label = _canvas.AddChild("Store");
+        label.Add<ui::Label>("", theme::Body);
+        label.Add<MultiplatformText>("App Store", "Google Play");
+        Step();
+        EXPECT_EQ(share->Icon(), kit::Picture(icon)) << icon;
+        EXPECT_EQ(label.Get<ui::Label>()->Text(), text);
+    }
+    EXPECT_NE(kit::Picture("share"), kit::Picture("share_ios"));
 }
 
 TEST_F(HudWidgetsTest, GesturesBubbleUntilTheirControllersStop) {

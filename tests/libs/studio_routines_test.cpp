@@ -62,7 +62,7 @@ TEST_F(StudioRoutinesTest, AnAnimationWaitLastsExactlyAsLongAsTheClipPlays) {
     player->AddClip("open", {.Length = 1});
     WaitForAnimationStopPlaying idle(player);
     EXPECT_FALSE(idle.Advance());
-    EXPECT_EQ(idle.State(), YieldStateType::Finished);
+    EXPECT_EQ(idle.State(), frame::YieldStateType::Finished);
 
     player->Play("open");
     WaitForAnimationStopPlaying playing(player);
@@ -72,7 +72,7 @@ TEST_F(StudioRoutinesTest, AnAnimationWaitLastsExactlyAsLongAsTheClipPlays) {
     }
     EXPECT_EQ(steps, 4);
     EXPECT_FALSE(player->IsPlaying());
-    EXPECT_EQ(playing.State(), YieldStateType::Finished);
+    EXPECT_EQ(playing.State(), frame::YieldStateType::Finished);
 }
 
 TEST_F(StudioRoutinesTest, AWorkerThatOutlivesItsTimeOutSettlesNothing) {

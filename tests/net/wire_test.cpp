@@ -197,6 +197,32 @@ TEST_F(WireTest, StartUpGoesOnWithoutAnAdvertisingId) {
     }
 }
 
+// Only the server's own "no such bonus" is a refusal. A 404 from something on the way, or any other failure, is a
+// collect that may still go through.
+TEST_F(WireTest, OnlyTheServersOwnNotFoundRefusesABonus) {
+    struct Reply {
+        std::string_view Body;
+        int Status;
+        std::string_view Type;
+        bool IsReceipt;
+        bool IsRefused;
+    };
+    const auto bonuses = The<IUserBonusService>();
+    for (const auto& [body, status, type, isReceipt, isRefused] : {
+             Reply{R"({"id":5,"status":"COLLECTED"})", 200, "application/json", true, false},
+             Reply{R"({"code":404,"message":"No such bonus was granted"})", 404, "application/json", false, true},
+             Reply{"<html><body>404 Not Found</body></html>", 404, "text/html", false, false},
+             Reply{R"({"message":"Not Found"})", 404, "application/json", false, false},
+             Reply{"", 404, "text/plain", false, false},
+             Reply{R"({"code":503,"message":"The server is out of order"})", 503, "application/json", false, false},
+         }) {
+        Server.Answer(body, status, type);
+        const auto outcome = Await(bonuses->TryCollectBonus(5));
+        EXPECT_EQ(outcome.Receipt != nullptr, isReceipt) << status << " " << body;
+        EXPECT_EQ(outcome.IsRefused, isRefused) << status << " " << body;
+    }
+}
+
 struct PrizeData : BaseAdditionalData {
     int Place = 0;
     void Fields(FieldList& fields) { fields("place", Place); }

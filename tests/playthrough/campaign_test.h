@@ -41,8 +41,8 @@ protected:
 
     void ColourUntil(const std::string& view) {
         for (int move = 0; move < 400 && !IsShowing(view); ++move) {
-            if (IsShowing("FreeDecorationsPopup/close")) {
-                Answer("FreeDecorationsPopup/close");
+            if (IsShowing("FreeDecorationsPopupView/close")) {
+                Answer("FreeDecorationsPopupView/close");
             } else if (!MakeTileMove()) {
                 RunFor(0.1);
             }

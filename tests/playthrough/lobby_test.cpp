@@ -1,4 +1,5 @@
 #include "engine/core/type_name.h"
+#include "engine/data/json.h"
 #include "engine/gfx/screen.h"
 #include "engine/input/input.h"
 #include "engine/kit/kit.h"
@@ -8,6 +9,7 @@
 #include "homestead/hud/entry_controllers.h"
 #include "liveops/halloween/halloween_controllers.h"
 #include "liveops/luckystar/lucky_star_widget_controller.h"
+#include "liveops/stylemytile/style_my_tile_contract.h"
 #include "liveops/vododezeru/vodod_ezeru_v2_widget_controller.h"
 #include "liveops/zizariri/ziza_riri_controllers.h"
 #include "lobby/gallery/gallery_contract.h"
@@ -20,11 +22,14 @@
 #include "lobby/overview/maps_overview_contract.h"
 #include "lobby/sharing/share_contract.h"
 #include "lobby/views/game_ui_manager_contract.h"
+#include "net/account/user_data_contract.h"
 #include "net/segments/segment_features_service.h"
 #include "platform/ad_network.h"
 #include "progress/economy/economy.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
+#include "progress/record/player_progress_data.h"
+#include "progress/store/progress_data_service.h"
 #include "services/ads/energy_video_controllers.h"
 #include "support/homestead_test.h"
 #include "support/player_test.h"
@@ -133,6 +138,62 @@ TEST_F(LostGiftAnswerTest, TheGiftIsPaidOnceAtTheNextLaunch) {
         RunFor(3);
         EXPECT_FALSE(IsShowing("CompensationBonusPopup"));
         EXPECT_EQ(Coins(), coins + 250);
+    }
+}
+
+// The server's copy of the save is newer, but was written before the claim left and the prize fell due.
+TEST_F(LostGiftAnswerTest, AServerCopyThatWinsKeepsWhatTheDeviceWasOwed) {
+    PlayWithoutTutorial(12);
+    const double coins = Coins();
+    const auto progress = Get<progress::ILocalPlayerProgressDataService>();
+    auto serverCopy =
+        FromJsonText<std::shared_ptr<progress::PlayerProgressData>>(ToJsonText(*progress->ProgressData()));
+    serverCopy->CachedId += 100;
+    Server->SetFault(localserver::LocalServer::Fault::Lose, "/bonuses/v3/bonus/collect");
+    ASSERT_TRUE(RunUntil([] { return IsShowing("CompensationBonusPopup/Collect"); }));
+    RunFor(0.5);
+    Tap("CompensationBonusPopup/Collect");
+    RunFor(3);
+    Server->SetFault(localserver::LocalServer::Fault::None);
+    Get<liveops::ISmtProgressModel>()->OweTileReward({kValley, {2, 2}});
+    ASSERT_TRUE(progress->ProgressData()->UnansweredClaims);
+    ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(serverCopy, {}))->isSuccess);
+
+    std::int64_t prize = 0;
+    const auto tile = Get<liveops::IStyleMyTileService>()->GetTile({2, 2}, kValley);
+    ASSERT_TRUE(tile);
+    for (const auto& reward : tile->reward) {
+        prize += reward.type == progress::BrimfieldRewardTypes::Coins ? reward.amount : 0;
+    }
+    ASSERT_GT(prize, 0);
+
+    for (int launch = 0; launch < 2; ++launch) {
+        QuitAndPlayAgain();
+        if (launch == 0) {
+            WaitFor("SmtRewardPopup");
+            RunFor(0.6);
+            Tap("Collect");
+        }
+        RunFor(3);
+        EXPECT_FALSE(IsShowing("SmtRewardPopup"));
+        EXPECT_EQ(Coins(), coins + 250 + static_cast<double>(prize));
+    }
+}
+
+// A claim ends unpaid only when the server itself says that it granted no such bonus; a failure keeps it.
+TEST_F(LostGiftAnswerTest, OnlyTheServersRefusalEndsAClaim) {
+    PlayWithoutTutorial();
+    const double coins = Coins();
+    const auto record = [this] { return Get<progress::ILocalPlayerProgressDataService>()->ProgressData(); };
+    record()->UnansweredClaims = {{.BonusId = 987'654, .Rewards = {{progress::BrimfieldRewardTypes::Coins, 1000}}}};
+    Get<progress::ILocalPlayerProgressDataService>()->SaveProgress();
+    for (const auto fault : {localserver::LocalServer::Fault::Fail, localserver::LocalServer::Fault::None}) {
+        Server->SetFault(fault, "/bonuses/v3/bonus/collect");
+        QuitAndPlayAgain();
+        RunFor(3);
+        Server->SetFault(localserver::LocalServer::Fault::None);
+        EXPECT_EQ(record()->UnansweredClaims.has_value(), fault != localserver::LocalServer::Fault::None);
+        EXPECT_EQ(Coins(), coins);
     }
 }
 
@@ -394,12 +455,12 @@ TEST_F(LobbyTest, ASharedPhotoLastsUntilTheNextStart) {
 
 TEST_F(LobbyTest, TheNewMapRibbonWaitsForTheAdOfTheMapsEntrance) {
     ServerSettings.Homestead = {};
-    struct EverySwitchOn : startup::ISegmentFeaturesService {
+    struct EverySwitchOn : net::ISegmentFeaturesService {
         bool IsFeatureActive(const std::string&) const override { return true; }
     };
     PlayWithoutTutorial(70);
-    Application().Unbind<startup::ISegmentFeaturesService>();
-    Application().Bind<startup::ISegmentFeaturesService>().To<EverySwitchOn>();
+    Application().Unbind<net::ISegmentFeaturesService>();
+    Application().Bind<net::ISegmentFeaturesService>().To<EverySwitchOn>();
     Get<frame::ILocalStorage>()->SetData(MapUnlockedWidgetController::ViewedMapIdKey, std::string(kValley));
     int ads = 0;
     bool isAdUp = false;

@@ -72,6 +72,24 @@ TEST_F(VododEzeruTest, EachChestIsPaidOnceAndAnEarlyWinStartsOver) {
     EXPECT_EQ(Packs(), packs);
 }
 
+// The star of the base layers fills the chase as the free-decorations offer opens.
+TEST_F(VododEzeruTest, AChestThatFillsUnderTheFreeDecorationsOfferWaitsForIt) {
+    Join();
+    Earn(5);
+    OpenTile("WorldTile[0,1]");
+    for (int move = 0; move < 400 && !IsShowing("FreeDecorationsPopupView") && !IsShowing(kChest); ++move) {
+        if (!MakeTileMove()) {
+            RunFor(0.1);
+        }
+    }
+    ASSERT_TRUE(IsShowing("FreeDecorationsPopupView"));
+    RunFor(3);
+    EXPECT_TRUE(Campaign()->DueChase()) << "the chase has filled";
+    EXPECT_FALSE(IsShowing(kChest)) << "the chest waits for the offer";
+    Answer("FreeDecorationsPopupView/close");
+    ClaimChest("1st", 1);
+}
+
 TEST_F(VododEzeruTest, OneGainThatFillsEveryChaseOffersTheChestsInOrderAndALateWinIsTheLast) {
     Join();
     game_clock::SetNow(Campaign()->CampaignModel()->EndDate().AddHours(-4));

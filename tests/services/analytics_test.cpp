@@ -218,6 +218,7 @@ TEST_F(AnalyticsTest, RunningCampaignsAreReportedOnceTheTutorialIsOver) {
 
     Get<progress::IGameModel>()->UserProgression()->TutorialActive = false;
     LeaveFor(1);
+    RunFor(1);  // The first event after the terms asks for the address, and waits for it.
     NewEvents();
     EXPECT_EQ(DumpJson(Last["Session_End"]["ActiveCampaigns"]), R"({"Fair":"Fair_20260301"})");
     EXPECT_EQ(DumpJson(Last["Session_End"]["ActiveCampaignsStatus"]), R"({"Fair":{"Tiles":4}})");

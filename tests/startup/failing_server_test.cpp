@@ -80,11 +80,12 @@ TEST_F(FailingServerTest, AServerThatStallsCostsALaunchOneTimeOut) {
     test::StallingServer server;
     ServerUrl = server.BaseUrl();
     WaitsForWorkers = false;
-    // Reports and log batches go out on their own, and hold nobody up.
+    // Reports, the address that they carry and log batches go out on their own, and hold nobody up.
     const auto gameCalls = [&server] {
         auto requests = server.Requests();
         std::erase_if(requests, [](const std::string& request) {
-            return request.find("/analytics/") != std::string::npos || request.ends_with("/push_logs");
+            return request.find("/analytics/") != std::string::npos || request.ends_with("/push_logs") ||
+                   request == "GET /ip";
         });
         return requests;
     };

@@ -65,7 +65,8 @@ TEST_F(StartUpTest, FirstLaunchWaitsForTheTermsAndTheNextDoesNot) {
 }
 
 // On a first launch the server may hear of the game before the terms are accepted, but not of the device or the
-// player: no registration, no login, no session, no identifier of the device.
+// player: no registration, no login, no session, no identifier of the device. Only the feature switches are fetched;
+// even the page that tells the device's address waits.
 TEST_F(StartUpTest, NothingNamesTheDeviceOrThePlayerToTheServerBeforeTheTermsAreAccepted) {
     std::mutex mutex;
     std::vector<localserver::Request> requests;
@@ -98,18 +99,24 @@ TEST_F(StartUpTest, NothingNamesTheDeviceOrThePlayerToTheServerBeforeTheTermsAre
     const std::vector<std::string> ids = {platform::Device::Current().UniqueIdentifier(),
                                           frame::MurraAdIdentifierUtil::GetAdvertisingIdentifier()};
     ASSERT_THAT(ids, Each(SizeIs(Gt(8))));
+    const auto pathsOf = [](const std::vector<localserver::Request>& requests) {
+        std::vector<std::string> paths;
+        for (const auto& request : requests) {
+            paths.push_back(request.Method + " " + request.Path);
+        }
+        return paths;
+    };
     const auto beforeAccept = take();
-    std::vector<std::string> paths;
-    for (const auto& request : beforeAccept) {
-        paths.push_back(request.Method + " " + request.Path);
-    }
+    const auto paths = pathsOf(beforeAccept);
     EXPECT_THAT(naming(beforeAccept, ids), IsEmpty()) << "before Accept: " << testing::PrintToString(paths);
-    EXPECT_THAT(paths, Each(AnyOf("GET /config/features.json", "GET /ip")));
+    EXPECT_THAT(paths, Each(Eq("GET /config/features.json")));
 
     RunToMainScene();
     RunFor(6);
-    EXPECT_THAT(naming(take(), ids), IsSupersetOf({"POST /registration/register/android", "POST /auth/login",
-                                                   "GET /voting/homestead-1/user-progress", "POST /push_logs"}));
+    const auto afterAccept = take();
+    EXPECT_THAT(naming(afterAccept, ids), IsSupersetOf({"POST /registration/register/android", "POST /auth/login",
+                                                        "GET /voting/homestead-1/user-progress", "POST /push_logs"}));
+    EXPECT_THAT(pathsOf(afterAccept), Contains("GET /ip"));
 }
 
 // The save, the device's identifiers and the server's journals name the player. Each file is the user's alone, and

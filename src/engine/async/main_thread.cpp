@@ -1,6 +1,8 @@
 #include "engine/async/main_thread.h"
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -18,6 +20,9 @@ constexpr int kMaxRoundsPerPump = 64;
 std::atomic<std::thread::id> mainThread = std::this_thread::get_id();
 std::mutex queueMutex;
 std::vector<std::function<void()>> queue;
+// From other threads, kept for the start of the next frame: how far a frame gets must not hang on how fast a worker
+// was, or a loaded machine would play the same inputs another way.
+std::vector<std::function<void()>> arrived;
 
 std::vector<std::function<void()>> TakeAll() {
     const std::scoped_lock lock(queueMutex);
@@ -31,16 +36,23 @@ bool IsCurrent() {
 }
 
 void Post(std::function<void()> action) {
+    const bool fromHere = IsCurrent();
     {
         const std::scoped_lock lock(queueMutex);
-        queue.push_back(std::move(action));
+        (fromHere ? queue : arrived).push_back(std::move(action));
     }
     pacing::WakeFromAnyThread();
 }
 
 bool AnyPosted() {
     const std::scoped_lock lock(queueMutex);
-    return !queue.empty();
+    return !queue.empty() || !arrived.empty();
+}
+
+void AdmitArrived() {
+    const std::scoped_lock lock(queueMutex);
+    std::ranges::move(arrived, std::back_inserter(queue));
+    arrived.clear();
 }
 
 bool Pump() {
@@ -61,6 +73,7 @@ void Adopt() {
 }
 
 bool DiscardPosted() {
+    AdmitArrived();
     return !TakeAll().empty();
 }
 

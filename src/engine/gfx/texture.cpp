@@ -57,12 +57,22 @@ std::optional<Vec2i> DeclaredSize(std::string_view svg) {
     return width && height ? std::optional(Vec2i(*width, *height)) : std::nullopt;
 }
 
+Vec2i PixelAt(Vec2 uv, Vec2i size) {
+    return glm::clamp(Vec2i(Vec2(uv.x, 1 - uv.y) * Vec2(size)), Vec2i(0), size - 1);
+}
+
 }  // namespace
 
 float Texture::AlphaAt(Vec2 uv) {
     const auto& pixels = Pixels();
-    const Vec2i at = glm::clamp(Vec2i(Vec2(uv.x, 1 - uv.y) * Vec2(pixels.Size())), Vec2i(0), pixels.Size() - 1);
+    const Vec2i at = PixelAt(uv, pixels.Size());
     return pixels.At(at.x, at.y).A / 255.0f;
+}
+
+// A touch does not read a picture that has been let go of again.
+float BitmapTexture::AlphaAt(Vec2 uv) {
+    const Vec2i at = PixelAt(uv, _size);
+    return (_full ? _full->At(at.x, at.y).A : _alpha[static_cast<std::size_t>(at.y) * _size.x + at.x]) / 255.0f;
 }
 
 std::shared_ptr<Surface> BitmapTexture::SurfaceFor(Vec2 targetPixels, bool grey) {
@@ -70,20 +80,47 @@ std::shared_ptr<Surface> BitmapTexture::SurfaceFor(Vec2 targetPixels, bool grey)
     return Level(std::max(0, static_cast<int>(-std::log2(Magnification(targetPixels, Size())))), grey);
 }
 
+const Bitmap& BitmapTexture::Pixels() {
+    const auto& full = Full();
+    _readAgain = nullptr;
+    _alpha = {};
+    return *full;
+}
+
+const std::shared_ptr<const Bitmap>& BitmapTexture::Full() {
+    if (!_full) {
+        _full = std::make_shared<const Bitmap>(_readAgain());
+    }
+    return _full;
+}
+
 std::shared_ptr<Surface> BitmapTexture::Level(int halvings, bool grey) {
     auto& level = _levels[{halvings, grey}];
     if (!level) {
         level = grey           ? SurfaceOf(LevelPixels(halvings, false)->Greyed())
                 : halvings > 0 ? SurfaceOf(LevelPixels(halvings - 1, false)->Halved())
-                               : std::make_shared<Surface>(_full);
+                               : std::make_shared<Surface>(
+                                     Surface{.Pixels = Full(), .DropPixelsOnUpload = static_cast<bool>(_readAgain)});
     }
     return level;
+}
+
+void BitmapTexture::LetGoOfPixels() {
+    if (!_readAgain || !_full) {
+        return;
+    }
+    if (_alpha.empty()) {
+        _alpha.resize(static_cast<std::size_t>(_size.x) * _size.y);
+        std::transform(_full->Data(), _full->Data() + _alpha.size(), _alpha.begin(),
+                       [](const Pixel& pixel) { return pixel.A; });
+    }
+    _full = nullptr;
 }
 
 // A level that has been uploaded no longer has its pixels, and is made again from the full picture.
 std::shared_ptr<const Bitmap> BitmapTexture::LevelPixels(int halvings, bool grey) {
     if (halvings == 0 && !grey) {
-        return _full;
+        return Full();
     }
     if (const auto made = _levels.find({halvings, grey});
         made != _levels.end() && made->second && made->second->Pixels) {

@@ -26,28 +26,40 @@ public:
     virtual std::shared_ptr<Surface> SurfaceFor(Vec2 targetPixels, bool grey) = 0;
 
     // `uv` runs from the bottom left corner (0, 0) to the top right (1, 1).
-    float AlphaAt(Vec2 uv);
+    virtual float AlphaAt(Vec2 uv);
 
     // Begins, away from the main thread, the work that drawing at that size in colour would do.
     virtual void Prepare(Vec2 /*targetPixels*/) {}
+
+    // Frees what is kept only to make other sizes, where it can be had again: for a picture that is drawn at the
+    // sizes already made. Drawing it at another size then reads it again.
+    virtual void LetGoOfPixels() {}
 };
 
 using Sprite = std::shared_ptr<Texture>;
 
-// A picture of fixed size. Smaller and grey versions are made when they are first drawn.
+// A picture of fixed size. Smaller and grey versions are made when they are first drawn. One that can be read again
+// can let go of its full pixels, unless they have been asked for.
 class BitmapTexture : public Texture {
 public:
-    explicit BitmapTexture(Bitmap bitmap) : _full(std::make_shared<Bitmap>(std::move(bitmap))) {}
+    explicit BitmapTexture(Bitmap bitmap, std::function<Bitmap()> readAgain = {})
+        : _size(bitmap.Size()), _full(std::make_shared<Bitmap>(std::move(bitmap))), _readAgain(std::move(readAgain)) {}
 
-    Vec2i Size() const override { return _full->Size(); }
-    const Bitmap& Pixels() override { return *_full; }
+    Vec2i Size() const override { return _size; }
+    const Bitmap& Pixels() override;
     std::shared_ptr<Surface> SurfaceFor(Vec2 targetPixels, bool grey) override;
+    float AlphaAt(Vec2 uv) override;
+    void LetGoOfPixels() override;
 
 private:
     std::shared_ptr<Surface> Level(int halvings, bool grey);
     std::shared_ptr<const Bitmap> LevelPixels(int halvings, bool grey);
+    const std::shared_ptr<const Bitmap>& Full();
 
-    std::shared_ptr<const Bitmap> _full;
+    Vec2i _size;
+    std::shared_ptr<const Bitmap> _full;  // None while it can be read again.
+    std::function<Bitmap()> _readAgain;   // None once the pixels have been asked for: they stay.
+    std::vector<std::uint8_t> _alpha;     // What a touch asks of the pixels let go of, row by row.
     std::map<std::pair<int, bool>, std::shared_ptr<Surface>> _levels;
 };
 

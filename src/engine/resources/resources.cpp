@@ -32,8 +32,11 @@ Sprite ReadSprite(std::string_view path) {
         return nullptr;
     }
     auto bytes = ReadFile(*file);
-    return file->extension() == ".svg" ? Sprite(new VectorTexture(std::move(bytes)))
-                                       : Sprite(new BitmapTexture(Bitmap::Decode(bytes)));
+    if (file->extension() == ".svg") {
+        return std::make_shared<VectorTexture>(std::move(bytes));
+    }
+    return std::make_shared<BitmapTexture>(Bitmap::Decode(bytes),
+                                           [file = *file] { return Bitmap::Decode(ReadFile(file)); });
 }
 
 }  // namespace

@@ -2,12 +2,20 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/reward_model.h"
+#include "frame/logging/logger.h"
 #include "homestead/model/homestead_models_contract.h"
 #include "net/bonuses/user_bonus_contract.h"
 #include "progress/store/progress_data_service.h"
 
 namespace brim::hud {
+namespace {
+
+const auto Log = frame::LogManager::GetLogger("BonusClaims");
+
+}  // namespace
 
 Task<bool> BonusClaims::Claim(progress::UnansweredClaim claim) {
     auto& unanswered = Unanswered();
@@ -29,19 +37,25 @@ Task<std::vector<progress::UnansweredClaim>> BonusClaims::Settle() {
     co_return paid;
 }
 
-// A claim that is sent twice at once is paid by whichever answer comes first.
+// A claim that is sent twice at once is paid by whichever answer comes first. One that the server refuses outright
+// will never be paid, and is forgotten; any other failure keeps it for the next try.
 Task<bool> BonusClaims::Send(std::int64_t bonusId) {
-    if (!co_await _bonuses->CollectBonus(bonusId)) {
+    const auto outcome = co_await _bonuses->TryCollectBonus(bonusId);
+    if (!outcome.Receipt && !outcome.IsRefused) {
         co_return false;
     }
     auto& unanswered = Unanswered();
     const auto claim = std::ranges::find(unanswered, bonusId, &progress::UnansweredClaim::BonusId);
     if (claim != unanswered.end()) {
-        Pay(*claim);
+        if (outcome.IsRefused) {
+            Log.Warn(fmt::format("The server granted no bonus {0}: its claim is dropped unpaid.", bonusId));
+        } else {
+            Pay(*claim);
+        }
         unanswered.erase(claim);
         Write();
     }
-    co_return true;
+    co_return !outcome.IsRefused;
 }
 
 std::vector<progress::UnansweredClaim>& BonusClaims::Unanswered() const {

@@ -23,7 +23,8 @@ namespace brim::hud {
 
 // Collects bonuses on the server so that each is paid exactly once, whatever becomes of the answer. A claim is written
 // down before it leaves, and forgotten in the write that pays it. One that got no answer is sent again by `Settle`:
-// the server answers a bonus that it has already given out with the same receipt.
+// the server answers a bonus that it has already given out with the same receipt. A claim that the server refuses,
+// as a bonus that it never granted to this player, is forgotten unpaid.
 class IBonusClaims {
 public:
     virtual ~IBonusClaims() = default;

@@ -90,7 +90,7 @@ void RateUsPopup::ChangeRate(int rate) {
 
 void RateUsPopup::OnRateButtonClicked() {
     RateClicked(_rate);
-    const bool invitesToStore = _rate >= MinPositiveRate || kRunningPlatform == RuntimePlatform::IPhonePlayer;
+    const bool invitesToStore = _rate >= MinPositiveRate || RunningPlatform() == RuntimePlatform::IPhonePlayer;
     ShowOnly(invitesToStore ? _panelRateMarket : _panelSupport);
 }
 

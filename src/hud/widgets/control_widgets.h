@@ -5,13 +5,15 @@
 
 #include "engine/ui/slider.h"
 #include "engine/ui/text_field.h"
+#include "platform/device.h"
 
 // Components that give a control or a text on their object one more job.
 namespace brim::hud {
 
-// The game takes the part of an Android phone.
-enum class RuntimePlatform { Android, IPhonePlayer };
-inline constexpr auto kRunningPlatform = RuntimePlatform::Android;
+using platform::RuntimePlatform;
+inline RuntimePlatform RunningPlatform() {
+    return platform::Device::Current().Platform;
+}
 
 // Fills by its width. The keys 1 to 4 try it out.
 class ScrollBar : public Component {
@@ -59,7 +61,7 @@ public:
     explicit HideForPlatform(RuntimePlatform platform) : _platform(platform) {}
 
 protected:
-    void Start() override { Owner().SetActive(_platform != kRunningPlatform); }
+    void Start() override { Owner().SetActive(_platform != RunningPlatform()); }
 
 private:
     RuntimePlatform _platform;
@@ -72,7 +74,7 @@ public:
 
 protected:
     void Start() override {
-        Owner().Get<ui::Label>()->SetText(kRunningPlatform == RuntimePlatform::Android ? _androidText : _iosText);
+        Owner().Get<ui::Label>()->SetText(RunningPlatform() == RuntimePlatform::Android ? _androidText : _iosText);
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/resources/preload.h"
 #include "engine/resources/resources.h"
 #include "frame/logging/logger.h"
 
@@ -11,6 +12,7 @@ namespace {
 const auto Log = frame::LogManager::GetLogger("MapPreview");
 
 constexpr float kCaptionHeight = 136;
+const std::string kCards = "cards/";
 constexpr ui::BoxStyle kClearSky{.Top = Color::Hex(0x4FB0F0), .Bottom = Color::Hex(0xC9EEFF), .Radius = 36};
 constexpr ui::BoxStyle kOvercast{.Top = Color::Hex(0x7F93B2), .Bottom = Color::Hex(0xC5D0DF), .Radius = 36};
 constexpr Color kMist = Color::Hex(0xDCE6F5);
@@ -103,7 +105,13 @@ void MapPreview::OnClicked() {
 }
 
 Sprite MapsOverviewScreenConfiguration::GetMapPreviewIcon(const std::string& mapId) const {
-    return resources::LoadSprite("cards/" + mapId);
+    return resources::LoadSprite(kCards + mapId);
+}
+
+void MapsOverviewScreenConfiguration::PreloadMapPreviewIcons(const std::vector<std::string>& mapIds) {
+    std::vector<std::string> paths;
+    std::ranges::transform(mapIds, std::back_inserter(paths), [](const auto& id) { return kCards + id; });
+    resources::PreloadInBackground(std::move(paths));
 }
 
 }  // namespace brim::lobby

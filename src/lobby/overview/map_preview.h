@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/kit/kit.h"
 #include "frame/view_component.h"
@@ -75,6 +77,8 @@ private:
 // The looks of the overview's cards.
 struct MapsOverviewScreenConfiguration {
     Sprite GetMapPreviewIcon(const std::string& mapId) const;
+    // Begins decoding the cards' pictures beside the game, so that the overview's first frame finds them ready.
+    static void PreloadMapPreviewIcons(const std::vector<std::string>& mapIds);
     IconMaterial GetIconMaterial(bool isMapUnlocked) const {
         return isMapUnlocked ? IconMaterial::Colored : IconMaterial::Greyed;
     }

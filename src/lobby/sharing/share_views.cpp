@@ -6,6 +6,7 @@
 #include "engine/runtime.h"
 #include "engine/text/number_format.h"
 #include "hud/widgets/ui_appearance.h"
+#include "platform/device.h"
 #include "tiles/views/tile_screen_layout.h"
 
 namespace brim::lobby {
@@ -38,12 +39,18 @@ void ShareButton::Build(ui::Node& root) {
 
     auto& face = _button->Face();
     face.Add<ui::Box>(theme::Raised(theme::Blue, theme::RoundButtonSize));
-    kit::Icon(face, "share", 76)->Owner().Place(anchor::Left, {30, 4});
+    _iconImage = kit::Icon(face, IconOfPlatform(platform::Device::Current().Platform), 76);
+    _iconImage->Owner().Place(anchor::Left, {30, 4});
     auto& caption = face.AddChild("Caption").Stretch({.Left = 104, .Right = 20, .Bottom = 10});
     constexpr auto kStyle = theme::OnColor(theme::Body, theme::Blue);
     _shareLabel = kit::Text(caption, "Share", kStyle);
     _priceText = kit::IconCounter(caption, "coin", kStyle);
     SetShareReward(0);
+}
+
+// Each phone has its own picture for sharing.
+std::string_view ShareButton::IconOfPlatform(platform::RuntimePlatform platform) {
+    return platform == platform::RuntimePlatform::Android ? "share" : "share_ios";
 }
 
 void ShareButton::SetShareReward(std::int64_t coins) {

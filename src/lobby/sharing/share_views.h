@@ -9,6 +9,10 @@ namespace brim::hud {
 class UIAppearance;
 }
 
+namespace brim::platform {
+enum class RuntimePlatform;
+}
+
 namespace brim::lobby {
 
 // Takes the picture that a share hands on. It is kept until the next scene with a camera like this one starts.
@@ -29,6 +33,9 @@ public:
     void SetIsInteractable(bool isInteractable) override { _button->SetInteractable(isInteractable); }
     void SetShareReward(std::int64_t coins) override;
 
+    const Sprite& Icon() const { return _iconImage->Picture; }
+    static std::string_view IconOfPlatform(platform::RuntimePlatform platform);
+
 protected:
     void Build(ui::Node& root) override;
 
@@ -36,6 +43,7 @@ private:
     void Show(bool isActive, bool animated);
 
     kit::Button _button;
+    kit::Image _iconImage;
     kit::Label _priceText;
     kit::Label _shareLabel;
     std::shared_ptr<hud::UIAppearance> _appearance;

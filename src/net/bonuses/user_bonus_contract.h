@@ -11,6 +11,13 @@
 
 namespace brim::net {
 
+// How a collect ended: with the server's receipt, with its word that it granted this player no such bonus, or with
+// neither, when it could not be asked or its answer could not be read.
+struct BonusCollectOutcome {
+    std::shared_ptr<CollectUserBonusResponse> Receipt;
+    bool IsRefused = false;
+};
+
 // The player's bonuses on the server. No call fails: each has a value for when the server could not be asked.
 class IUserBonusService {
 public:
@@ -38,6 +45,8 @@ public:
 
     // Null unless the server took the bonus as collected. The list stays as it is until the next refresh.
     virtual Task<std::shared_ptr<CollectUserBonusResponse>> CollectBonus(std::int64_t bonusId) = 0;
+    // The same, telling a refusal from a server that did not answer: a refused bonus is never to be asked for again.
+    virtual Task<BonusCollectOutcome> TryCollectBonus(std::int64_t bonusId) = 0;
 
     // On failure no bonuses, and the id -1.
     virtual Task<UserRegularBonusResponse> GetRegularBonuses() = 0;

@@ -51,7 +51,20 @@ std::vector<UserBonusDto> UserBonusService::GetCompensationBonuses() const {
 }
 
 Task<std::shared_ptr<CollectUserBonusResponse>> UserBonusService::CollectBonus(std::int64_t bonusId) {
-    co_return co_await _strategies->ReloginOrGiveUp([&] { return _api->CollectBonus(bonusId); });
+    co_return (co_await TryCollectBonus(bonusId)).Receipt;
+}
+
+Task<BonusCollectOutcome> UserBonusService::TryCollectBonus(std::int64_t bonusId) {
+    co_return co_await _strategies->ReloginOrGiveUp([this, bonusId] { return CollectOnce(bonusId); });
+}
+
+// A refusal is an answer, and not a failure for the recovery layers to handle.
+Task<BonusCollectOutcome> UserBonusService::CollectOnce(std::int64_t bonusId) {
+    try {
+        co_return BonusCollectOutcome{.Receipt = co_await _api->CollectBonus(bonusId)};
+    } catch (const NoSuchBonusException&) {
+        co_return BonusCollectOutcome{.IsRefused = true};
+    }
 }
 
 Task<UserRegularBonusResponse> UserBonusService::GetRegularBonuses() {

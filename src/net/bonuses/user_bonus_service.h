@@ -17,10 +17,12 @@ public:
     Task<bool> Refresh() override;
     std::vector<UserBonusDto> GetCompensationBonuses() const override;
     Task<std::shared_ptr<CollectUserBonusResponse>> CollectBonus(std::int64_t bonusId) override;
+    Task<BonusCollectOutcome> TryCollectBonus(std::int64_t bonusId) override;
     Task<UserRegularBonusResponse> GetRegularBonuses() override;
     Task<ConvertRegularBonusToCollectResponse> ConvertRegularBonusToCollect(BonusTypeId bonusTypeId) override;
 
 private:
+    Task<BonusCollectOutcome> CollectOnce(std::int64_t bonusId);
     std::vector<UserBonusDto> BonusesOfKind(BonusTypeId bonusTypeId) const override;
 
     std::shared_ptr<IUserBonusApi> _api;

@@ -85,11 +85,19 @@ Task<> AnalyticsService::Initialize(std::stop_token stopToken) {
     _os = platform::Device::OperatingSystem();
     _version = platform::Device::Current().ApplicationVersion;
     _idfa = frame::MurraAdIdentifierUtil::GetAdvertisingIdentifier();
-    FetchPublicIp();
     _manager =
         std::make_shared<AnalyticsManager>(static_cast<float>(_settings->Timeout), _settings->RetryAmount,
                                            kIsDebugBuild ? _settings->DebugEndPointUrl : _settings->ProdEndPointUrl);
     return CompletedTask();
+}
+
+// Asked for once, by the first event that needs it: events are made only once the terms are accepted, and so the
+// address is never asked for before.
+Task<std::string> AnalyticsService::PublicIp() {
+    if (!std::exchange(_ipAsked, true)) {
+        FetchPublicIp();
+    }
+    return _ip.GetTask();
 }
 
 Task<> AnalyticsService::FetchPublicIp() {
@@ -153,7 +161,7 @@ Task<> AnalyticsService::CreateEventWithSuperProperties(std::shared_ptr<Analytic
         event->PlayerId = _gameSession->UserId();
         event->SessionID = _userModel->SessionIndex();
         event->Version = _version;
-        event->IP = co_await _ip.GetTask();
+        event->IP = co_await PublicIp();
         DescribeDevice(*event);
         DescribeProgress(*event);
         event->UserLocalTimestamp = UnixTimeText(DateTime::Now());

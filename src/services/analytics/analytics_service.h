@@ -82,6 +82,7 @@ private:
     void SendEventViaAppsFlyer(const AnalyticsEventBase& analyticsEvent);
 
     bool IsAvailableToSendingEvents() const;
+    Task<std::string> PublicIp();
     Task<> FetchPublicIp();
     Task<> CreateEventWithSuperProperties(std::shared_ptr<AnalyticsEventBase> event);
     void DescribeDevice(AnalyticsEventBase& event) const;
@@ -103,6 +104,7 @@ private:
     std::shared_ptr<AnalyticsManager> _manager;  // Null until initialized.
     std::stop_token _stopToken;
     TaskCompletionSource<std::string> _ip;
+    bool _ipAsked = false;
     SessionCounters _session;
     std::string _udid;
     std::string _idfa;

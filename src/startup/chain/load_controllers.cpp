@@ -1,28 +1,54 @@
 #include "startup/chain/load_controllers.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/scene_index.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/number_format.h"
 #include "lobby/flow/load_scene_controller.h"
+#include "lobby/overview/map_preview.h"
 #include "net/account/user_data_contract.h"
 #include "progress/economy/economy.h"
 #include "progress/economy/game_resources_config.h"
+#include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "progress/record/player_progress_data.h"
 #include "progress/store/progress_data_service.h"
 #include "services/analytics/analytics_service_contract.h"
+#include "tiles/data/game_data.h"
 
 namespace brim::startup {
 
+LoadController::LoadController(std::shared_ptr<const tiles::GameData> gameData,
+                               std::shared_ptr<progress::IGameModel> gameModel)
+    : _gameData(std::move(gameData)), _gameModel(std::move(gameModel)) {}
+
 Task<> LoadController::Run() {
     co_await CreateAndAddController<LoadUserDataController>();
+    if (!StopToken().stop_requested()) {
+        PreloadFirstScreen();
+    }
     co_await CreateAndAddController<lobby::LoadSceneController>(core::SceneIndex::Base);
     if (!StopToken().stop_requested()) {
         Scenes::SetActive(core::SceneIndex::Base);
         Complete();
     }
+}
+
+// The maps overview comes up first unless the tutorial runs. Its cards are decoded while the scenes load.
+void LoadController::PreloadFirstScreen() const {
+    if (_gameModel->IsTutorialActive()) {
+        return;
+    }
+    std::vector<std::string> shown;
+    for (const auto& map : _gameData->maps) {
+        if (!map.hidden) {
+            shown.push_back(map.id);
+        }
+    }
+    lobby::MapsOverviewScreenConfiguration::PreloadMapPreviewIcons(shown);
 }
 
 LoadUserDataController::LoadUserDataController(
@@ -47,12 +73,45 @@ Task<> LoadUserDataController::Run() {
     if (serverWins) {
         Logger.Warn("Rewrite user progress with data from server.");
     }
+    const bool carried = serverWins && CarryOverWhatIsOwed(*local, *reply->userData);
     _progressService->UpdateProgress(serverWins ? reply->userData : local, serverWins);
+    if (carried) {
+        _progressService->SaveProgress();
+        _progressService->FlushProgress();
+    }
     if (_progressService->IsFirstLaunch()) {
         GrantFirstLaunchEnergy();
     }
     _economicService->InitLegacyEconomic();
     Complete();
+}
+
+// The server's copy may have been written before a claim left or a prize fell due; the device alone still knows of
+// them. A claim is safe to send again: the server answers one that it has carried out with the same receipt.
+bool LoadUserDataController::CarryOverWhatIsOwed(const progress::PlayerProgressData& device,
+                                                 progress::PlayerProgressData& server) {
+    bool carried = false;
+    for (const auto& claim : device.UnansweredClaims.value_or(std::vector<progress::UnansweredClaim>())) {
+        auto& claims = server.UnansweredClaims ? *server.UnansweredClaims : server.UnansweredClaims.emplace();
+        if (std::ranges::find(claims, claim.BonusId, &progress::UnansweredClaim::BonusId) == claims.end()) {
+            claims.push_back(claim);
+            carried = true;
+        }
+    }
+    if (server.UnansweredClaims && server.UnansweredClaims->empty()) {
+        server.UnansweredClaims.reset();
+    }
+    auto& owed = server.SmtProgressData.OwedTileRewards;
+    for (const auto& tile : device.SmtProgressData.OwedTileRewards) {
+        if (std::ranges::find(owed, tile) == owed.end()) {
+            owed.push_back(tile);
+            carried = true;
+        }
+    }
+    if (carried) {
+        Logger.Info("Keep what this device was still owed over the server's copy.");
+    }
+    return carried;
 }
 
 void LoadUserDataController::GrantFirstLaunchEnergy() {

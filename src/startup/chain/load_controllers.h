@@ -10,23 +10,36 @@ class IEconomicService;
 class ILocalPlayerProgressDataService;
 class IPacksModel;
 struct GameResourcesConfig;
+struct PlayerProgressData;
+class IGameModel;
 }  // namespace brim::progress
 namespace brim::services {
 class IAnalyticsService;
+}
+namespace brim::tiles {
+struct GameData;
 }
 
 namespace brim::startup {
 
 // Loads the player's data, and then the base scene.
 class LoadController final : public frame::ControllerWithUnitResult {
+public:
+    LoadController(std::shared_ptr<const tiles::GameData> gameData, std::shared_ptr<progress::IGameModel> gameModel);
+
 protected:
     void OnStart() override { FailOnError(Run()); }
 
 private:
     Task<> Run();
+    void PreloadFirstScreen() const;
+
+    const std::shared_ptr<const tiles::GameData> _gameData;
+    const std::shared_ptr<progress::IGameModel> _gameModel;
 };
 
-// Takes the server's copy of the progress if it has seen more saves than ours, and gives a new player energy.
+// Takes the server's copy of the progress if it has seen more saves than ours, keeping the claims and prizes that only
+// ours still owes, and gives a new player energy.
 class LoadUserDataController final : public frame::ControllerWithUnitResult {
 public:
     LoadUserDataController(std::shared_ptr<net::IUserDataService> userDataService,
@@ -41,6 +54,8 @@ protected:
 
 private:
     Task<> Run();
+    // True when the server's copy lacked a claim or a prize that the device's record still holds, and now has it.
+    bool CarryOverWhatIsOwed(const progress::PlayerProgressData& device, progress::PlayerProgressData& server);
     void GrantFirstLaunchEnergy();
 
     const std::shared_ptr<net::IUserDataService> _userDataService;

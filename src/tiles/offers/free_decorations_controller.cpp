@@ -1,6 +1,7 @@
 #include "tiles/offers/free_decorations_controller.h"
 
 #include "frame/local_storage.h"
+#include "hud/popups/popup_turns.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "services/ads/ad_controllers.h"
@@ -59,6 +60,13 @@ Task<bool> FreeDecorationsController::MakeOffer() {
     }
     UpdateUnlockedTilesCount();
     if (!CanShowOffer() || !CanGiveReward()) {
+        co_return false;
+    }
+    // The offer comes by itself as the layer begins, so it waits for whatever else the tile screen shows, and a prize
+    // that falls due meanwhile waits for it and for its video and claim.
+    const hud::PopupTurns::Turn turn(StopToken());
+    co_await turn.Ready();
+    if (StopToken().stop_requested()) {
         co_return false;
     }
     _state.LastWatchedOfferDate = DateTime::Now();

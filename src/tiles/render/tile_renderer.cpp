@@ -63,9 +63,12 @@ void TileRenderer::BakeBlockTextures(const std::vector<BlockData>& blocks, const
             std::ranges::move(block.PicturePaths(), std::back_inserter(paths));
         }
     }
-    // The map draws every picture small: that version is made beside the decoding, not in the first frame.
-    resources::Preload(std::move(paths),
-                       [](Texture& picture) { picture.SurfaceFor(Vec2(picture.Size()) * kMapScale, false); });
+    // The map draws every picture small: that version is made beside the decoding, not in the first frame, and the
+    // full picture is read again only by a tile that shows it larger.
+    resources::Preload(std::move(paths), [](Texture& picture) {
+        picture.SurfaceFor(Vec2(picture.Size()) * kMapScale, false);
+        picture.LetGoOfPixels();
+    });
     for (const int id : usedBlockIds) {
         const auto block = std::ranges::find(blocks, id, &BlockData::Id);
         if (block == blocks.end()) {
