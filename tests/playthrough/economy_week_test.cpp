@@ -1,16 +1,15 @@
-#include <cmath>
 #include <set>
 
 #include <fmt/format.h>
 
-#include "engine/input/input.h"
-#include "engine/ui/button.h"
-#include "engine/ui/scroll_view.h"
-#include "lobby/gallery/gallery_ui.h"
+#include "progress/economy/economic_config.h"
+#include "progress/economy/economy.h"
+#include "progress/economy/game_resources_config.h"
+#include "progress/manager/game_manager.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
+#include "progress/record/tile_state.h"
 #include "support/player_test.h"
-#include "tiles/builder/tile_builder_model_contract.h"
 #include "tiles/data/game_data.h"
 #include "tiles/data/map_data.h"
 
@@ -18,8 +17,11 @@ namespace brim {
 namespace {
 
 // The first week of a player who comes back for a quarter of an hour at 8, 12, 16 and 20 o'clock, from a Monday noon
-// to the next. At a block a second the player opens tile after tile and colours it, watches every video that the game
-// offers, and when it offers none waits with the game open until the packs or coins are there.
+// to the next. The game runs all the while on its own clock, in the maps overview, so its timers pay the harvest and
+// refill the packs as they do for any player, and a return pays for the time away. The player opens the main maps'
+// tiles in order, each for its packs, and colours a block a second, paying each decoration the price that the tile
+// was opened with; a third of a tile's blocks earns a star. Short of packs or coins, the player waits with the game
+// open until they are there.
 class EconomyWeek : public test::PlayerTest {
 protected:
     enum class Kind { Coins, Packs };
@@ -27,43 +29,130 @@ protected:
     struct Shortage {
         int session = 0;
         Kind kind = Kind::Coins;
-        bool byVideo = false;
         TimeSpan wait;
     };
 
     struct Session {
         DateTime start;
-        double coins = 0;  // At the start, and at the end.
-        double coinsAtEnd = 0;
+        DateTime end;
+        double coins = 0;
         int packs = 0;
-        int packsAtEnd = 0;
         int tiles = 0;
         int stars = 0;
     };
 
     static constexpr auto kPace = TimeSpan::FromSeconds(1);
+    static constexpr auto kFrame = TimeSpan::FromSeconds(10);
+    // Opening a tile, its celebration and the way back: played by pointer at a block a second, the game's first three
+    // sessions hold 24 tiles, where blocks alone would make 28.
+    static constexpr auto kBetweenTiles = TimeSpan::FromSeconds(16);
     static constexpr auto kSessionLength = TimeSpan::FromMinutes(15);
     static constexpr auto kLongestBearableWait = TimeSpan::FromMinutes(30);
     static constexpr int kHours[] = {8, 12, 16, 20};
+    static constexpr int kStarsPerTile = progress::TileState::MaxStarPerTile;
 
     void PlayTheWeek() {
         PlayWithoutTutorial();
         _weekEnd = DateTime::Now().AddDays(7);
+        _tutorial = static_cast<int>(Get<progress::EconomicConfig>()->TutorialDecoraionConsList.size());
         BeginSession();
-        for (const auto& map : Get<tiles::GameData>()->maps) {
-            if (!map.hidden && !IsWeekOver()) {
-                ASSERT_NO_FATAL_FAILURE(PlayMap(map));
+        const auto& maps = Get<tiles::GameData>()->maps;
+        for (int index = 0; index < std::ssize(maps) && !IsWeekOver(); ++index) {
+            if (maps[index].hidden) {
+                continue;
+            }
+            const auto map = tiles::MapData::Load(tiles::WorldsData::For(*Get<tiles::GameData>())->Worlds[index]);
+            for (int cell = 0; cell < map->Width * map->Depth && !IsWeekOver(); ++cell) {
+                PlayTile(*map->GetTile(cell / map->Depth, cell % map->Depth));
             }
         }
-        if (!IsWeekOver()) {
-            EndSession();
-        }
+        _outOfTiles = !IsWeekOver();
+        EndSession();
     }
 
     bool IsWeekOver() const { return DateTime::Now() >= _weekEnd; }
 
-    // Between moves: at the end of a quarter of an hour the player puts the game away until the next time.
-    void KeepTime() {
+    void PlayTile(const tiles::TileMapData& tile) {
+        if (_tutorial) {
+            // The tutorial's tiles are played before the week starts.
+            --_tutorial;
+            ++_opened;
+            return;
+        }
+        WaitFor(Kind::Packs, [&] { return Packs() >= tile.EnergyCost; });
+        if (IsWeekOver()) {
+            return;
+        }
+        OpenTile(tile.EnergyCost);
+        ++_sessions.back().tiles;
+        Play(kBetweenTiles);
+
+        progress::TileState state;
+        state.SumDecorationsCost = Get<progress::IEconomicModel>()->DecorationValueAt(_opened++);
+        std::vector<bool> decoration;
+        for (int layer = 0; layer < tile.Height; ++layer) {
+            for (int cell = 0; cell < tile.Width * tile.Depth; ++cell) {
+                if (tile.GetBlockId(cell / tile.Depth, layer, cell % tile.Depth) != 0) {
+                    decoration.push_back(layer >= 2);
+                    if (layer >= 2) {
+                        state.AddDecoration({cell / tile.Depth, layer, cell % tile.Depth});
+                    }
+                }
+            }
+        }
+        const double price = state.OneDecorationCost();
+        int stars = 0;
+        for (int block = 0; block < std::ssize(decoration) && !IsWeekOver(); ++block) {
+            if (decoration[block]) {
+                WaitFor(Kind::Coins, [&] { return Coins() >= price; });
+                if (IsWeekOver()) {
+                    return;
+                }
+                Get<progress::ICoinsModel>()->UpdateCoins(Coins() - price, true);
+            }
+            Play(kPace);
+            const int due = (block + 1) * kStarsPerTile / std::ssize(decoration);
+            if (due > stars) {
+                Get<progress::IStarsModel>()->AddStars(due - stars, true);
+                stars = due;
+            }
+        }
+    }
+
+    // As the map does: the refill, which stands still at the cap, starts when a tile takes the packs below it.
+    void OpenTile(int cost) {
+        const int cap = Get<progress::IGameModel>()->MaxEnergyAmount();
+        const int left = Packs() - cost;
+        if (Packs() >= cap && left < cap) {
+            const auto period = Get<progress::GameResourcesConfig>()->EnergyTimerPeriod;
+            Get<progress::IOnlineEconomyModel>()->SetEnergyUpdateDate(DateTime::Now() + TimeSpan::FromHours(period));
+        }
+        progress::GameManager::Instance()->UpdateBlockEnergyAmount(left, progress::BlockEnergyType::Package,
+                                                                   "TileAccess", true, true);
+    }
+
+    // A wait that the end of a session breaks off counts to there; if the player is still short on coming back, that
+    // is a shortage of the new session.
+    void WaitFor(Kind kind, const std::function<bool()>& enough) {
+        while (!enough() && !IsWeekOver()) {
+            const int session = static_cast<int>(_sessions.size()) - 1;
+            const auto since = DateTime::Now();
+            while (!enough() && !IsWeekOver() && std::ssize(_sessions) == session + 1) {
+                Play(kFrame);
+            }
+            const auto until = std::ssize(_sessions) == session + 1 ? DateTime::Now() : _sessions[session].end;
+            _shortages.push_back({session, kind, until - since});
+        }
+    }
+
+    // The game runs in frames of a few seconds; at the end of a quarter of an hour the player puts it away until the
+    // next time.
+    void Play(TimeSpan time) {
+        _unplayed += time;
+        if (_unplayed >= kFrame) {
+            Step(_unplayed);
+            _unplayed = TimeSpan();
+        }
         if (DateTime::Now() < _sessions.back().start + kSessionLength) {
             return;
         }
@@ -79,140 +168,25 @@ protected:
         Runtime::Current().SetPaused(true);
         game_clock::SetNow(next);
         Runtime::Current().SetPaused(false);
+        Step();
         if (!IsWeekOver()) {
-            Settle();
             BeginSession();
         }
     }
 
     void BeginSession() { _sessions.push_back({.start = DateTime::Now(), .coins = Coins(), .packs = Packs()}); }
-
     void EndSession() {
-        auto& session = _sessions.back();
-        session.coinsAtEnd = Coins();
-        session.packsAtEnd = Packs();
-        session.stars = Get<progress::IStarsModel>()->StarsCollected();
-    }
-
-    // Takes the video when the popup offers one, and otherwise closes it and waits for the game to pay.
-    void RunShort(Kind kind, const std::string& popup, const std::function<bool()>& canGoOn) {
-        const auto since = DateTime::Now();
-        Shortage shortage{.session = static_cast<int>(_sessions.size()) - 1, .kind = kind};
-        const auto& watch = GetShowing(popup + "/Watch");
-        if (watch.Get<ui::Button>()->Interactable()) {
-            TapUncovered(watch);
-            const auto claim = kind == Kind::Coins ? "CollectCoinsFromRVPopup" : "CollectEnergyFromRVPopup";
-            ASSERT_TRUE(RunUntil([&] { return IsShowing(claim); }, 20)) << "the video paid nothing";
-            RunFor(0.4);
-            TapUncovered(GetShowing(std::string(claim) + "/Claim"));
-            shortage.byVideo = true;
-        } else {
-            TapUncovered(GetShowing(popup + "/close"));
-        }
-        Settle();
-        while (!canGoOn()) {
-            ASSERT_LT(DateTime::Now() - since, TimeSpan::FromHours(4)) << "the game never pays";
-            Step(TimeSpan::FromSeconds(10));
-        }
-        shortage.wait = DateTime::Now() - since;
-        _shortages.push_back(shortage);
-    }
-
-    void Settle() {
-        for (int popups = 0; popups < 20; ++popups) {
-            for (int step = 0; step < 8; ++step) {
-                Step(TimeSpan::FromMilliseconds(200));
-            }
-            if (IsShowing("OutOfCoinsPopup") || IsShowing("OutOfEnergyPopup") || !DismissPopup()) {
-                return;
-            }
-        }
-        throw TimeoutException("The popups never end");
-    }
-
-    void ScrollToAndTap(const SceneObject& item) {
-        const auto& list = item.GetInParent<ui::ScrollView>()->Owner();
-        for (int notch = 0; notch < 60 && std::abs(ScreenPointOf(item).y - ScreenPointOf(list).y) > 120; ++notch) {
-            input::Wheel(ScreenPointOf(list), ScreenPointOf(item).y > ScreenPointOf(list).y ? 1 : -1);
-            Step();
-            Step(TimeSpan::FromMilliseconds(200));
-        }
-        TapUncovered(item);
-    }
-
-    void OpenTile(Vec2i place) {
-        const int cost = Game().GetCurrentMapTileData({place.x, place.y})->EnergyCost;
-        for (int attempt = 0; !IsOnTileScreen(); ++attempt) {
-            ASSERT_LT(attempt, 3) << "the tile does not open";
-            if (!IsShowing("GalleryUI")) {
-                TapUncovered(GetShowing("GalleryButton"));
-                WaitFor("GalleryUI");
-            }
-            ScrollToAndTap(*Get<lobby::GalleryUI>()->GetTilePreviewOf(place));
-            ASSERT_TRUE(RunUntil([this] { return IsOnTileScreen() || IsShowing("OutOfEnergyPopup"); }));
-            if (IsShowing("OutOfEnergyPopup")) {
-                ASSERT_NO_FATAL_FAILURE(RunShort(Kind::Packs, "OutOfEnergyPopup", [&] { return Packs() >= cost; }));
-            }
-        }
-        ++_sessions.back().tiles;
-    }
-
-    void ColourTile() {
-        for (int move = 0; !IsTileFinished(); ++move) {
-            ASSERT_LT(move, 5000) << "the tile cannot be finished";
-            if (IsShowing("OutOfCoinsPopup")) {
-                const auto tile = Get<tiles::ITileBuilderModel>()->State();
-                ASSERT_NO_FATAL_FAILURE(
-                    RunShort(Kind::Coins, "OutOfCoinsPopup", [&] { return Coins() >= tile->OneDecorationCost(); }));
-            } else if (IsShowing("FreeDecorationsPopupView")) {
-                TapUncovered(GetShowing("FreeDecorationsPopupView/Watch"));
-                ASSERT_TRUE(RunUntil([&] { return IsShowing("FreeDecorationsClaimPopupView"); }, 20));
-                RunFor(0.4);
-                TapUncovered(GetShowing("FreeDecorationsClaimPopupView/Claim"));
-                ++_freeTiles;
-                Settle();
-            } else if (MakeTileMove()) {
-                Step(kPace);
-                KeepTime();
-                if (IsWeekOver()) {
-                    return;
-                }
-            } else if (!DismissPopup()) {
-                Step(TimeSpan::FromMilliseconds(100));
-            }
-        }
-        // Some rewards come a moment after the celebration.
-        Settle();
-        Settle();
-        TapUncovered(GetShowing("TileBackButtonView/back"));
-        WaitFor("GalleryButton");
-        Settle();
-    }
-
-    void PlayMap(const tiles::MapDescription& map) {
-        Settle();
-        ScrollToAndTap(GetShowing("MapPreview_" + map.name));
-        WaitFor("GalleryButton");
-        Settle();
-        const int depth = Game().CurrentMapData()->Depth;
-        for (int tile = 0; tile < map.size && !IsWeekOver(); ++tile) {
-            SCOPED_TRACE(fmt::format("tile {} of {}", tile, map.id));
-            ASSERT_NO_FATAL_FAILURE(OpenTile({tile / depth, tile % depth}));
-            ASSERT_NO_FATAL_FAILURE(ColourTile());
-        }
-        if (!IsWeekOver()) {
-            TapUncovered(GetShowing("Maps"));
-            WaitFor("MapsOverviewScreen");
-        }
+        _sessions.back().end = DateTime::Now();
+        _sessions.back().stars = Get<progress::IStarsModel>()->StarsCollected();
     }
 
     // A line a day, in Markdown.
     void PrintTable() const {
         fmt::print(
-            "| Day | Tiles | Stars | Coins at the starts | Packs at the starts | Short of coins (videos) | "
-            "Short of packs (videos) | Longest wait, min |\n|---|---|---|---|---|---|---|---|\n");
+            "| Day | Tiles | Stars | Coins at the starts | Packs at the starts | Short of coins | Short of packs | "
+            "Longest wait, min |\n|---|---|---|---|---|---|---|---|\n");
         for (int day = 0; day < 8; ++day) {
-            int tiles = 0, stars = 0, shortOfCoins = 0, coinVideos = 0, shortOfPacks = 0, packVideos = 0;
+            int tiles = 0, stars = 0, shortOfCoins = 0, shortOfPacks = 0;
             std::string coins, packs;
             TimeSpan longest;
             for (int i = 0; i < std::ssize(_sessions); ++i) {
@@ -227,17 +201,16 @@ protected:
                 for (const auto& shortage : _shortages) {
                     if (shortage.session == i) {
                         (shortage.kind == Kind::Coins ? shortOfCoins : shortOfPacks)++;
-                        (shortage.kind == Kind::Coins ? coinVideos : packVideos) += shortage.byVideo;
                         longest = std::max(longest, shortage.wait);
                     }
                 }
             }
             if (!coins.empty()) {
-                fmt::print("| {} | {} | {} | {} | {} | {} ({}) | {} ({}) | {:.1f} |\n", day + 1, tiles, stars, coins,
-                           packs, shortOfCoins, coinVideos, shortOfPacks, packVideos, longest.TotalMinutes());
+                fmt::print("| {} | {} | {} | {} | {} | {} | {} | {:.1f} |\n", day + 1, tiles, stars, coins, packs,
+                           shortOfCoins, shortOfPacks, longest.TotalMinutes());
             }
         }
-        fmt::print("{} sessions, {} tiles made free by a video\n", _sessions.size(), _freeTiles);
+        fmt::print("{} sessions{}\n", _sessions.size(), _outOfTiles ? ", and every main tile was done" : "");
     }
 
     // The sessions in which the player ran short, and the longest wait.
@@ -255,12 +228,14 @@ protected:
 
     double Coins() const { return Get<progress::ICoinsModel>()->CoinsCollected(); }
     int Packs() const { return Get<progress::IPacksModel>()->PacksCollected(); }
-    progress::IGameModel& Game() const { return *Get<progress::IGameModel>(); }
 
     DateTime _weekEnd;
+    TimeSpan _unplayed;
+    int _tutorial = 0;
+    int _opened = 0;
+    bool _outOfTiles = false;
     std::vector<Session> _sessions;
     std::vector<Shortage> _shortages;
-    int _freeTiles = 0;
 };
 
 TEST_F(EconomyWeek, APlayerWhoComesBackEveryFewHoursSometimesRunsShortButNeverWaitsLong) {
