@@ -9,7 +9,9 @@
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "progress/record/tile_state.h"
+#include "services/ads/map_video_limits.h"
 #include "support/player_test.h"
+#include "tiles/offers/free_decorations_controller.h"
 #include "tiles/data/game_data.h"
 #include "tiles/data/map_data.h"
 
@@ -20,8 +22,9 @@ namespace {
 // to the next. The game runs all the while on its own clock, in the maps overview, so its timers pay the harvest and
 // refill the packs as they do for any player, and a return pays for the time away. The player opens the main maps'
 // tiles in order, each for its packs, and colours a block a second, paying each decoration the price that the tile
-// was opened with; a third of a tile's blocks earns a star. Short of packs or coins, the player waits with the game
-// open until they are there.
+// was opened with; a third of a tile's blocks earns a star. Short of packs or coins, the player watches the video that
+// the out-of-energy or out-of-coins popup offers, if it offers one, and otherwise waits with the game open until they
+// are there. The free-decorations offer is taken whenever it comes.
 class EconomyWeek : public test::PlayerTest {
 protected:
     enum class Kind { Coins, Packs };
@@ -30,6 +33,7 @@ protected:
         int session = 0;
         Kind kind = Kind::Coins;
         TimeSpan wait;
+        int videos = 0;
     };
 
     struct Session {
@@ -39,6 +43,14 @@ protected:
         int packs = 0;
         int tiles = 0;
         int stars = 0;
+        int freeTiles = 0;
+    };
+
+    struct FreeDecorationsToday {
+        DateTime day;
+        DateTime last;
+        int taken = 0;
+        int tilesSince = 0;
     };
 
     static constexpr auto kPace = TimeSpan::FromSeconds(1);
@@ -89,6 +101,9 @@ protected:
 
         progress::TileState state;
         state.SumDecorationsCost = Get<progress::IEconomicModel>()->DecorationValueAt(_opened++);
+        if (TakeFreeDecorations()) {
+            state.SumDecorationsCost = 0;
+        }
         std::vector<bool> decoration;
         for (int layer = 0; layer < tile.Height; ++layer) {
             for (int cell = 0; cell < tile.Width * tile.Depth; ++cell) {
@@ -131,17 +146,73 @@ protected:
                                                                    "TileAccess", true, true);
     }
 
+    // The offer as the tile screen makes it, to a player who always watches: from a number of stars, once a day, and
+    // a second time some hours after the first or some tiles after it.
+    bool TakeFreeDecorations() {
+        const auto& settings = *Get<const tiles::FreeDecorationSettings>();
+        const auto now = DateTime::Now();
+        if (_freeDecorations.day != now.Date()) {
+            _freeDecorations = {.day = now.Date()};
+        }
+        auto& today = _freeDecorations;
+        if (Get<progress::IStarsModel>()->StarsCollected() < settings.MinStarsCount) {
+            return false;
+        }
+        if (today.taken == 1) {
+            ++today.tilesSince;
+        }
+        const bool due = today.taken == 0 || (today.taken == 1 && ((now - today.last).TotalHours() >
+                                                                       settings.HoursBetweenOffers ||
+                                                                   today.tilesSince == settings.TileUnlocks));
+        if (!due || today.taken >= settings.OffersPerDay) {
+            return false;
+        }
+        ++today.taken;
+        today.last = now;
+        ++_sessions.back().freeTiles;
+        return true;
+    }
+
+    // The popup's video, while the last unlocked map's count of them allows it, pays as its claim does.
+    bool WatchVideo(Kind kind) {
+        const auto manager = progress::GameManager::Instance();
+        const auto map = Get<progress::IGameModel>()->LastUnlockedMapDescription()->id;
+        const auto& config = *Get<progress::GameResourcesConfig>();
+        const auto limits = Get<services::MapVideoLimits>();
+        if (kind == Kind::Packs) {
+            if (!manager->IsEnergyRvAvailable(map)) {
+                return false;
+            }
+            manager->UpdateBlockEnergyAmount(Packs() + config.AddEnergyPerRV, progress::BlockEnergyType::Package,
+                                             progress::TriggeredByBlockEnergy::RVEnergyTrigger, false, true);
+            limits->CountEnergyVideo(config.EnergyRVLimitPerDay);
+        } else {
+            if (!manager->IsCoinsRVAvailable(map)) {
+                return false;
+            }
+            const auto offer = Get<progress::IEconomicService>()->CurrentCoinsRVSystem();
+            Get<progress::ICoinsModel>()->UpdateCoins(Coins() + static_cast<double>(offer.CoinsRVAmount), true);
+            limits->CountCoinsVideo(offer.CoinsRVLimitPerDay);
+        }
+        return true;
+    }
+
     // A wait that the end of a session breaks off counts to there; if the player is still short on coming back, that
     // is a shortage of the new session.
     void WaitFor(Kind kind, const std::function<bool()>& enough) {
         while (!enough() && !IsWeekOver()) {
             const int session = static_cast<int>(_sessions.size()) - 1;
+            Shortage shortage{.session = session, .kind = kind};
+            while (!enough() && WatchVideo(kind)) {
+                ++shortage.videos;
+            }
             const auto since = DateTime::Now();
             while (!enough() && !IsWeekOver() && std::ssize(_sessions) == session + 1) {
                 Play(kFrame);
             }
             const auto until = std::ssize(_sessions) == session + 1 ? DateTime::Now() : _sessions[session].end;
-            _shortages.push_back({session, kind, until - since});
+            shortage.wait = until - since;
+            _shortages.push_back(shortage);
         }
     }
 
@@ -180,13 +251,15 @@ protected:
         _sessions.back().stars = Get<progress::IStarsModel>()->StarsCollected();
     }
 
-    // A line a day, in Markdown.
+    // A line a day, in Markdown. A shortage counts once for each time the player found too little; the videos are
+    // those that it took.
     void PrintTable() const {
         fmt::print(
-            "| Day | Tiles | Stars | Coins at the starts | Packs at the starts | Short of coins | Short of packs | "
-            "Longest wait, min |\n|---|---|---|---|---|---|---|---|\n");
+            "| Day | Tiles | Free tiles | Stars | Coins at the starts | Packs at the starts | Short of coins, videos | "
+            "Short of packs, videos | Longest wait, min |\n|---|---|---|---|---|---|---|---|---|\n");
         for (int day = 0; day < 8; ++day) {
-            int tiles = 0, stars = 0, shortOfCoins = 0, shortOfPacks = 0;
+            int tiles = 0, freeTiles = 0, stars = 0;
+            int shortOf[2] = {}, videos[2] = {};
             std::string coins, packs;
             TimeSpan longest;
             for (int i = 0; i < std::ssize(_sessions); ++i) {
@@ -195,19 +268,21 @@ protected:
                     continue;
                 }
                 tiles += session.tiles;
+                freeTiles += session.freeTiles;
                 stars = session.stars;
                 coins += fmt::format("{}{:.0f}", coins.empty() ? "" : ", ", session.coins);
                 packs += fmt::format("{}{}", packs.empty() ? "" : ", ", session.packs);
                 for (const auto& shortage : _shortages) {
                     if (shortage.session == i) {
-                        (shortage.kind == Kind::Coins ? shortOfCoins : shortOfPacks)++;
+                        ++shortOf[static_cast<int>(shortage.kind)];
+                        videos[static_cast<int>(shortage.kind)] += shortage.videos;
                         longest = std::max(longest, shortage.wait);
                     }
                 }
             }
             if (!coins.empty()) {
-                fmt::print("| {} | {} | {} | {} | {} | {} | {} | {:.1f} |\n", day + 1, tiles, stars, coins, packs,
-                           shortOfCoins, shortOfPacks, longest.TotalMinutes());
+                fmt::print("| {} | {} | {} | {} | {} | {} | {}, {} | {}, {} | {:.1f} |\n", day + 1, tiles, freeTiles,
+                           stars, coins, packs, shortOf[0], videos[0], shortOf[1], videos[1], longest.TotalMinutes());
             }
         }
         fmt::print("{} sessions{}\n", _sessions.size(), _outOfTiles ? ", and every main tile was done" : "");
@@ -233,6 +308,7 @@ protected:
     TimeSpan _unplayed;
     int _tutorial = 0;
     int _opened = 0;
+    FreeDecorationsToday _freeDecorations;
     bool _outOfTiles = false;
     std::vector<Session> _sessions;
     std::vector<Shortage> _shortages;
