@@ -11,9 +11,9 @@
 #include "progress/record/tile_state.h"
 #include "services/ads/map_video_limits.h"
 #include "support/player_test.h"
-#include "tiles/offers/free_decorations_controller.h"
 #include "tiles/data/game_data.h"
 #include "tiles/data/map_data.h"
+#include "tiles/offers/free_decorations_controller.h"
 
 namespace brim {
 namespace {
@@ -161,9 +161,9 @@ protected:
         if (today.taken == 1) {
             ++today.tilesSince;
         }
-        const bool due = today.taken == 0 || (today.taken == 1 && ((now - today.last).TotalHours() >
-                                                                       settings.HoursBetweenOffers ||
-                                                                   today.tilesSince == settings.TileUnlocks));
+        const bool due =
+            today.taken == 0 || (today.taken == 1 && ((now - today.last).TotalHours() > settings.HoursBetweenOffers ||
+                                                      today.tilesSince == settings.TileUnlocks));
         if (!due || today.taken >= settings.OffersPerDay) {
             return false;
         }
@@ -286,6 +286,10 @@ protected:
             }
         }
         fmt::print("{} sessions{}\n", _sessions.size(), _outOfTiles ? ", and every main tile was done" : "");
+        const auto [coinSessions, coinWait] = ShortSessions(Kind::Coins);
+        const auto [packSessions, packWait] = ShortSessions(Kind::Packs);
+        fmt::print("short of coins in {} sessions (longest wait {:.1f} min), of packs in {} ({:.1f} min)\n",
+                   coinSessions, coinWait.TotalMinutes(), packSessions, packWait.TotalMinutes());
     }
 
     // The sessions in which the player ran short, and the longest wait.
