@@ -1,9 +1,11 @@
 #include "liveops/crm/crm_installer.h"
 
+#include "liveops/crm/crm_campaign_looks.h"
 #include "liveops/crm/crm_campaign_service_base.h"
 #include "liveops/crm/crm_flow_controllers.h"
 #include "liveops/crm/crm_popup_controllers.h"
 #include "lobby/map/map_widget_slots.h"
+#include "tiles/builder/tile_feature_slots.h"
 
 namespace brim::liveops {
 
@@ -11,6 +13,7 @@ void InstallCrmCampaigns(Container& application) {
     application.BindInstance(resources::LoadSettings<core::CampaignCalendar>("campaign_calendar"));
     application.Bind<ICrmCampaignAnalyticsService>().To<CrmCampaignAnalyticsService>();
     application.Bind<ICrmFeatureServiceProvider>().To<CrmFeatureServiceServiceProvider>();
+    application.Bind<tiles::ICampaignLooks>().To<CrmCampaignLooks>();
     application.BindSelf<CrmCampaignDependencies>();
     application.BindPerRequest<CrmCampaignStateMachine>();
 }
@@ -20,6 +23,9 @@ void InstallCrmCampaignsScene(frame::SceneContext& scene) {
         .BindPerRequest<CrmCampaignHandleStateController, CrmCampaignHandleFinishStateController,
                         CrmCampaignPauseController, CrmCampaignIntroController, CrmCampaignInfoController,
                         CrmCampaignWinController, CrmCampaignEndController>();
+    // A campaign waits while a tile is open, the tutorial's too.
+    scene.Container().Resolve<tiles::TileFeatureSlots>()->OnOpen.Add(
+        10, [](frame::ControllerBase& tile) { tile.CreateAndStart<CrmCampaignPauseController>(); });
 }
 
 ui::Node& AddWidgetSlot(frame::SceneContext& scene, const CampaignLook& look) {

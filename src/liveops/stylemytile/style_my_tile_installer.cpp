@@ -7,6 +7,7 @@
 #include "liveops/stylemytile/smt_views.h"
 #include "liveops/stylemytile/style_my_tile_service.h"
 #include "lobby/map/map_widget_slots.h"
+#include "tiles/builder/tile_feature_slots.h"
 
 namespace brim::liveops {
 
@@ -34,6 +35,10 @@ void InstallStyleMyTileScene(frame::SceneContext& scene) {
                      SmtFeatureForGalleryController, SmtCrmPopupController>();
     c.BindPerRequest<SmtTileController, SmtLableController, SmtBlockSelectorController,
                      StyleMyTileDropDownListController>();
+    c.Resolve<tiles::TileFeatureSlots>()->Features.Add(
+        10, [](frame::ControllerBase& tile, const tiles::TileBuilderData& data) {
+            tile.CreateAndStart<SmtTileController>(data);
+        });
 }
 
 }  // namespace brim::liveops

@@ -4,6 +4,7 @@
 #include "liveops/vododezeru/vodod_ezeru_v2_service.h"
 #include "liveops/vododezeru/vodod_ezeru_v2_widget_controller.h"
 #include "liveops/vododezeru/vodod_ezeru_v2_win_chase_controller.h"
+#include "tiles/builder/tile_feature_slots.h"
 
 namespace brim::liveops {
 
@@ -21,6 +22,10 @@ void InstallVododEzeruScene(frame::SceneContext& scene) {
     scene.AddPopup<VododEzeruV2EndPopup, ICrmCampaignEndPopup>();
 
     scene.Container().BindPerRequest<VododEzeruV2WidgetController, VododEzeruV2WinChaseController>();
+    scene.Container().Resolve<tiles::TileFeatureSlots>()->Features.Add(
+        50, [](frame::ControllerBase& tile, const tiles::TileBuilderData&) {
+            tile.CreateAndStart<VododEzeruV2WidgetController>(GameScreen::Tile);
+        });
 }
 
 }  // namespace brim::liveops
