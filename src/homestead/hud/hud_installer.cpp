@@ -6,6 +6,7 @@
 #include "homestead/hud/token_popups.h"
 #include "homestead/hud/top_panel_controller.h"
 #include "homestead/hud/top_panel_views.h"
+#include "lobby/map/map_feature_slots.h"
 #include "lobby/map/map_widget_slots.h"
 #include "lobby/overview/maps_overview_contract.h"
 #include "tiles/builder/tile_feature_slots.h"
@@ -82,6 +83,8 @@ void InstallHomesteadEntries(frame::SceneContext& scene) {
     container.BindPerRequest<HomesteadWidgetController, HomesteadBannerController, AddHomesteadCurrencyController,
                              HomesteadStartGamePopupController, HomesteadTeaserPopupController,
                              HomesteadLastChancePopupController>();
+    container.Resolve<lobby::MapFeatureSlots>()->Widgets.Add(
+        30, [](frame::ControllerBase& map) { map.CreateAndStart<HomesteadWidgetController>(); });
     FillTileSlots(*container.Resolve<tiles::TileFeatureSlots>());
 }
 

@@ -4,6 +4,7 @@
 #include "liveops/crm/crm_campaign_service_base.h"
 #include "liveops/crm/crm_flow_controllers.h"
 #include "liveops/crm/crm_popup_controllers.h"
+#include "lobby/map/map_feature_slots.h"
 #include "lobby/map/map_widget_slots.h"
 #include "tiles/builder/tile_feature_slots.h"
 
@@ -23,6 +24,8 @@ void InstallCrmCampaignsScene(frame::SceneContext& scene) {
         .BindPerRequest<CrmCampaignHandleStateController, CrmCampaignHandleFinishStateController,
                         CrmCampaignPauseController, CrmCampaignIntroController, CrmCampaignInfoController,
                         CrmCampaignWinController, CrmCampaignEndController>();
+    scene.Container().Resolve<lobby::MapFeatureSlots>()->Features.Add(
+        30, [](frame::ControllerBase& map) { map.CreateAndStart<CrmCampaignHandleStateController>(GameScreen::Map); });
     // A campaign waits while a tile is open, the tutorial's too.
     scene.Container().Resolve<tiles::TileFeatureSlots>()->OnOpen.Add(
         10, [](frame::ControllerBase& tile) { tile.CreateAndStart<CrmCampaignPauseController>(); });

@@ -8,6 +8,7 @@
 #include "liveops/halloween/halloween_tile_controllers.h"
 #include "liveops/halloween/halloween_tutorial_controllers.h"
 #include "liveops/halloween/halloween_views.h"
+#include "lobby/map/map_feature_slots.h"
 #include "lobby/overview/maps_overview_contract.h"
 #include "tiles/builder/tile_feature_slots.h"
 
@@ -52,6 +53,8 @@ void InstallHalloweenScene(frame::SceneContext& scene) {
         .BindPerRequest<HalloweenWidgetController, HalloweenBannerController, HalloweenHandleStateTileController,
                         HalloweenMapTutorialController, HalloweenTileTutorialController,
                         AddCrmDecorationsCurrencyController>();
+    scene.Container().Resolve<lobby::MapFeatureSlots>()->Widgets.Add(
+        80, [](frame::ControllerBase& map) { map.CreateAndStart<HalloweenWidgetController>(); });
     auto& tile = *scene.Container().Resolve<tiles::TileFeatureSlots>();
     tile.Features.Add(70, [](frame::ControllerBase& host, const tiles::TileBuilderData&) {
         host.CreateAndStart<HalloweenWidgetController>(GameScreen::Tile);
