@@ -16,6 +16,11 @@ declare -A allowed=(
     [localserver]="engine platform core"
 )
 
+# What a game folder stands beneath and so never includes: the screens do not know the features that join them.
+declare -A forbidden=(
+    [tiles]="homestead"
+)
+
 # Every quoted include of one folder's files that names another top-level folder: "file:line:folder".
 includes_of() {
     grep -rnoE '^\s*#\s*include\s+"[a-z_]+/' --include='*.h' --include='*.cpp' "$1" |
@@ -31,7 +36,7 @@ for folder in $folders; do
         count[$folder $target]=$((${count[$folder $target]:-0} + 1))
         if [[ -v allowed[$folder] ]]; then
             [[ " ${allowed[$folder]} " == *" $target "* ]] && continue
-        elif [[ $target != startup ]]; then
+        elif [[ $target != startup && " ${forbidden[$folder]:-} " != *" $target "* ]]; then
             continue
         fi
         breaches+=("src/$file:$line: $(sed -n "${line}p" "$file")")
