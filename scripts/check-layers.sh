@@ -19,7 +19,7 @@ declare -A allowed=(
 # The game folders that stand below another: each names the folders above it, which it may not include.
 declare -A below=(
     [devtools]="lobby"
-    [hud]="lobby"
+    [hud]="homestead lobby"
 )
 
 # Every quoted include of one folder's files that names another top-level folder: "file:line:folder".
