@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "frame/tools/task_utils.h"
 #include "hud/panels/top_panel_contract.h"
+#include "libs/core/task_utils.h"
 #include "progress/models/game_model.h"
 #include "tiles/builder/tile_builder_model_contract.h"
 #include "tiles/selector/block_selector_contract.h"
@@ -163,8 +163,8 @@ void TutorialTileBuilderController::OnFirstStarsReached() {
 
 Task<> TutorialTileBuilderController::StarWasMoved() {
     if (LastStepOnFirstTile()) {
-        co_await frame::TaskUtils::WrapAnimationWithTimer([this] { return _tileProgressView->AnimationResult(); },
-                                                          TimeSpan::FromSeconds(1));
+        co_await libs::TaskUtils::WrapAnimationWithTimer([this] { return _tileProgressView->AnimationResult(); },
+                                                         TimeSpan::FromSeconds(1));
         if (StopToken().stop_requested()) {
             co_return;
         }
