@@ -49,7 +49,7 @@ public:
 // The cards won as rewards, and those of them that lie on the open tile. A card is free once a tile.
 class IHomesteadFreeCardsModel : public hud::IFreeCardsRecipient {
 public:
-    virtual ~IHomesteadFreeCardsModel() = default;
+    ~IHomesteadFreeCardsModel() override = default;
 
     virtual int FreeCardsAmount() const = 0;
     virtual int UsedFreeCardsAmount() const = 0;
