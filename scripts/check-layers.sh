@@ -16,8 +16,11 @@ declare -A allowed=(
     [localserver]="engine platform core"
 )
 
-# What a game folder stands beneath and so never includes: the screens do not know the features that join them.
-declare -A forbidden=(
+# The game folders that stand below others: each names the folders above it, which it may not include. The screens
+# stand below the features that join them.
+declare -A below=(
+    [devtools]="lobby"
+    [hud]="homestead lobby"
     [tiles]="homestead"
 )
 
@@ -34,9 +37,11 @@ for folder in $folders; do
     while IFS=: read -r file line target; do
         [[ -n $target && -d $target ]] || continue
         count[$folder $target]=$((${count[$folder $target]:-0} + 1))
-        if [[ -v allowed[$folder] ]]; then
+        if [[ -v below[$folder] && " ${below[$folder]} " == *" $target "* ]]; then
+            :
+        elif [[ -v allowed[$folder] ]]; then
             [[ " ${allowed[$folder]} " == *" $target "* ]] && continue
-        elif [[ $target != startup && " ${forbidden[$folder]:-} " != *" $target "* ]]; then
+        elif [[ $target != startup ]]; then
             continue
         fi
         breaches+=("src/$file:$line: $(sed -n "${line}p" "$file")")
