@@ -583,9 +583,20 @@ bool Survives(const Mode& mode, int kills, std::mt19937& random) {
 }  // namespace brim::bench
 
 // usage: brimfield-kill-test [KILLS] [MODE]: the kills are shared among the ways of playing, or all go to that one.
+//        brimfield-kill-test --ready-vote-tile DIR: leaves in DIR the save of a player whose first Homestead mission
+//        has a Ready voted tile, with its server's data, as of 2026-03-02 12:00 (the game's and the server's --now).
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (argc == 3 && std::string_view(argv[1]) == "--ready-vote-tile") {
+        const std::filesystem::path folder = argv[2];
+        for (const auto step : {brim::bench::Session::MakeSeasonedSave, brim::bench::SendTileToVote}) {
+            if (int status = 0; waitpid(brim::bench::Spawn([&] { step(folder); }), &status, 0) < 0 || status != 0) {
+                return 1;
+            }
+        }
+        return 0;
+    }
     const int kills = argc > 1 ? std::atoi(argv[1]) : 200;
     std::mt19937 random(1);
     for (std::size_t index = 0; index < brim::bench::kModes.size(); ++index) {
