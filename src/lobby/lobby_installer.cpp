@@ -16,6 +16,7 @@
 #include "lobby/overview/map_preview.h"
 #include "lobby/overview/maps_overview_screen.h"
 #include "lobby/overview/maps_overview_screen_controller.h"
+#include "lobby/overview/overview_feature_slots.h"
 #include "lobby/sharing/share_views.h"
 #include "lobby/views/game_ui_manager.h"
 
@@ -52,6 +53,7 @@ void InstallGallery(frame::SceneContext& scene) {
 void InstallMapsOverview(frame::SceneContext& scene) {
     scene.AddHiddenView<MapsOverviewScreen, IMapsOverviewScreen>(Layer::Screens);
     scene.Container().BindSelf<MapsOverviewScreenConfiguration>();
+    scene.Container().BindInstance(std::make_shared<OverviewFeatureSlots>());
     scene.Container().BindPerRequest<MapsOverviewScreenController>();
 }
 
