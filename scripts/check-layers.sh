@@ -18,7 +18,7 @@ declare -A allowed=(
 
 # What a game folder stands beneath and so never includes: the screens do not know the features that join them.
 declare -A forbidden=(
-    [tiles]="homestead"
+    [tiles]="homestead liveops"
 )
 
 # Every quoted include of one folder's files that names another top-level folder: "file:line:folder".

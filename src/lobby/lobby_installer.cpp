@@ -3,6 +3,7 @@
 #include "frame/controllers/scene_context.h"
 #include "lobby/flow/lobby_controller.h"
 #include "lobby/flow/show_lobby_controller.h"
+#include "lobby/flow/show_tile_builder_controller.h"
 #include "lobby/gallery/gallery_controllers.h"
 #include "lobby/gallery/gallery_ui.h"
 #include "lobby/map/map_feature_slots.h"
@@ -63,7 +64,7 @@ void InstallLobby(frame::SceneContext& scene) {
     InstallMap(scene);
     InstallGallery(scene);
     InstallMapsOverview(scene);
-    scene.Container().BindPerRequest<ShowLobbyController, LobbyController>();
+    scene.Container().BindPerRequest<ShowLobbyController, LobbyController, ShowTileBuilderController>();
 }
 
 void InstallSharing(frame::SceneContext& scene) {
