@@ -424,6 +424,27 @@ TEST_F(LobbyTest, AMapStartsItsWidgetsInTheirOrder) {
     EXPECT_EQ(names, widgets);
 }
 
+// At launch the overview greets the player: its banners, the server's bonuses, the login popups, then the campaigns.
+TEST_F(LobbyTest, TheOverviewStartsItsFeaturesInTheirOrderAtLaunch) {
+    PlayWithoutTutorial(12);
+    RestartEngine();
+    Launch();
+    const auto started = StartedControllers::Listen();
+    RunToMainScene();
+    const std::vector<std::string> features{
+        "SmtFeatureForMosController",       "HomesteadBannerController",         "HalloweenBannerController",
+        "CompensationBonusController",      "HomesteadStartGamePopupController", "CrmCampaignInfoController",
+        "CrmCampaignHandleStateController",
+    };
+    std::vector<std::string> names;
+    ASSERT_TRUE(RunUntil([&] {
+        std::ranges::copy(started->Take(), std::back_inserter(names));
+        return std::ranges::count(names, features.back()) != 0;
+    })) << PrintToString(names);
+    std::erase_if(names, [&](const std::string& name) { return std::ranges::count(features, name) == 0; });
+    EXPECT_EQ(names, features);
+}
+
 TEST_F(LobbyTest, TheSkyTurnsBackAfterACelebrationAndAtOnceWhenItIsCutShort) {
     PlayWithoutTutorial();
     const Color& sky = Get<tiles::BackgroundView>()->Gradient()->Style.Bottom;

@@ -1,4 +1,6 @@
 #include "frame/controllers/scene_context.h"
+#include "lobby/overview/overview_feature_slots.h"
+#include "voting/core/voting_service_contract.h"
 #include "voting/trail/trail_voting_views.h"
 #include "voting/trail/voting_trail_controllers.h"
 #include "voting/voting_installer.h"
@@ -20,6 +22,11 @@ void InstallVotingReminder(frame::SceneContext& scene) {
     scene.AddHiddenView<VoteReceivedIndicatorView, IVoteReceivedIndicatorView>(kit::Layer::Hud);
     scene.Container().BindPerRequest<VoteReceivedIndicatorController, VotingTutorialController>();
     InstallFinish(scene);
+    // Each opening of the overview may remind the player of a tile whose votes are in, after its banners.
+    scene.Container().Resolve<lobby::OverviewFeatureSlots>()->Banners.Add(
+        40, [&container = scene.Container()](frame::ControllerBase&) {
+            container.Resolve<IVotingService>()->CheckVotingReminders();
+        });
 }
 
 void InstallVotingOnTrail(frame::SceneContext& scene) {
