@@ -16,6 +16,14 @@ declare -A allowed=(
     [localserver]="engine platform core"
 )
 
+# The game folders that stand below others: each names the folders above it, which it may not include. The screens
+# stand below the features that join them.
+declare -A below=(
+    [devtools]="lobby"
+    [hud]="homestead lobby"
+    [tiles]="homestead"
+)
+
 # Every quoted include of one folder's files that names another top-level folder: "file:line:folder".
 includes_of() {
     grep -rnoE '^\s*#\s*include\s+"[a-z_]+/' --include='*.h' --include='*.cpp' "$1" |
@@ -29,7 +37,9 @@ for folder in $folders; do
     while IFS=: read -r file line target; do
         [[ -n $target && -d $target ]] || continue
         count[$folder $target]=$((${count[$folder $target]:-0} + 1))
-        if [[ -v allowed[$folder] ]]; then
+        if [[ -v below[$folder] && " ${below[$folder]} " == *" $target "* ]]; then
+            :
+        elif [[ -v allowed[$folder] ]]; then
             [[ " ${allowed[$folder]} " == *" $target "* ]] && continue
         elif [[ $target != startup ]]; then
             continue

@@ -14,7 +14,7 @@ void InstallBonusClaims(Container& application);
 // The popup that the loader scene shows when the store has a newer version.
 void InstallUpdatePopup(frame::SceneContext& scene);
 
-// The panels' controllers and the popups of the main game scene. Comes after lobby::InstallPanels.
+// The panels' controllers and the popups of the main game scene. Comes after hud::InstallPanels.
 void InstallLobbyPopups(frame::SceneContext& scene);
 
 }  // namespace brim::hud

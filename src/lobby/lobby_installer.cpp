@@ -5,6 +5,7 @@
 #include "lobby/flow/show_lobby_controller.h"
 #include "lobby/gallery/gallery_controllers.h"
 #include "lobby/gallery/gallery_ui.h"
+#include "lobby/map/map_feature_slots.h"
 #include "lobby/map/map_hint_controllers.h"
 #include "lobby/map/map_hint_views.h"
 #include "lobby/map/map_loader_controller.h"
@@ -33,6 +34,7 @@ void InstallMap(frame::SceneContext& scene) {
     moods->GameSceneChanged.Add(map->MapZoom().get(), &PinchZoom::OnGameSceneChanged);
 
     scene.AddView<MapWidgetSlots, MapWidgetSlots>(Layer::Widgets);
+    container.BindInstance(std::make_shared<MapFeatureSlots>());
     scene.AddHiddenView<MapTilesIndicatorView, IMapTilesIndicatorView>(Layer::Widgets);
     scene.AddHiddenView<MapUnlockedWidget, IMapUnlockedWidget>(Layer::Widgets);
     container.BindSelf<TileOpeningServices>();

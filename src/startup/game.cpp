@@ -14,6 +14,7 @@
 #include "homestead/tile/tile_installer.h"
 #include "hud/audio/view_audio_link.h"
 #include "hud/hud_installer.h"
+#include "hud/panels/panels_installer.h"
 #include "liveops/crm/crm_installer.h"
 #include "liveops/halloween/halloween_installer.h"
 #include "liveops/luckystar/lucky_star_installer.h"
@@ -23,7 +24,6 @@
 #include "lobby/lobby_installer.h"
 #include "lobby/tutorial/tutorial_installer.h"
 #include "lobby/views/loading_screen_view.h"
-#include "lobby/views/panels_installer.h"
 #include "progress/progress_installer.h"
 #include "services/ads/ads_installer.h"
 #include "startup/project_installer.h"
@@ -86,7 +86,7 @@ void BuildMainGameScene(SceneObject& root) {
     tiles::InstallTileScreen(scene);
     lobby::InstallSharing(scene);
     lobby::InstallLobby(scene);
-    lobby::InstallPanels(scene);
+    hud::InstallPanels(scene);
     voting::InstallLobbyVotingWidget(scene);
     lobby::InstallTutorialOverlays(scene);
     lobby::InstallTutorial(scene);

@@ -7,6 +7,7 @@
 #include "tiles/builder/tile_builder_blocks_controller.h"
 #include "tiles/builder/tile_builder_controller.h"
 #include "tiles/builder/tile_builder_model.h"
+#include "tiles/builder/tile_feature_slots.h"
 #include "tiles/builder/tile_features_controller.h"
 #include "tiles/data/game_data.h"
 #include "tiles/offers/free_decorations_controller.h"
@@ -86,6 +87,7 @@ void InstallTileScreen(frame::SceneContext& scene) {
     InstallFreeDecorations(scene);
     scene.AddHiddenView<TileProgressView, ITileProgressView>(Layer::Widgets);
     scene.AddHiddenView<TileBackButtonView, ITileBackButtonView, ITileBackButtonTutorial>(Layer::Widgets);
+    scene.Container().BindInstance(std::make_shared<TileFeatureSlots>());
     scene.Container()
         .BindPerRequest<ShowTileBuilderController, TileBuilderController, TileBuilderAnalyticsController,
                         GeneralTileBuilderBlocksController, TileFeaturesController, ShareTileController>();

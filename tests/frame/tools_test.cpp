@@ -8,7 +8,6 @@
 #include "frame/tools/action_extensions.h"
 #include "frame/tools/collection_extensions.h"
 #include "frame/tools/enum_ext.h"
-#include "frame/tools/task_utils.h"
 #include "support/engine_test.h"
 
 namespace brim::frame {
@@ -109,19 +108,6 @@ TEST_F(ToolsTest, AFormatIsKeptOnlyWhenOneIsSet) {
     text->SetFormattedText(1);
     text->SetFormattedText("many");
     EXPECT_EQ(label->Text(), "+many");
-}
-
-TEST_F(ToolsTest, NoAnimationHoldsUpItsFlowForLongerThanAllowed) {
-    const auto limit = TimeSpan::FromSeconds(1);
-    const auto dropped = TaskUtils::WrapAnimationWithTimer([] { return TaskCompletionSource<>().GetTask(); }, limit);
-    const auto quick = TaskUtils::WrapAnimationWithTimer([] { return NextFrame(); }, limit);
-    const auto failed =
-        TaskUtils::WrapAnimationWithTimer([] { return FromException(std::make_exception_ptr(Exception())); }, limit);
-
-    RunFor(0.9);
-    EXPECT_TRUE(quick.IsSucceeded() && failed.IsSucceeded() && dropped.IsPending());
-    RunFor(0.2);
-    EXPECT_TRUE(dropped.IsSucceeded());
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
+#include "hud/hud_events.h"
 #include "hud/hud_test.h"
+#include "hud/panels/bottom_panel_contract.h"
 #include "hud/panels/bottom_panel_controller.h"
-#include "lobby/flow/lobby_events.h"
-#include "lobby/views/bottom_panel_contract.h"
-#include "lobby/views/button_long_tap.h"
-#include "lobby/views/top_panel_contract.h"
+#include "hud/panels/top_panel_contract.h"
+#include "hud/widgets/button_long_tap.h"
 #include "platform/device.h"
 
 namespace brim::hud {
@@ -51,7 +51,7 @@ TEST_F(PanelsTest, TheRateShownIsThatOfAnHour) {
 }
 
 TEST_F(PanelsTest, TheHarvestRoundsHalvesToEven) {
-    const auto coins = Scene().Container().Resolve<lobby::ICoinsView>();
+    const auto coins = Scene().Container().Resolve<hud::ICoinsView>();
     for (const auto& [rate, text] : {std::pair{0.005, "0C"}, {0.015, "2C"}, {0.999, "100C"}, {1, "1"}, {2.25, "2.2"}}) {
         coins->SetCoinPerMin(rate);
         EXPECT_EQ(TextOf("Coins/Info"), std::string(text) + " / HOUR");
@@ -60,13 +60,13 @@ TEST_F(PanelsTest, TheHarvestRoundsHalvesToEven) {
 
 TEST_F(PanelsTest, AnActivatedButtonIgnoresPresses) {
     int requests = 0;
-    Root().OnEvent = [&](const auto& event) { requests += event.template Is<lobby::ShowMapsOverviewEvent>(); };
+    Root().OnEvent = [&](const auto& event) { requests += event.template Is<ShowMapsOverviewEvent>(); };
     // A panel that comes back must not play the slide with which it left.
     Root().RemoveController(Root().CreateAndStart<BottomPanelController>());
     Root().CreateAndStart<BottomPanelController>();
 
     Press("Maps");
-    Scene().Container().Resolve<lobby::IBottomPanelView>()->MapsButton().SetIsActivated(true);
+    Scene().Container().Resolve<hud::IBottomPanelView>()->MapsButton().SetIsActivated(true);
     Press("Maps", "panels");
 
     EXPECT_EQ(requests, 1);
@@ -96,7 +96,7 @@ TEST_F(PanelsTest, SettingsTakeEffectAtOnceAndAreThereNextTime) {
 TEST_F(PanelsTest, AHeldButtonRepeatsUntilItIsLetGo) {
     int fired = 0;
     const auto button = kit::PrimaryButton(ui::AddCanvas(Scenes::Persistent(), "Held", 0), "More");
-    button->Owner().Add<lobby::ButtonLongTap>()->OnPointerDownEvent.Add(this, [&] { ++fired; });
+    button->Owner().Add<hud::ButtonLongTap>()->OnPointerDownEvent.Add(this, [&] { ++fired; });
 
     const auto at = ScreenPointOf(button->Owner());
     Drag(at, at, 16);

@@ -1,4 +1,5 @@
 #include "engine/data/codec.h"
+#include "hud/hud_events.h"
 #include "hud/hud_test.h"
 #include "hud/popups/base_crm_popup_controller.h"
 #include "hud/popups/explanation_popup_controller.h"
@@ -8,7 +9,6 @@
 #include "hud/popups/support_link.h"
 #include "hud/popups/update_popup_controller.h"
 #include "liveops/stylemytile/style_my_tile_contract.h"
-#include "lobby/flow/lobby_events.h"
 #include "net/http/remote_downloader.h"
 #include "platform/device.h"
 #include "tiles/data/map_data.h"
@@ -32,7 +32,7 @@ TEST_F(PopupsTest, TheTutorialCanSubmitTheSpendPopupButThePlayerCannotCloseIt) {
     Progress.Record().TutorialActive = true;
     std::function<void()> submit;
     Root().OnEvent = [&](const frame::ControllerEvent& event) {
-        submit = event.As<lobby::SpentEnergyPopupOpenedEvent>()->SubmitCallback;
+        submit = event.As<SpentEnergyPopupOpenedEvent>()->SubmitCallback;
     };
 
     const auto answer = Root().CreateAndAddController<SpentEnergyForColorTilePopupController>(Vec2i(1, 0));

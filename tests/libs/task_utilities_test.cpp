@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "engine/time/timer.h"
 #include "libs/core/task_extensions.h"
 #include "libs/core/task_queuer.h"
 #include "libs/core/task_utils.h"
@@ -157,6 +158,19 @@ TEST_F(TaskUtilitiesTest, ChainsStopAtTheFirstCancelledResult) {
     leasing.TrySetResult(&lease);
     EXPECT_TRUE(dropped.Result().IsCancelled());
     EXPECT_EQ(lease.Disposals, 1);
+}
+
+TEST_F(TaskUtilitiesTest, NoAnimationHoldsUpItsFlowForLongerThanAllowed) {
+    const auto limit = TimeSpan::FromSeconds(1);
+    const auto dropped = TaskUtils::WrapAnimationWithTimer([] { return TaskCompletionSource<>().GetTask(); }, limit);
+    const auto quick = TaskUtils::WrapAnimationWithTimer([] { return NextFrame(); }, limit);
+    const auto failed =
+        TaskUtils::WrapAnimationWithTimer([] { return FromException(std::make_exception_ptr(Exception())); }, limit);
+
+    RunFor(0.9);
+    EXPECT_TRUE(quick.IsSucceeded() && failed.IsSucceeded() && dropped.IsPending());
+    RunFor(0.2);
+    EXPECT_TRUE(dropped.IsSucceeded());
 }
 
 }  // namespace

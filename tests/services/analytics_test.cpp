@@ -3,6 +3,7 @@
 #include "net/account/game_session.h"
 #include "platform/attribution_sdk.h"
 #include "platform/messaging_sdk.h"
+#include "progress/economy/game_resources_config.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "progress/record/player_progress_data.h"
@@ -93,7 +94,8 @@ TEST_F(AnalyticsTest, NothingArrivesBeforeConsentAndTheFirstSessionAfterIt) {
     RunFor(2);
     NewEvents();
     EXPECT_EQ(Last["Energy_Update"]["TriggeredBy"], "FreeEconomy/PackagesByFreeTimerReward");
-    EXPECT_EQ(Last["Energy_Update"]["EnergyAmount"], 7);
+    const auto& energy = *Get<progress::GameResourcesConfig>();
+    EXPECT_EQ(Last["Energy_Update"]["EnergyAmount"], energy.MaxEnergyAmount - energy.StartEnergy);
 }
 
 // With the server's log level at its highest, every log line reaches the server's telemetry, and so the line of a

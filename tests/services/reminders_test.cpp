@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/time/clock.h"
 #include "platform/messaging_sdk.h"
 #include "platform/notification_center.h"
@@ -32,10 +34,12 @@ protected:
         return lines;
     }
 
-    std::vector<std::string> PlanOnLeavingAt(DateTime now, int packs = 12) {
+    // Full packs unless told otherwise.
+    std::vector<std::string> PlanOnLeavingAt(DateTime now, std::optional<int> packs = {}) {
         Runtime::Current().SetFocus(true);
         game_clock::SetNow(now);
-        Get<progress::IPacksModel>()->UpdatePacks(packs, false);
+        Get<progress::IPacksModel>()->UpdatePacks(packs.value_or(Get<progress::IGameModel>()->MaxEnergyAmount()),
+                                                  false);
         Get<progress::IGameModel>()->UserProgression()->GameWealth.BlockEnergy.UpdateDate = now.AddMinutes(5.5);
         Runtime::Current().SetFocus(false);
         return Plan();
@@ -45,15 +49,15 @@ protected:
 TEST_F(RemindersTest, LeavingPlansThemAndComingBackCancelsThem) {
     Play();
     EXPECT_THAT(
-        PlanOnLeavingAt(March(2, 11), 5),
-        ElementsAre("02 11:29 Your energy is full", "02 16:00 Your harvest is in", "02 18:30 Welcome to Brim Field",
+        PlanOnLeavingAt(March(2, 11), 12),
+        ElementsAre("02 13:05 Your energy is full", "02 16:00 Your harvest is in", "02 18:30 Welcome to Brim Field",
                     "03 18:30 A quiet evening? /4", "04 18:30 The field misses you /4", "05 18:30 Stars to collect /4",
                     "06 18:30 Add a little colour /4"));
 
-    game_clock::SetNow(March(2, 11, 30));
+    game_clock::SetNow(March(2, 13, 6));
     RunFor(2);
     Screenshot("reminder");
-    EXPECT_THAT(TextsOnScreen(), Contains("All 12 packs are ready. Which tile is next?"));
+    EXPECT_THAT(TextsOnScreen(), Contains("All 15 packs are ready. Which tile is next?"));
 
     Runtime::Current().SetFocus(true);
     EXPECT_THAT(Plan(), IsEmpty());
@@ -64,10 +68,10 @@ TEST_F(RemindersTest, LeavingPlansThemAndComingBackCancelsThem) {
 TEST_F(RemindersTest, EnergyRemindsOnceADayAndItsMessagesTakeTurns) {
     Play();
     const auto anyEnergyReminder = Contains(AnyOf(HasSubstr("energy"), HasSubstr("packs")));
-    EXPECT_THAT(PlanOnLeavingAt(March(2, 11), 12), Not(anyEnergyReminder));
-    EXPECT_THAT(PlanOnLeavingAt(March(2, 11), 11), Contains("02 11:05 Your energy is full"));
-    EXPECT_THAT(PlanOnLeavingAt(March(2, 11, 1), 11), Contains("02 11:06 12 packs, ready to go"));
-    EXPECT_THAT(PlanOnLeavingAt(March(2, 13), 0), Not(anyEnergyReminder));
+    EXPECT_THAT(PlanOnLeavingAt(March(2, 11)), Not(anyEnergyReminder));
+    EXPECT_THAT(PlanOnLeavingAt(March(2, 11), 14), Contains("02 11:05 Your energy is full"));
+    EXPECT_THAT(PlanOnLeavingAt(March(2, 11, 1), 14), Contains("02 11:06 15 packs, ready to go"));
+    EXPECT_THAT(PlanOnLeavingAt(March(2, 13), 12), Not(anyEnergyReminder));
     EXPECT_THAT(PlanOnLeavingAt(March(3, 9), 0), anyEnergyReminder);
 }
 

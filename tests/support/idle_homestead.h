@@ -11,7 +11,7 @@ inline void InstallIdleHomestead(Container& application) {
     const auto service = std::make_shared<HomesteadService>(
         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
         std::make_shared<HomesteadCampaignStateMachine>(application));
-    application.Bind<IHomesteadService>().ToInstance(service);
+    application.Bind<IHomesteadService, hud::IHomesteadCurrencyGifts>().ToInstance(service);
     application.Bind<AddHomesteadCurrencyController>()
         .ToMethod([service](Container&) {
             return std::make_shared<AddHomesteadCurrencyController>(nullptr, nullptr, service, nullptr, nullptr,

@@ -3,9 +3,9 @@
 #include "frame/app/application_events.h"
 #include "frame/controllers/scene_context.h"
 #include "hud/hud_installer.h"
+#include "hud/panels/panels_installer.h"
 #include "hud/rewardflight/reward_flight_installer.h"
 #include "lobby/views/loading_screen_view.h"
-#include "lobby/views/panels_installer.h"
 #include "services/ads/ads_installer.h"
 #include "services/ads/video_reward_service_contract.h"
 
@@ -20,7 +20,7 @@ inline void InstallHud(Container& application, frame::SceneContext& scene) {
     application.Resolve<services::IVideoRewardService>()->Initialize({});
 
     scene.AddHiddenView<lobby::LoadingScreenView, lobby::ILoadingScreenView>(kit::Layer::Loading);
-    lobby::InstallPanels(scene);
+    hud::InstallPanels(scene);
     hud::InstallLobbyPopups(scene);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "liveops/crm/crm_campaign_contract.h"
+#include "liveops/crm/crm_campaign_looks.h"
 #include "liveops/stylemytile/style_my_tile_installer.h"
 #include "lobby/map/panner_contract.h"
 #include "lobby/sharing/share_contract.h"
@@ -55,6 +55,7 @@ protected:
         Application().Unbind<services::IVideoReward>();
         Application().Bind<services::IVideoReward>().ToInstance(Video).WithId("FreeDecorations");
         Application().Bind<liveops::ICrmFeatureServiceProvider>().To<liveops::CrmFeatureServiceServiceProvider>();
+        Application().Bind<ICampaignLooks>().To<liveops::CrmCampaignLooks>();
         InstallTileScreen(Scene());
         Application().BindSelf<net::GameSession>();
         liveops::InstallStyleMyTile(Application());  // Never initialized, and so off.

@@ -1,7 +1,7 @@
 #include "devtools/panel/debug_panel.h"
 
 #include "engine/text/number_format.h"
-#include "lobby/views/button_long_tap.h"
+#include "hud/widgets/button_long_tap.h"
 #include "net/http/proxy_service.h"
 
 namespace brim::devtools {
@@ -97,7 +97,7 @@ void DebugPanel::BuildCheats(ui::Node& tab) {
 DebugPanel::Field DebugPanel::AddBalance(ui::Node& tab, const std::string& icon, const std::string& step,
                                          Event<>& stepped, Event<>& typed, Event<>* zeroed) {
     auto& row = AddRow(tab, icon);
-    SmallButton(row, step, kNarrow)->Owner().Add<lobby::ButtonLongTap>()->OnPointerDownEvent.Add(this, [&stepped] {
+    SmallButton(row, step, kNarrow)->Owner().Add<hud::ButtonLongTap>()->OnPointerDownEvent.Add(this, [&stepped] {
         stepped();
     });
     auto field = kit::TextField(row, "Amount", 200);

@@ -6,8 +6,10 @@
 #include "homestead/hud/token_popups.h"
 #include "homestead/hud/top_panel_controller.h"
 #include "homestead/hud/top_panel_views.h"
+#include "lobby/map/map_feature_slots.h"
 #include "lobby/map/map_widget_slots.h"
 #include "lobby/overview/maps_overview_contract.h"
+#include "tiles/builder/tile_feature_slots.h"
 
 namespace brim::homestead {
 
@@ -41,6 +43,24 @@ void InstallTopPanel(frame::SceneContext& scene) {
     container.BindPerRequest<HomesteadTopPanelController>();
 }
 
+HomesteadCurrencyTrigger TriggerOfStars(int starsCount) {
+    using enum HomesteadCurrencyTrigger;
+    return starsCount == 2 ? SecondStar : starsCount == 3 ? ThirdStar : FirstStar;
+}
+
+// Each star of a tile earns tokens while the quest runs.
+Task<> GrantStarTokens(std::shared_ptr<frame::ControllerBase> tile, int starsCount) {
+    co_await tile->CreateAndAddController<AddHomesteadCurrencyController>(TriggerOfStars(starsCount));
+}
+
+void FillTileSlots(tiles::TileFeatureSlots& tile) {
+    tile.Features.Add(60, [](frame::ControllerBase& host, const tiles::TileBuilderData&) {
+        host.CreateAndStart<HomesteadWidgetController>();
+    });
+    tile.StarsEarned.Add(
+        10, [](frame::ControllerBase& host, int starsCount) { return GrantStarTokens(Shared(&host), starsCount); });
+}
+
 }  // namespace
 
 void InstallHomesteadWallet(frame::SceneContext& scene) {
@@ -63,6 +83,9 @@ void InstallHomesteadEntries(frame::SceneContext& scene) {
     container.BindPerRequest<HomesteadWidgetController, HomesteadBannerController, AddHomesteadCurrencyController,
                              HomesteadStartGamePopupController, HomesteadTeaserPopupController,
                              HomesteadLastChancePopupController>();
+    container.Resolve<lobby::MapFeatureSlots>()->Widgets.Add(
+        30, [](frame::ControllerBase& map) { map.CreateAndStart<HomesteadWidgetController>(); });
+    FillTileSlots(*container.Resolve<tiles::TileFeatureSlots>());
 }
 
 void InstallHomesteadHud(frame::SceneContext& scene) {

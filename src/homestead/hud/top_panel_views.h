@@ -2,8 +2,8 @@
 
 #include "homestead/hud/homestead_look.h"
 #include "homestead/hud/top_panel_contract.h"
+#include "hud/panels/counter_views.h"
 #include "hud/rewardflight/atob_reward_view_handler.h"
-#include "lobby/views/counter_views.h"
 
 namespace brim::homestead {
 
@@ -17,7 +17,7 @@ protected:
     void Build(ui::Node& root) override;
 };
 
-class HomesteadCurrencyView final : public lobby::CounterView, public IHomesteadCurrencyView {
+class HomesteadCurrencyView final : public hud::CounterView, public IHomesteadCurrencyView {
 public:
     HomesteadCurrencyView() : CounterView(progress::BrimfieldRewardTypes::HomesteadCurrency) {}
 
@@ -54,7 +54,7 @@ protected:
 
 // A balance of the main game, which has no place of its own here. Its rewards fly to the back button,
 // and the new total shows below that for a moment.
-class PassingCounter final : public lobby::CounterView {
+class PassingCounter final : public hud::CounterView {
 public:
     PassingCounter(progress::BrimfieldRewardTypes type, std::string icon, std::shared_ptr<ui::Node> landing)
         : CounterView(type), _iconName(std::move(icon)), _landing(std::move(landing)) {}

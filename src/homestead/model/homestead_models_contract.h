@@ -3,6 +3,7 @@
 #include "engine/core/event.h"
 #include "homestead/model/homestead_feature_data.h"
 #include "homestead/model/homestead_inventory_data.h"
+#include "hud/gifts/gift_recipients.h"
 
 // The models over the saved Homestead record. The service hands each its part, and every change is saved.
 namespace brim::homestead {
@@ -46,9 +47,9 @@ public:
 };
 
 // The cards won as rewards, and those of them that lie on the open tile. A card is free once a tile.
-class IHomesteadFreeCardsModel {
+class IHomesteadFreeCardsModel : public hud::IFreeCardsRecipient {
 public:
-    virtual ~IHomesteadFreeCardsModel() = default;
+    ~IHomesteadFreeCardsModel() override = default;
 
     virtual int FreeCardsAmount() const = 0;
     virtual int UsedFreeCardsAmount() const = 0;
@@ -57,7 +58,6 @@ public:
     virtual bool TryUseFreeCard(std::int64_t cardId) = 0;
     virtual void TryReturnFreeCard(std::int64_t cardId) = 0;
     virtual bool IsInventoryCardFree(std::int64_t cardId) const = 0;
-    virtual void AddFreeCards(const std::vector<std::int64_t>& cardIds) = 0;
 
     // Takes the cards on the open tile out of the saved ones, with all their repeats.
     virtual void RemoveUsedCards() = 0;

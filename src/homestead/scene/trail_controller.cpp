@@ -3,7 +3,6 @@
 #include "engine/async/cancellation.h"
 #include "engine/core/scope_guard.h"
 #include "engine/time/timer.h"
-#include "frame/tools/task_utils.h"
 #include "homestead/homestead_events.h"
 #include "homestead/hud/finish_controllers.h"
 #include "homestead/hud/hold_screen.h"
@@ -13,6 +12,7 @@
 #include "homestead/scene/trail_tutorial_controller.h"
 #include "homestead/tile/mission_reward_controllers.h"
 #include "hud/widgets/anywhere_click.h"
+#include "libs/core/task_utils.h"
 #include "voting/trail/voting_trail_controllers.h"
 #include "voting/widget/voting_widget_controller.h"
 
@@ -109,7 +109,7 @@ Task<> HomesteadTrailController::OpenNextMission() {
     if (const auto chest = UnopenedChestOf(missionId)) {
         if (chest->Type == HomesteadTrailChestType::GRAND) {
             co_await BlockScreenDuring(
-                frame::TaskUtils::WrapAnimationWithTimer([completion] { return completion; }, kLongestCompletion));
+                libs::TaskUtils::WrapAnimationWithTimer([completion] { return completion; }, kLongestCompletion));
             co_await BlockScreenDuring(_view->OpenGrandChest());
         } else {
             _audio->PlaySound(HomesteadAudioMap::SmallChestOpen);

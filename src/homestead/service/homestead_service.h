@@ -3,6 +3,7 @@
 #include "homestead/model/homestead_models_contract.h"
 #include "homestead/service/homestead_campaign.h"
 #include "homestead/service/homestead_service_contract.h"
+#include "hud/gifts/gift_recipients.h"
 #include "net/segments/segmented_data_contract.h"
 #include "progress/economy/economy.h"
 #include "progress/models/game_model.h"
@@ -12,7 +13,7 @@
 namespace brim::homestead {
 
 // Takes the campaign's window from the server, hands the saved record out to the models, and runs the campaign.
-class HomesteadService : public Object, public IHomesteadService {
+class HomesteadService : public Object, public IHomesteadService, public hud::IHomesteadCurrencyGifts {
 public:
     // The grand prize is worth what decorations will cost this many tiles later.
     static constexpr int GRAND_PRIZE_REWARD_OFFSET = 100;
@@ -74,6 +75,7 @@ public:
     bool TokensIntroWasShown() const override { return _data->IntroWasShown; }
     void SetTokensIntroWasShown(bool wasShown) override { Store(_data->IntroWasShown, wasShown); }
     bool CampaignIntroWasShown() const override { return _data->CampaignIntroWasShown; }
+    bool CanOfferHomesteadCurrency() const override { return IsActive() && InProgress() && CampaignIntroWasShown(); }
     void SetCampaignIntroWasShown(bool wasShown) override { Store(_data->CampaignIntroWasShown, wasShown); }
     DateTime TeaserShownDate() const override { return _data->TeaserShownDate; }
     void SetTeaserShownDate(DateTime date) override { Store(_data->TeaserShownDate, date); }

@@ -17,12 +17,13 @@ void InstallHomesteadProject(Container& c) {
     c.BindInstance(resources::LoadSettings<HomesteadNotificationConfig>("homestead_notifications"));
 
     c.Bind<IHomesteadAnalyticsService>().To<HomesteadAnalyticsService>();
-    c.Bind<frame::IGameService, IHomesteadService, liveops::IAnalyticsForCampaign>().To<HomesteadService>();
+    c.Bind<frame::IGameService, IHomesteadService, liveops::IAnalyticsForCampaign, hud::IHomesteadCurrencyGifts>()
+        .To<HomesteadService>();
     c.Bind<services::ILocalNotificationScheduler>().To<HomesteadRetentionLocalNotificationScheduler>().PerRequest();
     c.BindPerRequest<HomesteadCampaignStateMachine>();
     c.Bind<IHomesteadCurrencyModel, core::IAtoBRewardModel>().To<HomesteadCurrencyModel>();
     c.Bind<IHomesteadEconomicModel>().To<HomesteadEconomicModel>();
-    c.Bind<IHomesteadFreeCardsModel>().To<HomesteadFreeCardsModel>();
+    c.Bind<IHomesteadFreeCardsModel, hud::IFreeCardsRecipient>().To<HomesteadFreeCardsModel>();
     c.Bind<IHomesteadMissionsBlocksModel>().To<HomesteadMissionsBlocksModel>();
     c.Bind<IHomesteadModel>().To<HomesteadModel>();
 }

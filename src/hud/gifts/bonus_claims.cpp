@@ -6,7 +6,6 @@
 
 #include "core/reward_model.h"
 #include "frame/logging/logger.h"
-#include "homestead/model/homestead_models_contract.h"
 #include "net/bonuses/user_bonus_contract.h"
 #include "progress/store/progress_data_service.h"
 

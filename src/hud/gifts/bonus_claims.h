@@ -1,14 +1,11 @@
 #pragma once
 
 #include "engine/async/task.h"
+#include "hud/gifts/gift_recipients.h"
 #include "progress/record/player_progress_data.h"
 
 namespace brim::core {
 class IAtoBRewardModel;
-}
-
-namespace brim::homestead {
-class IHomesteadFreeCardsModel;
 }
 
 namespace brim::net {
@@ -43,7 +40,7 @@ public:
     BonusClaims(std::shared_ptr<net::IUserBonusService> bonuses,
                 std::shared_ptr<progress::ILocalPlayerProgressDataService> progress,
                 std::vector<std::shared_ptr<core::IAtoBRewardModel>> models,
-                std::vector<std::shared_ptr<homestead::IHomesteadFreeCardsModel>> cards)
+                std::vector<std::shared_ptr<IFreeCardsRecipient>> cards)
         : _bonuses(std::move(bonuses)),
           _progress(std::move(progress)),
           _models(std::move(models)),
@@ -61,7 +58,7 @@ private:
     const std::shared_ptr<net::IUserBonusService> _bonuses;
     const std::shared_ptr<progress::ILocalPlayerProgressDataService> _progress;
     const std::vector<std::shared_ptr<core::IAtoBRewardModel>> _models;
-    const std::vector<std::shared_ptr<homestead::IHomesteadFreeCardsModel>> _cards;
+    const std::vector<std::shared_ptr<IFreeCardsRecipient>> _cards;
 };
 
 }  // namespace brim::hud

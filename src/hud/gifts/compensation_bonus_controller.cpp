@@ -1,9 +1,9 @@
 #include "hud/gifts/compensation_bonus_controller.h"
 
 #include "frame/tools/enum_ext.h"
-#include "homestead/service/homestead_service_contract.h"
 #include "hud/gifts/bonus_claims.h"
 #include "hud/gifts/compensation_bonus_popup_controller.h"
+#include "hud/gifts/gift_recipients.h"
 #include "hud/rewardflight/reward_controllers.h"
 #include "net/bonuses/user_bonus_contract.h"
 
@@ -47,10 +47,8 @@ Task<> CompensationBonusController::TryToCollectBonuses() {
     }
 }
 
-// Tokens wait on the server until the player can see what they are for.
 bool CompensationBonusController::IsHomesteadCurrencyBonusInBadTime(CombinationSkuId skuId) const {
-    return skuId == CombinationSkuId::HomesteadCurrency &&
-           !(_homestead->IsActive() && _homestead->InProgress() && _homestead->CampaignIntroWasShown());
+    return skuId == CombinationSkuId::HomesteadCurrency && !_homestead->CanOfferHomesteadCurrency();
 }
 
 Task<> CompensationBonusController::ShowCompensationPopup(CompensationBonusPopupDto gift) {

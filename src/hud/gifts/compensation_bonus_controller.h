@@ -4,10 +4,6 @@
 #include "frame/controllers/controller.h"
 #include "progress/models/brimfield_reward.h"
 
-namespace brim::homestead {
-class IHomesteadService;
-}
-
 namespace brim::net {
 class IUserBonusService;
 struct UserBonusSkuUnitDto;
@@ -21,6 +17,7 @@ namespace brim::hud {
 
 class AtoBHelper;
 class IBonusClaims;
+class IHomesteadCurrencyGifts;
 class IAtoBRewardView;
 struct CompensationBonusPopupDto;
 enum class CombinationSkuId;
@@ -33,7 +30,7 @@ public:
                                 std::shared_ptr<const AtoBHelper> flights,
                                 std::vector<std::shared_ptr<core::IAtoBRewardModel>> models,
                                 std::vector<std::shared_ptr<IAtoBRewardView>> counters,
-                                std::shared_ptr<homestead::IHomesteadService> homestead)
+                                std::shared_ptr<IHomesteadCurrencyGifts> homestead)
         : _bonuses(std::move(bonuses)),
           _claims(std::move(claims)),
           _flights(std::move(flights)),
@@ -61,7 +58,7 @@ private:
     const std::shared_ptr<const AtoBHelper> _flights;
     const std::vector<std::shared_ptr<core::IAtoBRewardModel>> _models;
     const std::vector<std::shared_ptr<IAtoBRewardView>> _counters;
-    const std::shared_ptr<homestead::IHomesteadService> _homestead;
+    const std::shared_ptr<IHomesteadCurrencyGifts> _homestead;
 };
 
 }  // namespace brim::hud

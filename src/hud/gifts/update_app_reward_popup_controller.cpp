@@ -2,8 +2,8 @@
 
 #include "frame/local_storage.h"
 #include "frame/text/versions_comparator.h"
+#include "hud/panels/coins_view_contract.h"
 #include "hud/rewardflight/atob_controller.h"
-#include "lobby/views/coins_view_contract.h"
 #include "platform/device.h"
 #include "progress/models/brimfield_reward.h"
 #include "progress/models/game_model.h"
@@ -13,7 +13,7 @@ namespace brim::hud {
 
 UpdateAppRewardPopupController::UpdateAppRewardPopupController(std::shared_ptr<IUpdateAppRewardPopup> popup,
                                                                std::shared_ptr<frame::ILocalStorage> localStorage,
-                                                               std::shared_ptr<lobby::ICoinsView> coinsView,
+                                                               std::shared_ptr<hud::ICoinsView> coinsView,
                                                                std::shared_ptr<const AtoBConfiguration> flights,
                                                                std::shared_ptr<progress::ICoinsModel> coins,
                                                                std::shared_ptr<progress::IGameModel> gameModel)

@@ -8,7 +8,7 @@
 namespace brim::frame {
 class ILocalStorage;
 }
-namespace brim::lobby {
+namespace brim::hud {
 class ICoinsView;
 }
 namespace brim::progress {
@@ -42,7 +42,7 @@ public:
 
     UpdateAppRewardPopupController(std::shared_ptr<IUpdateAppRewardPopup> popup,
                                    std::shared_ptr<frame::ILocalStorage> localStorage,
-                                   std::shared_ptr<lobby::ICoinsView> coinsView,
+                                   std::shared_ptr<hud::ICoinsView> coinsView,
                                    std::shared_ptr<const AtoBConfiguration> flights,
                                    std::shared_ptr<progress::ICoinsModel> coins,
                                    std::shared_ptr<progress::IGameModel> gameModel);
@@ -62,7 +62,7 @@ private:
 
     const std::shared_ptr<IUpdateAppRewardPopup> _popup;
     const std::shared_ptr<frame::ILocalStorage> _localStorage;
-    const std::shared_ptr<lobby::ICoinsView> _coinsView;
+    const std::shared_ptr<hud::ICoinsView> _coinsView;
     const std::shared_ptr<const AtoBConfiguration> _flights;
     const std::shared_ptr<progress::ICoinsModel> _coins;
     const std::shared_ptr<progress::IGameModel> _gameModel;

@@ -1,9 +1,9 @@
 #include "hud/panels/bottom_panel_controller.h"
 
 #include "frame/logging/tracelog_constants.h"
+#include "hud/hud_events.h"
+#include "hud/panels/bottom_panel_contract.h"
 #include "hud/popups/settings_popup_controller.h"
-#include "lobby/flow/lobby_events.h"
-#include "lobby/views/bottom_panel_contract.h"
 
 namespace brim::hud {
 
@@ -33,7 +33,7 @@ void BottomPanelController::RemoveEventHandlers() {
 
 void BottomPanelController::MapsButtonOnClicked() {
     Logger.Trace(frame::TracelogConstants::BOTTOM_PANEL_MAPS_CLICKED);
-    DispatchBubblingEvent(lobby::ShowMapsOverviewEvent());
+    DispatchBubblingEvent(ShowMapsOverviewEvent());
 }
 
 Task<> BottomPanelController::SettingsButtonOnClicked() {

@@ -3,7 +3,7 @@
 #include "frame/controllers/controller.h"
 #include "voting/widget/voting_widget_controller.h"
 
-namespace brim::lobby {
+namespace brim::hud {
 class IBottomPanelView;
 }
 
@@ -15,7 +15,7 @@ class IViewAudioManager;
 class BottomPanelController final : public frame::ControllerBase,
                                     public frame::IControllerArgsProvider<voting::VotingWidgetData> {
 public:
-    BottomPanelController(std::shared_ptr<lobby::IBottomPanelView> view, std::shared_ptr<IViewAudioManager> audio)
+    BottomPanelController(std::shared_ptr<hud::IBottomPanelView> view, std::shared_ptr<IViewAudioManager> audio)
         : _view(std::move(view)), _audio(std::move(audio)) {}
 
     void SetArg(voting::VotingWidgetData votingWidget) override { _votingWidget = std::move(votingWidget); }
@@ -30,7 +30,7 @@ private:
     void MapsButtonOnClicked();
     Task<> SettingsButtonOnClicked();
 
-    const std::shared_ptr<lobby::IBottomPanelView> _view;
+    const std::shared_ptr<hud::IBottomPanelView> _view;
     const std::shared_ptr<IViewAudioManager> _audio;
     std::optional<voting::VotingWidgetData> _votingWidget;
 };

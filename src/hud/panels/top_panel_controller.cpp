@@ -6,9 +6,9 @@
 #include "engine/text/number_format.h"
 #include "engine/time/clock.h"
 #include "frame/text/time_text.h"
+#include "hud/hud_events.h"
+#include "hud/panels/top_panel_contract.h"
 #include "hud/rewardflight/rewards_in_flight.h"
-#include "lobby/map/tile_manager.h"
-#include "lobby/views/top_panel_contract.h"
 #include "progress/economy/economy.h"
 #include "progress/economy/game_resources_config.h"
 #include "progress/manager/game_manager.h"
@@ -31,8 +31,8 @@ double Shown(progress::BrimfieldRewardTypes type, double balance) {
 }  // namespace
 
 TopPanelController::TopPanelController(
-    std::shared_ptr<lobby::ITopPanelView> view, std::shared_ptr<lobby::ICoinsView> coinsView,
-    std::shared_ptr<lobby::IStarsView> starsView, std::shared_ptr<lobby::IBlockBoxView> energyView,
+    std::shared_ptr<hud::ITopPanelView> view, std::shared_ptr<hud::ICoinsView> coinsView,
+    std::shared_ptr<hud::IStarsView> starsView, std::shared_ptr<hud::IBlockBoxView> energyView,
     std::shared_ptr<progress::IStarsModel> stars, std::shared_ptr<progress::ICoinsModel> coins,
     std::shared_ptr<progress::IPacksModel> packs, std::shared_ptr<progress::IOnlineEconomyModel> onlineEconomy,
     std::shared_ptr<progress::IOfflineEconomyModel> offlineEconomy, std::shared_ptr<progress::IGameModel> gameModel,
@@ -147,9 +147,7 @@ void TopPanelController::OnlineEconomyModelOnCoinsRewarded(double rewardCoins) {
     _onlineEconomy->SetHarvestingUpdateDate(next);
     OnlineEconomyModelOnHarvestingTimerTick(next - DateTime::Now());
     _gameModel->SaveUserData();
-    if (const auto map = lobby::TileManager::Instance()) {
-        map->AnimateAllHarvestingCoins();
-    }
+    DispatchBubblingEvent(CoinsHarvestedEvent());
 }
 
 void TopPanelController::UpdateResourcesView() {

@@ -3,12 +3,12 @@
 #include "engine/time/time_span.h"
 #include "frame/controllers/controller.h"
 
-namespace brim::lobby {
+namespace brim::hud {
 class IBlockBoxView;
 class ICoinsView;
 class IStarsView;
 class ITopPanelView;
-}  // namespace brim::lobby
+}  // namespace brim::hud
 
 namespace brim::progress {
 class GameManager;
@@ -29,8 +29,8 @@ class IViewAudioManager;
 // harvested exactly while a top panel runs.
 class TopPanelController final : public frame::ControllerBase {
 public:
-    TopPanelController(std::shared_ptr<lobby::ITopPanelView> view, std::shared_ptr<lobby::ICoinsView> coinsView,
-                       std::shared_ptr<lobby::IStarsView> starsView, std::shared_ptr<lobby::IBlockBoxView> energyView,
+    TopPanelController(std::shared_ptr<hud::ITopPanelView> view, std::shared_ptr<hud::ICoinsView> coinsView,
+                       std::shared_ptr<hud::IStarsView> starsView, std::shared_ptr<hud::IBlockBoxView> energyView,
                        std::shared_ptr<progress::IStarsModel> stars, std::shared_ptr<progress::ICoinsModel> coins,
                        std::shared_ptr<progress::IPacksModel> packs,
                        std::shared_ptr<progress::IOnlineEconomyModel> onlineEconomy,
@@ -62,10 +62,10 @@ private:
     void UpdateCoinsPerTimeData();
     bool IsEnergyEqualOrMoreThenCap() const;
 
-    const std::shared_ptr<lobby::ITopPanelView> _view;
-    const std::shared_ptr<lobby::ICoinsView> _coinsView;
-    const std::shared_ptr<lobby::IStarsView> _starsView;
-    const std::shared_ptr<lobby::IBlockBoxView> _energyView;
+    const std::shared_ptr<hud::ITopPanelView> _view;
+    const std::shared_ptr<hud::ICoinsView> _coinsView;
+    const std::shared_ptr<hud::IStarsView> _starsView;
+    const std::shared_ptr<hud::IBlockBoxView> _energyView;
     const std::shared_ptr<progress::IStarsModel> _stars;
     const std::shared_ptr<progress::ICoinsModel> _coins;
     const std::shared_ptr<progress::IPacksModel> _packs;

@@ -1,6 +1,6 @@
 #include "hud/popups/collect_items_from_rv_popup_controller.h"
 
-#include "lobby/views/popup_manager_contract.h"
+#include "hud/popups/popup_manager_contract.h"
 #include "progress/manager/string_extensions.h"
 
 namespace brim::hud {
@@ -34,7 +34,7 @@ void CollectCoinsFromRVPopupController::SetArg(float coins) {
 
 CollectEnergyFromRVPopupController::CollectEnergyFromRVPopupController(
     std::shared_ptr<IAudioManager> audioManager, std::shared_ptr<services::IPopupAnalytics> analyticsService,
-    Identified<ICollectItemsFromRVPopup, "Energy"> popup, std::shared_ptr<lobby::IPopupManager> popupManager)
+    Identified<ICollectItemsFromRVPopup, "Energy"> popup, std::shared_ptr<hud::IPopupManager> popupManager)
     : CollectItemsFromRVPopupController(std::move(audioManager), std::move(analyticsService), std::move(popup.Value)),
       _popupManager(std::move(popupManager)) {}
 

@@ -3,7 +3,7 @@
 #include "engine/di/container.h"
 #include "hud/popups/popup_controller.h"
 
-namespace brim::lobby {
+namespace brim::hud {
 class IPopupManager;
 }
 
@@ -54,7 +54,7 @@ public:
     CollectEnergyFromRVPopupController(std::shared_ptr<IAudioManager> audioManager,
                                        std::shared_ptr<services::IPopupAnalytics> analyticsService,
                                        Identified<ICollectItemsFromRVPopup, "Energy"> popup,
-                                       std::shared_ptr<lobby::IPopupManager> popupManager);
+                                       std::shared_ptr<hud::IPopupManager> popupManager);
 
     void SetArg(int packs) override;
 
@@ -63,7 +63,7 @@ protected:
     void OnStop() override;
 
 private:
-    const std::shared_ptr<lobby::IPopupManager> _popupManager;
+    const std::shared_ptr<hud::IPopupManager> _popupManager;
 };
 
 }  // namespace brim::hud

@@ -2,8 +2,8 @@
 
 #include "engine/text/number_format.h"
 #include "hud/popups/collect_items_from_rv_popup_controller.h"
+#include "hud/popups/popup_manager_contract.h"
 #include "hud/rewardflight/reward_controllers.h"
-#include "lobby/views/popup_manager_contract.h"
 #include "progress/economy/economy.h"
 #include "services/ads/map_video_limits.h"
 #include "services/ads/video_rewards.h"

@@ -5,7 +5,7 @@
 #include "progress/models/brimfield_reward.h"
 #include "services/ads/ad_controllers.h"
 
-namespace brim::lobby {
+namespace brim::hud {
 class IPopupManager;
 }
 namespace brim::progress {
@@ -42,7 +42,7 @@ class IOutOfEnergyPopup : public virtual IVideoOfferPopup {};
 
 // What the two offers have in common, so that the container can hand it over in one piece.
 struct VideoOfferServices {
-    VideoOfferServices(std::shared_ptr<lobby::IPopupManager> backdrop, std::shared_ptr<IAudioManager> audio,
+    VideoOfferServices(std::shared_ptr<hud::IPopupManager> backdrop, std::shared_ptr<IAudioManager> audio,
                        std::shared_ptr<services::IAnalyticsService> analytics,
                        std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<const AtoBHelper> flights,
                        std::shared_ptr<services::MapVideoLimits> limits)
@@ -53,7 +53,7 @@ struct VideoOfferServices {
           Flights(std::move(flights)),
           Limits(std::move(limits)) {}
 
-    std::shared_ptr<lobby::IPopupManager> Backdrop;
+    std::shared_ptr<hud::IPopupManager> Backdrop;
     std::shared_ptr<IAudioManager> Audio;
     std::shared_ptr<services::IAnalyticsService> Analytics;
     std::shared_ptr<progress::IGameModel> GameModel;

@@ -5,9 +5,9 @@
 #include "engine/time/clock.h"
 #include "engine/time/pacing.h"
 #include "frame/text/time_text.h"
+#include "hud/panels/top_panel_contract.h"
 #include "hud/widgets/currency_formatter.h"
-#include "lobby/views/switch_view.h"
-#include "lobby/views/top_panel_contract.h"
+#include "hud/widgets/switch_view.h"
 #include "progress/economy/game_resources_config.h"
 #include "progress/manager/game_manager.h"
 
@@ -81,7 +81,7 @@ void OutOfEnergyPopup::Build(ui::Node& root) {
     auto& refill = kit::Well(panel);
     kit::Text(refill, "More energy in");
     _timerValue = kit::IconCounter(refill, "clock");
-    _notifyMe = lobby::SwitchView::AddRow(refill, "bell", "Notify me");
+    _notifyMe = hud::SwitchView::AddRow(refill, "bell", "Notify me");
     _notifyMe->SwitchDone.Add(this, [this](bool isOn) { _gameManager->UpdateIsNotifyMe(isOn); });
     AddVideoButton(panel);
     _closeButton = kit::CloseButton(panel);

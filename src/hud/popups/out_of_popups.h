@@ -4,10 +4,10 @@
 #include "hud/popups/out_of_popup_controllers.h"
 #include "hud/popups/popup.h"
 
-namespace brim::lobby {
+namespace brim::hud {
 class IBlockBoxView;
 class SwitchView;
-}  // namespace brim::lobby
+}  // namespace brim::hud
 namespace brim::progress {
 class GameManager;
 }
@@ -68,7 +68,7 @@ class OutOfEnergyPopup final : public VideoOfferPopup, public IOutOfEnergyPopup 
 public:
     OutOfEnergyPopup(std::shared_ptr<progress::GameManager> gameManager,
                      std::shared_ptr<const progress::GameResourcesConfig> resourcesConfig,
-                     std::shared_ptr<lobby::IBlockBoxView> blockBoxView)
+                     std::shared_ptr<hud::IBlockBoxView> blockBoxView)
         : VideoOfferPopup(std::move(gameManager)),
           _resourcesConfig(std::move(resourcesConfig)),
           _blockBoxView(std::move(blockBoxView)) {}
@@ -82,8 +82,8 @@ private:
     std::string OfferText() const override;
 
     const std::shared_ptr<const progress::GameResourcesConfig> _resourcesConfig;
-    const std::shared_ptr<lobby::IBlockBoxView> _blockBoxView;
-    std::shared_ptr<lobby::SwitchView> _notifyMe;
+    const std::shared_ptr<hud::IBlockBoxView> _blockBoxView;
+    std::shared_ptr<hud::SwitchView> _notifyMe;
     kit::Label _timerValue;
 };
 

@@ -24,7 +24,7 @@ void SettingsPopup::Build(ui::Node& root) {
 
 SettingsPopup::Switch SettingsPopup::AddSwitch(ui::Node& column, std::string_view icon, std::string caption,
                                                Event<bool>& changed) {
-    const auto toggle = lobby::SwitchView::AddRow(column, icon, std::move(caption));
+    const auto toggle = hud::SwitchView::AddRow(column, icon, std::move(caption));
     toggle->SwitchDone.Add(this, [this, &changed](bool isOn) {
         changed(isOn);
         _viewAudioManager->PlaySound(AudioMap::ButtonClicked);

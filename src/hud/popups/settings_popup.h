@@ -3,7 +3,7 @@
 #include "hud/audio/audio_manager.h"
 #include "hud/popups/popup.h"
 #include "hud/popups/settings_popup_controller.h"
-#include "lobby/views/switch_view.h"
+#include "hud/widgets/switch_view.h"
 
 namespace brim::hud {
 
@@ -26,7 +26,7 @@ protected:
     void Build(ui::Node& root) override;
 
 private:
-    using Switch = std::shared_ptr<lobby::SwitchView>;
+    using Switch = std::shared_ptr<hud::SwitchView>;
 
     Switch AddSwitch(ui::Node& column, std::string_view icon, std::string caption, Event<bool>& changed);
     void Link(const kit::Button& button, Vec2 size, const std::string& url);

@@ -1,8 +1,8 @@
 #include "hud/popups/settings_popup_controller.h"
 
 #include "hud/audio/audio_initialize_controller.h"
+#include "hud/panels/bottom_panel_contract.h"
 #include "hud/popups/support_link.h"
-#include "lobby/views/bottom_panel_contract.h"
 #include "services/notifications/notification_settings_handler.h"
 
 namespace brim::hud {
@@ -19,7 +19,7 @@ SettingsPopupController::SettingsPopupController(std::shared_ptr<IAudioManager> 
                                                  std::shared_ptr<frame::ILocalStorage> localStorage,
                                                  std::shared_ptr<net::GameSession> gameSession,
                                                  std::shared_ptr<const net::CommunicationSettings> links,
-                                                 std::shared_ptr<lobby::IBottomPanelView> bottomPanel)
+                                                 std::shared_ptr<hud::IBottomPanelView> bottomPanel)
     : _audio(std::move(audio)),
       _popup(std::move(popup)),
       _notifications(std::move(notifications)),

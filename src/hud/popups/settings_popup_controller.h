@@ -6,7 +6,7 @@
 namespace brim::frame {
 class ILocalStorage;
 }
-namespace brim::lobby {
+namespace brim::hud {
 class IBottomPanelView;
 }
 namespace brim::net {
@@ -49,7 +49,7 @@ public:
                             std::shared_ptr<frame::ILocalStorage> localStorage,
                             std::shared_ptr<net::GameSession> gameSession,
                             std::shared_ptr<const net::CommunicationSettings> links,
-                            std::shared_ptr<lobby::IBottomPanelView> bottomPanel);
+                            std::shared_ptr<hud::IBottomPanelView> bottomPanel);
 
 protected:
     void OnStart() override;
@@ -69,7 +69,7 @@ private:
     const std::shared_ptr<frame::ILocalStorage> _localStorage;
     const std::shared_ptr<net::GameSession> _gameSession;
     const std::shared_ptr<const net::CommunicationSettings> _links;
-    const std::shared_ptr<lobby::IBottomPanelView> _bottomPanel;
+    const std::shared_ptr<hud::IBottomPanelView> _bottomPanel;
 };
 
 }  // namespace brim::hud

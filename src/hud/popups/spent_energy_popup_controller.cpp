@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "lobby/flow/lobby_events.h"
-#include "lobby/views/popup_manager_contract.h"
+#include "hud/hud_events.h"
+#include "hud/popups/popup_manager_contract.h"
 #include "progress/models/game_model.h"
 #include "tiles/data/map_data.h"
 #include "tiles/render/tile_image_provider_contract.h"
@@ -12,7 +12,7 @@ namespace brim::hud {
 
 SpentEnergyForColorTilePopupController::SpentEnergyForColorTilePopupController(
     std::shared_ptr<IAudioManager> audio, std::shared_ptr<services::IPopupAnalytics> analytics,
-    std::shared_ptr<ISpentEnergyForColorTilePopup> popup, std::shared_ptr<lobby::IPopupManager> popupManager,
+    std::shared_ptr<ISpentEnergyForColorTilePopup> popup, std::shared_ptr<hud::IPopupManager> popupManager,
     std::shared_ptr<tiles::ITileImageProvider> tileImages, std::shared_ptr<progress::IGameModel> gameModel)
     : PopupController(std::move(audio), analytics, std::move(popup)),
       _analyticsService(std::move(analytics)),
@@ -37,8 +37,8 @@ void SpentEnergyForColorTilePopupController::OnStart() {
     Popup->SetActiveCloseButton(!_gameModel->IsTutorialActive());
     _popupManager->SetFadeActive(true);
     PopupController::OnStart();
-    DispatchBubblingEvent(lobby::SpentEnergyPopupOpenedEvent(Popup->GetSubmitButtonForTutorial(),
-                                                             [popup = Popup] { popup->SimulateSubmitClick(); }));
+    DispatchBubblingEvent(SpentEnergyPopupOpenedEvent(Popup->GetSubmitButtonForTutorial(),
+                                                      [popup = Popup] { popup->SimulateSubmitClick(); }));
 }
 
 void SpentEnergyForColorTilePopupController::OnStop() {

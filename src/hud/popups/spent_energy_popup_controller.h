@@ -4,7 +4,7 @@
 #include "engine/ui/button.h"
 #include "hud/popups/popup_controller.h"
 
-namespace brim::lobby {
+namespace brim::hud {
 class IPopupManager;
 }
 namespace brim::progress {
@@ -31,7 +31,7 @@ public:
     SpentEnergyForColorTilePopupController(std::shared_ptr<IAudioManager> audio,
                                            std::shared_ptr<services::IPopupAnalytics> analytics,
                                            std::shared_ptr<ISpentEnergyForColorTilePopup> popup,
-                                           std::shared_ptr<lobby::IPopupManager> popupManager,
+                                           std::shared_ptr<hud::IPopupManager> popupManager,
                                            std::shared_ptr<tiles::ITileImageProvider> tileImages,
                                            std::shared_ptr<progress::IGameModel> gameModel);
 
@@ -45,7 +45,7 @@ protected:
 
 private:
     const std::shared_ptr<services::IPopupAnalytics> _analyticsService;
-    const std::shared_ptr<lobby::IPopupManager> _popupManager;
+    const std::shared_ptr<hud::IPopupManager> _popupManager;
     const std::shared_ptr<tiles::ITileImageProvider> _tileImages;
     const std::shared_ptr<progress::IGameModel> _gameModel;
     Vec2i _tileCoord{};

@@ -1,5 +1,6 @@
 #include "libs/core/task_utils.h"
 
+#include "engine/time/timer.h"
 #include "libs/core/task_extensions.h"
 
 namespace brim::libs::TaskUtils {
@@ -47,6 +48,16 @@ Task<> FromCancellationToken(const std::stop_token& cancellationToken, const std
         TaskExtensions::AvoidUnobserved(*taskToDiscard);
     }
     return FromCallback([](const auto&) {}, cancellationToken);
+}
+
+Task<> WrapAnimationWithTimer(std::function<AnyTask()> func, TimeSpan time) {
+    try {
+        const auto animation = func();
+        animation.OnSettled([animation] { animation.Error(); });  // Seen, and so not reported as unhandled.
+        co_await WhenAny({animation, Delay(time)});
+    } catch (const OperationCanceledException&) {
+        co_return;
+    }
 }
 
 }  // namespace brim::libs::TaskUtils

@@ -7,6 +7,7 @@
 
 #include "engine/async/background.h"
 #include "engine/async/cancellation.h"
+#include "engine/time/time_span.h"
 #include "libs/core/operation_result.h"
 
 namespace brim::libs {
@@ -102,6 +103,10 @@ Task<> InterruptIfCanceled(std::stop_token cancellationToken);
 // Ends, cancelled, when the token stops. A failure of `taskToDiscard` is only logged.
 Task<> FromCancellationToken(const std::stop_token& cancellationToken,
                              const std::optional<AnyTask>& taskToDiscard = {});
+
+// Starts an animation and waits for it, but no longer than `time`, so that no flow hangs on one that never reports its
+// end. The animation is not stopped, and how it ends does not matter. Only an error in starting it fails the task.
+Task<> WrapAnimationWithTimer(std::function<AnyTask()> func, TimeSpan time);
 
 }  // namespace TaskUtils
 }  // namespace brim::libs

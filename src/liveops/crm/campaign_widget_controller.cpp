@@ -7,7 +7,6 @@
 #include "liveops/crm/crm_popup_controllers.h"
 #include "liveops/views/campaign_widget.h"
 #include "progress/models/resource_models.h"
-#include "tiles/builder/tile_features_controller.h"
 
 namespace brim::liveops {
 
@@ -59,10 +58,6 @@ void CampaignWidgetController::ShowProgress() {
 void CampaignWidgetController::ShowCount(int progress, int goal) {
     _widget->SetProgressText(fmt::format("{0}/{1}", progress, goal));
     _widget->SetProgress(FractionOf(progress, goal));
-}
-
-bool CampaignWidgetController::IsOnTileScreen() const {
-    return std::dynamic_pointer_cast<tiles::TileFeaturesController>(Parent()) != nullptr;
 }
 
 std::string CampaignWidgetController::TimeText(TimeSpan left) const {

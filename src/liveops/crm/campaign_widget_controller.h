@@ -19,8 +19,12 @@ namespace brim::liveops {
 class ICampaignWidgetView;
 
 // Keeps a campaign's widget up to date for as long as a screen lasts. The widget appears once its campaign is active,
-// whether it was when the screen opened or became so later.
-class CampaignWidgetController : public frame::ControllerBase {
+// whether it was when the screen opened or became so later. The screen that starts it says which it is; without a word
+// it is the map.
+class CampaignWidgetController : public frame::ControllerBase, public frame::IControllerArgsProvider<GameScreen> {
+public:
+    void SetArg(GameScreen screen) override { _screen = screen; }
+
 protected:
     using Widgets = std::vector<std::shared_ptr<ICampaignWidgetView>>;
 
@@ -40,7 +44,7 @@ protected:
     void OnStart() final;
     void OnStop() override;
     void ShowCount(int progress, int goal);
-    bool IsOnTileScreen() const;
+    bool IsOnTileScreen() const { return _screen == GameScreen::Tile; }
 
     const CrmCampaign _campaign;
     std::shared_ptr<ICampaignWidgetView> _widget;
@@ -52,6 +56,7 @@ private:
     Task<> OnClicked();
 
     const std::shared_ptr<core::ITimerService> _timerService;
+    GameScreen _screen = GameScreen::Map;
     bool _isShown = false;
 };
 

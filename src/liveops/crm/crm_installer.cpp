@@ -1,9 +1,12 @@
 #include "liveops/crm/crm_installer.h"
 
+#include "liveops/crm/crm_campaign_looks.h"
 #include "liveops/crm/crm_campaign_service_base.h"
 #include "liveops/crm/crm_flow_controllers.h"
 #include "liveops/crm/crm_popup_controllers.h"
+#include "lobby/map/map_feature_slots.h"
 #include "lobby/map/map_widget_slots.h"
+#include "tiles/builder/tile_feature_slots.h"
 
 namespace brim::liveops {
 
@@ -11,6 +14,7 @@ void InstallCrmCampaigns(Container& application) {
     application.BindInstance(resources::LoadSettings<core::CampaignCalendar>("campaign_calendar"));
     application.Bind<ICrmCampaignAnalyticsService>().To<CrmCampaignAnalyticsService>();
     application.Bind<ICrmFeatureServiceProvider>().To<CrmFeatureServiceServiceProvider>();
+    application.Bind<tiles::ICampaignLooks>().To<CrmCampaignLooks>();
     application.BindSelf<CrmCampaignDependencies>();
     application.BindPerRequest<CrmCampaignStateMachine>();
 }
@@ -20,6 +24,11 @@ void InstallCrmCampaignsScene(frame::SceneContext& scene) {
         .BindPerRequest<CrmCampaignHandleStateController, CrmCampaignHandleFinishStateController,
                         CrmCampaignPauseController, CrmCampaignIntroController, CrmCampaignInfoController,
                         CrmCampaignWinController, CrmCampaignEndController>();
+    scene.Container().Resolve<lobby::MapFeatureSlots>()->Features.Add(
+        30, [](frame::ControllerBase& map) { map.CreateAndStart<CrmCampaignHandleStateController>(GameScreen::Map); });
+    // A campaign waits while a tile is open, the tutorial's too.
+    scene.Container().Resolve<tiles::TileFeatureSlots>()->OnOpen.Add(
+        10, [](frame::ControllerBase& tile) { tile.CreateAndStart<CrmCampaignPauseController>(); });
 }
 
 ui::Node& AddWidgetSlot(frame::SceneContext& scene, const CampaignLook& look) {

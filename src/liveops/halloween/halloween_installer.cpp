@@ -1,5 +1,6 @@
 #include "liveops/halloween/halloween_installer.h"
 
+#include "frame/controllers/scene_context.h"
 #include "liveops/crm/crm_installer.h"
 #include "liveops/halloween/crm_decoration_currency_model.h"
 #include "liveops/halloween/halloween_controllers.h"
@@ -7,7 +8,9 @@
 #include "liveops/halloween/halloween_tile_controllers.h"
 #include "liveops/halloween/halloween_tutorial_controllers.h"
 #include "liveops/halloween/halloween_views.h"
+#include "lobby/map/map_feature_slots.h"
 #include "lobby/overview/maps_overview_contract.h"
+#include "tiles/builder/tile_feature_slots.h"
 
 namespace brim::liveops {
 namespace {
@@ -17,6 +20,15 @@ void AddBanner(Container& container) {
     const auto banner = slot.SetSize(lobby::IMapsOverviewScreen::kBannerSize).Add<HalloweenBanner>();
     banner->SetActive(false);
     container.Bind<IHalloweenBanner>().ToInstance(banner);
+}
+
+// While a campaign runs, a coloured block also yields one of its decorations.
+Task<> YieldDecoration(std::shared_ptr<frame::ControllerBase> tile, std::shared_ptr<tiles::TileBlockView> block) {
+    if (frame::SceneContextProvider::Container()
+            ->Resolve<ICrmFeatureServiceProvider>()
+            ->GetActiveCrmCampaignService()) {
+        co_await tile->CreateAndAddController<AddCrmDecorationsCurrencyController>(std::move(block));
+    }
 }
 
 }  // namespace
@@ -41,6 +53,18 @@ void InstallHalloweenScene(frame::SceneContext& scene) {
         .BindPerRequest<HalloweenWidgetController, HalloweenBannerController, HalloweenHandleStateTileController,
                         HalloweenMapTutorialController, HalloweenTileTutorialController,
                         AddCrmDecorationsCurrencyController>();
+    scene.Container().Resolve<lobby::MapFeatureSlots>()->Widgets.Add(
+        80, [](frame::ControllerBase& map) { map.CreateAndStart<HalloweenWidgetController>(); });
+    auto& tile = *scene.Container().Resolve<tiles::TileFeatureSlots>();
+    tile.Features.Add(70, [](frame::ControllerBase& host, const tiles::TileBuilderData&) {
+        host.CreateAndStart<HalloweenWidgetController>(GameScreen::Tile);
+    });
+    tile.Features.Add(80, [](frame::ControllerBase& host, const tiles::TileBuilderData&) {
+        host.CreateAndStart<HalloweenHandleStateTileController>();
+    });
+    tile.BlockColored.Add(10, [](frame::ControllerBase& host, std::shared_ptr<tiles::TileBlockView> block) {
+        return YieldDecoration(Shared(&host), std::move(block));
+    });
 }
 
 }  // namespace brim::liveops

@@ -2,9 +2,9 @@
 
 #include "engine/core/scope_guard.h"
 #include "engine/time/timer.h"
-#include "frame/tools/task_utils.h"
 #include "hud/popups/popup_turns.h"
 #include "hud/rewardflight/reward_controllers.h"
+#include "libs/core/task_utils.h"
 #include "liveops/stylemytile/smt_views.h"
 #include "lobby/tutorial/tutorial_tip_hand.h"
 
@@ -128,8 +128,8 @@ Task<> SmtTileRewardController::WaitForCelebration() {
     _screenBlocker->BlockEverything();
     const ScopeGuard unblock([this] { _screenBlocker->SetBlockerOff(); });
     _screenBlocker->TutorialHand().SetTipActive(false);
-    co_await frame::TaskUtils::WrapAnimationWithTimer([this] { return _tileProgressView->AnimationResult(); },
-                                                      MaxDelayBeforeRewardPopup);
+    co_await libs::TaskUtils::WrapAnimationWithTimer([this] { return _tileProgressView->AnimationResult(); },
+                                                     MaxDelayBeforeRewardPopup);
 }
 
 Task<> SmtProgressRewardController::Run() {

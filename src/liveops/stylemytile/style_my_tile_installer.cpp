@@ -6,7 +6,9 @@
 #include "liveops/stylemytile/smt_tile_controllers.h"
 #include "liveops/stylemytile/smt_views.h"
 #include "liveops/stylemytile/style_my_tile_service.h"
+#include "lobby/map/map_feature_slots.h"
 #include "lobby/map/map_widget_slots.h"
+#include "tiles/builder/tile_feature_slots.h"
 
 namespace brim::liveops {
 
@@ -34,6 +36,13 @@ void InstallStyleMyTileScene(frame::SceneContext& scene) {
                      SmtFeatureForGalleryController, SmtCrmPopupController>();
     c.BindPerRequest<SmtTileController, SmtLableController, SmtBlockSelectorController,
                      StyleMyTileDropDownListController>();
+    auto& map = c.Resolve<lobby::MapFeatureSlots>()->Features;
+    map.Add(10, [](frame::ControllerBase& host) { host.CreateAndStart<SmtWidgetController>(); });
+    map.Add(20, [](frame::ControllerBase& host) { host.CreateAndStart<SmTileHighlightController>(); });
+    c.Resolve<tiles::TileFeatureSlots>()->Features.Add(
+        10, [](frame::ControllerBase& tile, const tiles::TileBuilderData& data) {
+            tile.CreateAndStart<SmtTileController>(data);
+        });
 }
 
 }  // namespace brim::liveops

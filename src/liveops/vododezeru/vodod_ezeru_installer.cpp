@@ -4,6 +4,8 @@
 #include "liveops/vododezeru/vodod_ezeru_v2_service.h"
 #include "liveops/vododezeru/vodod_ezeru_v2_widget_controller.h"
 #include "liveops/vododezeru/vodod_ezeru_v2_win_chase_controller.h"
+#include "lobby/map/map_feature_slots.h"
+#include "tiles/builder/tile_feature_slots.h"
 
 namespace brim::liveops {
 
@@ -21,6 +23,12 @@ void InstallVododEzeruScene(frame::SceneContext& scene) {
     scene.AddPopup<VododEzeruV2EndPopup, ICrmCampaignEndPopup>();
 
     scene.Container().BindPerRequest<VododEzeruV2WidgetController, VododEzeruV2WinChaseController>();
+    scene.Container().Resolve<lobby::MapFeatureSlots>()->Widgets.Add(
+        50, [](frame::ControllerBase& map) { map.CreateAndStart<VododEzeruV2WidgetController>(); });
+    scene.Container().Resolve<tiles::TileFeatureSlots>()->Features.Add(
+        50, [](frame::ControllerBase& tile, const tiles::TileBuilderData&) {
+            tile.CreateAndStart<VododEzeruV2WidgetController>(GameScreen::Tile);
+        });
 }
 
 }  // namespace brim::liveops

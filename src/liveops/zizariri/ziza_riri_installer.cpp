@@ -5,6 +5,8 @@
 #include "liveops/zizariri/ziza_riri_messages_provider.h"
 #include "liveops/zizariri/ziza_riri_service.h"
 #include "liveops/zizariri/ziza_riri_views.h"
+#include "lobby/map/map_feature_slots.h"
+#include "tiles/builder/tile_feature_slots.h"
 
 namespace brim::liveops {
 
@@ -32,6 +34,16 @@ void InstallZizaRiriScene(frame::SceneContext& scene) {
     scene.AddPopup<ZizaRiriReskinEndPopup, ICrmCampaignEndPopup>();
 
     scene.Container().BindPerRequest<ZizaRiriRegularWidgetController, ZizaRiriReskinWidgetController>();
+    auto& map = scene.Container().Resolve<lobby::MapFeatureSlots>()->Widgets;
+    map.Add(60, [](frame::ControllerBase& host) { host.CreateAndStart<ZizaRiriReskinWidgetController>(); });
+    map.Add(70, [](frame::ControllerBase& host) { host.CreateAndStart<ZizaRiriRegularWidgetController>(); });
+    auto& tile = scene.Container().Resolve<tiles::TileFeatureSlots>()->Features;
+    tile.Add(20, [](frame::ControllerBase& host, const tiles::TileBuilderData&) {
+        host.CreateAndStart<ZizaRiriReskinOnTileController>();
+    });
+    tile.Add(30, [](frame::ControllerBase& host, const tiles::TileBuilderData&) {
+        host.CreateAndStart<ZizaRiriRegularOnTileController>();
+    });
 }
 
 }  // namespace brim::liveops

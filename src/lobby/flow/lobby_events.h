@@ -1,12 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <memory>
 #include <string>
 
 #include "engine/core/math.h"
-#include "engine/ui/button.h"
 #include "frame/controllers/controller_event.h"
+#include "hud/hud_events.h"
 
 namespace brim::lobby {
 
@@ -28,16 +26,9 @@ struct ShowGalleryEvent : frame::ControllerEvent {
     bool Visible;
 };
 
-struct ShowMapsOverviewEvent : frame::ControllerEvent {};
-
-// Lets the tutorial point at the popup's button, and press it.
-struct SpentEnergyPopupOpenedEvent : frame::ControllerEvent {
-    SpentEnergyPopupOpenedEvent(std::shared_ptr<ui::Button> buyTileButton, std::function<void()> submitCallback)
-        : BuyTileButton(std::move(buyTileButton)), SubmitCallback(std::move(submitCallback)) {}
-
-    std::shared_ptr<ui::Button> BuyTileButton;
-    std::function<void()> SubmitCallback;
-};
+// The panels and popups bubble theirs from below.
+using hud::ShowMapsOverviewEvent;
+using hud::SpentEnergyPopupOpenedEvent;
 
 // A feature of the maps overview asks it to open a map.
 struct CompleteMosEvent : frame::ControllerEvent {

@@ -4,7 +4,9 @@
 #include "engine/runtime.h"
 #include "homestead/open_homestead_event.h"
 #include "hud/audio/audio_manager.h"
+#include "hud/hud_events.h"
 #include "lobby/flow/show_lobby_controller.h"
+#include "lobby/map/tile_manager.h"
 #include "progress/manager/game_manager.h"
 #include "progress/models/game_model.h"
 #include "tiles/builder/show_tile_builder_controller.h"
@@ -29,6 +31,13 @@ bool MainGameSceneController::HandleEvent(const frame::ControllerEvent& event) {
         Complete(std::make_shared<OpenHomesteadMainGameResult>());
     } else if (const auto* voting = event.As<voting::OpenVotingOthersEvent>()) {
         Complete(std::make_shared<OpenVotingOthersMainGameResult>(voting->TriggeredBy));
+        return true;
+    }
+    if (event.Is<hud::CoinsHarvestedEvent>()) {
+        // The top panel has paid a harvest: the piles of coins on the map fly, if a map is loaded.
+        if (const auto map = TileManager::Instance()) {
+            map->AnimateAllHarvestingCoins();
+        }
         return true;
     }
     return false;

@@ -4,16 +4,10 @@
 
 #include "engine/text/number_format.h"
 #include "frame/local_storage.h"
-#include "homestead/hud/entry_controllers.h"
 #include "hud/popups/popup_turns.h"
-#include "liveops/crm/crm_flow_controllers.h"
-#include "liveops/halloween/halloween_controllers.h"
-#include "liveops/luckystar/lucky_star_widget_controller.h"
-#include "liveops/stylemytile/smt_lobby_controllers.h"
-#include "liveops/vododezeru/vodod_ezeru_v2_widget_controller.h"
-#include "liveops/zizariri/ziza_riri_controllers.h"
 #include "lobby/flow/lobby_events.h"
 #include "lobby/gallery/gallery_controllers.h"
+#include "lobby/map/map_feature_slots.h"
 #include "lobby/map/map_hint_controllers.h"
 #include "lobby/map/map_loader_controller.h"
 #include "lobby/map/map_tiles_controller.h"
@@ -106,8 +100,8 @@ MapDto MapNavigatorController::GetMapData() const {
 }
 
 void MapNavigatorController::SetUpBackground() {
-    const auto campaign = _campaigns->FindActive(&liveops::ICrmCampaignService::HasSpecialBackground);
-    campaign ? _backgroundView->SetBackground(campaign->Id()) : _backgroundView->SetDefaultBackground();
+    const auto feature = _looks->GetActiveFeatureWithSpecialBackgroundId();
+    feature.empty() ? _backgroundView->SetDefaultBackground() : _backgroundView->SetBackground(feature);
 }
 
 // Each widget decides for itself whether it shows.
@@ -117,21 +111,18 @@ void MapNavigatorController::AddWidgets() {
     }
     CreateAndStart<MapUnlockedWidgetController>();
     CreateAndStart<services::RvChestController>();
-    CreateAndStart<homestead::HomesteadWidgetController>();
-    CreateAndStart<liveops::LuckyStarWidgetController>();
-    CreateAndStart<liveops::VododEzeruV2WidgetController>();
-    CreateAndStart<liveops::ZizaRiriReskinWidgetController>();
-    CreateAndStart<liveops::ZizaRiriRegularWidgetController>();
-    CreateAndStart<liveops::HalloweenWidgetController>();
+    for (const auto& start : _slots->Widgets.InOrder()) {
+        start(*this);
+    }
 }
 
 void MapNavigatorController::AddFeatures() {
     if (_gameModel->IsTutorialActive()) {
         return;
     }
-    CreateAndStart<liveops::SmtWidgetController>();
-    CreateAndStart<liveops::SmTileHighlightController>();
-    CreateAndStart<liveops::CrmCampaignHandleStateController>(liveops::GameScreen::Map);
+    for (const auto& start : _slots->Features.InOrder()) {
+        start(*this);
+    }
 }
 
 Task<> MapNavigatorController::ShowAd() {

@@ -7,10 +7,6 @@ namespace brim::frame {
 class ILocalStorage;
 }
 
-namespace brim::liveops {
-class ICrmFeatureServiceProvider;
-}
-
 namespace brim::progress {
 class IGameModel;
 }
@@ -22,11 +18,13 @@ class ISegmentFeaturesService;
 namespace brim::tiles {
 struct GameData;
 class IBackgroundView;
+class ICampaignLooks;
 }  // namespace brim::tiles
 
 namespace brim::lobby {
 
 class ITileManager;
+struct MapFeatureSlots;
 class TileView;
 
 // The map screen: loads a map, starts all that lives on it, and goes through what a visit brings, one thing at a time.
@@ -40,14 +38,15 @@ public:
                            std::shared_ptr<tiles::IBackgroundView> backgroundView,
                            std::shared_ptr<frame::ILocalStorage> localStorage,
                            std::shared_ptr<net::ISegmentFeaturesService> segmentFeatures,
-                           std::shared_ptr<liveops::ICrmFeatureServiceProvider> campaigns)
+                           std::shared_ptr<tiles::ICampaignLooks> looks, std::shared_ptr<const MapFeatureSlots> slots)
         : _gameModel(std::move(gameModel)),
           _gameData(std::move(gameData)),
           _tileManager(std::move(tileManager)),
           _backgroundView(std::move(backgroundView)),
           _localStorage(std::move(localStorage)),
           _segmentFeatures(std::move(segmentFeatures)),
-          _campaigns(std::move(campaigns)) {}
+          _looks(std::move(looks)),
+          _slots(std::move(slots)) {}
 
     void SetArg(MapNavigatorData data) override { _data = std::move(data); }
 
@@ -74,7 +73,8 @@ private:
     const std::shared_ptr<tiles::IBackgroundView> _backgroundView;
     const std::shared_ptr<frame::ILocalStorage> _localStorage;
     const std::shared_ptr<net::ISegmentFeaturesService> _segmentFeatures;
-    const std::shared_ptr<liveops::ICrmFeatureServiceProvider> _campaigns;
+    const std::shared_ptr<tiles::ICampaignLooks> _looks;
+    const std::shared_ptr<const MapFeatureSlots> _slots;
     MapNavigatorData _data;
 };
 

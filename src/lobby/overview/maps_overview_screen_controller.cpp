@@ -5,6 +5,7 @@
 #include "homestead/open_homestead_event.h"
 #include "hud/audio/audio_manager.h"
 #include "hud/gifts/compensation_bonus_controller.h"
+#include "hud/panels/bottom_panel_contract.h"
 #include "liveops/crm/crm_flow_controllers.h"
 #include "liveops/crm/crm_popup_controllers.h"
 #include "liveops/halloween/halloween_controllers.h"
@@ -14,7 +15,6 @@
 #include "lobby/map/map_visit_controllers.h"
 #include "lobby/overview/map_preview.h"
 #include "lobby/overview/maps_overview_contract.h"
-#include "lobby/views/bottom_panel_contract.h"
 #include "progress/models/game_model.h"
 #include "tiles/data/game_data.h"
 #include "tiles/render/tile_image_provider.h"
@@ -33,8 +33,9 @@ MapsOverviewScreenController::MapsOverviewScreenController(
     std::shared_ptr<const tiles::GameData> gameData, std::shared_ptr<const tiles::WorldsData> worldsData,
     std::shared_ptr<const MapsOverviewScreenConfiguration> configuration,
     std::shared_ptr<tiles::TileImageProvider> images, std::shared_ptr<hud::IAudioManager> audioManager,
-    std::shared_ptr<IBottomPanelView> bottomPanelView, std::shared_ptr<liveops::IStyleMyTileService> styleMyTileService,
-    std::shared_ptr<voting::IVotingService> voting, std::shared_ptr<tiles::IBackgroundView> backgroundView)
+    std::shared_ptr<hud::IBottomPanelView> bottomPanelView,
+    std::shared_ptr<liveops::IStyleMyTileService> styleMyTileService, std::shared_ptr<voting::IVotingService> voting,
+    std::shared_ptr<tiles::IBackgroundView> backgroundView)
     : _mapsOverviewScreen(std::move(mapsOverviewScreen)),
       _gameModel(std::move(gameModel)),
       _gameData(std::move(gameData)),

@@ -6,8 +6,9 @@
 #include "lobby/flow/lobby_data.h"
 
 namespace brim::hud {
+class IBottomPanelView;
 class IAudioManager;
-}
+}  // namespace brim::hud
 
 namespace brim::liveops {
 class IStyleMyTileService;
@@ -30,7 +31,6 @@ class IVotingService;
 
 namespace brim::lobby {
 
-class IBottomPanelView;
 class IMapsOverviewScreen;
 struct MapPreviewSettings;
 struct MapsOverviewScreenConfiguration;
@@ -45,7 +45,7 @@ public:
         std::shared_ptr<const tiles::GameData> gameData, std::shared_ptr<const tiles::WorldsData> worldsData,
         std::shared_ptr<const MapsOverviewScreenConfiguration> configuration,
         std::shared_ptr<tiles::TileImageProvider> images, std::shared_ptr<hud::IAudioManager> audioManager,
-        std::shared_ptr<IBottomPanelView> bottomPanelView,
+        std::shared_ptr<hud::IBottomPanelView> bottomPanelView,
         std::shared_ptr<liveops::IStyleMyTileService> styleMyTileService,
         std::shared_ptr<voting::IVotingService> voting, std::shared_ptr<tiles::IBackgroundView> backgroundView);
 
@@ -70,7 +70,7 @@ private:
     const std::shared_ptr<const MapsOverviewScreenConfiguration> _configuration;
     const std::shared_ptr<tiles::TileImageProvider> _images;
     const std::shared_ptr<hud::IAudioManager> _audioManager;
-    const std::shared_ptr<IBottomPanelView> _bottomPanelView;
+    const std::shared_ptr<hud::IBottomPanelView> _bottomPanelView;
     const std::shared_ptr<liveops::IStyleMyTileService> _styleMyTileService;
     const std::shared_ptr<voting::IVotingService> _voting;
     const std::shared_ptr<tiles::IBackgroundView> _backgroundView;

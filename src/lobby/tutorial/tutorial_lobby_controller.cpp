@@ -4,6 +4,8 @@
 
 #include "frame/local_storage.h"
 #include "hud/gifts/update_app_reward_popup_controller.h"
+#include "hud/panels/bottom_panel_contract.h"
+#include "hud/panels/top_panel_contract.h"
 #include "liveops/crm/crm_flow_controllers.h"
 #include "lobby/flow/lobby_events.h"
 #include "lobby/gallery/gallery_ui.h"
@@ -12,10 +14,8 @@
 #include "lobby/map/tile_view.h"
 #include "lobby/overview/map_preview.h"
 #include "lobby/overview/maps_overview_contract.h"
-#include "lobby/views/bottom_panel_contract.h"
 #include "lobby/views/game_ui_manager.h"
 #include "lobby/views/loading_screen_contract.h"
-#include "lobby/views/top_panel_contract.h"
 #include "progress/models/game_model.h"
 #include "progress/record/player_progress_data.h"
 #include "services/analytics/analytics_service_contract.h"
@@ -58,7 +58,7 @@ void TutorialLobbyController::OnStart() {
     FirstLobbyInit();
     EnableBottomView(_stage->Position() > LOBBY_WAITING_FOR_USER_FINISH_ALL_TILES);
     if (_stage->Position() <= LOBBY_CHOOSE_TILE) {
-        _stage->TopPanel->SetVisibleOfComponent(TopPanelComponentType::ENERGY, false);
+        _stage->TopPanel->SetVisibleOfComponent(hud::TopPanelComponentType::ENERGY, false);
     }
 }
 
@@ -136,7 +136,7 @@ Routine TutorialLobbyController::Step5_1_ChooseTile() {
     co_yield WaitForSeconds(0.7f);
     // Whoever has opened the tile some other way would never meet the popup that ends this step.
     if (_gameModel->GetTileState(TutorialMapName, kSecondTile.x, kSecondTile.y)->IsBoughtByEnergy) {
-        _stage->TopPanel->SetVisibleOfComponent(TopPanelComponentType::ENERGY, true);
+        _stage->TopPanel->SetVisibleOfComponent(hud::TopPanelComponentType::ENERGY, true);
         GoOnToNextStep();
         co_return;
     }
@@ -146,7 +146,7 @@ Routine TutorialLobbyController::Step5_1_ChooseTile() {
     _stage->AskForPress(tile->Owner(), {}, [this, tile] {
         _stage->Blocker->BlockTopBar();
         tile->SimulateClick();
-        _stage->TopPanel->SetVisibleOfComponent(TopPanelComponentType::ENERGY, true);
+        _stage->TopPanel->SetVisibleOfComponent(hud::TopPanelComponentType::ENERGY, true);
     });
 }
 

@@ -7,10 +7,13 @@ namespace brim::frame {
 class ILocalStorage;
 }
 
-namespace brim::lobby {
-
+namespace brim::hud {
 class IBottomPanelTutorial;
 class IBottomPanelView;
+}  // namespace brim::hud
+
+namespace brim::lobby {
+
 class IGalleryButton;
 class IGalleryView;
 class ILoadingScreenView;
@@ -21,7 +24,8 @@ class ITileManager;
 // What the tutorial points at and presses in the lobby.
 struct TutorialLobbyViews {
     TutorialLobbyViews(std::shared_ptr<ITileManager> tiles, std::shared_ptr<ILoadingScreenView> loadingScreen,
-                       std::shared_ptr<IBottomPanelView> bottomPanel, std::shared_ptr<IBottomPanelTutorial> mapsButton,
+                       std::shared_ptr<hud::IBottomPanelView> bottomPanel,
+                       std::shared_ptr<hud::IBottomPanelTutorial> mapsButton,
                        std::shared_ptr<IGalleryButton> galleryButton, std::shared_ptr<IGalleryView> gallery,
                        std::shared_ptr<IMapsOverviewScreen> mapsOverview, std::shared_ptr<IPanner> panner)
         : Tiles(std::move(tiles)),
@@ -35,8 +39,8 @@ struct TutorialLobbyViews {
 
     std::shared_ptr<ITileManager> Tiles;
     std::shared_ptr<ILoadingScreenView> LoadingScreen;
-    std::shared_ptr<IBottomPanelView> BottomPanel;
-    std::shared_ptr<IBottomPanelTutorial> MapsButton;
+    std::shared_ptr<hud::IBottomPanelView> BottomPanel;
+    std::shared_ptr<hud::IBottomPanelTutorial> MapsButton;
     std::shared_ptr<IGalleryButton> GalleryButton;
     std::shared_ptr<IGalleryView> Gallery;
     std::shared_ptr<IMapsOverviewScreen> MapsOverview;

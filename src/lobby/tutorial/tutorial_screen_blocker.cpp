@@ -1,8 +1,8 @@
 #include "lobby/tutorial/tutorial_screen_blocker.h"
 
 #include "engine/kit/kit.h"
+#include "hud/panels/top_panel_contract.h"
 #include "lobby/tutorial/tutorial_tip_hand.h"
-#include "lobby/views/top_panel_contract.h"
 
 namespace brim::lobby {
 
@@ -29,7 +29,7 @@ void TutorialScreenBlocker::Build(ui::Node& root) {
     _topBarBlocker = Shared(&kit::Blocker(root)
                                  .Place(anchor::Top)
                                  .SetAnchors(anchor::TopLeft, anchor::TopRight)
-                                 .SetSizeDelta({0, kTopPanelHeight}));
+                                 .SetSizeDelta({0, hud::kTopPanelHeight}));
     _topBarBlocker->SetActive(false);
     _everythingBlocker = Shared(&kit::Blocker(root));
 

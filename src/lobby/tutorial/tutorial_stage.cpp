@@ -6,7 +6,7 @@
 namespace brim::lobby {
 
 TutorialStage::TutorialStage(std::shared_ptr<ITutorialModel> model, std::shared_ptr<progress::IGameModel> gameModel,
-                             std::shared_ptr<IScreenBlocker> blocker, std::shared_ptr<ITopPanelView> topPanel,
+                             std::shared_ptr<IScreenBlocker> blocker, std::shared_ptr<hud::ITopPanelView> topPanel,
                              std::shared_ptr<frame::IContextSceneObjectProvider> contexts)
     : Model(std::move(model)),
       Blocker(std::move(blocker)),

@@ -9,9 +9,11 @@ namespace brim::frame {
 class IContextSceneObjectProvider;
 }
 
-namespace brim::lobby {
-
+namespace brim::hud {
 class ITopPanelView;
+}  // namespace brim::hud
+
+namespace brim::lobby {
 
 // What both halves of the tutorial play their steps with: the position, the blocker and its hand, the top panel,
 // and a host for the steps' routines.
@@ -22,7 +24,7 @@ public:
     static constexpr HandPose kFromBelow{0, {0, -0.8f, 0}};
 
     TutorialStage(std::shared_ptr<ITutorialModel> model, std::shared_ptr<progress::IGameModel> gameModel,
-                  std::shared_ptr<IScreenBlocker> blocker, std::shared_ptr<ITopPanelView> topPanel,
+                  std::shared_ptr<IScreenBlocker> blocker, std::shared_ptr<hud::ITopPanelView> topPanel,
                   std::shared_ptr<frame::IContextSceneObjectProvider> contexts);
 
     int Position() const { return Model->LastCompletedStepIndex(); }
@@ -41,7 +43,7 @@ public:
 
     const std::shared_ptr<ITutorialModel> Model;
     const std::shared_ptr<IScreenBlocker> Blocker;
-    const std::shared_ptr<ITopPanelView> TopPanel;
+    const std::shared_ptr<hud::ITopPanelView> TopPanel;
 
 private:
     const std::shared_ptr<progress::IGameModel> _gameModel;

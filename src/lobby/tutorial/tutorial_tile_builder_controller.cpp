@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "frame/tools/task_utils.h"
-#include "lobby/views/top_panel_contract.h"
+#include "hud/panels/top_panel_contract.h"
+#include "libs/core/task_utils.h"
 #include "progress/models/game_model.h"
 #include "tiles/builder/tile_builder_model_contract.h"
 #include "tiles/selector/block_selector_contract.h"
@@ -65,7 +65,7 @@ void TutorialTileBuilderController::InitTutorialState() {
     if (position <= BUILDER_RECURSIVE_PAINT_TWO_TILELAYERS) {
         _stage->TopPanel->HideAllComponents();
     } else if (position == BUILDER_RECURSIVE_PAINT_LAST_TILELAYER) {
-        _stage->TopPanel->SetVisibleOfComponent(TopPanelComponentType::ENERGY, false);
+        _stage->TopPanel->SetVisibleOfComponent(hud::TopPanelComponentType::ENERGY, false);
     }
     if (position <= BUILDER_RECURSIVE_PAINT_LAST_TILELAYER) {
         _tileBackButtonTutorial->SetActive(false);
@@ -110,8 +110,8 @@ Routine TutorialTileBuilderController::Step3_RecursivePaintTwoTileLayers() {
 }
 
 Routine TutorialTileBuilderController::Step4_RecursivePaintLastTileLayer() {
-    _stage->TopPanel->SetVisibleOfComponent(TopPanelComponentType::COINS, true);
-    _stage->TopPanel->SetVisibleOfComponent(TopPanelComponentType::STARS, true);
+    _stage->TopPanel->SetVisibleOfComponent(hud::TopPanelComponentType::COINS, true);
+    _stage->TopPanel->SetVisibleOfComponent(hud::TopPanelComponentType::STARS, true);
     co_yield Step3_RecursivePaintTwoTileLayers();
 }
 
@@ -163,8 +163,8 @@ void TutorialTileBuilderController::OnFirstStarsReached() {
 
 Task<> TutorialTileBuilderController::StarWasMoved() {
     if (LastStepOnFirstTile()) {
-        co_await frame::TaskUtils::WrapAnimationWithTimer([this] { return _tileProgressView->AnimationResult(); },
-                                                          TimeSpan::FromSeconds(1));
+        co_await libs::TaskUtils::WrapAnimationWithTimer([this] { return _tileProgressView->AnimationResult(); },
+                                                         TimeSpan::FromSeconds(1));
         if (StopToken().stop_requested()) {
             co_return;
         }

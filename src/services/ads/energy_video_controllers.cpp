@@ -2,10 +2,10 @@
 
 #include "core/reward_model.h"
 #include "homestead/hud/add_homestead_currency_controller.h"
+#include "hud/panels/top_panel_contract.h"
 #include "hud/popups/collect_items_from_rv_popup_controller.h"
 #include "hud/rewardflight/atob_controller.h"
 #include "hud/rewardflight/reward_controllers.h"
-#include "lobby/views/top_panel_contract.h"
 #include "progress/models/resource_models.h"
 #include "services/ads/ad_controllers.h"
 #include "services/ads/map_video_limits.h"
@@ -45,7 +45,7 @@ Task<> RvChestController::OnChestClicked() {
 
 RvShowAndClaimPackController::RvShowAndClaimPackController(std::shared_ptr<progress::GameManager> gameManager,
                                                            std::shared_ptr<progress::IPacksModel> packs,
-                                                           std::shared_ptr<lobby::IBlockBoxView> energyView,
+                                                           std::shared_ptr<hud::IBlockBoxView> energyView,
                                                            std::shared_ptr<const hud::AtoBConfiguration> flights,
                                                            std::shared_ptr<const progress::GameResourcesConfig> config,
                                                            std::shared_ptr<EnergyVideoReward> videoReward,

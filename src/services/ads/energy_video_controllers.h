@@ -10,7 +10,7 @@ struct AtoBDataExtended;
 struct BesierPointInput;
 }  // namespace brim::hud
 
-namespace brim::lobby {
+namespace brim::hud {
 class IBlockBoxView;
 }
 
@@ -66,7 +66,7 @@ class RvShowAndClaimPackController final : public frame::ControllerWithUnitResul
 public:
     RvShowAndClaimPackController(std::shared_ptr<progress::GameManager> gameManager,
                                  std::shared_ptr<progress::IPacksModel> packs,
-                                 std::shared_ptr<lobby::IBlockBoxView> energyView,
+                                 std::shared_ptr<hud::IBlockBoxView> energyView,
                                  std::shared_ptr<const hud::AtoBConfiguration> flights,
                                  std::shared_ptr<const progress::GameResourcesConfig> config,
                                  std::shared_ptr<EnergyVideoReward> videoReward,
@@ -84,7 +84,7 @@ private:
 
     const std::shared_ptr<progress::GameManager> _gameManager;
     const std::shared_ptr<progress::IPacksModel> _packs;
-    const std::shared_ptr<lobby::IBlockBoxView> _energyView;
+    const std::shared_ptr<hud::IBlockBoxView> _energyView;
     const std::shared_ptr<const hud::AtoBConfiguration> _flights;
     const std::shared_ptr<const progress::GameResourcesConfig> _config;
     const std::shared_ptr<EnergyVideoReward> _videoReward;

@@ -2,7 +2,6 @@
 
 #include "engine/core/scope_guard.h"
 #include "hud/popups/out_of_popup_controllers.h"
-#include "liveops/crm/crm_campaign_contract.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "tiles/builder/tile_builder_data.h"
@@ -152,10 +151,7 @@ void GeneralTileBuilderBlocksController::OnStart() {
 }
 
 void GeneralTileBuilderBlocksController::InitSounds() {
-    if (const auto campaign = _campaigns->FindActive(&liveops::ICrmCampaignService::HasSpecialColoringSound)) {
-        _coloringSound = campaign->AudioConfig().Coloring;
-        _openTileSound = campaign->AudioConfig().OpenTile;
-    }
+    _looks->ChooseColoringSounds(_coloringSound, _openTileSound);
 }
 
 }  // namespace brim::tiles

@@ -4,9 +4,6 @@
 #include "hud/audio/audio_manager.h"
 #include "tiles/views/tile_views_contract.h"
 
-namespace brim::liveops {
-class ICrmFeatureServiceProvider;
-}
 namespace brim::progress {
 class ICoinsModel;
 class IGameModel;
@@ -86,16 +83,16 @@ public:
                                        std::shared_ptr<ITileBuilderModel> tileBuilderModel,
                                        std::shared_ptr<progress::IGameModel> gameModel,
                                        std::shared_ptr<IGeneralTileBuilderBlocksView> view,
-                                       std::shared_ptr<liveops::ICrmFeatureServiceProvider> campaigns)
+                                       std::shared_ptr<ICampaignLooks> looks)
         : TileBuilderBlocksController(std::move(coinsModel), std::move(audioManager), std::move(tileBuilderModel),
                                       std::move(gameModel), std::move(view)),
-          _campaigns(std::move(campaigns)) {}
+          _looks(std::move(looks)) {}
 
 private:
     void OnStart() override;
     void InitSounds();
 
-    const std::shared_ptr<liveops::ICrmFeatureServiceProvider> _campaigns;
+    const std::shared_ptr<ICampaignLooks> _looks;
 };
 
 }  // namespace brim::tiles

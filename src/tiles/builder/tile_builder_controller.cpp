@@ -6,7 +6,6 @@
 #include "engine/core/console.h"
 #include "engine/core/scope_guard.h"
 #include "frame/logging/tracelog_constants.h"
-#include "homestead/hud/add_homestead_currency_controller.h"
 #include "hud/panels/top_panel_controller.h"
 #include "hud/rewardflight/atob_controller.h"
 #include "lobby/flow/save_user_data_event.h"
@@ -19,6 +18,7 @@
 #include "tiles/builder/tile_builder_analytics_controller.h"
 #include "tiles/builder/tile_builder_blocks_controller.h"
 #include "tiles/builder/tile_events.h"
+#include "tiles/builder/tile_feature_slots.h"
 #include "tiles/builder/tile_features_controller.h"
 #include "tiles/offers/free_decorations_controller.h"
 #include "tiles/sharing/share_tile_controller.h"
@@ -35,11 +35,6 @@ void AnnounceStars(progress::IStarsModel& starsModel, int stars) {
     starsModel.UpdateStars();
 }
 
-homestead::HomesteadCurrencyTrigger GetTriggerByStarsAmount(int starsCount) {
-    using enum homestead::HomesteadCurrencyTrigger;
-    return starsCount == 2 ? SecondStar : starsCount == 3 ? ThirdStar : FirstStar;
-}
-
 }  // namespace
 
 TileBuilderController::TileBuilderController(
@@ -48,7 +43,8 @@ TileBuilderController::TileBuilderController(
     std::shared_ptr<lobby::IPanner> panner, std::shared_ptr<progress::IStarsModel> starsModel,
     std::shared_ptr<hud::IAudioManager> audioManager, std::shared_ptr<IWellDoneEffect> wellDoneEffect,
     std::shared_ptr<lobby::IGameUIManager> gameUiManager, std::shared_ptr<ITileBuilderModel> tileBuilderModel,
-    std::shared_ptr<services::IAnalyticsService> analyticsService, std::shared_ptr<IBackgroundView> backgroundView)
+    std::shared_ptr<services::IAnalyticsService> analyticsService, std::shared_ptr<IBackgroundView> backgroundView,
+    std::shared_ptr<const TileFeatureSlots> slots)
     : _gameModel(std::move(gameModel)),
       _tileProgressView(std::move(tileProgressView)),
       _tileBackButtonView(std::move(tileBackButtonView)),
@@ -60,7 +56,8 @@ TileBuilderController::TileBuilderController(
       _wellDoneEffect(std::move(wellDoneEffect)),
       _gameUiManager(std::move(gameUiManager)),
       _analyticsService(std::move(analyticsService)),
-      _backgroundView(std::move(backgroundView)) {}
+      _backgroundView(std::move(backgroundView)),
+      _slots(std::move(slots)) {}
 
 Task<> TileBuilderController::Run() {
     _tileBuilderModel->Initialize(_data.LevelPlacement, GenerateBlocksIndexes);
@@ -194,7 +191,9 @@ Task<> TileBuilderController::TryAddStars(std::shared_ptr<TileBlockView> blockVi
 }
 
 Task<> TileBuilderController::RewardPlayerForStarsEarn(int starsCount) {
-    co_await CreateAndAddController<homestead::AddHomesteadCurrencyController>(GetTriggerByStarsAmount(starsCount));
+    for (const auto& reward : _slots->StarsEarned.InOrder()) {
+        co_await reward(*this, starsCount);
+    }
 }
 
 Task<> TileBuilderController::AddStarsAnimated(int stars, std::shared_ptr<SceneObject> lastBlockView) {

@@ -22,6 +22,7 @@ class IAnalyticsService;
 namespace brim::tiles {
 
 class TileFeaturesController;
+struct TileFeatureSlots;
 struct TileSharedEvent;
 
 // The tile screen of the main game. It owns the tile model while it runs, turns coloured blocks into stars and
@@ -35,7 +36,8 @@ public:
         std::shared_ptr<lobby::IPanner> panner, std::shared_ptr<progress::IStarsModel> starsModel,
         std::shared_ptr<hud::IAudioManager> audioManager, std::shared_ptr<IWellDoneEffect> wellDoneEffect,
         std::shared_ptr<lobby::IGameUIManager> gameUiManager, std::shared_ptr<ITileBuilderModel> tileBuilderModel,
-        std::shared_ptr<services::IAnalyticsService> analyticsService, std::shared_ptr<IBackgroundView> backgroundView);
+        std::shared_ptr<services::IAnalyticsService> analyticsService, std::shared_ptr<IBackgroundView> backgroundView,
+        std::shared_ptr<const TileFeatureSlots> slots);
 
     void SetArg(TileBuilderData data) override { _data = std::move(data); }
 
@@ -83,6 +85,7 @@ private:
     const std::shared_ptr<lobby::IGameUIManager> _gameUiManager;
     const std::shared_ptr<services::IAnalyticsService> _analyticsService;
     const std::shared_ptr<IBackgroundView> _backgroundView;
+    const std::shared_ptr<const TileFeatureSlots> _slots;
     TileBuilderData _data;
     std::shared_ptr<TileFeaturesController> _features;
     bool _isCompleting = false;  // From the tile's last block until its completion has been announced.

@@ -1,8 +1,8 @@
 #include "tiles/sharing/share_tile_controller.h"
 
 #include "engine/core/scope_guard.h"
+#include "hud/panels/coins_view_contract.h"
 #include "hud/rewardflight/rewards_in_flight.h"
-#include "lobby/views/coins_view_contract.h"
 #include "platform/share_sheet.h"
 #include "progress/economy/game_resources_config.h"
 #include "progress/models/brimfield_reward.h"
@@ -46,7 +46,7 @@ void ShareControllerBase::ShareTileButtonOnClicked() {
 ShareTileController::ShareTileController(std::shared_ptr<lobby::IShareTileButton> shareTileButton,
                                          std::shared_ptr<lobby::IPhotoshootHelper> photoshootHelper,
                                          std::shared_ptr<progress::ICoinsModel> coinsModel,
-                                         std::shared_ptr<lobby::ICoinsView> coinsView,
+                                         std::shared_ptr<hud::ICoinsView> coinsView,
                                          std::shared_ptr<ITileBuilderModel> tileBuilderModel,
                                          std::shared_ptr<progress::IGameModel> gameModel,
                                          std::shared_ptr<const progress::GameResourcesConfig> gameResourcesConfig)

@@ -3,7 +3,7 @@
 #include "frame/controllers/controller.h"
 #include "lobby/sharing/share_contract.h"
 
-namespace brim::lobby {
+namespace brim::hud {
 class ICoinsView;
 }
 namespace brim::progress {
@@ -51,7 +51,7 @@ class ShareTileController final : public ShareControllerBase {
 public:
     ShareTileController(std::shared_ptr<lobby::IShareTileButton> shareTileButton,
                         std::shared_ptr<lobby::IPhotoshootHelper> photoshootHelper,
-                        std::shared_ptr<progress::ICoinsModel> coinsModel, std::shared_ptr<lobby::ICoinsView> coinsView,
+                        std::shared_ptr<progress::ICoinsModel> coinsModel, std::shared_ptr<hud::ICoinsView> coinsView,
                         std::shared_ptr<ITileBuilderModel> tileBuilderModel,
                         std::shared_ptr<progress::IGameModel> gameModel,
                         std::shared_ptr<const progress::GameResourcesConfig> gameResourcesConfig);
@@ -65,7 +65,7 @@ private:
     std::int64_t Prize() const;
 
     const std::shared_ptr<progress::ICoinsModel> _coinsModel;
-    const std::shared_ptr<lobby::ICoinsView> _coinsView;
+    const std::shared_ptr<hud::ICoinsView> _coinsView;
     const std::shared_ptr<ITileBuilderModel> _tileBuilderModel;
     const std::shared_ptr<progress::IGameModel> _gameModel;
     const std::shared_ptr<const progress::GameResourcesConfig> _gameResourcesConfig;

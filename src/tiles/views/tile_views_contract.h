@@ -72,6 +72,18 @@ public:
     virtual void SetBackground(const std::string& feature) = 0;
 };
 
+// What the running campaign changes in the look and sound of the map and the tile screen.
+class ICampaignLooks {
+public:
+    virtual ~ICampaignLooks() = default;
+
+    // Empty while no campaign has a look of its own; otherwise as IBackgroundView names it.
+    virtual std::string GetActiveFeatureWithSpecialBackgroundId() const = 0;
+
+    // Sets the sound keys of colouring a block and of opening a tile, while a campaign has sounds of its own.
+    virtual void ChooseColoringSounds(std::string& coloring, std::string& openTile) const = 0;
+};
+
 class IWellDoneEffect : public virtual frame::IView {
 public:
     using IView::SetActive;

@@ -1,7 +1,7 @@
 #include "engine/ui/canvas.h"
 #include "frame/controllers/scene_context.h"
 #include "homestead/hud/safe_screen.h"
-#include "lobby/views/bottom_panel_view.h"
+#include "hud/panels/bottom_panel_view.h"
 #include "voting/voting_installer.h"
 #include "voting/widget/voting_widget_view.h"
 
@@ -16,7 +16,7 @@ void InstallWidget(Container& container, ui::Node& place) {
 }  // namespace
 
 void InstallLobbyVotingWidget(frame::SceneContext& scene) {
-    auto& middle = scene.Container().Resolve<lobby::BottomPanelView>()->Middle();
+    auto& middle = scene.Container().Resolve<hud::BottomPanelView>()->Middle();
     InstallWidget(scene.Container(), middle.AddChild("VotingWidget").SetAnchoredPosition({0, -6}));
 }
 

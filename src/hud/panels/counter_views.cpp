@@ -1,4 +1,4 @@
-#include "lobby/views/counter_views.h"
+#include "hud/panels/counter_views.h"
 
 #include <cmath>
 
@@ -6,10 +6,10 @@
 
 #include "engine/text/number_format.h"
 #include "frame/text/time_text.h"
-#include "lobby/views/hit_scaler.h"
+#include "hud/panels/hit_scaler.h"
 #include "progress/manager/string_extensions.h"
 
-namespace brim::lobby {
+namespace brim::hud {
 namespace {
 
 constexpr auto CoinsPerMinFormat = "{0} / HOUR";
@@ -70,4 +70,4 @@ void BlockBoxView::UpdateNextEnergyTimer(TimeSpan timeLeft) {
     SetTimeValue(frame::TimeSpanUtil::GetFormattedTime(timeLeft));
 }
 
-}  // namespace brim::lobby
+}  // namespace brim::hud

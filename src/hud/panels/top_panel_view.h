@@ -1,9 +1,9 @@
 #pragma once
 
+#include "hud/panels/counter_views.h"
 #include "hud/widgets/ui_appearance.h"
-#include "lobby/views/counter_views.h"
 
-namespace brim::lobby {
+namespace brim::hud {
 
 // The three counters along the top edge of the lobby and of the tile screen.
 class TopPanelView final : public frame::ViewComponent, public ITopPanelView {
@@ -18,7 +18,7 @@ public:
     void SetActiveAnimated(bool isActive) override { _currencyAppearance->Show(isActive, true); }
 
     // Nothing on the panel can be pressed, so it has no sound to make.
-    void SetViewAudioManager(std::shared_ptr<hud::IViewAudioManager> /*audio*/) override {}
+    void SetViewAudioManager(std::shared_ptr<IViewAudioManager> /*audio*/) override {}
 
 protected:
     void Build(ui::Node& root) override;
@@ -43,4 +43,4 @@ private:
     kit::Label _text;
 };
 
-}  // namespace brim::lobby
+}  // namespace brim::hud

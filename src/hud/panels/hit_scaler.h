@@ -7,7 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 
-namespace brim::lobby {
+namespace brim::hud {
 
 // Makes its object jump in size and settle again.
 class HitScaler final : public Component {
@@ -31,4 +31,4 @@ private:
     static float OutSine(float t) { return std::sin(t * std::numbers::pi_v<float> / 2); }
 };
 
-}  // namespace brim::lobby
+}  // namespace brim::hud

@@ -3,9 +3,9 @@
 #include "engine/anim/animator.h"
 #include "engine/kit/kit.h"
 #include "frame/view_component.h"
-#include "lobby/views/bottom_panel_contract.h"
+#include "hud/panels/bottom_panel_contract.h"
 
-namespace brim::lobby {
+namespace brim::hud {
 
 // Goes on an object that has a button.
 class ActivatedButton final : public Component, public IActivatedButton {
@@ -29,7 +29,7 @@ public:
     IActivatedButton& MapsButton() const override { return *_mapsButton; }
     IActivatedButton& SettingsButton() const override { return *_settingsButton; }
     void SetActiveAnimated(bool isActive) override;
-    void SetViewAudioManager(std::shared_ptr<hud::IViewAudioManager> audio) override { _audio = std::move(audio); }
+    void SetViewAudioManager(std::shared_ptr<IViewAudioManager> audio) override { _audio = std::move(audio); }
 
     SceneObject& MapsOverviewButtonTransform() const override { return _mapsButton->Owner(); }
     void MapsOverviewButtonSimulateClick() override { _mapsButton->Clicked(); }
@@ -49,7 +49,7 @@ private:
     std::shared_ptr<ActivatedButton> _mapsButton;
     std::shared_ptr<ActivatedButton> _settingsButton;
     std::shared_ptr<ui::Node> _middle;
-    std::shared_ptr<hud::IViewAudioManager> _audio;
+    std::shared_ptr<IViewAudioManager> _audio;
 };
 
-}  // namespace brim::lobby
+}  // namespace brim::hud

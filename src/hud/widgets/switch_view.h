@@ -2,7 +2,7 @@
 
 #include "engine/kit/controls.h"
 
-namespace brim::lobby {
+namespace brim::hud {
 
 // A switch with two positions, green while it is on. It is a slider underneath, whose minimum is the "on" end.
 class SwitchView final : public Component {
@@ -29,4 +29,4 @@ private:
     kit::Label _offLabel;
 };
 
-}  // namespace brim::lobby
+}  // namespace brim::hud

@@ -2,7 +2,7 @@
 
 #include "hud/rewardflight/besier_point_input.h"
 
-namespace brim::lobby {
+namespace brim::hud {
 
 // The coin counter of the top panel.
 class ICoinsView : public virtual hud::IBesierPointable {
@@ -11,4 +11,4 @@ public:
     virtual void SetCoinPerMin(double amount) = 0;
 };
 
-}  // namespace brim::lobby
+}  // namespace brim::hud

@@ -1,8 +1,8 @@
-#include "lobby/views/top_panel_view.h"
+#include "hud/panels/top_panel_view.h"
 
 #include "frame/scene/safe_area.h"
 
-namespace brim::lobby {
+namespace brim::hud {
 namespace {
 
 constexpr float kPillHeight = 92;
@@ -51,4 +51,4 @@ void UIAllStars::SetAllStarsText(std::string count) {
     }
 }
 
-}  // namespace brim::lobby
+}  // namespace brim::hud

@@ -1,9 +1,9 @@
-#include "lobby/views/bottom_panel_view.h"
+#include "hud/panels/bottom_panel_view.h"
 
 #include "engine/anim/ease.h"
 #include "frame/scene/safe_area.h"
 
-namespace brim::lobby {
+namespace brim::hud {
 namespace {
 
 constexpr float kSlideSeconds = 0.3f;
@@ -67,4 +67,4 @@ void BottomPanelView::PlayClick() {
     }
 }
 
-}  // namespace brim::lobby
+}  // namespace brim::hud

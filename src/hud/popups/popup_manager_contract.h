@@ -2,7 +2,7 @@
 
 #include "engine/core/core.h"
 
-namespace brim::lobby {
+namespace brim::hud {
 
 // The dimmed backdrop behind the lobby's popups.
 class IPopupManager {
@@ -11,4 +11,4 @@ public:
     virtual void SetFadeActive(bool isActive) = 0;
 };
 
-}  // namespace brim::lobby
+}  // namespace brim::hud

@@ -5,10 +5,10 @@
 #include "engine/time/time_span.h"
 #include "frame/view.h"
 #include "hud/audio/audio_manager.h"
+#include "hud/panels/coins_view_contract.h"
 #include "hud/rewardflight/besier_point_input.h"
-#include "lobby/views/coins_view_contract.h"
 
-namespace brim::lobby {
+namespace brim::hud {
 
 // How far the panel reaches down from the top edge, in canvas units.
 inline constexpr float kTopPanelHeight = 180;
@@ -40,4 +40,4 @@ public:
     virtual void SetAmount(int amount) = 0;
 };
 
-}  // namespace brim::lobby
+}  // namespace brim::hud

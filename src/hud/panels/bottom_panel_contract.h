@@ -4,7 +4,7 @@
 #include "frame/view.h"
 #include "hud/audio/audio_manager.h"
 
-namespace brim::lobby {
+namespace brim::hud {
 
 // How far the panel reaches up from the bottom edge, in canvas units.
 inline constexpr float kBottomPanelHeight = 190;
@@ -32,4 +32,4 @@ public:
     virtual void MapsOverviewButtonSimulateClick() = 0;
 };
 
-}  // namespace brim::lobby
+}  // namespace brim::hud

@@ -4,7 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/time/timer.h"
 
-namespace brim::lobby {
+namespace brim::hud {
 
 // Makes a button repeat: it fires as it is pressed, and ten times a second for as long as it is held.
 class ButtonLongTap final : public Component {
@@ -31,4 +31,4 @@ private:
     Timer _repeat;
 };
 
-}  // namespace brim::lobby
+}  // namespace brim::hud

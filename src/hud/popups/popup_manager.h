@@ -2,9 +2,9 @@
 
 #include "engine/kit/kit.h"
 #include "frame/scene/scene_singleton.h"
-#include "lobby/views/popup_manager_contract.h"
+#include "hud/popups/popup_manager_contract.h"
 
-namespace brim::lobby {
+namespace brim::hud {
 
 // Each popup dims the screen by itself, so this backdrop is faint. It keeps the game out of reach between the popups
 // of one flow.
@@ -26,4 +26,4 @@ private:
     std::shared_ptr<ui::Node> _fade;
 };
 
-}  // namespace brim::lobby
+}  // namespace brim::hud

@@ -1,6 +1,6 @@
-#include "lobby/views/switch_view.h"
+#include "hud/widgets/switch_view.h"
 
-namespace brim::lobby {
+namespace brim::hud {
 namespace {
 
 constexpr Vec2 kSize{190, 84};
@@ -53,4 +53,4 @@ void SwitchView::OnValueChanged() {
     SwitchDone(IsOn());
 }
 
-}  // namespace brim::lobby
+}  // namespace brim::hud

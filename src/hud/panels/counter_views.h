@@ -2,18 +2,18 @@
 
 #include "engine/kit/kit.h"
 #include "frame/view_component.h"
+#include "hud/panels/top_panel_contract.h"
 #include "hud/rewardflight/reward_view.h"
-#include "lobby/views/top_panel_contract.h"
 #include "progress/models/brimfield_reward.h"
 
-namespace brim::lobby {
+namespace brim::hud {
 
 class HitScaler;
 
 // One balance of the top panel: an icon on a cream pill. The icon is where flying rewards of its type land.
-class CounterView : public frame::ViewComponent, public virtual hud::IBesierPointable, public hud::IAtoBRewardView {
+class CounterView : public frame::ViewComponent, public virtual hud::IBesierPointable, public IAtoBRewardView {
 public:
-    hud::BesierPointInput Point() const override { return hud::PointOf(_icon->Owner()); }
+    BesierPointInput Point() const override { return hud::PointOf(_icon->Owner()); }
     int RewardId() const override { return static_cast<int>(_type); }
     bool IsActiveReward() const override { return Owner().ActiveInHierarchy(); }
     Vec3 APoint() const override { return Point().Point; }
@@ -77,4 +77,4 @@ protected:
     void Build(ui::Node& root) override { BuildPill(root, "star"); }
 };
 
-}  // namespace brim::lobby
+}  // namespace brim::hud
