@@ -13,6 +13,7 @@
 #include "lobby/map/map_navigator_controller.h"
 #include "lobby/map/map_visit_controllers.h"
 #include "lobby/map/map_widget_slots.h"
+#include "lobby/map/spent_energy_popup_controller.h"
 #include "lobby/map/tile_manager.h"
 #include "lobby/overview/map_preview.h"
 #include "lobby/overview/maps_overview_screen.h"
@@ -43,6 +44,7 @@ void InstallMap(frame::SceneContext& scene) {
     container.BindPerRequest<MapNavigatorController, MapLoaderController, MapTilesController,
                              MapTilesIndicatorController, MapUnlockedWidgetController, VisitOnMapController,
                              CustomMapMusicController, CompletedMapController>();
+    container.BindPerRequest<SpentEnergyForColorTilePopupController>();
 }
 
 void InstallGallery(frame::SceneContext& scene) {
