@@ -21,7 +21,7 @@ declare -A allowed=(
 declare -A below=(
     [devtools]="lobby"
     [hud]="homestead lobby tiles"
-    [tiles]="homestead liveops"
+    [tiles]="homestead liveops lobby"
 )
 
 # Every quoted include of one folder's files that names another top-level folder: "file:line:folder".

@@ -30,10 +30,10 @@ using kit::Layer;
 void InstallMap(frame::SceneContext& scene) {
     auto& container = scene.Container();
     // The celebration's stroke shines behind the tile.
-    const auto moods = scene.AddView<GameUIManager, IGameUIManager, GameUIManager>(Layer::Background);
+    const auto moods = scene.AddView<GameUIManager, tiles::IGameUIManager, GameUIManager>(Layer::Background);
     const auto map = scene.AddView<TileManager, ITileManager, TileManager>(Layer::World);
-    container.Bind<IPanner>().ToInstance(map->MapPanner());
-    container.Bind<IPinchZoom>().ToInstance(map->MapZoom());
+    container.Bind<core::IPanner>().ToInstance(map->MapPanner());
+    container.Bind<core::IPinchZoom>().ToInstance(map->MapZoom());
     moods->GameSceneChanged.Add(map->MapZoom().get(), &PinchZoom::OnGameSceneChanged);
 
     scene.AddView<MapWidgetSlots, MapWidgetSlots>(Layer::Widgets);
@@ -70,8 +70,8 @@ void InstallLobby(frame::SceneContext& scene) {
 }
 
 void InstallSharing(frame::SceneContext& scene) {
-    scene.AddHiddenView<ShareButton, IShareTileButton>(Layer::Widgets);
-    scene.Container().BindInstance<IPhotoshootHelper>(std::make_shared<PhotoshootHelper>());
+    scene.AddHiddenView<ShareButton, tiles::IShareTileButton>(Layer::Widgets);
+    scene.Container().BindInstance<tiles::IPhotoshootHelper>(std::make_shared<PhotoshootHelper>());
 }
 
 }  // namespace brim::lobby

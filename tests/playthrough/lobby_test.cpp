@@ -20,8 +20,6 @@
 #include "lobby/map/tile_manager.h"
 #include "lobby/map/tile_view.h"
 #include "lobby/overview/maps_overview_contract.h"
-#include "lobby/sharing/share_contract.h"
-#include "lobby/views/game_ui_manager_contract.h"
 #include "net/account/user_data_contract.h"
 #include "net/segments/segment_features_service.h"
 #include "platform/ad_network.h"
@@ -35,7 +33,9 @@
 #include "support/player_test.h"
 #include "tiles/data/game_data.h"
 #include "tiles/data/map_data.h"
+#include "tiles/sharing/share_contract.h"
 #include "tiles/views/feature_looks.h"
+#include "tiles/views/game_ui_manager_contract.h"
 
 namespace brim::lobby {
 namespace {
@@ -450,7 +450,7 @@ TEST_F(LobbyTest, TheSkyTurnsBackAfterACelebrationAndAtOnceWhenItIsCutShort) {
     const Color& sky = Get<tiles::BackgroundView>()->Gradient()->Style.Bottom;
     const float blue = sky.B;
 
-    Get<IGameUIManager>()->ShowLevelCompleteAnimation({});
+    Get<tiles::IGameUIManager>()->ShowLevelCompleteAnimation({});
     RunFor(3.2);
     EXPECT_LT(sky.B, blue - 0.1f);
     RunFor(1.5);
@@ -458,7 +458,7 @@ TEST_F(LobbyTest, TheSkyTurnsBackAfterACelebrationAndAtOnceWhenItIsCutShort) {
     EXPECT_FALSE(IsShowing("LevelCompleteStroke"));
 
     std::stop_source leave;
-    Get<IGameUIManager>()->ShowLevelCompleteAnimation(leave.get_token());
+    Get<tiles::IGameUIManager>()->ShowLevelCompleteAnimation(leave.get_token());
     RunFor(0.6);
     leave.request_stop();
     RunFor(0.2);
@@ -467,7 +467,7 @@ TEST_F(LobbyTest, TheSkyTurnsBackAfterACelebrationAndAtOnceWhenItIsCutShort) {
 
 TEST_F(LobbyTest, ASharedPhotoLastsUntilTheNextStart) {
     PlayWithoutTutorial();
-    const auto path = Get<IPhotoshootHelper>()->SavePhotoForSharing();
+    const auto path = Get<tiles::IPhotoshootHelper>()->SavePhotoForSharing();
     EXPECT_EQ(Bitmap::Decode(resources::ReadFile(path)).Size(), screen::Size());
     QuitAndPlayAgain();
     WaitFor("MapsOverviewScreen");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/panner_contract.h"
 #include "frame/local_storage.h"
 #include "hud/gifts/update_app_reward_popup_controller.h"
 #include "hud/panels/bottom_panel_contract.h"
@@ -9,7 +10,6 @@
 #include "liveops/crm/crm_flow_controllers.h"
 #include "lobby/flow/lobby_events.h"
 #include "lobby/gallery/gallery_ui.h"
-#include "lobby/map/panner_contract.h"
 #include "lobby/map/tile_manager.h"
 #include "lobby/map/tile_view.h"
 #include "lobby/overview/map_preview.h"

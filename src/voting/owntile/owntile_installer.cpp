@@ -3,7 +3,7 @@
 #include "homestead/hud/top_panel_contract.h"
 #include "homestead/service/homestead_service_contract.h"
 #include "hud/rewardflight/atob_helper.h"
-#include "lobby/sharing/share_contract.h"
+#include "tiles/sharing/share_contract.h"
 #include "voting/owntile/send_tile_controller.h"
 #include "voting/owntile/sending_to_vote_popup_view.h"
 #include "voting/owntile/vote_result_controller.h"
