@@ -10,7 +10,7 @@ namespace {
 constexpr auto kEve = TimeSpan::FromDays(1);
 
 DateTime StartOfRun(const CampaignSchedule& schedule, int run) {
-    const auto first = schedule.FirstStart;
+    const DateTime first = schedule.FirstStart;
     return schedule.EveryDays ? first.AddDays(run * *schedule.EveryDays)
                               : DateTime(first.Year() + run, first.Month(), first.Day()) + first.TimeOfDay();
 }
@@ -19,7 +19,8 @@ DateTime StartOfRun(const CampaignSchedule& schedule, int run) {
 
 CampaignWindow CampaignSchedule::WindowAt(DateTime now) const {
     const auto horizon = now + kEve;
-    int run = EveryDays ? (horizon - FirstStart).Days() / std::max(*EveryDays, 1) : horizon.Year() - FirstStart.Year();
+    const DateTime first = FirstStart;
+    int run = EveryDays ? (horizon - first).Days() / std::max(*EveryDays, 1) : horizon.Year() - first.Year();
     if (run > 0 && StartOfRun(*this, run) > horizon) {
         --run;
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game_feature.h"
+#include "core/u_date_time.h"
 #include "engine/core/ordered_map.h"
 #include "engine/data/shape.h"
 
@@ -22,7 +23,7 @@ struct CampaignSchedule {
     // the eve of the next; a game launched on that eve sees the next one begin.
     CampaignWindow WindowAt(DateTime now) const;
 
-    DateTime FirstStart;
+    UDateTime FirstStart;
     int Hours = 0;
     std::optional<int> EveryDays;  // None for the same date each year.
 

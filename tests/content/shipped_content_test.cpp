@@ -1,4 +1,5 @@
 #include <cstring>
+#include <map>
 #include <ranges>
 #include <set>
 
@@ -82,6 +83,27 @@ TEST_F(ShippedContent, EveryTileCanBeOpenedAndEarnsThreeStars) {
             }
         }
         EXPECT_EQ(std::ssize(orders), map.size);
+    }
+}
+
+// Grey blocks look alike, so a type's button can show what a tap on any of them places only when they agree.
+TEST_F(ShippedContent, TheBlocksOfATypeOnALayerOfATileShowOnePicture) {
+    for (int index = 0; index < std::ssize(Maps->maps); ++index) {
+        for (const auto& tile : TilesOf(index)) {
+            std::map<std::pair<int, int>, std::set<std::optional<int>>> pictures;  // By layer and type.
+            for (int cell = 0; cell < tile->Width * tile->Height * tile->Depth; ++cell) {
+                const int layer = cell / (tile->Width * tile->Depth);
+                const auto& block = tile->GetBlock(cell / tile->Depth % tile->Width, layer, cell % tile->Depth);
+                if (block.Id != 0) {
+                    pictures[{layer, block.Id}].insert(block.Variation);
+                }
+            }
+            for (const auto& [where, variations] : pictures) {
+                EXPECT_THAT(variations, testing::ElementsAre(testing::Ne(std::nullopt)))
+                    << Maps->maps[index].id << ", tile " << tile->Order << ", layer " << where.first << ", block "
+                    << where.second;
+            }
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/scope_guard.h"
 #include "engine/data/codec.h"
 #include "engine/data/json.h"
+#include "engine/data/message_pack.h"
 #include "engine/text/number_format.h"
 
 namespace brim::engine {
@@ -125,6 +126,39 @@ struct Oddity {
 };
 
 // The text is written straight from the fields, and must stay what the dump of the value's tree gives.
+// A value that keeps a text of its own: a fence post's height as "3ft".
+struct PostHeight {
+    using StoredAsText = void;
+
+    PostHeight(int feet = 0) : Feet(feet) {}
+    PostHeight(std::string_view text) : Feet(text.ends_with("ft") ? std::stoi(std::string(text)) : -1) {}
+    std::string ToString() const { return std::to_string(Feet) + "ft"; }
+
+    int Feet;
+};
+
+struct Fence {
+    PostHeight Post;
+    std::vector<PostHeight> Spares;
+
+    void Fields(FieldList& fields) {
+        fields("Post", Post).At(0);
+        fields("Spares", Spares);
+    }
+};
+
+TEST(JsonTest, AValueStoredAsTextIsThatTextInEveryFormat) {
+    constexpr auto kText = R"({"Post":"3ft","Spares":["4ft","-1ft"]})";
+    const auto fence = FromJsonText<Fence>(R"({"Post":"3ft","Spares":["4ft","tall"]})", {.Strict = true});
+    EXPECT_EQ(ToJsonText(fence), kText);
+    EXPECT_EQ(DumpJson(WriteJson(ValueRef::To(fence))), kText);
+
+    Fence read;
+    ReadMessagePack(WriteMessagePack(ValueRef::To(fence)), ValueRef::To(read));
+    EXPECT_EQ(ToJsonText(read), kText);
+    EXPECT_THROW(FromJsonText<Fence>(R"({"Post":3,"Spares":[]})", {.Strict = true}), JsonException);
+}
+
 TEST(JsonTest, TextIsTheDumpOfTheTreeForAwkwardValues) {
     constexpr auto kInfinity = std::numeric_limits<double>::infinity();
     const std::vector<Oddity> oddities = {

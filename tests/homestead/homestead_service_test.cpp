@@ -3,9 +3,11 @@
 #include "engine/resources/resources.h"
 #include "homestead/inventory/inventory_data_post_process.h"
 #include "homestead/model/homestead_models.h"
+#include "homestead/model/homestead_static_data.h"
 #include "homestead/service/homestead_retention_scheduler.h"
 #include "progress/economy/economy.h"
 #include "progress/models/game_model.h"
+#include "support/engine_test.h"
 #include "support/homestead_test.h"
 #include "tiles/data/game_data.h"
 #include "tiles/data/map_data.h"
@@ -21,6 +23,21 @@ protected:
     CampaignState State() const { return Homestead()->CampaignState()->Id(); }
     void Send(const liveops::ICampaignStateEvent& event) const { Homestead()->CampaignState()->SendEvent(event); }
 };
+
+using HomesteadSettingsTest = test::EngineTest;
+
+// The settings write a quest's dates as "MM/dd/yyyy H:mm"; any other spelling is no date at all.
+TEST_F(HomesteadSettingsTest, QuestDatesAreReadAndWrittenInTheSettingsForm) {
+    const auto shipped = resources::LoadSettings<HomesteadStaticData>("homestead");
+    ASSERT_NE(shipped->GetQuest(), nullptr);
+    EXPECT_EQ(shipped->GetQuest()->StartDate, DateTime(2025, 9, 1));
+    EXPECT_EQ(shipped->GetQuest()->EndDate, DateTime(2025, 9, 29));
+
+    const auto quest = FromJsonText<QuestData>(R"({"StartDate":"01/31/2024 9:05","EndDate":"2024-02-28"})");
+    EXPECT_EQ(quest.StartDate, DateTime(2024, 1, 31, 9, 5));
+    EXPECT_TRUE(quest.EndDate.dateTime.IsUnset());
+    EXPECT_THAT(ToJsonText(quest), HasSubstr(R"("StartDate":"01/31/2024 9:05","EndDate":"01/01/0001 0:00")"));
+}
 
 TEST_F(HomesteadRules, TheQuestKeepsItsWindowAndItsProgressUntilANewCampaign) {
     PlayWithQuest();

@@ -1,3 +1,4 @@
+#include "core/u_date_time.h"
 #include "engine/gfx/scene_renderer.h"
 #include "engine/kit/kit.h"
 #include "engine/ui/canvas.h"
@@ -8,7 +9,6 @@
 #include "hud/widgets/mesh_images.h"
 #include "hud/widgets/motion_widgets.h"
 #include "hud/widgets/swipe_tap_detect.h"
-#include "hud/widgets/u_date_time.h"
 #include "lobby/sharing/share_views.h"
 #include "platform/device.h"
 #include "support/controller_test.h"
@@ -34,6 +34,7 @@ TEST_F(HudWidgetsTest, AmountsShortenAtTheirThresholds) {
 }
 
 TEST_F(HudWidgetsTest, SettingsDatesHaveOneSpelling) {
+    using core::UDateTime;
     EXPECT_EQ(UDateTime("01/31/2024 9:05").dateTime, DateTime(2024, 1, 31, 9, 5));
     EXPECT_EQ(UDateTime(DateTime(2024, 1, 31, 9, 5)).ToString(), "01/31/2024 9:05");
     EXPECT_TRUE(UDateTime("2024-01-31").dateTime.IsUnset());

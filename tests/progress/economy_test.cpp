@@ -128,6 +128,11 @@ TEST_F(Economy, TimeAwayRefillsEnergyUpToTheCap) {
         int PacksAfter;
         double PeriodsToNext;
     } cases[] = {{2.5, 1, 10, 0.5}, {0, 1, 1, 0}, {-1, 1, 1, 1}, {500, 1, 12, -399}, {0.5, 15, 15, 0.5}};
+    std::vector<std::string> reports;
+    Progress.Manager->UpdatedEnergyAmount.Add(this,
+                                              [&](const std::string& kind, const std::string& reason, int change) {
+                                                  reports.push_back(fmt::format("{} {} {}", kind, reason, change));
+                                              });
     for (const auto& each : cases) {
         SCOPED_TRACE(each.PeriodsAgo);
         Wealth().BlockEnergy = {each.Packs, DateTime::Now().AddSeconds(-36 * each.PeriodsAgo)};
@@ -135,6 +140,8 @@ TEST_F(Economy, TimeAwayRefillsEnergyUpToTheCap) {
         EXPECT_EQ(Wealth().BlockEnergy.Amount, each.PacksAfter);
         EXPECT_EQ((Wealth().BlockEnergy.UpdateDate - DateTime::Now()).TotalSeconds(), 36 * each.PeriodsToNext);
     }
+    EXPECT_THAT(reports, ElementsAre("Package FreeEconomy/OfflineCollectedBlockPackages 9",
+                                     "Package FreeEconomy/OfflineCollectedBlockPackages 11"));
 }
 
 TEST_F(Economy, TimeAwayPaysAShareOfTheHarvest) {

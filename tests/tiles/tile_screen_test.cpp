@@ -24,7 +24,7 @@ protected:
     TileScreenTest() { BuyTile("0_Tutorial", {0, 0}); }
 
     // As the map does it.
-    void BuyTile(const std::string& mapId, Vec2i place) {
+    std::shared_ptr<TileMapData> BuyTile(const std::string& mapId, Vec2i place) {
         const auto map = MapData::Load(*Application().Resolve<WorldsData>()->Find(mapId));
         Progress.Game->SetCurrentMapData(map);
         _place = place;
@@ -36,6 +36,7 @@ protected:
             }
         }
         State->SumDecorationsCost = kPrice * Decorations();
+        return tile;
     }
 
     double Decorations() const { return static_cast<double>(State->Decorations.size()); }
@@ -180,6 +181,37 @@ TEST_F(TileScreenTest, EachButtonShowsThePictureOfItsNextBlock) {
         PlayLayer(layer);
     }
     EXPECT_GT(withVariants, 2);
+}
+
+// With no picture fixed by the level, each block would be left to chance on its own, and a tap could place another
+// picture than the button's; all the grey blocks of a type take the button's, whichever of them is tapped.
+TEST_F(TileScreenTest, EveryGreyBlockOfATypeTakesThePictureOnItsButton) {
+    const auto tile = BuyTile("1_OutDoor", {3, 2});
+    for (int cell = 0; cell < tile->Width * tile->Height * tile->Depth; ++cell) {
+        tile->GetBlock(cell / tile->Depth % tile->Width, cell / (tile->Width * tile->Depth), cell % tile->Depth)
+            .Variation.reset();
+    }
+    const auto visit = Open(true);
+    const auto selector = Scene().Container().Resolve<IBlockSelectorTutorial>();
+    int checked = 0;
+    for (const auto layer : {"ground", "things", "decorations"}) {
+        const auto& row = Model->RowsInfo()[Model->CurrentHeight()];
+        for (const auto& [id, remaining] : row.BlockTypeRemain) {
+            selector->PressBlockWithId(id);
+            Settle();
+            const auto buttons = Scenes::World().GetAllInChildren<BlockButton>();
+            const auto button = std::ranges::find_if(buttons, &BlockButton::IsSelected);
+            ASSERT_NE(button, buttons.end());
+            for (const auto& block : row.BlocksInfo) {
+                if (block->Data->Id == id && block->Data->VariantCount() > 1) {
+                    EXPECT_EQ(block->SavedSprite, block->Data->GetSpriteAt((*button)->ImageIndex())) << layer << id;
+                    ++checked;
+                }
+            }
+        }
+        PlayLayer(layer);
+    }
+    EXPECT_GT(checked, 10);
 }
 
 TEST_F(TileScreenTest, ASlideColoursOnlyTheChosenTypeAndIsThereOnReturn) {

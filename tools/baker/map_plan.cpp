@@ -287,8 +287,10 @@ void CheckTutorial(const MapPlan& plan) {
 
 }  // namespace
 
+// One for all the blocks of a type on one layer of a tile: grey blocks look alike, so the picture on the type's button
+// must be the one that each of them takes.
 int Placement::Variant() const {
-    return int(Hash(X, Layer, Z) * Type->Variants.size());
+    return int(Hash(X / TileSide, Z / TileSide * 64 + Layer, Type->Id) * Type->Variants.size());
 }
 
 MapHeading ReadMapHeading(const Path& file) {

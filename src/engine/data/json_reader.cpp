@@ -46,6 +46,7 @@ public:
             case ShapeKind::Map: ReadMap(json, target); break;
             case ShapeKind::Record: ReadRecord(json, target); break;
             case ShapeKind::Union: ReadUnion(json, target); break;
+            case ShapeKind::Text: target.Type->ReadText(target.Address, Text(json)); break;
         }
     }
 

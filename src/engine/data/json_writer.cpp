@@ -104,6 +104,7 @@ Json Write(ValueRef value, const JsonOptions& options, bool enumByName) {
         case ShapeKind::Float: return Number(value.As<float>());
         case ShapeKind::Double: return Number(value.As<double>());
         case ShapeKind::String: return value.As<std::string>();
+        case ShapeKind::Text: return value.Type->TextOf(value.Address);
         case ShapeKind::Span: return SpanText(value.As<TimeSpan>());
         case ShapeKind::Enum: return Enumerator(value, enumByName);
         case ShapeKind::RawJson: return value.As<Json>();
@@ -143,6 +144,7 @@ public:
             case ShapeKind::Float: Real(Widened(value.As<float>())); break;
             case ShapeKind::Double: Real(value.As<double>()); break;
             case ShapeKind::String: String(value.As<std::string>()); break;
+            case ShapeKind::Text: String(value.Type->TextOf(value.Address)); break;
             case ShapeKind::Span: String(SpanText(value.As<TimeSpan>())); break;
             case ShapeKind::Date:
                 String(_options.DateFormat.empty() ? value.As<DateTime>().ToIsoString()

@@ -30,6 +30,7 @@ public:
             case ShapeKind::Float: WriteReal('\xca', std::bit_cast<std::uint32_t>(value.As<float>())); break;
             case ShapeKind::Double: WriteReal('\xcb', std::bit_cast<std::uint64_t>(value.As<double>())); break;
             case ShapeKind::String: _packer.pack(value.As<std::string>()); break;
+            case ShapeKind::Text: _packer.pack(value.Type->TextOf(value.Address)); break;
             case ShapeKind::Date: WriteDate(value.As<DateTime>()); break;
             case ShapeKind::Span: _packer.pack(value.As<TimeSpan>().Ticks()); break;
             case ShapeKind::Enum: WriteEnum(value); break;
@@ -245,6 +246,7 @@ void Read(const msgpack::object& item, ValueRef target) {
         case Float: item.convert(target.As<float>()); break;
         case Double: item.convert(target.As<double>()); break;
         case String: item.convert(target.As<std::string>()); break;
+        case Text: target.Type->ReadText(target.Address, item.as<std::string>()); break;
         case Date: target.As<DateTime>() = DateOf(item); break;
         case Span: target.As<TimeSpan>() = TimeSpan::FromTicks(item.as<std::int64_t>()); break;
         case Enum: ReadEnum(item, target); break;

@@ -93,8 +93,17 @@ private:
     std::vector<Field> _fields;
 };
 
+// A value kept as one text of its own, such as a date in the form that settings write. It opts in by naming the
+// type StoredAsText; T(text) reads it and ToString() writes it.
+template <class T>
+concept StoredAsText = requires(const T value, std::string_view text) {
+    typename T::StoredAsText;
+    { value.ToString() } -> std::convertible_to<std::string>;
+    T(text);
+};
+
 // An enumeration is 32 bits wide. A nullable is an optional or a shared_ptr. RawJson is a Json member.
-// A union is a pointer to one of several record classes: see union_shape.h.
+// A union is a pointer to one of several record classes: see union_shape.h. Text is a value that is StoredAsText.
 enum class ShapeKind {
     Bool,
     Int32,
@@ -111,7 +120,8 @@ enum class ShapeKind {
     Map,
     Record,
     RawJson,
-    Union
+    Union,
+    Text
 };
 
 struct UnionCase;
@@ -136,6 +146,10 @@ public:
 
     // Record.
     virtual FieldList FieldsOf(void*) const { return {}; }
+
+    // Text: the value's own text; take the value from one.
+    virtual std::string TextOf(const void*) const { return {}; }
+    virtual void ReadText(void*, std::string_view) const {}
 
     // Enum: empty when it has no names.
     virtual std::span<const EnumEntry> Names() const { return {}; }
@@ -183,6 +197,7 @@ class ShapeFor final : public Shape {
         else if constexpr (std::is_same_v<T, TimeSpan>) return Span;
         else if constexpr (std::is_same_v<T, Json>) return RawJson;
         else if constexpr (std::is_enum_v<T> && sizeof(T) == 4) return Enum;
+        else if constexpr (StoredAsText<T>) return Text;
         else if constexpr (kIsOptional || kIsPointer) return Nullable;
         else if constexpr (requires { typename T::mapped_type; }) return Map;
         else if constexpr (requires(T list) { list.emplace_back(); }) return List;
@@ -244,6 +259,19 @@ public:
             ListFields(Of(value), fields);
         }
         return fields;
+    }
+
+    std::string TextOf(const void* value) const override {
+        if constexpr (kKind == ShapeKind::Text) {
+            return static_cast<const T*>(value)->ToString();
+        }
+        return {};
+    }
+
+    void ReadText(void* value, std::string_view text) const override {
+        if constexpr (kKind == ShapeKind::Text) {
+            Of(value) = T(text);
+        }
     }
 
     std::span<const EnumEntry> Names() const override {

@@ -26,9 +26,9 @@ std::optional<MissionData> HomesteadQuestData::FindMission(int missionId) const 
 std::vector<QuestPtr> HomesteadStaticData::GetQuests() const {
     std::vector<QuestPtr> quests;
     for (const auto& quest : Quests) {
-        quests.push_back(std::make_shared<HomesteadQuestData>(HomesteadQuestData{quest, CampaignId}));
+        quests.push_back(std::make_shared<HomesteadQuestData>(quest, CampaignId));
     }
-    std::ranges::stable_sort(quests, {}, &QuestData::StartDate);
+    std::ranges::stable_sort(quests, {}, &HomesteadQuestData::StartDate);
     return quests;
 }
 
@@ -46,7 +46,7 @@ QuestPtr HomesteadStaticData::GetNextQuest(DateTime date) const {
 
 QuestPtr HomesteadStaticData::GetPrevQuest(DateTime date) const {
     auto quests = GetQuests();
-    std::ranges::stable_sort(quests, std::greater(), &QuestData::EndDate);
+    std::ranges::stable_sort(quests, std::greater(), &HomesteadQuestData::EndDate);
     return FirstOf(quests, [&](const auto& quest) { return quest->EndDate < date; });
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/u_date_time.h"
 #include "engine/data/shape.h"
 
 namespace brim::homestead {
@@ -52,8 +53,8 @@ struct ChestReward {
 // A timed trail of missions. It runs from its start up to, but without, its end, on the device's clock.
 struct QuestData {
     int StartCampaignStarsCountCondition = 0;
-    DateTime StartDate;
-    DateTime EndDate;
+    core::UDateTime StartDate;
+    core::UDateTime EndDate;
     std::vector<MissionData> Missions;
     std::vector<ChestReward> Chests;
 
@@ -61,12 +62,25 @@ struct QuestData {
 };
 
 // A quest as the running game sees it. Its id is the campaign's.
-struct HomesteadQuestData : QuestData {
+struct HomesteadQuestData {
+    HomesteadQuestData(const QuestData& quest, int id)
+        : Id(id),
+          StartCampaignStarsCountCondition(quest.StartCampaignStarsCountCondition),
+          StartDate(quest.StartDate),
+          EndDate(quest.EndDate),
+          Missions(quest.Missions),
+          Chests(quest.Chests) {}
+
     // The GRAND chest.
     std::optional<ChestReward> QuestReward() const;
     std::optional<MissionData> FindMission(int missionId) const;
 
     int Id = 0;
+    int StartCampaignStarsCountCondition = 0;
+    DateTime StartDate;
+    DateTime EndDate;
+    std::vector<MissionData> Missions;
+    std::vector<ChestReward> Chests;
 };
 
 using QuestPtr = std::shared_ptr<const HomesteadQuestData>;

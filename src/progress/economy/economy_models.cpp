@@ -119,8 +119,16 @@ void OfflineEconomyModel::CatchUpEnergy() {
         // Gifts can take the packs above the cap, and those stay.
         const int packs = _packsModel->PacksCollected();
         const int cap = _gameModel->MaxEnergyAmount();
-        _packsModel->UpdatePacks(
-            packs >= cap ? packs : std::min(packs + refills * _gameModel->EnergyPerDuration(), cap), true);
+        const int after = packs >= cap ? packs : std::min(packs + refills * _gameModel->EnergyPerDuration(), cap);
+        // Analytics hear of the packs earned away as of any other change of energy, once the game manager is
+        // there to tell them.
+        const auto manager = GameManager::Instance();
+        if (manager && after != packs) {
+            manager->UpdateBlockEnergyAmount(after, BlockEnergyType::Package,
+                                             TriggeredByBlockEnergy::OfflineUpdateEnergyTrigger, false, true);
+        } else {
+            _packsModel->UpdatePacks(after, true);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/errors.h"
+#include "engine/core/random.h"
 #include "progress/models/game_model.h"
 #include "tiles/builder/tile_builder_data.h"
 
@@ -56,6 +57,7 @@ void TileBuilderModel::GenerateRowsInfo(const GenerateIndexes& generateIndexesAc
 
 TileBlocks TileBuilderModel::GenerateBlocksInfo(int row) const {
     TileBlocks blocks;
+    std::map<int, int> drawn;
     for (int x = 0; x < _data->Width; ++x) {
         for (int z = 0; z < _data->Depth; ++z) {
             const auto& cell = _data->GetBlock(x, row, z);
@@ -65,7 +67,7 @@ TileBlocks TileBuilderModel::GenerateBlocksInfo(int row) const {
                     .Data = type,
                     .PlacementData = {_data, &cell},
                     .IsColored = _state->ContainsBlock(x, row, z),
-                    .SavedSprite = GetBlockSprite(*type, cell, {x, row, z}),
+                    .SavedSprite = GetBlockSprite(*type, cell, {x, row, z}, drawn),
                 }));
             }
         }
@@ -74,12 +76,18 @@ TileBlocks TileBuilderModel::GenerateBlocksInfo(int row) const {
 }
 
 Sprite TileBuilderModel::GetBlockSprite(const BlockData& data, const BlockPlacementData& cell,
-                                        progress::Coords3D position) const {
+                                        progress::Coords3D position, std::map<int, int>& drawn) const {
     if (const int chosen = _state->GetVariationOfBlockImage(position.x, position.y, position.z); chosen != -1) {
         return data.GetSpriteAt(chosen);
     }
-    return cell.Variation && data.HasVariant(*cell.Variation) ? data.GetSpriteAt(*cell.Variation)
-                                                              : data.GetRandomSprite();
+    if (cell.Variation && data.HasVariant(*cell.Variation)) {
+        return data.GetSpriteAt(*cell.Variation);
+    }
+    const auto [variant, isNew] = drawn.try_emplace(data.Id, 0);
+    if (isNew) {
+        variant->second = random::Range(0, data.VariantCount());
+    }
+    return data.GetSpriteAt(variant->second);
 }
 
 bool TileBuilderModel::IsFullCompleted() const {

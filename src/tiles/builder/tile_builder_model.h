@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/core/object.h"
 #include "tiles/builder/tile_builder_model_contract.h"
 
@@ -45,7 +47,10 @@ private:
     void GenerateRowsInfo(const GenerateIndexes& generateIndexesAction);
     TileBlocks GenerateBlocksInfo(int row) const;
     TileBlocks GetRemainBlocksIds(int heightLevel) const;
-    Sprite GetBlockSprite(const BlockData& data, const BlockPlacementData& cell, progress::Coords3D position) const;
+    // `drawn` holds the variant drawn for each type of the row whose cell fixes none, so that all the blocks of one
+    // type that are left to chance show the same picture, the one its button shows.
+    Sprite GetBlockSprite(const BlockData& data, const BlockPlacementData& cell, progress::Coords3D position,
+                          std::map<int, int>& drawn) const;
 
     // The share of the blocks on layers `first` up to, but without, `end` that are coloured.
     float ColoredShare(int first, int end) const;

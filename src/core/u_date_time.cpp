@@ -1,8 +1,8 @@
-#include "hud/widgets/u_date_time.h"
+#include "core/u_date_time.h"
 
 #include <fmt/format.h>
 
-namespace brim::hud {
+namespace brim::core {
 
 UDateTime::UDateTime(std::string_view text) {
     if ((text.size() == 15 || text.size() == 16) && text[2] == '/' && text[5] == '/' && text[10] == ' ') {
@@ -12,4 +12,4 @@ UDateTime::UDateTime(std::string_view text) {
     }
 }
 
-}  // namespace brim::hud
+}  // namespace brim::core

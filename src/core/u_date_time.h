@@ -3,12 +3,14 @@
 #include <string>
 #include <string_view>
 
-#include "engine/time/date_time.h"
+#include "engine/data/shape.h"
 
-namespace brim::hud {
+namespace brim::core {
 
-// A date as settings write it: "10/24/2026 9:00". Any other text gives the unset date.
+// A date as settings write it: "10/24/2026 9:00", read in no other form. Any other text gives the unset date, and
+// the date is written back in the same form.
 struct UDateTime {
+    using StoredAsText = void;
     static constexpr auto kFormat = "MM/dd/yyyy H:mm";
 
     UDateTime(DateTime value = {}) : dateTime(value) {}
@@ -20,4 +22,4 @@ struct UDateTime {
     DateTime dateTime;
 };
 
-}  // namespace brim::hud
+}  // namespace brim::core
