@@ -21,6 +21,7 @@ declare -A allowed=(
 declare -A below=(
     [devtools]="lobby"
     [hud]="homestead lobby tiles"
+    [lobby]="voting"
     [tiles]="homestead liveops lobby"
 )
 

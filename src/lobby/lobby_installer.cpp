@@ -2,6 +2,7 @@
 
 #include "frame/controllers/scene_context.h"
 #include "lobby/flow/lobby_controller.h"
+#include "lobby/flow/main_scene_feature_slots.h"
 #include "lobby/flow/show_lobby_controller.h"
 #include "lobby/flow/show_tile_builder_controller.h"
 #include "lobby/gallery/gallery_controllers.h"
@@ -63,6 +64,7 @@ void InstallMapsOverview(frame::SceneContext& scene) {
 }  // namespace
 
 void InstallLobby(frame::SceneContext& scene) {
+    scene.Container().BindInstance(std::make_shared<MainSceneFeatureSlots>());
     InstallMap(scene);
     InstallGallery(scene);
     InstallMapsOverview(scene);

@@ -8,7 +8,7 @@
 #include "homestead/hud/token_popups.h"
 #include "homestead/hud/top_panel_controller.h"
 #include "homestead/hud/top_panel_views.h"
-#include "homestead/open_homestead_event.h"
+#include "lobby/flow/open_homestead_event.h"
 #include "lobby/map/map_feature_slots.h"
 #include "lobby/map/map_widget_slots.h"
 #include "lobby/overview/maps_overview_contract.h"
@@ -63,7 +63,7 @@ void FillOverviewSlots(lobby::OverviewFeatureSlots& overview) {
     overview.LoginPopups.Add(10, [](frame::ControllerBase& host) -> Task<lobby::LoginPopupOutcome> {
         const auto enter = co_await host.CreateAndAddController<HomesteadStartGamePopupController>();
         if (enter.IsCompleted() && enter.Result().Value) {
-            co_return {.Event = std::make_shared<OpenHomesteadEvent>(), .EndsGreeting = true};
+            co_return {.Event = std::make_shared<lobby::OpenHomesteadEvent>(), .EndsGreeting = true};
         }
         co_return {};
     });

@@ -4,11 +4,11 @@
 #include "frame/logging/tracelog_constants.h"
 #include "homestead/hud/tutorial_pointing.h"
 #include "homestead/service/homestead_service_contract.h"
+#include "lobby/flow/open_voting_others_event.h"
 #include "progress/models/game_model.h"
 #include "tiles/data/game_data.h"
 #include "voting/core/voting_constants.h"
 #include "voting/core/voting_service_contract.h"
-#include "voting/open_voting_others_event.h"
 #include "voting/others/voting_other_service_contract.h"
 
 namespace brim::voting {
@@ -72,7 +72,7 @@ void VotingWidgetController::OnClicked() {
     const auto map = _gameModel->CurrentMapDescription();
     const bool isFromOverview = _data.IsMapsOverviewScreenEnabled() || !map;
     DispatchBubblingEvent(
-        OpenVotingOthersEvent(isFromOverview ? VotingConstants::VotingTriggeredByMapOverviewScreen : map->id));
+        lobby::OpenVotingOthersEvent(isFromOverview ? VotingConstants::VotingTriggeredByMapOverviewScreen : map->id));
 }
 
 void VotingWidgetTutorialController::OnStart() {

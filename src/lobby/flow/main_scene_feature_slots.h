@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/feature_slot.h"
+
+namespace brim::lobby {
+
+// Where the features join the main scene. Each is started once the scene is loaded, with the main scene as its host,
+// and lives as long as the scene: across the lobby and every tile opened from it.
+struct MainSceneFeatureSlots {
+    core::FeatureSlot<void(frame::ControllerBase&)> Features;
+};
+
+}  // namespace brim::lobby
