@@ -2,7 +2,6 @@
 
 #include "core/panner_contract.h"
 #include "core/show_map_event.h"
-#include "homestead/hud/finish_controllers.h"
 #include "hud/audio/audio_initialize_controller.h"
 #include "hud/gifts/update_app_reward_popup_controller.h"
 #include "hud/panels/bottom_panel_controller.h"
@@ -10,6 +9,7 @@
 #include "hud/popups/popup_turns.h"
 #include "hud/popups/rate_us_popup_controller.h"
 #include "lobby/flow/lobby_events.h"
+#include "lobby/flow/main_scene_feature_slots.h"
 #include "lobby/gallery/gallery_controllers.h"
 #include "lobby/map/map_navigator_controller.h"
 #include "lobby/overview/maps_overview_screen_controller.h"
@@ -31,7 +31,9 @@ void LobbyController::OnStart() {
     }
     FirstLobbyInit();
     if (!_gameModel->IsTutorialActive()) {
-        CreateAndStart<homestead::HomesteadHandleFinishController>();
+        for (const auto& start : _slots->Lobby.InOrder()) {
+            start(*this);
+        }
     }
     Logger.Trace("[Quillet] Lobby Started.");
 }

@@ -8,6 +8,8 @@ namespace brim::lobby {
 // and lives as long as the scene: across the lobby and every tile opened from it.
 struct MainSceneFeatureSlots {
     core::FeatureSlot<void(frame::ControllerBase&)> Features;
+    // Started each time the lobby opens once the tutorial is over, with the lobby as their host.
+    core::FeatureSlot<void(frame::ControllerBase&)> Lobby;
 };
 
 }  // namespace brim::lobby

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/feature_slot.h"
+#include "engine/async/task.h"
 
 namespace brim::lobby {
 
@@ -11,6 +12,9 @@ struct MapFeatureSlots {
     core::FeatureSlot<void(frame::ControllerBase&)> Widgets;
     // Started once the map has shown what was due on entry.
     core::FeatureSlot<void(frame::ControllerBase&)> Features;
+    // Awaited one after another the first time that the map is visited with three stars on every tile, once it is
+    // recorded as completed.
+    core::FeatureSlot<Task<>(frame::ControllerBase&)> Completed;
 };
 
 }  // namespace brim::lobby

@@ -1,10 +1,10 @@
 #include "lobby/map/map_visit_controllers.h"
 
-#include "homestead/hud/add_homestead_currency_controller.h"
 #include "hud/audio/audio_manager.h"
 #include "liveops/crm/crm_campaign_contract.h"
 #include "liveops/halloween/halloween_tutorial_controllers.h"
 #include "liveops/stylemytile/smt_lobby_controllers.h"
+#include "lobby/map/map_feature_slots.h"
 #include "progress/models/game_model.h"
 #include "tiles/data/game_data.h"
 
@@ -32,8 +32,9 @@ Task<> CompletedMapController::Run() {
     if (isComplete && !_gameModel->IsCompletedMap(map->id)) {
         _gameModel->AddCompletedMap(map->id);
         _gameModel->SaveUserData();
-        co_await CreateAndAddController<homestead::AddHomesteadCurrencyController>(
-            homestead::HomesteadCurrencyTrigger::MapCompletion);
+        for (const auto& start : _slots->Completed.InOrder()) {
+            co_await start(*this);
+        }
     }
     Complete();
 }

@@ -14,6 +14,8 @@ class IGameModel;
 
 namespace brim::lobby {
 
+struct MapFeatureSlots;
+
 // The features' one-time popups of a map visit.
 class VisitOnMapController final : public frame::ControllerWithUnitResult {
 public:
@@ -46,8 +48,9 @@ private:
 // Records the current map as completed, the first time that it is visited with three stars on every tile.
 class CompletedMapController final : public frame::ControllerWithUnitResult {
 public:
-    explicit CompletedMapController(std::shared_ptr<progress::IGameModel> gameModel)
-        : _gameModel(std::move(gameModel)) {}
+    CompletedMapController(std::shared_ptr<progress::IGameModel> gameModel,
+                           std::shared_ptr<const MapFeatureSlots> slots)
+        : _gameModel(std::move(gameModel)), _slots(std::move(slots)) {}
 
 protected:
     void OnStart() override { FailOnError(Run()); }
@@ -56,6 +59,7 @@ private:
     Task<> Run();
 
     const std::shared_ptr<progress::IGameModel> _gameModel;
+    const std::shared_ptr<const MapFeatureSlots> _slots;
 };
 
 // The stars earned on all tiles of a map.
