@@ -21,7 +21,7 @@ declare -A allowed=(
 declare -A below=(
     [devtools]="lobby"
     [hud]="homestead lobby tiles"
-    [lobby]="homestead voting"
+    [lobby]="homestead liveops voting"
     [tiles]="homestead liveops lobby"
 )
 

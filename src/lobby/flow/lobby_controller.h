@@ -47,6 +47,9 @@ public:
     void SetArg(LobbyData data) override { Data = data; }
 
 protected:
+    const MainSceneFeatureSlots& Slots() const { return *_slots; }
+
+protected:
     void OnStart() override;
     bool HandleEvent(const frame::ControllerEvent& event) override;
     virtual void FirstLobbyInit();

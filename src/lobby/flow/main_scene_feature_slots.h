@@ -10,6 +10,8 @@ struct MainSceneFeatureSlots {
     core::FeatureSlot<void(frame::ControllerBase&)> Features;
     // Started each time the lobby opens once the tutorial is over, with the lobby as their host.
     core::FeatureSlot<void(frame::ControllerBase&)> Lobby;
+    // Started as the tutorial hands the lobby over to the player, with the lobby as their host.
+    core::FeatureSlot<void(frame::ControllerBase&)> TutorialFinished;
 };
 
 }  // namespace brim::lobby
