@@ -426,6 +426,32 @@ TEST_F(LobbyTest, AMapStartsItsWidgetsInTheirOrder) {
     EXPECT_EQ(names, widgets);
 }
 
+// A tile first lets the campaigns wait, then starts each feature's controller in the design's order.
+TEST_F(LobbyTest, ATileStartsItsFeaturesInTheirOrder) {
+    PlayWithoutTutorial(12);
+    Finish(kValley, 0, 0);
+    GoToOverview();
+    OpenMap("Willow Valley");
+    const auto started = StartedControllers::Listen();
+    Tap("WorldTile[0,0]");
+    WaitFor("TileBackButtonView");
+
+    const std::vector<std::string> features{
+        "CrmCampaignPauseController",
+        "SmtTileController",
+        SimpleName(typeid(liveops::ZizaRiriReskinOnTileController)),
+        SimpleName(typeid(liveops::ZizaRiriRegularOnTileController)),
+        SimpleName(typeid(liveops::LuckyStarWidgetController)),
+        SimpleName(typeid(liveops::VododEzeruV2WidgetController)),
+        SimpleName(typeid(homestead::HomesteadWidgetController)),
+        SimpleName(typeid(liveops::HalloweenWidgetController)),
+        "HalloweenHandleStateTileController",
+    };
+    auto names = started->Take();
+    std::erase_if(names, [&](const std::string& name) { return std::ranges::count(features, name) == 0; });
+    EXPECT_EQ(names, features);
+}
+
 // At launch the overview greets the player: its banners, the server's bonuses, the login popups, then the campaigns.
 TEST_F(LobbyTest, TheOverviewStartsItsFeaturesInTheirOrderAtLaunch) {
     PlayWithoutTutorial(12);
