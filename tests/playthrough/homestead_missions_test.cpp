@@ -1,7 +1,9 @@
+#include <map>
 #include <ranges>
 #include <set>
 
 #include "engine/data/json.h"
+#include "engine/gfx/screen.h"
 #include "engine/ui/scroll_view.h"
 #include "frame/controllers/controller_factory.h"
 #include "homestead/hud/add_homestead_currency_controller.h"
@@ -276,6 +278,45 @@ TEST_F(HomesteadMissions, AnEmptyTabSaysWhyAndACardOnTheTileIsMarked) {
     EXPECT_TRUE(isMarked(rare));
     Choose(cheap);
     EXPECT_FALSE(isMarked(cheap)) << "the card taken off the tile";
+}
+
+// On the ground and among the cards alike, the tile keeps between the top panel and what stands below it. On the
+// ground a landscape window shows it larger than a phone's; among the cards the submit button leaves it no more
+// height than on a phone.
+TEST_F(HomesteadMissions, TheTileFillsTheRoomBetweenThePanelsInAWindowOfAnyShape) {
+    EnterAsVeteran(1000);
+    const auto measure = [&](const std::string& stage, const std::string& below, bool grows) {
+        std::map<std::string, float> heights;
+        for (const Vec2i& size : {Vec2i(360, 640), Vec2i(540, 960), Vec2i(1080, 1920), Vec2i(1280, 720)}) {
+            const auto name = stage + " at " + std::to_string(size.x) + "x" + std::to_string(size.y);
+            screen::SetSize(size);
+            RunFor(0.2);
+            Screenshot(stage + "-" + std::to_string(size.x) + "x" + std::to_string(size.y));
+            std::optional<Rect> tile;
+            for (const auto& block : GetShowing("HomesteadTileBuilderView").GetAllInChildren<TileBlockView>()) {
+                if (const auto drawn = block->IsActiveAndEnabled() ? DrawnRect(block->Owner()) : std::nullopt) {
+                    tile = tile ? Rect{glm::min(tile->Min, drawn->Min), glm::max(tile->Max, drawn->Max)} : *drawn;
+                }
+            }
+            ASSERT_TRUE(tile) << name;
+            const Rect screen = screen::WorldRect();
+            EXPECT_GE(tile->Min.x, screen.Min.x) << name;
+            EXPECT_LE(tile->Max.x, screen.Max.x) << name;
+            EXPECT_LE(tile->Max.y, DrawnRect(GetShowing("BackButton/back"))->Min.y) << name;
+            EXPECT_GE(tile->Min.y, DrawnRect(GetShowing(below))->Max.y) << name;
+            heights[name] = tile->Size().y / screen.Size().y;
+        }
+        if (grows) {
+            EXPECT_GT(heights[stage + " at 1280x720"], 1.1f * heights[stage + " at 540x960"])
+                << "a landscape window keeps the tile a phone's size";
+        }
+    };
+    OpenMission(0);
+    measure("ground", "BlockButton 1", true);
+    screen::SetSize({540, 960});
+    ColourGround();
+    RunFor(2.1);
+    measure("cards", "HomesteadTileSubmitButtonView/Submit", false);
 }
 
 TEST_F(HomesteadMissions, APlayerOutOfTokensWatchesAVideoOrGoesBackToTheMap) {

@@ -34,8 +34,16 @@ void HomesteadTileBuilderView::SetActive(bool isActive) {
     ResetPos(true);
 }
 
+const float HomesteadTileBuilderView::kSubmitFooting = kSubmitSize.y + theme::Gap;
+
 void HomesteadTileBuilderView::MoveToScreenContainer(bool isAnimated, const ui::Node& screenContainer) {
+    MoveTo(isAnimated, screenContainer, 0);
+}
+
+void HomesteadTileBuilderView::MoveTo(bool isAnimated, const ui::Node& screenContainer, float footing) {
     _move.Kill();
+    _fromFooting = glm::mix(_fromFooting, _footing, _wayGone);
+    _footing = footing;
     _container = Shared(&screenContainer);
     _fromPosition = Base().Viewport().AnchoredPosition();
     _fromSize = Base().Viewport().SizeDelta();
@@ -49,10 +57,9 @@ void HomesteadTileBuilderView::BeginLayout() {
     const Rect target = _container->WorldRect();
     const Vec2 position = Owner().InverseTransformPoint({target.Center(), 0});
     const Vec2 size = target.Size() / Vec2(Owner().WorldScale());
-    Base()
-        .Viewport()
-        .SetAnchoredPosition(glm::mix(_fromPosition, position, _wayGone))
-        .SetSizeDelta(glm::mix(_fromSize, size, _wayGone));
+    const Vec2 room = glm::mix(_fromSize, size, _wayGone);
+    Base().Viewport().SetAnchoredPosition(glm::mix(_fromPosition, position, _wayGone)).SetSizeDelta(room);
+    Base().FitInto(room, glm::mix(_fromFooting, _footing, _wayGone));
 }
 
 // A block is filled as the finger lands, and is then deaf to the click. Lifting the finger there still ends a tap.

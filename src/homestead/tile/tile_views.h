@@ -7,12 +7,13 @@
 
 namespace brim::homestead {
 
-// The viewport follows its container, so the tile keeps its place when the window changes shape.
+// The viewport follows its container, so the tile keeps its place when the window changes shape; in a landscape
+// window the tile grows into the height that the panels leave it, as on the tile screen.
 class HomesteadTileBuilderView final : public tiles::BaseTileBuilderViewDecorator, public IHomesteadTileBuilderView {
 public:
     void SetActive(bool isActive) override;
-    void MoveToFirstScreen(bool isAnimated) override { MoveToScreenContainer(isAnimated, *_firstScreen); }
-    void MoveToSecondScreen(bool isAnimated) override { MoveToScreenContainer(isAnimated, *_secondScreen); }
+    void MoveToFirstScreen(bool isAnimated) override { MoveTo(isAnimated, *_firstScreen, 0); }
+    void MoveToSecondScreen(bool isAnimated) override { MoveTo(isAnimated, *_secondScreen, kSubmitFooting); }
     void MoveToScreenContainer(bool isAnimated, const ui::Node& screenContainer) override;
 
 protected:
@@ -20,11 +21,18 @@ protected:
     void BeginLayout() override;
 
 private:
+    // Beside the tile among the cards stands the submit button, which the tile grows no lower than.
+    static const float kSubmitFooting;
+
+    void MoveTo(bool isAnimated, const ui::Node& screenContainer, float footing);
+
     std::shared_ptr<ui::Node> _firstScreen;
     std::shared_ptr<ui::Node> _secondScreen;
     std::shared_ptr<const ui::Node> _container;
     Vec2 _fromPosition;
     Vec2 _fromSize;
+    float _footing = 0;
+    float _fromFooting = 0;
     float _wayGone = 1;
     Tween _move;
 };

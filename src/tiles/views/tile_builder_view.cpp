@@ -133,10 +133,22 @@ void TileBuilderView::BeginLayout() {
     const Vec2 window = Owner().Size();
     const float top = window.y / 2 - _room->first;
     const float bottom = _room->second - window.y / 2;
-    const float across = (window.x - 2 * theme::Margin) / TileBuilderBlocksView::kTileSpan;
-    const float scale = std::max(std::min(across, (top - bottom) / (kReachAbove + kReachBelow)), 1.0f);
+    const float scale = FitScale({window.x, top - bottom});
     // Lowered only as far as the stars need.
     _frame->SetLocalScale(scale).SetAnchoredPosition({0, std::min(top - scale * kReachAbove, 0.0f)});
+}
+
+void TileBuilderView::FitInto(Vec2 room, float footing) {
+    const float scale = FitScale({room.x, room.y - footing});
+    // At its size on a phone it stands where it always has; grown, it stands in the middle of the room above the
+    // footing.
+    const float lowered = scale > 1 ? (footing - scale * (kReachAbove - kReachBelow)) / 2 : 0.0f;
+    _frame->SetLocalScale(scale).SetAnchoredPosition({0, lowered});
+}
+
+float TileBuilderView::FitScale(Vec2 room) {
+    const float across = (room.x - 2 * theme::Margin) / TileBuilderBlocksView::kTileSpan;
+    return std::max(std::min(across, room.y / (kReachAbove + kReachBelow)), 1.0f);
 }
 
 void TileBuilderView::ResetPos(bool force) {

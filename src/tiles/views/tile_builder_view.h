@@ -78,6 +78,9 @@ public:
     // In a window wider than a phone's the tile grows into the height that the panels leave it, from the top
     // and the bottom edge, in canvas units. It never shrinks below its size on a phone.
     void FitBetween(float fromTop, float fromBottom);
+    // The same for a stage that places its viewport itself: the tile grows into the viewport's size, in canvas
+    // units, less a footing along its bottom edge that is kept clear, each time the viewport is laid out.
+    void FitInto(Vec2 room, float footing);
 
 protected:
     void Build(ui::Node& root) override;
@@ -86,6 +89,8 @@ protected:
 private:
     void ActivateCover() { _cover->SetActive(true); }
     void DeactivateCover() { _cover->SetActive(false); }
+    // How much a tile grows to fill that room, and never below its size on a phone.
+    static float FitScale(Vec2 room);
 
     std::shared_ptr<ui::Node> _frame;
     std::shared_ptr<ui::Node> _content;
