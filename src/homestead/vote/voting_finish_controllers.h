@@ -3,7 +3,7 @@
 #include "homestead/hud/finish_controllers.h"
 #include "voting/core/voting_service_contract.h"
 
-namespace brim::voting {
+namespace brim::homestead {
 
 // The ending of a quest with voting: tiles that still wait for their score are made up for. It is not submitted
 // while the server cannot say which those are.
@@ -11,7 +11,7 @@ class HomesteadVotingFinishBehaviourController final
     : public frame::ControllerWithResultBase<homestead::HomesteadFinishBehaviourResult> {
 public:
     HomesteadVotingFinishBehaviourController(std::shared_ptr<homestead::IHomesteadService> service,
-                                             std::shared_ptr<IVotingService> voting)
+                                             std::shared_ptr<voting::IVotingService> voting)
         : _service(std::move(service)), _voting(std::move(voting)) {}
 
 private:
@@ -20,7 +20,7 @@ private:
     bool IsAnyTilePending() const;
 
     const std::shared_ptr<homestead::IHomesteadService> _service;
-    const std::shared_ptr<IVotingService> _voting;
+    const std::shared_ptr<voting::IVotingService> _voting;
 };
 
 class HomesteadVotingFailedFinishPopupController final : public homestead::HomesteadFailedFinishPopupController {
@@ -30,18 +30,18 @@ public:
 
 class HomesteadVotingCompensationController final
     : public homestead::PrizeController,
-      public frame::IControllerArgsProvider<VotingCompensationRewardData> {
+      public frame::IControllerArgsProvider<voting::VotingCompensationRewardData> {
 public:
     explicit HomesteadVotingCompensationController(std::shared_ptr<const hud::AtoBHelper> flights)
         : PrizeController(std::move(flights)) {}
 
-    void SetArg(VotingCompensationRewardData reward) override { _reward = reward; }
+    void SetArg(voting::VotingCompensationRewardData reward) override { _reward = reward; }
 
 private:
     void OnStart() override { FailOnError(Run()); }
     Task<> Run();
 
-    VotingCompensationRewardData _reward;
+    voting::VotingCompensationRewardData _reward;
 };
 
 class IHomesteadVotingCompensationPopupView : public virtual hud::IPopup, public virtual hud::IBesierPointable {
@@ -52,14 +52,14 @@ public:
 
 class HomesteadVotingCompensationPopupController final
     : public hud::PopupController<IHomesteadVotingCompensationPopupView, hud::RVPopupControllerResult>,
-      public frame::IControllerArgsProvider<VotingCompensationRewardData> {
+      public frame::IControllerArgsProvider<voting::VotingCompensationRewardData> {
 public:
     HomesteadVotingCompensationPopupController(std::shared_ptr<hud::IAudioManager> audio,
                                                std::shared_ptr<homestead::IHomesteadAnalyticsService> analytics,
                                                std::shared_ptr<IHomesteadVotingCompensationPopupView> popup)
         : PopupController(std::move(audio), std::move(analytics), std::move(popup)) {}
 
-    void SetArg(VotingCompensationRewardData reward) override { _reward = reward; }
+    void SetArg(voting::VotingCompensationRewardData reward) override { _reward = reward; }
 
 private:
     std::string TriggeredBy() const override {
@@ -70,7 +70,7 @@ private:
     void OnStart() override;
     void FillAdditionalFields(hud::RVPopupControllerResult& result) override { result.Point = Popup->Point(); }
 
-    VotingCompensationRewardData _reward;
+    voting::VotingCompensationRewardData _reward;
 };
 
-}  // namespace brim::voting
+}  // namespace brim::homestead

@@ -1,8 +1,8 @@
-#include "voting/owntile/sending_to_vote_popup_controller.h"
+#include "homestead/vote/sending_to_vote_popup_controller.h"
 
 #include "homestead/service/homestead_service_contract.h"
 
-namespace brim::voting {
+namespace brim::homestead {
 namespace {
 
 constexpr auto kStepKey = "HomesteadSendingToVote_Tutorial";
@@ -66,4 +66,4 @@ void HomesteadSendingToVotePopupController::OnPageChanged(int index) {
     }
 }
 
-}  // namespace brim::voting
+}  // namespace brim::homestead

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "homestead/tile/tile_screen_contract.h"
+#include "homestead/vote/vote_screens_contract.h"
 #include "voting/core/voting_service_contract.h"
-#include "voting/owntile/vote_screens_contract.h"
 
-namespace brim::homestead {
-class IHomesteadTileBuilderView;
-class IHomesteadTopPanelView;
-}  // namespace brim::homestead
 namespace brim::lobby {
 class IShareTileButton;
 }
@@ -18,7 +14,10 @@ namespace brim::tiles {
 class IBlockSelector;
 }
 
-namespace brim::voting {
+namespace brim::homestead {
+
+class IHomesteadTileBuilderView;
+class IHomesteadTopPanelView;
 
 // The views that a vote's screens borrow from the tile builder.
 struct VoteTileStage {
@@ -41,7 +40,8 @@ struct VoteTileStage {
 class HomesteadVoteTileScreenBaseController : public homestead::HomesteadTileViewBaseController {
 protected:
     HomesteadVoteTileScreenBaseController(std::shared_ptr<homestead::IHomesteadService> homestead,
-                                          std::shared_ptr<IVotingService> voting, std::shared_ptr<VoteTileStage> stage,
+                                          std::shared_ptr<voting::IVotingService> voting,
+                                          std::shared_ptr<VoteTileStage> stage,
                                           std::shared_ptr<IVoteTileScreenView> screen,
                                           std::shared_ptr<frame::IView> background);
 
@@ -53,7 +53,7 @@ protected:
     void BackToTrail() { Complete(homestead::HomesteadTileViewResult(_data.MissionId)); }
     std::string VotableId() const;
 
-    const std::shared_ptr<IVotingService> _voting;
+    const std::shared_ptr<voting::IVotingService> _voting;
 
 private:
     const std::shared_ptr<VoteTileStage> _stage;
@@ -65,7 +65,8 @@ private:
 class HomesteadVoteTilePendingController final : public HomesteadVoteTileScreenBaseController {
 public:
     HomesteadVoteTilePendingController(std::shared_ptr<homestead::IHomesteadService> homestead,
-                                       std::shared_ptr<IVotingService> voting, std::shared_ptr<VoteTileStage> stage,
+                                       std::shared_ptr<voting::IVotingService> voting,
+                                       std::shared_ptr<VoteTileStage> stage,
                                        std::shared_ptr<IVotingPendingScreenView> view,
                                        std::shared_ptr<IVotePendingBackgroundView> background,
                                        std::shared_ptr<core::ITimerService> timer);
@@ -86,7 +87,8 @@ private:
 class HomesteadVoteCompleteController final : public HomesteadVoteTileScreenBaseController {
 public:
     HomesteadVoteCompleteController(std::shared_ptr<homestead::IHomesteadService> homestead,
-                                    std::shared_ptr<IVotingService> voting, std::shared_ptr<VoteTileStage> stage,
+                                    std::shared_ptr<voting::IVotingService> voting,
+                                    std::shared_ptr<VoteTileStage> stage,
                                     std::shared_ptr<IVotingCompleteScreenView> view,
                                     std::shared_ptr<IVotePendingBackgroundView> background);
 
@@ -98,4 +100,4 @@ private:
     const std::shared_ptr<IVotingCompleteScreenView> _view;
 };
 
-}  // namespace brim::voting
+}  // namespace brim::homestead

@@ -2,12 +2,12 @@
 
 #include "engine/anim/animator.h"
 #include "homestead/hud/quest_popups.h"
+#include "homestead/vote/mission_info_controller.h"
+#include "homestead/vote/vote_received_indicator_controller.h"
+#include "homestead/vote/voting_finish_controllers.h"
 #include "voting/common/vote_stars_bar_view.h"
-#include "voting/trail/mission_info_controller.h"
-#include "voting/trail/vote_received_indicator_controller.h"
-#include "voting/trail/voting_finish_controllers.h"
 
-namespace brim::voting {
+namespace brim::homestead {
 
 // A card that slides in under the top panel.
 class VoteReceivedIndicatorView final : public frame::ViewComponent, public IVoteReceivedIndicatorView {
@@ -54,7 +54,7 @@ private:
 
     const VoteRewardViewType _viewType;
     std::shared_ptr<ui::Box> _back;
-    std::shared_ptr<VoteStarsBarView> _stars;
+    std::shared_ptr<voting::VoteStarsBarView> _stars;
     kit::Image _item;
     Total _tokens;
     Total _coins;
@@ -89,4 +89,4 @@ private:
     kit::Label _packs;
 };
 
-}  // namespace brim::voting
+}  // namespace brim::homestead

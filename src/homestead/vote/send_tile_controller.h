@@ -7,7 +7,7 @@
 #include "tiles/builder/tile_builder_model_contract.h"
 #include "voting/core/voting_service_contract.h"
 
-namespace brim::voting {
+namespace brim::homestead {
 
 struct HomesteadVotingSendTileResult : frame::IControllerResult {
     explicit HomesteadVotingSendTileResult(bool sent) : Sent(sent) {}
@@ -24,7 +24,7 @@ public:
                                       std::shared_ptr<homestead::IHomesteadMissionsBlocksModel> placedCards,
                                       std::shared_ptr<hud::ISpinnerScreenView> spinner,
                                       std::shared_ptr<const homestead::HomesteadStaticData> staticData,
-                                      std::shared_ptr<IVotingService> voting)
+                                      std::shared_ptr<voting::IVotingService> voting)
         : _model(std::move(model)),
           _inventory(std::move(inventory)),
           _placedCards(std::move(placedCards)),
@@ -39,7 +39,7 @@ private:
     Task<> Run();
 
     // The tile, and the price of the cards on it.
-    std::pair<VotingTileData, std::int64_t> GenerateTileData() const;
+    std::pair<voting::VotingTileData, std::int64_t> GenerateTileData() const;
     homestead::Card CardOn(const tiles::TileBlockInfo& block, int height) const;
     static int PictureOf(const tiles::TileBlockInfo& block);
 
@@ -48,8 +48,8 @@ private:
     const std::shared_ptr<homestead::IHomesteadMissionsBlocksModel> _placedCards;
     const std::shared_ptr<hud::ISpinnerScreenView> _spinner;
     const std::shared_ptr<const homestead::HomesteadStaticData> _staticData;
-    const std::shared_ptr<IVotingService> _voting;
+    const std::shared_ptr<voting::IVotingService> _voting;
     int _missionId = 0;
 };
 
-}  // namespace brim::voting
+}  // namespace brim::homestead

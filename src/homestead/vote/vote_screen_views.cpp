@@ -1,4 +1,4 @@
-#include "voting/owntile/vote_screen_views.h"
+#include "homestead/vote/vote_screen_views.h"
 
 #include "engine/anim/tween.h"
 #include "homestead/hud/safe_screen.h"
@@ -7,7 +7,7 @@
 #include "voting/common/voting_look.h"
 #include "voting/common/voting_token_reward.h"
 
-namespace brim::voting {
+namespace brim::homestead {
 namespace {
 
 // The share button stands just above it.
@@ -29,8 +29,8 @@ kit::Button AddSheetButton(ui::Node& sheet, std::string caption, Event<>& event)
     return button;
 }
 
-std::shared_ptr<VoteStarsBarView> AddStarsBar(ui::Node& heading) {
-    return heading.AddChild("Stars").Add<VoteStarsBarView>(124, theme::OnColor(theme::Huge));
+std::shared_ptr<voting::VoteStarsBarView> AddStarsBar(ui::Node& heading) {
+    return heading.AddChild("Stars").Add<voting::VoteStarsBarView>(124, theme::OnColor(theme::Huge));
 }
 
 }  // namespace
@@ -41,8 +41,8 @@ VoteTileScreenView::Frame VoteTileScreenView::BuildFrame(ui::Node& root, std::st
         &screen.AddChild("TileContainer")
              .Stretch({.Left = theme::Margin, .Right = theme::Margin, .Top = 420, .Bottom = kSheetHeight + 100}));
     _heading = Shared(&kit::Column(screen, theme::Gap).Place(anchor::Top, {0, -theme::Margin}));
-    auto& ribbon = kit::Panel(*_heading, {660, theme::RoundButtonSize}, theme::Raised(look::kAccent, 66));
-    kit::Text(ribbon, std::move(title), theme::OnColor(theme::Strong, look::kAccent))
+    auto& ribbon = kit::Panel(*_heading, {660, theme::RoundButtonSize}, theme::Raised(voting::look::kAccent, 66));
+    kit::Text(ribbon, std::move(title), theme::OnColor(theme::Strong, voting::look::kAccent))
         ->Owner()
         .SetAnchoredPosition({0, 5});
 
@@ -94,7 +94,7 @@ void VotingRewardItem::SetItem(Sprite picture, bool isRare) {
 void VotingSpecialOfferItem::Build(ui::Node& root) {
     _card = root.AddChild("Card").Add<VotingRewardItem>();
     auto& prices = kit::Column(root, 8);
-    kit::Text(prices, "Special offer", theme::Body.Tinted(look::kAccent));
+    kit::Text(prices, "Special offer", theme::Body.Tinted(voting::look::kAccent));
     _regularPrice = kit::Text(prices, {}, theme::Body.Tinted(theme::SoftInk));
     _regularPrice->Owner()
         .AddChild("Strike")
@@ -138,7 +138,7 @@ void VotingResultView::Build(ui::Node& root) {
     _fiveStarsItem = kit::Row(*_rewards, theme::Gap)
                          .Add<VotingFinalRewardItem>(theme::Strong.Tinted(Mix(theme::Gold, theme::Ink, 0.35f)));
     _fourStarsItem = kit::Row(*_rewards, theme::Gap).Add<VotingFinalRewardItem>(theme::Strong);
-    _tokenItem = kit::Column(*_rewards, 0).Add<VotingTokenReward>(kRewardIconSize);
+    _tokenItem = kit::Column(*_rewards, 0).Add<voting::VotingTokenReward>(kRewardIconSize);
     _rewardItem = _rewards->AddChild("Card").Add<VotingRewardItem>();
     _collectButton = AddSheetButton(*_rewardContainer, "COLLECT", Collect);
 
@@ -194,12 +194,12 @@ void VotingResultView::ResetItemContainers() {
 }
 
 void VotePendingBackgroundView::Build(ui::Node& root) {
-    root.Add<ui::Box>(look::kEvening);
+    root.Add<ui::Box>(voting::look::kEvening);
 }
 
 void VoteResultBackgroundView::Build(ui::Node& root) {
-    root.Add<ui::Box>(look::kDawn);
+    root.Add<ui::Box>(voting::look::kDawn);
     kit::Prize(root, {}, 900);
 }
 
-}  // namespace brim::voting
+}  // namespace brim::homestead

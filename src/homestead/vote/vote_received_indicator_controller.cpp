@@ -1,4 +1,4 @@
-#include "voting/trail/vote_received_indicator_controller.h"
+#include "homestead/vote/vote_received_indicator_controller.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include "lobby/tutorial/tutorial_pointer.h"
 #include "voting/core/voting_constants.h"
 
-namespace brim::voting {
+namespace brim::homestead {
 namespace {
 
 // Each view stands on a canvas of its own, right under its scene's root.
@@ -48,12 +48,13 @@ void VoteReceivedIndicatorController::OnRewardReady() {
     // Once the quest is over there is nowhere to lead.
     if (_service->IsVotingActive()) {
         _view->ShowIndicator();
-        _audio->PlaySound(VoteAudioMap::ResultReady);
+        _audio->PlaySound(voting::VoteAudioMap::ResultReady);
     }
 }
 
 void VotingTutorialController::OnStart() {
-    if (!_service->IsVotingActive() || _storage->GetData<bool>(VotingConstants::TutorialVoteReceivedIndicatorStep)) {
+    if (!_service->IsVotingActive() ||
+        _storage->GetData<bool>(voting::VotingConstants::TutorialVoteReceivedIndicatorStep)) {
         Complete();
         return;
     }
@@ -92,8 +93,8 @@ Task<> VotingTutorialController::PointAtIndicator() {
 }
 
 void VotingTutorialController::FinishStep() {
-    _storage->SetData(VotingConstants::TutorialVoteReceivedIndicatorStep, true);
+    _storage->SetData(voting::VotingConstants::TutorialVoteReceivedIndicatorStep, true);
     Complete();
 }
 
-}  // namespace brim::voting
+}  // namespace brim::homestead

@@ -1,6 +1,6 @@
-#include "voting/trail/voting_trail_controllers.h"
+#include "homestead/vote/voting_trail_controllers.h"
 
-namespace brim::voting {
+namespace brim::homestead {
 
 void VotingTrailTileStateChangeController::UpdateTiles() {
     if (!_service->IsVotingActive()) {
@@ -9,7 +9,7 @@ void VotingTrailTileStateChangeController::UpdateTiles() {
     const auto statuses = _voting->GetItemsStatus();
     for (const auto& tile : _tiles) {
         const auto status = std::ranges::find(statuses, tile->HomesteadMissionId(),
-                                              [](const VoteItemStatus& each) { return each.TileCoord().x; });
+                                              [](const voting::VoteItemStatus& each) { return each.TileCoord().x; });
         if (status == statuses.end()) {
             Logger.Info("Vote Items Status is NULL");
         } else {
@@ -21,7 +21,7 @@ void VotingTrailTileStateChangeController::UpdateTiles() {
 
 bool HomesteadVotingReceivedTrailTutorialController::IsDue() const {
     return !_storage->GetData<bool>(StepKey()) &&
-           _storage->GetData<bool>(VotingConstants::TutorialVoteReceivedIndicatorStep) &&
+           _storage->GetData<bool>(voting::VotingConstants::TutorialVoteReceivedIndicatorStep) &&
            IsFinishedHomesteadTrailTutorialStep();
 }
 
@@ -32,4 +32,4 @@ homestead::IHomesteadTrailView::Tile HomesteadVotingReceivedTrailTutorialControl
     return ready == tiles.end() ? _view->GetTile(0) : *ready;
 }
 
-}  // namespace brim::voting
+}  // namespace brim::homestead

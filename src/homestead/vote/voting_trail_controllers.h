@@ -4,14 +4,14 @@
 #include "voting/core/voting_constants.h"
 #include "voting/core/voting_service_contract.h"
 
-namespace brim::voting {
+namespace brim::homestead {
 
 // Keeps the trail's tiles in step with how they stand in the vote.
 class VotingTrailTileStateChangeController final : public frame::ControllerBase {
 public:
-    VotingTrailTileStateChangeController(std::shared_ptr<ITrailTileStateProvider> states,
+    VotingTrailTileStateChangeController(std::shared_ptr<voting::ITrailTileStateProvider> states,
                                          std::shared_ptr<homestead::IHomesteadService> service,
-                                         std::shared_ptr<IVotingService> voting,
+                                         std::shared_ptr<voting::IVotingService> voting,
                                          std::vector<std::shared_ptr<homestead::IHomesteadTrailTileView>> tiles)
         : _states(std::move(states)),
           _service(std::move(service)),
@@ -26,9 +26,9 @@ private:
     void RemoveEventHandlers() override { _voting->ProgressUpdated.RemoveAll(this); }
     void UpdateTiles();
 
-    const std::shared_ptr<ITrailTileStateProvider> _states;
+    const std::shared_ptr<voting::ITrailTileStateProvider> _states;
     const std::shared_ptr<homestead::IHomesteadService> _service;
-    const std::shared_ptr<IVotingService> _voting;
+    const std::shared_ptr<voting::IVotingService> _voting;
     const std::vector<std::shared_ptr<homestead::IHomesteadTrailTileView>> _tiles;
 };
 
@@ -39,9 +39,9 @@ public:
 
 private:
     bool IsDue() const override;
-    std::string StepKey() const override { return VotingConstants::TutorialVoteReceivedTrailStep; }
+    std::string StepKey() const override { return voting::VotingConstants::TutorialVoteReceivedTrailStep; }
     homestead::IHomesteadTrailView::Tile GetTutorialTile() const override;
     bool OpensAfterTileTap() const override { return true; }
 };
 
-}  // namespace brim::voting
+}  // namespace brim::homestead

@@ -3,12 +3,14 @@
 #include "engine/kit/kit.h"
 #include "frame/view_component.h"
 #include "homestead/hud/amount_counter.h"
-#include "voting/owntile/vote_screens_contract.h"
+#include "homestead/vote/vote_screens_contract.h"
 
 namespace brim::voting {
-
 class VoteStarsBarView;
 class VotingTokenReward;
+}  // namespace brim::voting
+
+namespace brim::homestead {
 
 // A heading, the tile's place below it, and a sheet along the bottom.
 class VoteTileScreenView : public frame::ViewComponent, public virtual IVoteTileScreenView {
@@ -48,7 +50,7 @@ protected:
     void Build(ui::Node& root) override;
 
 private:
-    std::shared_ptr<VoteStarsBarView> _starsBar;
+    std::shared_ptr<voting::VoteStarsBarView> _starsBar;
 };
 
 // A decoration on its card, which is golden for a rare one.
@@ -116,12 +118,12 @@ private:
     void ShowOffer(bool isOffer);
     VotingFinalRewardItem& ShowFinalItem(float stars);
 
-    std::shared_ptr<VoteStarsBarView> _starsBar;
+    std::shared_ptr<voting::VoteStarsBarView> _starsBar;
     std::shared_ptr<ui::Node> _rewardContainer;
     std::shared_ptr<ui::Node> _specialOfferContainer;
     std::shared_ptr<ui::Node> _rewards;
     std::shared_ptr<VotingRewardItem> _rewardItem;
-    std::shared_ptr<VotingTokenReward> _tokenItem;
+    std::shared_ptr<voting::VotingTokenReward> _tokenItem;
     std::shared_ptr<VotingSpecialOfferItem> _specialOfferItem;
     std::shared_ptr<VotingFinalRewardItem> _fiveStarsItem;
     std::shared_ptr<VotingFinalRewardItem> _fourStarsItem;
@@ -138,4 +140,4 @@ protected:
     void Build(ui::Node& root) override;
 };
 
-}  // namespace brim::voting
+}  // namespace brim::homestead

@@ -1,22 +1,23 @@
-#include "voting/owntile/send_tile_controller.h"
+#include "homestead/vote/send_tile_controller.h"
 
 #include "engine/core/random.h"
 #include "voting/common/no_connection_controller.h"
 #include "voting/common/with_spinner.h"
 
-namespace brim::voting {
+namespace brim::homestead {
 
 Task<> HomesteadVotingSendTileController::Run() {
     auto [tile, price] = GenerateTileData();
-    const auto status = co_await WithSpinner(
+    const auto status = co_await voting::WithSpinner(
         _spinner, _voting->SendToVoting(_staticData->MapId, {_missionId, 0}, std::move(tile), price));
     if (StopToken().stop_requested()) {
         co_return;
     }
     if (status) {
-        co_await WithSpinner(_spinner, _voting->UpdateUserProgress());
+        co_await voting::WithSpinner(_spinner, _voting->UpdateUserProgress());
     } else {
-        co_await CreateAndAddController<NoConnectionController>(std::string(NoConnectionMessage::SendToVote));
+        co_await CreateAndAddController<voting::NoConnectionController>(
+            std::string(voting::NoConnectionMessage::SendToVote));
     }
     if (!StopToken().stop_requested()) {
         Complete(HomesteadVotingSendTileResult(status.has_value()));
@@ -38,8 +39,8 @@ int HomesteadVotingSendTileController::PictureOf(const tiles::TileBlockInfo& blo
     return random::Range(0, std::max(block.Data->VariantCount() - 1, 1));
 }
 
-std::pair<VotingTileData, std::int64_t> HomesteadVotingSendTileController::GenerateTileData() const {
-    VotingTileData tile;
+std::pair<voting::VotingTileData, std::int64_t> HomesteadVotingSendTileController::GenerateTileData() const {
+    voting::VotingTileData tile;
     std::int64_t price = 0;
     for (int height = 0; height < std::ssize(_model->RowsInfo()); ++height) {
         for (const auto& block : _model->RowsInfo()[height].BlocksInfo) {
@@ -56,4 +57,4 @@ std::pair<VotingTileData, std::int64_t> HomesteadVotingSendTileController::Gener
     return {std::move(tile), price};
 }
 
-}  // namespace brim::voting
+}  // namespace brim::homestead

@@ -1,17 +1,18 @@
 #include "core/timer_service.h"
 #include "frame/controllers/scene_context.h"
+#include "homestead/homestead_installer.h"
 #include "homestead/hud/top_panel_contract.h"
 #include "homestead/service/homestead_service_contract.h"
+#include "homestead/vote/send_tile_controller.h"
+#include "homestead/vote/sending_to_vote_popup_view.h"
+#include "homestead/vote/vote_result_controller.h"
+#include "homestead/vote/vote_screen_views.h"
+#include "homestead/vote/vote_tile_builder_controller.h"
 #include "hud/rewardflight/atob_helper.h"
 #include "lobby/sharing/share_contract.h"
-#include "voting/owntile/send_tile_controller.h"
-#include "voting/owntile/sending_to_vote_popup_view.h"
-#include "voting/owntile/vote_result_controller.h"
-#include "voting/owntile/vote_screen_views.h"
-#include "voting/owntile/vote_tile_builder_controller.h"
 #include "voting/voting_installer.h"
 
-namespace brim::voting {
+namespace brim::homestead {
 
 void InstallOwnTileVoting(frame::SceneContext& scene) {
     using kit::Layer;
@@ -21,7 +22,7 @@ void InstallOwnTileVoting(frame::SceneContext& scene) {
     scene.AddHiddenView<VotingResultView, IVotingResultView>(Layer::Screens);
     scene.AddHiddenView<VotingCompleteScreenView, IVotingCompleteScreenView>(Layer::Screens);
     scene.AddPopup<HomesteadSendingToVotePopupView, IHomesteadSendingToVotePopupView>();
-    InstallNoConnectionPopup(scene);
+    voting::InstallNoConnectionPopup(scene);
     scene.Container().BindSelf<VoteTileStage>();
     scene.Container()
         .BindPerRequest<HomesteadSendingToVotePopupController, HomesteadVoteTileBuilderController,
@@ -29,4 +30,4 @@ void InstallOwnTileVoting(frame::SceneContext& scene) {
                         HomesteadVoteResultController, HomesteadVoteCompleteController>();
 }
 
-}  // namespace brim::voting
+}  // namespace brim::homestead

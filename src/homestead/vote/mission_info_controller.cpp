@@ -1,9 +1,9 @@
-#include "voting/trail/mission_info_controller.h"
+#include "homestead/vote/mission_info_controller.h"
 
 #include "net/bonuses/sku_id.h"
 #include "voting/core/voting_helper.h"
 
-namespace brim::voting {
+namespace brim::homestead {
 
 using net::SkuId;
 
@@ -14,13 +14,13 @@ std::string HomesteadVotingMissionInfoController::TriggeredBy() const {
 
 void HomesteadVotingMissionInfoController::OnStart() {
     PopupController::OnStart();
-    auto promise = _voting->GetPromisedRewards(VotingHelper::GetTileId(_missionId));
+    auto promise = _voting->GetPromisedRewards(voting::VotingHelper::GetTileId(_missionId));
     if (promise.IsEmpty()) {
         PopupOnCloseButtonClicked();
         return;
     }
     Popup->SetTitle(_service->GetMissionRewardData(_missionId, 1).Title);
-    std::ranges::stable_sort(promise.options, std::greater(), &RewardPromiseOption::scoreFrom);
+    std::ranges::stable_sort(promise.options, std::greater(), &voting::RewardPromiseOption::scoreFrom);
     for (const auto& option : promise.options) {
         if (option.scoreFrom != 0) {
             AddRow(option);
@@ -33,8 +33,8 @@ void HomesteadVotingMissionInfoController::OnStop() {
     PopupController::OnStop();
 }
 
-void HomesteadVotingMissionInfoController::AddRow(const RewardPromiseOption& option) {
-    const auto skuOf = [](const PromiseOptionDetails& reward) { return static_cast<SkuId>(reward.skuId); };
+void HomesteadVotingMissionInfoController::AddRow(const voting::RewardPromiseOption& option) {
+    const auto skuOf = [](const voting::PromiseOptionDetails& reward) { return static_cast<SkuId>(reward.skuId); };
     const bool paysMainGame = std::ranges::any_of(
         option.rewards, [](SkuId sku) { return sku == SkuId::MultiplierCoins || sku == SkuId::Packs; }, skuOf);
     const auto row = Popup->AddReward(paysMainGame ? VoteRewardViewType::App : VoteRewardViewType::Homestead);
@@ -57,4 +57,4 @@ void HomesteadVotingMissionInfoController::AddRow(const RewardPromiseOption& opt
     }
 }
 
-}  // namespace brim::voting
+}  // namespace brim::homestead

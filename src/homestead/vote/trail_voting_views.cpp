@@ -1,11 +1,11 @@
-#include "voting/trail/trail_voting_views.h"
+#include "homestead/vote/trail_voting_views.h"
 
 #include "engine/anim/ease.h"
 #include "engine/ui/layout.h"
 #include "homestead/hud/amount_counter.h"
 #include "lobby/views/lobby_layout.h"
 
-namespace brim::voting {
+namespace brim::homestead {
 
 namespace {
 
@@ -53,7 +53,7 @@ void HomesteadVotingMissionRewardView::Build(ui::Node& root) {
     _back = root.Add<ui::Box>(theme::Well);
     _stars = root.AddChild("Stars")
                  .Place(anchor::Left, {theme::Gap / 2, 0})
-                 .Add<VoteStarsBarView>(52.0f, theme::Small.Tinted(theme::Ink));
+                 .Add<voting::VoteStarsBarView>(52.0f, theme::Small.Tinted(theme::Ink));
     // Each column starts at the same place in every row, whatever the rows hold.
     auto& amounts = kit::Column(root, 0).Place(anchor::Left, {kAmountsLeft, 0});
     amounts.Get<ui::Layout>()->Alignment = anchor::Left;
@@ -112,4 +112,4 @@ void HomesteadVotingCompensationPopupView::Build(ui::Node& root) {
     AddButtons(panel, "Claim");
 }
 
-}  // namespace brim::voting
+}  // namespace brim::homestead

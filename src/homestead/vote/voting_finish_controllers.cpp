@@ -1,8 +1,8 @@
-#include "voting/trail/voting_finish_controllers.h"
+#include "homestead/vote/voting_finish_controllers.h"
 
 #include "hud/widgets/currency_formatter.h"
 
-namespace brim::voting {
+namespace brim::homestead {
 
 Task<> HomesteadVotingFinishBehaviourController::Run() {
     const bool isUpToDate = co_await _voting->UpdateUserProgress();
@@ -24,8 +24,9 @@ Task<> HomesteadVotingFinishBehaviourController::Run() {
 }
 
 bool HomesteadVotingFinishBehaviourController::IsAnyTilePending() const {
-    return _voting->IsActive() && std::ranges::any_of(_voting->GetItemsStatus(), [](const VoteItemStatus& tile) {
-               return tile.status == VoteItemStatusConstant::Pending;
+    return _voting->IsActive() &&
+           std::ranges::any_of(_voting->GetItemsStatus(), [](const voting::VoteItemStatus& tile) {
+               return tile.status == voting::VoteItemStatusConstant::Pending;
            });
 }
 
@@ -45,4 +46,4 @@ void HomesteadVotingCompensationPopupController::OnStart() {
     Popup->SetPacks(std::to_string(_reward.Packs));
 }
 
-}  // namespace brim::voting
+}  // namespace brim::homestead

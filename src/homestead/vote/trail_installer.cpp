@@ -1,9 +1,9 @@
 #include "frame/controllers/scene_context.h"
-#include "voting/trail/trail_voting_views.h"
-#include "voting/trail/voting_trail_controllers.h"
-#include "voting/voting_installer.h"
+#include "homestead/homestead_installer.h"
+#include "homestead/vote/trail_voting_views.h"
+#include "homestead/vote/voting_trail_controllers.h"
 
-namespace brim::voting {
+namespace brim::homestead {
 
 namespace {
 
@@ -30,4 +30,4 @@ void InstallVotingOnTrail(frame::SceneContext& scene) {
     InstallFinish(scene);
 }
 
-}  // namespace brim::voting
+}  // namespace brim::homestead

@@ -1,4 +1,4 @@
-#include "voting/owntile/vote_result_controller.h"
+#include "homestead/vote/vote_result_controller.h"
 
 #include "engine/text/number_format.h"
 #include "homestead/hud/out_of_tokens_controller.h"
@@ -9,14 +9,14 @@
 #include "voting/common/with_spinner.h"
 #include "voting/core/voting_analytics.h"
 
-namespace brim::voting {
+namespace brim::homestead {
 namespace {
 
 using net::SkuId;
 using progress::BrimfieldRewardTypes;
 
 // Zero for a unit that is not a balance.
-progress::BrimfieldReward BalanceOf(const net::UserBonusSkuUnitDto& unit, const IVotingService& voting) {
+progress::BrimfieldReward BalanceOf(const net::UserBonusSkuUnitDto& unit, const voting::IVotingService& voting) {
     switch (unit.SkuType()) {
         case SkuId::Packs: return {BrimfieldRewardTypes::Packs, TruncateToInt(unit.skuData.amount)};
         case SkuId::MultiplierCoins:
@@ -30,7 +30,7 @@ progress::BrimfieldReward BalanceOf(const net::UserBonusSkuUnitDto& unit, const 
 }  // namespace
 
 HomesteadVoteResultController::HomesteadVoteResultController(
-    std::shared_ptr<homestead::IHomesteadService> homestead, std::shared_ptr<IVotingService> voting,
+    std::shared_ptr<homestead::IHomesteadService> homestead, std::shared_ptr<voting::IVotingService> voting,
     std::shared_ptr<VoteTileStage> stage, std::shared_ptr<IVotingResultView> view,
     std::shared_ptr<IVoteResultBackgroundView> background,
     std::shared_ptr<homestead::IHomesteadInventoryModel> inventory,
@@ -61,19 +61,20 @@ void HomesteadVoteResultController::AddEventHandlers() {
 // An offer that is turned down is used up all the same. The call outlives this screen, and nobody waits for it.
 void HomesteadVoteResultController::OnBackButtonClicked() {
     if (_offerPrice && !_isCollecting) {
-        VotingAnalyticsHelper::CollectedReward() = false;
+        voting::VotingAnalyticsHelper::CollectedReward() = false;
         _voting->CollectReward(_rewardData->id, _data.MissionId);
     }
 }
 
 Task<> HomesteadVoteResultController::Open() {
-    const bool isFresh = co_await WithSpinner(_spinner, _voting->UpdateUserProgress());
+    const bool isFresh = co_await voting::WithSpinner(_spinner, _voting->UpdateUserProgress());
     if (StopToken().stop_requested()) {
         co_return;
     }
     _rewardData = isFresh ? _voting->GetRealRewards(VotableId()) : std::nullopt;
     if (!_rewardData) {
-        co_await CreateAndAddController<NoConnectionController>(std::string(NoConnectionMessage::GetVoteScore));
+        co_await CreateAndAddController<voting::NoConnectionController>(
+            std::string(voting::NoConnectionMessage::GetVoteScore));
         BackToTrail();
         co_return;
     }
@@ -85,7 +86,7 @@ Task<> HomesteadVoteResultController::Open() {
     _view->SetStarsProgress(stars);
     _view->SetButtonText("COLLECT");
     _view->SetButtonActive(true);
-    ShowScreen(VotingAnalyticsEventTypes::VotingScoreReceived);
+    ShowScreen(voting::VotingAnalyticsEventTypes::VotingScoreReceived);
 }
 
 void HomesteadVoteResultController::ShowReward(const net::UserBonusSkuUnitDto& unit, float stars) {
@@ -138,10 +139,11 @@ Task<bool> HomesteadVoteResultController::CanAffordCard() {
 }
 
 Task<bool> HomesteadVoteResultController::Claim() {
-    VotingAnalyticsHelper::CollectedReward() = true;
-    const bool isPaid = co_await WithSpinner(_spinner, _voting->ClaimReward(ClaimOf(), _data.MissionId));
+    voting::VotingAnalyticsHelper::CollectedReward() = true;
+    const bool isPaid = co_await voting::WithSpinner(_spinner, _voting->ClaimReward(ClaimOf(), _data.MissionId));
     if (!isPaid && !StopToken().stop_requested()) {
-        co_await CreateAndAddController<NoConnectionController>(std::string(NoConnectionMessage::GetVoteScore));
+        co_await CreateAndAddController<voting::NoConnectionController>(
+            std::string(voting::NoConnectionMessage::GetVoteScore));
     }
     co_return isPaid;
 }
@@ -164,7 +166,7 @@ progress::UnansweredClaim HomesteadVoteResultController::ClaimOf() const {
 }
 
 Task<> HomesteadVoteResultController::FlyRewards() {
-    _audio->PlaySound(VoteAudioMap::ClaimVote);
+    _audio->PlaySound(voting::VoteAudioMap::ClaimVote);
     // Credited already: the flights only count the counters up. Coins go first, then packs, then tokens.
     std::vector<core::AtoBRewardData> planned;
     for (const auto& unit : _rewardData->skuUnits) {
@@ -185,4 +187,4 @@ Task<> HomesteadVoteResultController::FlyRewards() {
     return WhenAll(std::move(flights));
 }
 
-}  // namespace brim::voting
+}  // namespace brim::homestead

@@ -8,7 +8,7 @@
 #include "hud/audio/audio_manager.h"
 #include "voting/core/voting_service_contract.h"
 
-namespace brim::voting {
+namespace brim::homestead {
 
 class IVoteReceivedIndicatorView : public virtual frame::IView {
 public:
@@ -29,7 +29,8 @@ class VoteReceivedIndicatorController final : public frame::ControllerBase {
 public:
     VoteReceivedIndicatorController(std::shared_ptr<homestead::IHomesteadService> service,
                                     std::shared_ptr<IVoteReceivedIndicatorView> view,
-                                    std::shared_ptr<IVotingService> voting, std::shared_ptr<hud::IAudioManager> audio)
+                                    std::shared_ptr<voting::IVotingService> voting,
+                                    std::shared_ptr<hud::IAudioManager> audio)
         : _service(std::move(service)), _view(std::move(view)), _voting(std::move(voting)), _audio(std::move(audio)) {}
 
 private:
@@ -40,7 +41,7 @@ private:
 
     const std::shared_ptr<homestead::IHomesteadService> _service;
     const std::shared_ptr<IVoteReceivedIndicatorView> _view;
-    const std::shared_ptr<IVotingService> _voting;
+    const std::shared_ptr<voting::IVotingService> _voting;
     const std::shared_ptr<hud::IAudioManager> _audio;
 };
 
@@ -66,4 +67,4 @@ private:
     bool _isShown = false;
 };
 
-}  // namespace brim::voting
+}  // namespace brim::homestead

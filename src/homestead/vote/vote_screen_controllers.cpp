@@ -1,4 +1,4 @@
-#include "voting/owntile/vote_screen_controllers.h"
+#include "homestead/vote/vote_screen_controllers.h"
 
 #include "core/timer_service.h"
 #include "frame/text/time_text.h"
@@ -11,12 +11,12 @@
 #include "voting/core/voting_analytics.h"
 #include "voting/core/voting_helper.h"
 
-namespace brim::voting {
+namespace brim::homestead {
 
 using homestead::TrailTileStatus;
 
 HomesteadVoteTileScreenBaseController::HomesteadVoteTileScreenBaseController(
-    std::shared_ptr<homestead::IHomesteadService> homestead, std::shared_ptr<IVotingService> voting,
+    std::shared_ptr<homestead::IHomesteadService> homestead, std::shared_ptr<voting::IVotingService> voting,
     std::shared_ptr<VoteTileStage> stage, std::shared_ptr<IVoteTileScreenView> screen,
     std::shared_ptr<frame::IView> background)
     : HomesteadTileViewBaseController(std::move(homestead)),
@@ -50,11 +50,11 @@ void HomesteadVoteTileScreenBaseController::ShowScreen(std::string shareTriggere
 }
 
 std::string HomesteadVoteTileScreenBaseController::VotableId() const {
-    return VotingHelper::GetTileId(_data.MissionId);
+    return voting::VotingHelper::GetTileId(_data.MissionId);
 }
 
 HomesteadVoteTilePendingController::HomesteadVoteTilePendingController(
-    std::shared_ptr<homestead::IHomesteadService> homestead, std::shared_ptr<IVotingService> voting,
+    std::shared_ptr<homestead::IHomesteadService> homestead, std::shared_ptr<voting::IVotingService> voting,
     std::shared_ptr<VoteTileStage> stage, std::shared_ptr<IVotingPendingScreenView> view,
     std::shared_ptr<IVotePendingBackgroundView> background, std::shared_ptr<core::ITimerService> timer)
     : HomesteadVoteTileScreenBaseController(std::move(homestead), std::move(voting), std::move(stage), view,
@@ -96,7 +96,7 @@ void HomesteadVoteTilePendingController::EndWith(TrailTileStatus next) {
 }
 
 HomesteadVoteCompleteController::HomesteadVoteCompleteController(
-    std::shared_ptr<homestead::IHomesteadService> homestead, std::shared_ptr<IVotingService> voting,
+    std::shared_ptr<homestead::IHomesteadService> homestead, std::shared_ptr<voting::IVotingService> voting,
     std::shared_ptr<VoteTileStage> stage, std::shared_ptr<IVotingCompleteScreenView> view,
     std::shared_ptr<IVotePendingBackgroundView> background)
     : HomesteadVoteTileScreenBaseController(std::move(homestead), std::move(voting), std::move(stage), view,
@@ -110,11 +110,11 @@ void HomesteadVoteCompleteController::OnStart() {
         return;
     }
     _view->SetStarProgress(_voting->GetTileVoteScore(VotableId()));
-    ShowScreen(VotingAnalyticsEventTypes::VotingScoreReceived);
+    ShowScreen(voting::VotingAnalyticsEventTypes::VotingScoreReceived);
 }
 
 void HomesteadVoteCompleteController::AddEventHandlers() {
     _view->Submit.Add(this, [this] { BackToTrail(); });
 }
 
-}  // namespace brim::voting
+}  // namespace brim::homestead

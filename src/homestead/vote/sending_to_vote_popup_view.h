@@ -1,9 +1,9 @@
 #pragma once
 
+#include "homestead/vote/sending_to_vote_popup_controller.h"
 #include "hud/popups/popup.h"
-#include "voting/owntile/sending_to_vote_popup_controller.h"
 
-namespace brim::voting {
+namespace brim::homestead {
 
 // The dot of one page.
 class CircleBorderView final : public Component {
@@ -35,4 +35,4 @@ private:
     int _page = 0;
 };
 
-}  // namespace brim::voting
+}  // namespace brim::homestead

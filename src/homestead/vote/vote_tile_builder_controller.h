@@ -2,7 +2,7 @@
 
 #include "homestead/tile/tile_builder_controller.h"
 
-namespace brim::voting {
+namespace brim::homestead {
 
 // The builder while voting is active: a submitted tile goes to the vote, and is paid for only once it has its score.
 class HomesteadVoteTileBuilderController final : public homestead::HomesteadTileBuilderController {
@@ -13,4 +13,4 @@ private:
     Task<> SubmitAndCompleteTile() override;
 };
 
-}  // namespace brim::voting
+}  // namespace brim::homestead

@@ -6,7 +6,7 @@
 #include "hud/popups/popup_controller.h"
 #include "voting/core/voting_service_contract.h"
 
-namespace brim::voting {
+namespace brim::homestead {
 
 // App is a row that pays coins or packs; Homestead is one with only tokens and cards.
 enum class VoteRewardViewType { App, Homestead };
@@ -35,7 +35,7 @@ public:
     HomesteadVotingMissionInfoController(std::shared_ptr<hud::IAudioManager> audio,
                                          std::shared_ptr<homestead::IHomesteadAnalyticsService> analytics,
                                          std::shared_ptr<IHomesteadVotingMissionInfoPopupView> popup,
-                                         std::shared_ptr<IVotingService> voting,
+                                         std::shared_ptr<voting::IVotingService> voting,
                                          std::shared_ptr<homestead::IHomesteadService> service,
                                          std::shared_ptr<homestead::IHomesteadInventoryModel> inventory)
         : PopupController(std::move(audio), std::move(analytics), std::move(popup)),
@@ -49,12 +49,12 @@ private:
     std::string TriggeredBy() const override;
     void OnStart() override;
     void OnStop() override;
-    void AddRow(const RewardPromiseOption& option);
+    void AddRow(const voting::RewardPromiseOption& option);
 
-    const std::shared_ptr<IVotingService> _voting;
+    const std::shared_ptr<voting::IVotingService> _voting;
     const std::shared_ptr<homestead::IHomesteadService> _service;
     const std::shared_ptr<homestead::IHomesteadInventoryModel> _inventory;
     int _missionId = 0;
 };
 
-}  // namespace brim::voting
+}  // namespace brim::homestead

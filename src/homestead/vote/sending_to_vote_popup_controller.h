@@ -6,10 +6,8 @@
 #include "hud/widgets/swipe_tap_detect.h"
 
 namespace brim::homestead {
-class IHomesteadService;
-}
 
-namespace brim::voting {
+class IHomesteadService;
 
 class IHomesteadSendingToVotePopupView : public virtual hud::IPopup {
 public:
@@ -50,4 +48,4 @@ private:
     bool _isShown = false;
 };
 
-}  // namespace brim::voting
+}  // namespace brim::homestead

@@ -1,8 +1,8 @@
-#include "voting/owntile/vote_tile_builder_controller.h"
+#include "homestead/vote/vote_tile_builder_controller.h"
 
-#include "voting/owntile/send_tile_controller.h"
+#include "homestead/vote/send_tile_controller.h"
 
-namespace brim::voting {
+namespace brim::homestead {
 
 Task<> HomesteadVoteTileBuilderController::SubmitAndCompleteTile() {
     const auto sending = co_await CreateAndAddController<HomesteadVotingSendTileController>(_data.MissionId);
@@ -11,4 +11,4 @@ Task<> HomesteadVoteTileBuilderController::SubmitAndCompleteTile() {
     Complete(homestead::HomesteadTileViewResult(_data.MissionId, _isCompleted, isSent ? Pending : Idle));
 }
 
-}  // namespace brim::voting
+}  // namespace brim::homestead

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "homestead/model/homestead_models_contract.h"
-#include "voting/owntile/vote_screen_controllers.h"
+#include "homestead/vote/vote_screen_controllers.h"
 
 namespace brim::hud {
 class AtoBHelper;
@@ -11,14 +11,14 @@ namespace brim::hud {
 class ISpinnerScreenView;
 }
 
-namespace brim::voting {
+namespace brim::homestead {
 
 // Shows a tile's score and what it has earned. Collecting claims that on the server and flies it to the counters.
 // A low score earns only an offer: a card for fewer tokens than usual, which the back button turns down.
 class HomesteadVoteResultController final : public HomesteadVoteTileScreenBaseController {
 public:
     HomesteadVoteResultController(std::shared_ptr<homestead::IHomesteadService> homestead,
-                                  std::shared_ptr<IVotingService> voting, std::shared_ptr<VoteTileStage> stage,
+                                  std::shared_ptr<voting::IVotingService> voting, std::shared_ptr<VoteTileStage> stage,
                                   std::shared_ptr<IVotingResultView> view,
                                   std::shared_ptr<IVoteResultBackgroundView> background,
                                   std::shared_ptr<homestead::IHomesteadInventoryModel> inventory,
@@ -47,10 +47,10 @@ private:
     const std::shared_ptr<hud::ISpinnerScreenView> _spinner;
     const std::shared_ptr<hud::IAudioManager> _audio;
     const std::shared_ptr<const hud::AtoBHelper> _flights;
-    std::optional<VotingBonus> _rewardData;
+    std::optional<voting::VotingBonus> _rewardData;
     homestead::Card _card;  // Won, or on offer.
     std::optional<std::int64_t> _offerPrice;
     bool _isCollecting = false;
 };
 
-}  // namespace brim::voting
+}  // namespace brim::homestead

@@ -5,7 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "frame/view.h"
 
-namespace brim::voting {
+namespace brim::homestead {
 
 // A screen that frames the player's own tile.
 class IVoteTileScreenView : public virtual frame::IView {
@@ -50,4 +50,4 @@ public:
 class IVotePendingBackgroundView : public virtual frame::IView {};
 class IVoteResultBackgroundView : public virtual frame::IView {};
 
-}  // namespace brim::voting
+}  // namespace brim::homestead

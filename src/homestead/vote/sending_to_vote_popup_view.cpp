@@ -1,9 +1,9 @@
-#include "voting/owntile/sending_to_vote_popup_view.h"
+#include "homestead/vote/sending_to_vote_popup_view.h"
 
 #include "engine/anim/tween.h"
 #include "voting/common/voting_look.h"
 
-namespace brim::voting {
+namespace brim::homestead {
 namespace {
 
 constexpr Vec2 kPageSize{760, 520};
@@ -17,11 +17,11 @@ Vec2 PlaceOfPage(int page) {
 }  // namespace
 
 void CircleBorderView::SetIsActive(bool isActive) {
-    Owner().Get<ui::Box>()->Style = ui::BoxStyle::Flat(isActive ? look::kAccent : theme::Sand, 16);
+    Owner().Get<ui::Box>()->Style = ui::BoxStyle::Flat(isActive ? voting::look::kAccent : theme::Sand, 16);
 }
 
 void HomesteadSendingToVotePopupView::Build(ui::Node& root) {
-    auto& panel = kit::PopupPanel(root, "How it works", look::kAccent);
+    auto& panel = kit::PopupPanel(root, "How it works", voting::look::kAccent);
     _strip = Shared(&kit::Panel(panel, kPageSize, theme::Well).SetClipsChildren(true).AddChild("Strip"));
     _description = kit::Paragraph(panel, {}, theme::Strong);
     auto& dots = kit::Row(panel);
@@ -59,4 +59,4 @@ void HomesteadSendingToVotePopupView::TurnTo(int page) {
     PageChanged(page);
 }
 
-}  // namespace brim::voting
+}  // namespace brim::homestead
