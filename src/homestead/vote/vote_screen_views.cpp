@@ -1,7 +1,7 @@
 #include "homestead/vote/vote_screen_views.h"
 
 #include "engine/anim/tween.h"
-#include "homestead/hud/safe_screen.h"
+#include "hud/widgets/safe_screen.h"
 #include "tiles/views/tile_screen_layout.h"
 #include "voting/common/vote_stars_bar_view.h"
 #include "voting/common/voting_look.h"
@@ -36,7 +36,7 @@ std::shared_ptr<voting::VoteStarsBarView> AddStarsBar(ui::Node& heading) {
 }  // namespace
 
 VoteTileScreenView::Frame VoteTileScreenView::BuildFrame(ui::Node& root, std::string title) {
-    auto& screen = homestead::AddSafeScreen(root);
+    auto& screen = hud::AddSafeScreen(root);
     _tileContainer = Shared(
         &screen.AddChild("TileContainer")
              .Stretch({.Left = theme::Margin, .Right = theme::Margin, .Top = 420, .Bottom = kSheetHeight + 100}));

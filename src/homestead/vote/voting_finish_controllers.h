@@ -29,11 +29,11 @@ public:
 };
 
 class HomesteadVotingCompensationController final
-    : public homestead::PrizeController,
+    : public hud::PrizeController,
       public frame::IControllerArgsProvider<voting::VotingCompensationRewardData> {
 public:
     explicit HomesteadVotingCompensationController(std::shared_ptr<const hud::AtoBHelper> flights)
-        : PrizeController(std::move(flights)) {}
+        : hud::PrizeController(std::move(flights)) {}
 
     void SetArg(voting::VotingCompensationRewardData reward) override { _reward = reward; }
 

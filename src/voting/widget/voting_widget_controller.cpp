@@ -2,10 +2,10 @@
 
 #include "core/timer_service.h"
 #include "frame/logging/tracelog_constants.h"
-#include "homestead/hud/tutorial_pointing.h"
 #include "homestead/service/homestead_service_contract.h"
 #include "progress/models/game_model.h"
 #include "tiles/data/game_data.h"
+#include "voting/common/tutorial_pointing.h"
 #include "voting/core/voting_constants.h"
 #include "voting/core/voting_service_contract.h"
 #include "voting/open_voting_others_event.h"
@@ -82,7 +82,7 @@ void VotingWidgetTutorialController::OnStart() {
     } else if (_storage->GetData<bool>(StepPrefKey)) {
         Complete();
     } else {
-        homestead::PointAt(*this, _view->RootTransform(), _view->TutorialPointerTransform());
+        voting::PointAt(*this, _view->RootTransform(), _view->TutorialPointerTransform());
     }
 }
 

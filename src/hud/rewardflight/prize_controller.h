@@ -4,7 +4,7 @@
 #include "hud/popups/popup_contract.h"
 #include "hud/rewardflight/reward_controllers.h"
 
-namespace brim::homestead {
+namespace brim::hud {
 
 // Base of the flows that credit a prize, show it in a popup, and then fly it to its counters.
 class PrizeController : public frame::ControllerWithUnitResult {
@@ -43,4 +43,4 @@ private:
     std::vector<std::pair<progress::BrimfieldRewardTypes, AnyTask>> _waiting;
 };
 
-}  // namespace brim::homestead
+}  // namespace brim::hud

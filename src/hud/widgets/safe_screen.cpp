@@ -1,9 +1,9 @@
-#include "homestead/hud/safe_screen.h"
+#include "hud/widgets/safe_screen.h"
 
 #include "engine/kit/kit.h"
 #include "frame/scene/safe_area.h"
 
-namespace brim::homestead {
+namespace brim::hud {
 
 ui::Node& AddSafeScreen(ui::Node& root) {
     return kit::Portrait(root.AddChild("SafeArea").Stretch().Add<frame::SafeArea>()->Owner());
@@ -16,4 +16,4 @@ ui::Node& AddTopBar(ui::Node& root) {
         .SetSize({screen.Size().x - 2 * theme::Margin, theme::RoundButtonSize});
 }
 
-}  // namespace brim::homestead
+}  // namespace brim::hud
