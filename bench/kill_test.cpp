@@ -11,6 +11,7 @@
 
 #include "engine/time/clock.h"
 #include "homestead/model/homestead_models_contract.h"
+#include "localserver/database.h"
 #include "net/account/game_session.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
@@ -21,6 +22,7 @@
 #include "tiles/data/game_data.h"
 #include "tiles/data/map_data.h"
 #include "tiles/views/tile_block_view.h"
+#include "voting/core/voting_service_contract.h"
 #include "voting/others/voting_other_service_contract.h"
 
 // Kills a game that is being played, again and again, and checks what each next launch finds.
@@ -322,7 +324,8 @@ std::int64_t PacksNotFromGifts(Session& game) {
 }
 
 bool IsClaimWaiting(const Session& game) {
-    return game.Get<progress::ILocalPlayerProgressDataService>()->ProgressData()->UnansweredClaims.has_value();
+    const auto& claims = game.Get<progress::ILocalPlayerProgressDataService>()->ProgressData()->UnansweredClaims;
+    return claims && !claims->empty();
 }
 
 // Takes gift after gift from the maps overview, each granted just before the overview opens again.
@@ -353,6 +356,126 @@ bool IsClaimWaiting(const Session& game) {
     }
 }
 
+// The mission whose voted tile pays its reward again and again.
+constexpr int kVotedMission = 0;
+constexpr int kTokensSku = 220;
+
+// The server's own file, which the game's built-in server also has open.
+localserver::Database ServerData(const std::filesystem::path& folder) {
+    return localserver::Database(folder / "server" / "server.db");
+}
+
+// Sends the first mission's tile to the vote, where its score is counted at once.
+void SendTileToVote(const std::filesystem::path& folder) {
+    {
+        HomesteadSession game(folder, Session::Pace::Unseen);
+        game.EnterTrail();
+        const auto missions = HomesteadSession::FromScene<homestead::IHomesteadModel>();
+        const int id = missions->GetCurrentMission()->Id;
+        missions->CompleteCurrentMission();
+        // Cards of three prices, whose score pays tokens, coins and a pack.
+        const voting::VotingTileData tile{{{{0, 0, 0}, {}, 1, 99},
+                                           {{0, 1, 0}, {}, 987654, 0},
+                                           {{1, 1, 1}, {}, 710, 0},
+                                           {{2, 1, 1}, {}, 710, 1},
+                                           {{3, 1, 1}, {}, 720, 0}}};
+        const auto sent =
+            HomesteadSession::FromScene<voting::IVotingService>()->SendToVoting("Homestead", {id, 0}, tile, 150);
+        if (!game.RunUntil([&] { return !sent.IsPending(); }) || !sent.Result()) {
+            fmt::print(stderr, "The tile did not get to the vote.\n");
+            _exit(3);
+        }
+        missions->CompletedChest(1);
+        game.RunFor(1);
+    }
+    ServerData(folder).Run("UPDATE votables SET due = 0");
+}
+
+// A voted tile whose reward was collected gets a bonus like the first, so that it is Ready again.
+void MakeVotedTileReady(localserver::Database& server) {
+    const auto granted = server.First(
+        "INSERT INTO bonuses (user_id, origin, created, bonus) SELECT bonuses.user_id, origin, created, bonus FROM "
+        "votables JOIN bonuses ON bonuses.id = bonus_id WHERE mission = ? AND collected RETURNING id",
+        {kVotedMission});
+    if (granted) {
+        server.Run("UPDATE votables SET bonus_id = ? WHERE mission = ?", {granted->Number(0), kVotedMission});
+    }
+}
+
+// The packs and tokens that the player has, less those of every bonus that the server has given out; it stays the
+// same when each is paid exactly once.
+std::int64_t WealthNotFromBonuses(Session& game) {
+    std::int64_t packs = game.Get<progress::IPacksModel>()->PacksCollected();
+    auto tokens =
+        static_cast<std::int64_t>(HomesteadSession::FromScene<homestead::IHomesteadCurrencyModel>()->Amount());
+    const auto userId = std::stoll(game.Get<net::GameSession>()->UserId().value());
+    for (const auto& units : game.Server().CollectedBonuses(userId)) {
+        for (const auto& unit : units) {
+            const auto amount = unit["skuData"].value("amount", std::int64_t{0});
+            packs -= unit["skuId"] == kPacksSku ? amount : 0;
+            tokens -= unit["skuId"] == kTokensSku ? amount : 0;
+        }
+    }
+    return tokens * 1000 + packs;
+}
+
+// Collects the voted tile's reward again and again; every third collect loses the server's answer, and is sent again
+// after the message. The game is killed during the claim's spinner, with the answer lost, while the reward flies or
+// while it is paid.
+[[noreturn]] void CollectVoteRewardsUntilKilled(const std::filesystem::path& folder) {
+    using Fault = localserver::LocalServer::Fault;
+    Journal journal(folder);
+    auto server = ServerData(folder);
+    HomesteadSession game(folder, Session::Pace::Unseen);
+    const auto settled = [&] { return !IsClaimWaiting(game); };
+    const auto noteWhenSettled = [&] {
+        while (!settled()) {
+            game.Step();
+        }
+        journal.Note(WealthNotFromBonuses(game));
+    };
+    game.EnterTrail();
+    noteWhenSettled();
+    for (int move = 0;; ++move) {
+        MakeVotedTileReady(server);
+        // The game reads the tile's standing again, as it does when the trail opens.
+        const auto voting = HomesteadSession::FromScene<voting::IVotingService>();
+        voting->UpdateUserProgress();
+        const bool ready = game.RunUntil([&] {
+            const auto tile = voting->GetItemStatus(fmt::format("{}.0", kVotedMission));
+            return tile && tile->status == voting::VoteItemStatusConstant::Ready;
+        });
+        if (!ready) {
+            fmt::print(stderr, "The voted tile is not Ready again.\n");
+            _exit(3);
+        }
+        game.RunFor(0.5);
+        game.TapMission(kVotedMission);
+        game.WaitFor("VotingResultView");
+        noteWhenSettled();
+        const bool losesAnswer = move % 3 == 1;
+        if (losesAnswer) {
+            game.Server().SetFault(Fault::Lose, "/bonuses");
+        }
+        game.Tap("VotingResultView/COLLECT");
+        if (losesAnswer) {
+            game.WaitFor("NoConnectionView");
+            game.Server().SetFault(Fault::None);
+            game.Tap("NoConnectionView/OK");
+            game.RunFor(0.4);
+            game.Tap("VotingResultView/COLLECT");
+        }
+        for (int frame = 0; !game.IsShowing("HomesteadTrailView") || game.IsShowing("VotingResultView"); ++frame) {
+            game.Step();
+            if (settled() && frame % 3 == 0) {
+                noteWhenSettled();
+            }
+        }
+        game.WaitForTrail();
+        noteWhenSettled();
+    }
+}
+
 // A way of playing, with the figure that a kill must not lose.
 struct Mode {
     std::string_view Name;
@@ -360,6 +483,8 @@ struct Mode {
     // Whether the next launch must find one of the figures noted since the last safe moment. Otherwise it must find
     // at least the figure of that moment, which only grows.
     bool Exact;
+    // Prepares a new save for this way of playing, if it needs more than the seasoned one.
+    void (*Prepare)(const std::filesystem::path& folder) = nullptr;
 };
 
 constexpr std::array kModes = {
@@ -368,6 +493,7 @@ constexpr std::array kModes = {
     Mode{"voting on pairs of tiles", VoteUntilKilled, true},
     Mode{"completing a Style My Tile tile", CompleteUntilKilled, false},
     Mode{"collecting the server's gifts", CollectGiftsUntilKilled, true},
+    Mode{"collecting a voted tile's reward", CollectVoteRewardsUntilKilled, true, SendTileToVote},
 };
 
 pid_t Spawn(const std::function<void()>& work) {
@@ -434,6 +560,9 @@ bool Survives(const Mode& mode, int kills, std::mt19937& random) {
     for (int done = 0; done < kills;) {
         const ScratchFolder folder;
         waitpid(Spawn([&] { Session::MakeSeasonedSave(folder.Path); }), nullptr, 0);
+        if (mode.Prepare) {
+            waitpid(Spawn([&] { mode.Prepare(folder.Path); }), nullptr, 0);
+        }
         // Nothing is owed to the first launch.
         std::optional<std::vector<std::int64_t>> owed = std::vector<std::int64_t>{};
         // One launch more than kills that count: the last is there to check the one before.
@@ -454,9 +583,20 @@ bool Survives(const Mode& mode, int kills, std::mt19937& random) {
 }  // namespace brim::bench
 
 // usage: brimfield-kill-test [KILLS] [MODE]: the kills are shared among the ways of playing, or all go to that one.
+//        brimfield-kill-test --ready-vote-tile DIR: leaves in DIR the save of a player whose first Homestead mission
+//        has a Ready voted tile, with its server's data, as of 2026-03-02 12:00 (the game's and the server's --now).
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (argc == 3 && std::string_view(argv[1]) == "--ready-vote-tile") {
+        const std::filesystem::path folder = argv[2];
+        for (const auto step : {brim::bench::Session::MakeSeasonedSave, brim::bench::SendTileToVote}) {
+            if (int status = 0; waitpid(brim::bench::Spawn([&] { step(folder); }), &status, 0) < 0 || status != 0) {
+                return 1;
+            }
+        }
+        return 0;
+    }
     const int kills = argc > 1 ? std::atoi(argv[1]) : 200;
     std::mt19937 random(1);
     for (std::size_t index = 0; index < brim::bench::kModes.size(); ++index) {

@@ -21,7 +21,7 @@ declare -A allowed=(
 declare -A below=(
     [devtools]="lobby"
     [hud]="homestead lobby"
-    [tiles]="homestead"
+    [tiles]="homestead liveops"
     [voting]="homestead"
 )
 

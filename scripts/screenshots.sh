@@ -17,7 +17,7 @@ done
 scripts/build.sh test
 
 folders=$(ctest --test-dir build/test -N | sed -n 's/^ *Test *#[0-9]*: \([a-z_]*\)\.0$/\1/p' | grep -E -- "$only")
-for size in ${@:-540x960 1080x1920 1600x900}; do
+for size in ${@:-540x960 1080x1920 1280x720 360x640}; do
     for folder in $folders; do
         # A few tests count on the usual size, and may fail at another once their pictures are taken.
         BRIM_SIZE=$size BRIM_SCREENSHOTS=$PWD/build/screenshots/$size/$folder \

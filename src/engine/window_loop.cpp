@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
 #include <thread>
 
 #include <SDL.h>
@@ -30,13 +33,36 @@ Vec2 FromWindowPoint(int x, int y) {
 std::atomic<bool> waiting = false;
 std::atomic<std::uint32_t> wakeEvent = 0;
 
+// Where no input can come, the loop waits here for posted work alone.
+std::mutex wakeMutex;
+std::condition_variable wakeCondition;
+bool woken = false;
+
 // SDL wakes a thread that waits for events as soon as another thread pushes one.
 void WakeTheLoop() {
     if (waiting.exchange(false)) {
         SDL_Event event{};
         event.type = wakeEvent;
         SDL_PushEvent(&event);
+        const std::scoped_lock lock(wakeMutex);
+        woken = true;
+        wakeCondition.notify_all();
     }
+}
+
+// A window that no one sees gets no input, and SDL's own wait for it would poll every millisecond there.
+bool TakesNoInput() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+void Sleep(int milliseconds, bool takesNoInput) {
+    if (!takesNoInput) {
+        SDL_WaitEventTimeout(nullptr, milliseconds);
+        return;
+    }
+    std::unique_lock lock(wakeMutex);
+    wakeCondition.wait_for(lock, std::chrono::milliseconds(milliseconds), [] { return woken; });
 }
 
 }  // namespace
@@ -66,15 +92,20 @@ FramePacer::Frame FramePacer::Next(std::optional<Clock::time_point> until) {
     // Never more frames than the frame rate.
     std::this_thread::sleep_until(until ? std::min(frameEnds, *until) : frameEnds);
     bool slept = false;
+    const bool takesNoInput = TakesNoInput();
     // Past the frame's end only what comes wakes the loop: input, posted work, or what is due.
     for (auto now = Clock::now(); !wakeAt || now < *wakeAt; now = Clock::now()) {
+        {
+            const std::scoped_lock lock(wakeMutex);
+            woken = false;
+        }
         waiting = true;
         if (SDL_PumpEvents(), SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || main_thread::AnyPosted()) {
             break;
         }
         slept = true;
         const auto left = wakeAt ? std::chrono::ceil<std::chrono::milliseconds>(*wakeAt - now).count() : 1000;
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp<std::int64_t>(left, 1, 1000)));
+        Sleep(static_cast<int>(std::clamp<std::int64_t>(left, 1, 1000)), takesNoInput);
     }
     waiting = false;
     const auto now = Clock::now();

@@ -3,6 +3,7 @@
 #include "frame/controllers/scene_context.h"
 #include "lobby/flow/lobby_controller.h"
 #include "lobby/flow/show_lobby_controller.h"
+#include "lobby/flow/show_tile_builder_controller.h"
 #include "lobby/gallery/gallery_controllers.h"
 #include "lobby/gallery/gallery_ui.h"
 #include "lobby/map/map_feature_slots.h"
@@ -16,6 +17,7 @@
 #include "lobby/overview/map_preview.h"
 #include "lobby/overview/maps_overview_screen.h"
 #include "lobby/overview/maps_overview_screen_controller.h"
+#include "lobby/overview/overview_feature_slots.h"
 #include "lobby/sharing/share_views.h"
 #include "lobby/views/game_ui_manager.h"
 
@@ -52,6 +54,7 @@ void InstallGallery(frame::SceneContext& scene) {
 void InstallMapsOverview(frame::SceneContext& scene) {
     scene.AddHiddenView<MapsOverviewScreen, IMapsOverviewScreen>(Layer::Screens);
     scene.Container().BindSelf<MapsOverviewScreenConfiguration>();
+    scene.Container().BindInstance(std::make_shared<OverviewFeatureSlots>());
     scene.Container().BindPerRequest<MapsOverviewScreenController>();
 }
 
@@ -61,7 +64,7 @@ void InstallLobby(frame::SceneContext& scene) {
     InstallMap(scene);
     InstallGallery(scene);
     InstallMapsOverview(scene);
-    scene.Container().BindPerRequest<ShowLobbyController, LobbyController>();
+    scene.Container().BindPerRequest<ShowLobbyController, LobbyController, ShowTileBuilderController>();
 }
 
 void InstallSharing(frame::SceneContext& scene) {

@@ -14,8 +14,9 @@ constexpr auto kName = "ShareSheet";
 constexpr float kSlideSeconds = 0.25f;
 constexpr float kShowSeconds = 2.5f;
 constexpr float kWidth = 720;
-// Above the lowest row of buttons that a screen keeps at its foot.
-constexpr float kLift = 330;
+// Above the panel and the row of buttons that a screen keeps at its foot, whose top stands some 480 units up: the
+// notice covers a little of the picture for a moment, and nothing to press.
+constexpr float kLift = 520;
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include "engine/resources/resources.h"
 #include "frame/controllers/scene_context.h"
-#include "tiles/builder/show_tile_builder_controller.h"
 #include "tiles/builder/tile_builder_analytics_controller.h"
 #include "tiles/builder/tile_builder_blocks_controller.h"
 #include "tiles/builder/tile_builder_controller.h"
@@ -89,8 +88,8 @@ void InstallTileScreen(frame::SceneContext& scene) {
     scene.AddHiddenView<TileBackButtonView, ITileBackButtonView, ITileBackButtonTutorial>(Layer::Widgets);
     scene.Container().BindInstance(std::make_shared<TileFeatureSlots>());
     scene.Container()
-        .BindPerRequest<ShowTileBuilderController, TileBuilderController, TileBuilderAnalyticsController,
-                        GeneralTileBuilderBlocksController, TileFeaturesController, ShareTileController>();
+        .BindPerRequest<TileBuilderController, TileBuilderAnalyticsController, GeneralTileBuilderBlocksController,
+                        TileFeaturesController, ShareTileController>();
 }
 
 }  // namespace brim::tiles

@@ -3,11 +3,15 @@
 #include <atomic>
 #include <thread>
 
+#include <SDL.h>
+#include <sys/resource.h>
+
 #include "engine/anim/tween.h"
 #include "engine/async/main_thread.h"
 #include "engine/async/routine.h"
 #include "engine/input/input.h"
 #include "engine/time/timer.h"
+#include "engine/window_loop.h"
 #include "support/engine_test.h"
 
 namespace brim::engine {
@@ -96,6 +100,35 @@ TEST_F(PacingTest, WorkPostedFromAnotherThreadWakesTheLoop) {
     std::thread([] { main_thread::Post([] {}); }).join();
     pacing::SetWaker(nullptr);
     EXPECT_EQ(woken, 1);
+}
+
+// Where no input can come, as on the unseen window of tests and benchmarks, a still loop sleeps in one wait rather
+// than waking every millisecond to look for events, and a worker's post still ends that wait.
+TEST_F(PacingTest, AnUnseenLoopSleepsInOneWaitUntilWorkIsPosted) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+    ASSERT_STREQ(SDL_GetCurrentVideoDriver(), "offscreen");
+    const auto wakes = [] {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return usage.ru_nvcsw;
+    };
+    ASSERT_EQ(DueAfterAFrame(), std::nullopt);
+    {
+        FramePacer pacer(Runtime::Current());
+        pacer.Next();
+        const auto before = wakes();
+        pacer.Next(FramePacer::Clock::now() + std::chrono::milliseconds(400));
+        EXPECT_LT(wakes() - before, 20) << "woke to poll";
+
+        std::jthread worker([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            main_thread::Post([] {});
+        });
+        const auto frame = pacer.Next(FramePacer::Clock::now() + std::chrono::seconds(30));
+        EXPECT_LT(frame.Elapsed, TimeSpan::FromSeconds(10)) << "the post did not wake it";
+    }
+    RunFor(0.1);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

@@ -80,5 +80,25 @@ TEST_F(Pictures, OneThatLetsGoOfItsPixelsReadsThemAgainOnlyForANewSize) {
     EXPECT_EQ(reads, 1);
 }
 
+// The kept alpha of a picture let go of answers every touch as the pixels would: here a clear picture with an opaque
+// middle whose soft edges lie at another place on each row, and a fully clear row.
+TEST_F(Pictures, OneThatLetsGoOfItsPixelsAnswersEveryTouchAsThePixelsWould) {
+    Bitmap original(Vec2i(40, 6));
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 5 + y; x < 30 - y; ++x) {
+            original.At(x, y) = {9, 9, 9, static_cast<std::uint8_t>(x == 5 + y || x == 29 - y ? 100 + y : 255)};
+        }
+    }
+    BitmapTexture picture(original, [&] { return original; });
+    picture.SurfaceFor({10, 2}, false);
+    picture.LetGoOfPixels();
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const Vec2 uv((x + 0.5f) / 40, 1 - (y + 0.5f) / 6);
+            ASSERT_FLOAT_EQ(picture.AlphaAt(uv), original.At(x, y).A / 255.0f) << x << ", " << y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace brim::engine

@@ -29,6 +29,20 @@ TEST_F(PanelsTest, ARefillStopsAtTheCapAndTakesNothingAway) {
     }
 }
 
+// Below the cap with no refill running there is no time to tell, and no empty tab under the counter.
+TEST_F(PanelsTest, TheEnergyTabShowsOnlyWithSomethingToSay) {
+    Progress.Manager->UpdateBlockEnergyTimer(DateTime());
+    Progress.Packs->UpdatePacks(5, true);
+    Step();
+    EXPECT_EQ(Counter("Energy"), "5");
+    EXPECT_FALSE(IsShowing("TopPanelView/Energy/Info"));
+
+    Progress.Manager->UpdateBlockEnergyTimer(DateTime::Now().AddHours(0.5));
+    Progress.Packs->UpdatePacks(6, true);
+    Step();
+    EXPECT_EQ(TextOf("Energy/Info"), "00:30:00");
+}
+
 TEST_F(PanelsTest, HarvestsOncePerPeriodAndOnlyWhileItRuns) {
     const double rate = Progress.Manager->GetPaidCoins().CoinsPerMin;
     ASSERT_GT(rate, 0);

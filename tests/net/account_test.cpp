@@ -69,6 +69,23 @@ TEST_F(AccountTest, AnExpiredSessionIsRenewedAndTheCallRepeated) {
     EXPECT_FALSE(Save(2));
 }
 
+// Calls whose replies are the record itself get a refusal of the session in a body of the server's own, with an
+// error status. After weeks away the session has run out, and each of them logs in once and is sent again.
+TEST_F(AccountTest, ACallThatMeetsAnExpiredSessionLogsInAgain) {
+    const auto bonuses = The<IUserBonusService>();
+    const auto session = Session()->SessionId();
+    game_clock::SetNow(DateTime::UtcNow().AddDays(30));
+    ASSERT_TRUE(Await(bonuses->Refresh()));
+    EXPECT_EQ(bonuses->GetCompensationBonuses().size(), 1);
+    EXPECT_NE(Session()->SessionId(), session);
+
+    EXPECT_EQ(Server.CollectedBonuses(std::stoll(Session()->UserId().value())).size(), 0);
+    const auto gift = bonuses->GetCompensationBonuses().at(0);
+    Server.ExpireTokens(TokenKind::Session);
+    ASSERT_TRUE(Await(bonuses->CollectBonus(gift.id)));
+    EXPECT_EQ(Server.CollectedBonuses(std::stoll(Session()->UserId().value())).size(), 1);
+}
+
 TEST_F(AccountTest, SegmentDataOutlastsTheServer) {
     Server.SetFault(LocalServer::Fault::Fail);
     EXPECT_FALSE(LogLevel());

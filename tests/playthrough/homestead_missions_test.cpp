@@ -256,7 +256,8 @@ TEST_F(HomesteadMissions, AnEmptyTabSaysWhyAndACardOnTheTileIsMarked) {
     const auto isMarked = [](const homestead::Card& card) {
         const auto offered = Offered();
         const auto item = std::ranges::find(offered, card, [](const CardItem& each) { return each->CardData(); });
-        return item != offered.end() && (*item)->Owner().Find("OnTile")->ActiveSelf();
+        const auto* mark = item == offered.end() ? nullptr : (*item)->Owner().Find("OnTile");
+        return mark && mark->ActiveSelf();
     };
     const auto spot = SpotForRare();
     const auto cheap = CardsFor(spot).front();

@@ -4,6 +4,8 @@
 #include "engine/input/input.h"
 #include "engine/kit/kit.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "frame/local_storage.h"
 #include "frame/logging/log_config.h"
 #include "homestead/hud/entry_controllers.h"
@@ -424,6 +426,27 @@ TEST_F(LobbyTest, AMapStartsItsWidgetsInTheirOrder) {
     EXPECT_EQ(names, widgets);
 }
 
+// At launch the overview greets the player: its banners, the server's bonuses, the login popups, then the campaigns.
+TEST_F(LobbyTest, TheOverviewStartsItsFeaturesInTheirOrderAtLaunch) {
+    PlayWithoutTutorial(12);
+    RestartEngine();
+    Launch();
+    const auto started = StartedControllers::Listen();
+    RunToMainScene();
+    const std::vector<std::string> features{
+        "SmtFeatureForMosController",       "HomesteadBannerController",         "HalloweenBannerController",
+        "CompensationBonusController",      "HomesteadStartGamePopupController", "CrmCampaignInfoController",
+        "CrmCampaignHandleStateController",
+    };
+    std::vector<std::string> names;
+    ASSERT_TRUE(RunUntil([&] {
+        std::ranges::copy(started->Take(), std::back_inserter(names));
+        return std::ranges::count(names, features.back()) != 0;
+    })) << PrintToString(names);
+    std::erase_if(names, [&](const std::string& name) { return std::ranges::count(features, name) == 0; });
+    EXPECT_EQ(names, features);
+}
+
 TEST_F(LobbyTest, TheSkyTurnsBackAfterACelebrationAndAtOnceWhenItIsCutShort) {
     PlayWithoutTutorial();
     const Color& sky = Get<tiles::BackgroundView>()->Gradient()->Style.Bottom;
@@ -597,6 +620,38 @@ TEST_F(LobbyTest, AMapOpensWholeBetweenThePanelsInAWindowOfAnyShape) {
         widths[name] = map->Size().x / screen.Size().y;
     }
     EXPECT_GT(widths["1280x720"], 1.5f * widths["540x960"]) << "a landscape window keeps the map a phone's width";
+}
+
+// The stand-in of the phone's share sheet is a short notice that keeps off the screen's buttons.
+TEST_F(LobbyTest, TheShareNoticeCoversNoButtonInAWindowOfAnyShape) {
+    PlayWithoutTutorial(12);
+    Finish(kValley, 0, 0);
+    for (const Vec2i& size : {Vec2i(360, 640), Vec2i(540, 960), Vec2i(1080, 1920), Vec2i(1280, 720)}) {
+        const auto name = std::to_string(size.x) + "x" + std::to_string(size.y);
+        screen::SetSize(size);
+        GoToOverview();
+        OpenMap("Willow Valley");
+        Tap("WorldTile[0,0]");
+        WaitFor("TileBackButtonView");
+        RunFor(2);
+        Tap("Share");
+        RunFor(0.5);
+        Screenshot("11-share-" + name);
+        const auto* notice = Scenes::Persistent().Find("ShareSheet");
+        ASSERT_TRUE(notice) << name;
+        const auto covered = DrawnRect(*notice);
+        ASSERT_TRUE(covered) << name;
+        int buttons = 0;
+        for (const auto& button : Scenes::World().GetAllInChildren<ui::Button>()) {
+            if (const auto drawn = DrawnRect(button->Owner()); drawn && button->IsActiveAndEnabled()) {
+                ++buttons;
+                EXPECT_TRUE(drawn->Intersection(*covered).IsEmpty()) << name << ": " << button->Owner().Name();
+            }
+        }
+        EXPECT_GE(buttons, 3) << name;
+        LeaveTile();
+        EXPECT_FALSE(Scenes::Persistent().Find("ShareSheet")) << name;
+    }
 }
 
 class LobbyInAQuestTest : public test::HomesteadTest {

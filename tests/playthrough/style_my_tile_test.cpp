@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/scroll_view.h"
+#include "lobby/map/smt_highlight.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "support/player_test.h"
@@ -184,6 +185,36 @@ TEST_F(StyleMyTileTest, EachGiftIsPaidOnceAndTheWidgetLeadsToTheNextMap) {
     Screenshot("smt-invitation");
     EXPECT_EQ(Game()->LastMapPlayedId(), "1_OutDoor");
     EXPECT_EQ(Packs(), packs + 2);
+}
+
+// The hint to tap a tile comes after the invitation and the gifts of the map's entry, and its hand points at a tile
+// that glows.
+TEST_F(StyleMyTileTest, TheTileHintWaitsForTheGiftsAndPointsAtATileThatGlows) {
+    MeetsStyleMyTilePopups = true;
+    PlayWithoutTutorial(12);
+    Tap(CentredMapCard("Willow Valley"));
+    WaitFor("CrmPopup");
+    EXPECT_FALSE(IsShowing("MapTilesIndicatorView/Hand"));
+    Tap("CrmPopup/close");
+    for (const std::string title : {"A gift for you!", "Another gift!"}) {
+        WaitFor(kRewardPopup);
+        RunFor(1);
+        EXPECT_THAT(TextsOnScreen(), Contains(title));
+        EXPECT_FALSE(IsShowing("MapTilesIndicatorView/Hand")) << title;
+        Tap("Collect");
+        RunFor(0.3);
+    }
+    RunFor(2);
+    Screenshot("smt-hint");
+    ASSERT_TRUE(IsShowing("MapTilesIndicatorView/Hand"));
+    const Vec2 finger = GetShowing("MapTilesIndicatorView/Hand").Position();
+    const auto glows = Scenes::World().GetAllInChildren<lobby::SmtHighlight>();
+    EXPECT_EQ(glows.size(), 3);
+    const auto pointedAt = std::ranges::count_if(glows, [&](const auto& glow) {
+        const auto& tile = GetShowing(fmt::format("WorldTile[{0}", glow->Owner().Name().substr(7)));
+        return glow->Owner().ActiveInHierarchy() && tile.WorldRect().Contains(finger);
+    });
+    EXPECT_EQ(pointedAt, 1);
 }
 
 TEST_F(StyleMyTileTest, TheInvitationNamesTheNextMapUntilItIsAccepted) {

@@ -1,7 +1,7 @@
+#include "lobby/flow/show_tile_builder_controller.h"
 #include "lobby/map/tile_manager_contract.h"
 #include "lobby/tutorial/tutorial_model_contract.h"
 #include "tile_test.h"
-#include "tiles/builder/show_tile_builder_controller.h"
 
 namespace brim::tiles {
 namespace {
@@ -21,11 +21,12 @@ struct NewPlayersLobby : lobby::ITileManager, lobby::ITutorialModel {
 class ShowTileBuilderTest : public TileTest {
 protected:
     ShowTileBuilderTest() {
+        Scene().Container().BindPerRequest<lobby::ShowTileBuilderController>();
         Progress.Game->SetCurrentMapData(MapData::Load(Application().Resolve<WorldsData>()->Worlds[0]));
     }
 
     auto Open(Vec2i place) {
-        return Root().CreateAndAddController<ShowTileBuilderController>(
+        return Root().CreateAndAddController<lobby::ShowTileBuilderController>(
             lobby::OpenTileLobbyResult(place, false, "Tutorial"));
     }
 

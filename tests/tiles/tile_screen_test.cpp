@@ -1,4 +1,5 @@
 #include "engine/data/json.h"
+#include "engine/gfx/screen.h"
 #include "engine/input/input.h"
 #include "lobby/flow/save_user_data_event.h"
 #include "lobby/flow/show_map_event.h"
@@ -140,6 +141,24 @@ TEST_F(TileScreenTest, ATileIsPlayedToThreeStarsAndLeft) {
 }
 
 // A button that shows pink flowers must not place purple ones.
+// However the window is shaped, the tile grows no further than the room between the stars and the row of buttons.
+TEST_F(TileScreenTest, TheTileKeepsAboveTheButtonsInAWindowOfAnyShape) {
+    BuyTile("1_OutDoor", {3, 2});
+    OpenOnDecorations();
+    for (const Vec2i& size : {Vec2i(360, 640), Vec2i(540, 960), Vec2i(1080, 1920), Vec2i(1280, 720)}) {
+        screen::SetSize(size);
+        Settle();
+        std::optional<Rect> tile;
+        for (const auto& block : Blocks([](const TileBlockView&) { return true; })) {
+            if (const auto drawn = DrawnRect(block->Owner())) {
+                tile = tile ? Rect{glm::min(tile->Min, drawn->Min), glm::max(tile->Max, drawn->Max)} : *drawn;
+            }
+        }
+        ASSERT_TRUE(tile) << size.x << "x" << size.y;
+        EXPECT_GE(tile->Min.y, DrawnRect(GetShowing("TileBackButtonView/back"))->Max.y) << size.x << "x" << size.y;
+    }
+}
+
 TEST_F(TileScreenTest, EachButtonShowsThePictureOfItsNextBlock) {
     BuyTile("1_OutDoor", {3, 2});
     const auto visit = Open(true);

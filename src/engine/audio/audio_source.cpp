@@ -38,6 +38,7 @@ struct Device {
 
 struct Output {
     std::shared_ptr<Device> Speakers = std::make_shared<Device>();
+    _Mix_Music* Streaming = nullptr;  // The device plays one stream at a time.
 };
 
 float LengthOf(const std::filesystem::path& wav) {
@@ -66,12 +67,17 @@ std::shared_ptr<Mix_Chunk> StartingAt(const std::shared_ptr<Mix_Chunk>& whole, f
 
 }  // namespace
 
-std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
+std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path, bool streamed) {
     const auto file = resources::Locate(path, {".wav"});
     if (!file) {
         return nullptr;
     }
     const auto device = PerRun<Output>().Speakers;
+    if (auto* music = streamed && device->IsOpen ? Mix_LoadMUS(file->c_str()) : nullptr) {
+        const std::shared_ptr<Mix_Music> stream(music, [device](Mix_Music* closing) { Mix_FreeMusic(closing); });
+        return std::make_shared<AudioClip>(std::string(path), nullptr,
+                                           static_cast<float>(std::max(Mix_MusicDuration(music), 0.0)), stream);
+    }
     auto* chunk = device->IsOpen ? Mix_LoadWAV(file->c_str()) : nullptr;
     if (!chunk) {
         return std::make_shared<AudioClip>(std::string(path), nullptr, LengthOf(*file));
@@ -140,6 +146,16 @@ void AudioSource::Sound() {
     Silence();
     _status = Status::Playing;
     _since = game_clock::RealTime();
+    if (Clip && Clip->Stream) {
+        _streaming = Clip->Stream;
+        PerRun<Output>().Streaming = _streaming.get();
+        Mix_VolumeMusic(0);
+        if (Mix_PlayMusic(_streaming.get(), Loops ? -1 : 0) == 0 && _position > 0) {
+            Mix_SetMusicPosition(_position);
+        }
+        ApplyVolume();
+        return;
+    }
     _channel = Clip && Clip->Samples ? Mix_GroupAvailable(-1) : -1;
     if (_channel >= 0) {
         // The volume first: a muted source must not be heard for a moment.
@@ -154,18 +170,32 @@ void AudioSource::Silence() {
     if (OwnsChannel()) {
         Mix_HaltChannel(_channel);
     }
+    if (OwnsStream()) {
+        Mix_HaltMusic();
+        PerRun<Output>().Streaming = nullptr;
+    }
     _sounding = nullptr;
+    _streaming = nullptr;
 }
 
 void AudioSource::ApplyVolume() const {
+    const int volume = _muted ? 0 : static_cast<int>(_volume * MIX_MAX_VOLUME);
     if (OwnsChannel()) {
-        Mix_Volume(_channel, _muted ? 0 : static_cast<int>(_volume * MIX_MAX_VOLUME));
+        Mix_Volume(_channel, volume);
+    }
+    if (OwnsStream()) {
+        Mix_VolumeMusic(volume);
     }
 }
 
 // Once a sound has ended, its channel may have gone to another source.
 bool AudioSource::OwnsChannel() const {
     return _sounding && Mix_GetChunk(_channel) == _sounding.get();
+}
+
+// Another source may have started a stream of its own since.
+bool AudioSource::OwnsStream() const {
+    return _streaming && PerRun<Output>().Streaming == _streaming.get();
 }
 
 }  // namespace brim::engine

@@ -8,20 +8,25 @@
 #include "engine/time/time_span.h"
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace brim::engine {
 
-// A sound, decoded for the sound device. Without a device the game is silent and all else goes on as usual.
+// A sound, decoded for the sound device, or read from its file as it plays. Without a device the game is silent and
+// all else goes on as usual.
 class AudioClip {
 public:
-    // A WAV file of the resource store, such as "sounds/Coloring"; null when there is none.
-    static std::shared_ptr<AudioClip> Load(std::string_view path);
+    // A WAV file of the resource store, such as "sounds/Coloring"; null when there is none. A streamed clip, such as
+    // a long piece of music, is never held decoded; only one of them sounds at a time.
+    static std::shared_ptr<AudioClip> Load(std::string_view path, bool streamed = false);
 
-    AudioClip(std::string path, std::shared_ptr<Mix_Chunk> samples, float length)
-        : Path(std::move(path)), Samples(std::move(samples)), Length(length) {}
+    AudioClip(std::string path, std::shared_ptr<Mix_Chunk> samples, float length,
+              std::shared_ptr<_Mix_Music> stream = nullptr)
+        : Path(std::move(path)), Samples(std::move(samples)), Stream(std::move(stream)), Length(length) {}
 
     const std::string Path;
     const std::shared_ptr<Mix_Chunk> Samples;
+    const std::shared_ptr<_Mix_Music> Stream;
     const float Length;  // Seconds.
 };
 
@@ -58,6 +63,7 @@ private:
     void Silence();
     void ApplyVolume() const;
     bool OwnsChannel() const;
+    bool OwnsStream() const;
 
     Status _status = Status::Stopped;
     float _position = 0;  // As of `_since`.
@@ -66,6 +72,7 @@ private:
     bool _muted = false;
     int _channel = -1;
     std::shared_ptr<Mix_Chunk> _sounding;
+    std::shared_ptr<_Mix_Music> _streaming;
 };
 
 }  // namespace brim::engine

@@ -15,8 +15,8 @@ namespace {
 // A slide over a tile plays one sound many times over; more than a few at once would only add up to noise.
 constexpr int kMaxVoicesOfOneSound = 4;
 
-std::shared_ptr<AudioClip> LoadOrReport(const std::string& path) {
-    auto clip = AudioClip::Load(path);
+std::shared_ptr<AudioClip> LoadOrReport(const std::string& path, bool streamed = false) {
+    auto clip = AudioClip::Load(path, streamed);
     if (!clip) {
         console::Warning("There is no sound " + path);
     }
@@ -78,7 +78,7 @@ void Mixer::StopAllSounds() {
 
 void Mixer::PlayMusic(const std::string& key) {
     _music->Stop();
-    _music->Clip = key.empty() ? nullptr : LoadOrReport("music/" + key);
+    _music->Clip = key.empty() ? nullptr : LoadOrReport("music/" + key, true);
     _music->Play();
 }
 

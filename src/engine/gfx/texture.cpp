@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/async/background.h"
 #include "engine/gfx/display.h"
@@ -72,7 +73,15 @@ float Texture::AlphaAt(Vec2 uv) {
 // A touch does not read a picture that has been let go of again.
 float BitmapTexture::AlphaAt(Vec2 uv) {
     const Vec2i at = PixelAt(uv, _size);
-    return (_full ? _full->At(at.x, at.y).A : _alpha[static_cast<std::size_t>(at.y) * _size.x + at.x]) / 255.0f;
+    if (_full) {
+        return _full->At(at.x, at.y).A / 255.0f;
+    }
+    if (!_alphaRows.empty()) {
+        const auto first = _alphaRuns.begin() + _alphaRows[at.y], last = _alphaRuns.begin() + _alphaRows[at.y + 1];
+        return std::upper_bound(first, last, at.x, [](int x, const AlphaRun& run) { return x < run.Until; })->Alpha /
+               255.0f;
+    }
+    return _alpha[static_cast<std::size_t>(at.y) * _size.x + at.x] / 255.0f;
 }
 
 std::shared_ptr<Surface> BitmapTexture::SurfaceFor(Vec2 targetPixels, bool grey) {
@@ -84,6 +93,8 @@ const Bitmap& BitmapTexture::Pixels() {
     const auto& full = Full();
     _readAgain = nullptr;
     _alpha = {};
+    _alphaRows = {};
+    _alphaRuns = {};
     return *full;
 }
 
@@ -109,12 +120,38 @@ void BitmapTexture::LetGoOfPixels() {
     if (!_readAgain || !_full) {
         return;
     }
-    if (_alpha.empty()) {
-        _alpha.resize(static_cast<std::size_t>(_size.x) * _size.y);
-        std::transform(_full->Data(), _full->Data() + _alpha.size(), _alpha.begin(),
-                       [](const Pixel& pixel) { return pixel.A; });
+    if (_alpha.empty() && _alphaRows.empty()) {
+        KeepAlpha(*_full);
     }
     _full = nullptr;
+}
+
+// Most pictures are clear around an opaque middle, so their rows are a few runs each; a picture whose alpha changes
+// too often for that keeps a byte a pixel.
+void BitmapTexture::KeepAlpha(const Bitmap& pixels) {
+    const std::size_t area = static_cast<std::size_t>(_size.x) * _size.y;
+    if (_size.x <= std::numeric_limits<std::uint16_t>::max()) {
+        std::vector<std::uint32_t> rows{0};
+        std::vector<AlphaRun> runs;
+        for (int y = 0; y < _size.y && runs.size() * sizeof(AlphaRun) < area; ++y) {
+            for (int x = 0; x < _size.x; ++x) {
+                const auto alpha = pixels.At(x, y).A;
+                if (runs.size() == rows.back() || runs.back().Alpha != alpha) {
+                    runs.push_back({});
+                }
+                runs.back() = {static_cast<std::uint16_t>(x + 1), alpha};
+            }
+            rows.push_back(static_cast<std::uint32_t>(runs.size()));
+        }
+        if (rows.size() == static_cast<std::size_t>(_size.y) + 1 && runs.size() * sizeof(AlphaRun) < area) {
+            runs.shrink_to_fit();
+            _alphaRows = std::move(rows);
+            _alphaRuns = std::move(runs);
+            return;
+        }
+    }
+    _alpha.resize(area);
+    std::transform(pixels.Data(), pixels.Data() + area, _alpha.begin(), [](const Pixel& pixel) { return pixel.A; });
 }
 
 // A level that has been uploaded no longer has its pixels, and is made again from the full picture.

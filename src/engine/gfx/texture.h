@@ -55,11 +55,19 @@ private:
     std::shared_ptr<Surface> Level(int halvings, bool grey);
     std::shared_ptr<const Bitmap> LevelPixels(int halvings, bool grey);
     const std::shared_ptr<const Bitmap>& Full();
+    void KeepAlpha(const Bitmap& pixels);
 
     Vec2i _size;
     std::shared_ptr<const Bitmap> _full;  // None while it can be read again.
     std::function<Bitmap()> _readAgain;   // None once the pixels have been asked for: they stay.
-    std::vector<std::uint8_t> _alpha;     // What a touch asks of the pixels let go of, row by row.
+    // What a touch asks of the pixels let go of: row by row, as runs of one alpha where that is smaller.
+    struct AlphaRun {
+        std::uint16_t Until;  // One past its last column.
+        std::uint8_t Alpha;
+    };
+    std::vector<std::uint8_t> _alpha;
+    std::vector<std::uint32_t> _alphaRows;  // Where each row's runs begin, and where the last ends.
+    std::vector<AlphaRun> _alphaRuns;
     std::map<std::pair<int, bool>, std::shared_ptr<Surface>> _levels;
 };
 

@@ -1,14 +1,18 @@
 #include "frame/controllers/scene_context.h"
 #include "homestead/homestead_installer.h"
 #include "homestead/hud/add_homestead_currency_controller.h"
+#include "homestead/hud/entry_controllers.h"
 #include "homestead/hud/entry_views.h"
+#include "homestead/hud/quest_popup_controllers.h"
 #include "homestead/hud/quest_popups.h"
 #include "homestead/hud/token_popups.h"
 #include "homestead/hud/top_panel_controller.h"
 #include "homestead/hud/top_panel_views.h"
+#include "homestead/open_homestead_event.h"
 #include "lobby/map/map_feature_slots.h"
 #include "lobby/map/map_widget_slots.h"
 #include "lobby/overview/maps_overview_contract.h"
+#include "lobby/overview/overview_feature_slots.h"
 #include "tiles/builder/tile_feature_slots.h"
 
 namespace brim::homestead {
@@ -53,6 +57,18 @@ Task<> GrantStarTokens(std::shared_ptr<frame::ControllerBase> tile, int starsCou
     co_await tile->CreateAndAddController<AddHomesteadCurrencyController>(TriggerOfStars(starsCount));
 }
 
+void FillOverviewSlots(lobby::OverviewFeatureSlots& overview) {
+    overview.Banners.Add(20, [](frame::ControllerBase& host) { host.CreateAndStart<HomesteadBannerController>(); });
+    // A player who chooses Homestead at once leaves the main scene for it.
+    overview.LoginPopups.Add(10, [](frame::ControllerBase& host) -> Task<lobby::LoginPopupOutcome> {
+        const auto enter = co_await host.CreateAndAddController<HomesteadStartGamePopupController>();
+        if (enter.IsCompleted() && enter.Result().Value) {
+            co_return {.Event = std::make_shared<OpenHomesteadEvent>(), .EndsGreeting = true};
+        }
+        co_return {};
+    });
+}
+
 void FillTileSlots(tiles::TileFeatureSlots& tile) {
     tile.Features.Add(60, [](frame::ControllerBase& host, const tiles::TileBuilderData&) {
         host.CreateAndStart<HomesteadWidgetController>();
@@ -85,6 +101,7 @@ void InstallHomesteadEntries(frame::SceneContext& scene) {
                              HomesteadLastChancePopupController>();
     container.Resolve<lobby::MapFeatureSlots>()->Widgets.Add(
         30, [](frame::ControllerBase& map) { map.CreateAndStart<HomesteadWidgetController>(); });
+    FillOverviewSlots(*container.Resolve<lobby::OverviewFeatureSlots>());
     FillTileSlots(*container.Resolve<tiles::TileFeatureSlots>());
 }
 

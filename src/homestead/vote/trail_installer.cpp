@@ -2,6 +2,8 @@
 #include "homestead/homestead_installer.h"
 #include "homestead/vote/trail_voting_views.h"
 #include "homestead/vote/voting_trail_controllers.h"
+#include "lobby/overview/overview_feature_slots.h"
+#include "voting/core/voting_service_contract.h"
 
 namespace brim::homestead {
 
@@ -20,6 +22,11 @@ void InstallVotingReminder(frame::SceneContext& scene) {
     scene.AddHiddenView<VoteReceivedIndicatorView, IVoteReceivedIndicatorView>(kit::Layer::Hud);
     scene.Container().BindPerRequest<VoteReceivedIndicatorController, VotingTutorialController>();
     InstallFinish(scene);
+    // Each opening of the overview may remind the player of a tile whose votes are in, after its banners.
+    scene.Container().Resolve<lobby::OverviewFeatureSlots>()->Banners.Add(
+        40, [&container = scene.Container()](frame::ControllerBase&) {
+            container.Resolve<voting::IVotingService>()->CheckVotingReminders();
+        });
 }
 
 void InstallVotingOnTrail(frame::SceneContext& scene) {

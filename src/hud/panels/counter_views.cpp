@@ -64,6 +64,13 @@ void CoinsView::SetCoinPerMin(double amount) {
 void BlockBoxView::Build(ui::Node& root) {
     _timer = BuildTab(root);
     BuildPill(root, "pack");
+    SetTimeValue({});
+}
+
+// No refill running, no empty tab.
+void BlockBoxView::SetTimeValue(const std::string& text) {
+    _timer->SetText(text);
+    _timer->Owner().Parent()->SetActive(!text.empty());
 }
 
 void BlockBoxView::UpdateNextEnergyTimer(TimeSpan timeLeft) {

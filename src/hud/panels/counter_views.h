@@ -56,7 +56,7 @@ public:
     BlockBoxView() : CounterView(progress::BrimfieldRewardTypes::Packs) {}
 
     std::string TimeValue() const override { return _timer->Text(); }
-    void SetTimeValue(const std::string& text) override { _timer->SetText(text); }
+    void SetTimeValue(const std::string& text) override;
     void SetAmount(int amount) override { SetResourceAmount(amount); }
     void UpdateNextEnergyTimer(TimeSpan timeLeft) override;
 

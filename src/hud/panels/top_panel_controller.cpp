@@ -164,6 +164,8 @@ void TopPanelController::UpdateEnergyView(int updatedEnergyAmount) {
     } else if (const auto due = _gameManager->GetBlockEnergy().UpdateDate; !due.IsUnset()) {
         // The next tick is up to a second away, and until then the label would be blank or still say "Full".
         _energyView->UpdateNextEnergyTimer(due - DateTime::Now());
+    } else {
+        _energyView->SetTimeValue({});  // No refill is running: nothing to count down.
     }
     _energyView->SetAmount(TruncateToInt(Shown(Packs, updatedEnergyAmount)));
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/time/timer.h"
+
 namespace brim::hud {
 
-PopupTurns::Turn::Turn(std::stop_token owner) {
+PopupTurns::Turn::Turn(std::stop_token owner, bool isLookout) : _isLookout(isLookout) {
     Current().Join(*this);
     _onStop.emplace(std::move(owner), [this] { Leave(); });
 }
@@ -13,6 +15,29 @@ void PopupTurns::Turn::Leave() {
     if (!std::exchange(_left, true)) {
         Current().Leave(*this);
     }
+}
+
+Task<> PopupTurns::Quiet(std::stop_token owner) {
+    for (;;) {
+        co_await engine::NextFrame();
+        if (owner.stop_requested()) {
+            co_return;
+        }
+        const Turn turn(owner, true);
+        co_await turn.Ready();
+        if (owner.stop_requested()) {
+            co_return;
+        }
+        // Held meanwhile, so that one that comes in now is seen waiting.
+        co_await engine::NextFrame();
+        if (owner.stop_requested() || !Current().HasWaiting()) {
+            co_return;
+        }
+    }
+}
+
+bool PopupTurns::HasWaiting() const {
+    return std::ranges::any_of(_waiting, [](const Turn* turn) { return !turn->_isLookout; });
 }
 
 void PopupTurns::Join(Turn& turn) {

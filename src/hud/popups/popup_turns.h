@@ -19,7 +19,7 @@ public:
     // is stopped is let go at once, to see its stop.
     class Turn {
     public:
-        explicit Turn(std::stop_token owner);
+        explicit Turn(std::stop_token owner) : Turn(std::move(owner), false) {}
         Turn(const Turn&) = delete;
         Turn& operator=(const Turn&) = delete;
         ~Turn() { Leave(); }
@@ -29,17 +29,25 @@ public:
 
     private:
         friend class PopupTurns;
+        Turn(std::stop_token owner, bool isLookout);
         void Leave();
 
         TaskCompletionSource<> _ready{Resume::Queued};
         bool _left = false;
+        // Taken only to see whether the screen is quiet: the others that look need not wait for it.
+        bool _isLookout = false;
         std::optional<std::stop_callback<std::function<void()>>> _onStop;
     };
 
     static PopupTurns& Current() { return engine::PerRun<PopupTurns>(); }
 
+    // Goes on once no popup holds the screen or waits for it, a frame after the last one has closed, so that the
+    // popups that come in behind another one are waited for too. It takes a turn of its own while it looks.
+    static Task<> Quiet(std::stop_token owner);
+
     bool IsHeld() const { return _holder != nullptr; }
-    bool HasWaiting() const { return !_waiting.empty(); }
+    // Whether a popup waits for the screen.
+    bool HasWaiting() const;
 
 private:
     void Join(Turn& turn);

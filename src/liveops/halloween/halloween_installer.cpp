@@ -10,6 +10,7 @@
 #include "liveops/halloween/halloween_views.h"
 #include "lobby/map/map_feature_slots.h"
 #include "lobby/overview/maps_overview_contract.h"
+#include "lobby/overview/overview_feature_slots.h"
 #include "tiles/builder/tile_feature_slots.h"
 
 namespace brim::liveops {
@@ -53,6 +54,8 @@ void InstallHalloweenScene(frame::SceneContext& scene) {
         .BindPerRequest<HalloweenWidgetController, HalloweenBannerController, HalloweenHandleStateTileController,
                         HalloweenMapTutorialController, HalloweenTileTutorialController,
                         AddCrmDecorationsCurrencyController>();
+    scene.Container().Resolve<lobby::OverviewFeatureSlots>()->Banners.Add(
+        30, [](frame::ControllerBase& overview) { overview.CreateAndStart<HalloweenBannerController>(); });
     scene.Container().Resolve<lobby::MapFeatureSlots>()->Widgets.Add(
         80, [](frame::ControllerBase& map) { map.CreateAndStart<HalloweenWidgetController>(); });
     auto& tile = *scene.Container().Resolve<tiles::TileFeatureSlots>();

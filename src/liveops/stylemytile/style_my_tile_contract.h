@@ -8,6 +8,7 @@
 #include "engine/core/event.h"
 #include "frame/service.h"
 #include "liveops/stylemytile/smt_tile_reward.h"
+#include "lobby/flow/styled_tiles.h"
 #include "progress/record/coords.h"
 #include "progress/record/player_progress_data.h"
 #include "progress/record/tile_state.h"
@@ -15,8 +16,7 @@
 
 namespace brim::liveops {
 
-// Names the cause when the feature leads the player to a map.
-inline constexpr auto kStyleMyTileTrigger = "StyleMyTileButton";
+using lobby::kStyleMyTileTrigger;
 
 struct SmtTileData {
     int x = 0;

@@ -3,11 +3,13 @@
 #include "engine/resources/resources.h"
 #include "liveops/stylemytile/smt_lobby_controllers.h"
 #include "liveops/stylemytile/smt_reward_controllers.h"
+#include "liveops/stylemytile/smt_styled_tiles.h"
 #include "liveops/stylemytile/smt_tile_controllers.h"
 #include "liveops/stylemytile/smt_views.h"
 #include "liveops/stylemytile/style_my_tile_service.h"
 #include "lobby/map/map_feature_slots.h"
 #include "lobby/map/map_widget_slots.h"
+#include "lobby/overview/overview_feature_slots.h"
 #include "tiles/builder/tile_feature_slots.h"
 
 namespace brim::liveops {
@@ -17,6 +19,7 @@ void InstallStyleMyTile(Container& application) {
     application.BindInstance(resources::LoadSettings<std::vector<SmtRewardPopupTexts>>("style_my_tile_reward_texts"));
     application.Bind<frame::IService, IStyleMyTileService>().To<StyleMyTileService>();
     application.Bind<ISmtProgressModel>().To<SmtProgressModel>();
+    application.Bind<lobby::IStyledTiles>().To<SmtStyledTiles>();
 }
 
 void InstallStyleMyTileScene(frame::SceneContext& scene) {
@@ -36,6 +39,8 @@ void InstallStyleMyTileScene(frame::SceneContext& scene) {
                      SmtFeatureForGalleryController, SmtCrmPopupController>();
     c.BindPerRequest<SmtTileController, SmtLableController, SmtBlockSelectorController,
                      StyleMyTileDropDownListController>();
+    c.Resolve<lobby::OverviewFeatureSlots>()->Banners.Add(
+        10, [](frame::ControllerBase& overview) { overview.CreateAndStart<SmtFeatureForMosController>(); });
     auto& map = c.Resolve<lobby::MapFeatureSlots>()->Features;
     map.Add(10, [](frame::ControllerBase& host) { host.CreateAndStart<SmtWidgetController>(); });
     map.Add(20, [](frame::ControllerBase& host) { host.CreateAndStart<SmTileHighlightController>(); });

@@ -7,10 +7,10 @@
 #include "hud/audio/audio_manager.h"
 #include "hud/hud_events.h"
 #include "lobby/flow/show_lobby_controller.h"
+#include "lobby/flow/show_tile_builder_controller.h"
 #include "lobby/map/tile_manager.h"
 #include "progress/manager/game_manager.h"
 #include "progress/models/game_model.h"
-#include "tiles/builder/show_tile_builder_controller.h"
 #include "voting/open_voting_others_event.h"
 
 namespace brim::lobby {
@@ -62,7 +62,7 @@ Task<> MainGameSceneController::LobbyLoop() {
         if (std::dynamic_pointer_cast<ReloadLobbyResult>(lobby.Result())) {
             state = LobbyState::Reload;
         } else if (const auto open = std::dynamic_pointer_cast<OpenTileLobbyResult>(lobby.Result())) {
-            const auto tile = co_await CreateAndAddController<tiles::ShowTileBuilderController>(*open);
+            const auto tile = co_await CreateAndAddController<ShowTileBuilderController>(*open);
             if (tile.IsCancelled()) {
                 co_return;
             }

@@ -15,6 +15,16 @@ void MapTilesIndicatorController::OnStart() {
     if (_gameModel->IsTutorialActive() || _gameModel->GetCurrentMapBoughtTilesAmount() > 0) {
         return;
     }
+    ShowWhenQuiet();
+}
+
+// Not under the popups that the map shows as it opens: the hint comes once they are all closed, unless the player has
+// moved the map or tapped a tile meanwhile.
+Task<> MapTilesIndicatorController::ShowWhenQuiet() {
+    co_await hud::PopupTurns::Quiet(StopToken());
+    if (StopToken().stop_requested() || _dismissed) {
+        co_return;
+    }
     const auto* firstRealMap = _gameData->GetMapDescriptionByIndex(1);
     if (firstRealMap && firstRealMap->id == _gameModel->CurrentMapDescription()->id) {
         _view->FadeIn(_tipHandPosition);
@@ -23,9 +33,14 @@ void MapTilesIndicatorController::OnStart() {
     }
 }
 
+void MapTilesIndicatorController::Dismiss() {
+    _dismissed = true;
+    _view->FadeOut();
+}
+
 void MapTilesIndicatorController::AddEventHandlers() {
-    _panner->DoPan.Add(this, [this] { _view->FadeOut(); });
-    _pinchZoom->DoPinchZoom.Add(this, [this] { _view->FadeOut(); });
+    _panner->DoPan.Add(this, [this] { Dismiss(); });
+    _pinchZoom->DoPinchZoom.Add(this, [this] { Dismiss(); });
 }
 
 void MapTilesIndicatorController::RemoveEventHandlers() {
@@ -37,6 +52,7 @@ bool MapTilesIndicatorController::HandleEvent(const frame::ControllerEvent& even
     if (!event.Is<TileClickedEvent>()) {
         return false;
     }
+    _dismissed = true;
     _view->Deactivate();
     return true;
 }
@@ -54,26 +70,13 @@ void MapUnlockedWidgetController::OnStart() {
 }
 
 // The popups of the map's entry take their turns as the map opens, and those of its features once the entry is
-// over, so the ribbon looks a frame after each turn it gets whether another popup has come in behind it.
+// over: the ribbon waits for them all.
 Task<> MapUnlockedWidgetController::ShowWhenQuiet() {
-    do {
-        _turn.reset();
-        co_await NextFrame();
-        if (StopToken().stop_requested()) {
-            co_return;
-        }
-        co_await _turn.emplace(StopToken()).Ready();
-        if (StopToken().stop_requested()) {
-            co_return;
-        }
-        co_await NextFrame();
-        if (StopToken().stop_requested()) {
-            co_return;
-        }
-    } while (hud::PopupTurns::Current().HasWaiting());
-
+    co_await hud::PopupTurns::Quiet(StopToken());
+    if (StopToken().stop_requested()) {
+        co_return;
+    }
     // A notice, not a popup: it holds no turn while it is up, so nothing waits on it, even off the map.
-    _turn.reset();
     // Seen only once it is up, so a map left before then announces it again.
     _localStorage->SetData(ViewedMapIdKey, LastUnlockedMapId());
     _mapUnlockedWidget->SetActiveAnimated(true);
@@ -87,7 +90,6 @@ void MapUnlockedWidgetController::Hide() {
 
 void MapUnlockedWidgetController::OnStop() {
     _autoHide.Stop();
-    _turn.reset();
     _mapUnlockedWidget->SetActive(false);
 }
 

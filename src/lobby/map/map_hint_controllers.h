@@ -45,12 +45,16 @@ protected:
     bool HandleEvent(const frame::ControllerEvent& event) override;
 
 private:
+    Task<> ShowWhenQuiet();
+    void Dismiss();
+
     const std::shared_ptr<IPanner> _panner;
     const std::shared_ptr<IPinchZoom> _pinchZoom;
     const std::shared_ptr<IMapTilesIndicatorView> _view;
     const std::shared_ptr<progress::IGameModel> _gameModel;
     const std::shared_ptr<const tiles::GameData> _gameData;
     Vec3 _tipHandPosition{0};
+    bool _dismissed = false;
 };
 
 // Announces each newly unlocked map once, with a ribbon that leads there. The ribbon gives way to every popup that
@@ -83,7 +87,6 @@ private:
     const std::shared_ptr<progress::IGameModel> _gameModel;
     const std::shared_ptr<IMapUnlockedWidget> _mapUnlockedWidget;
     Timer _autoHide;
-    std::optional<hud::PopupTurns::Turn> _turn;
 };
 
 }  // namespace brim::lobby

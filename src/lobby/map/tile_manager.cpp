@@ -101,6 +101,9 @@ void TileManager::LoadMap(const tiles::MapData& map) {
     Clear();
     CalculateOffsets(map);
     _bounds = PlanBounds(map);
+    // Framed at once rather than at the next layout, so that a place asked for as the map opens, such as the hint
+    // hand's, is where its tile shows.
+    BeginLayout();
     AddShadow(map);
     // From back to front.
     for (int x = map.Width - 1; x >= 0; --x) {

@@ -1,25 +1,19 @@
 #include "lobby/overview/maps_overview_screen_controller.h"
 
-#include "homestead/hud/entry_controllers.h"
-#include "homestead/hud/quest_popup_controllers.h"
-#include "homestead/open_homestead_event.h"
 #include "hud/audio/audio_manager.h"
 #include "hud/gifts/compensation_bonus_controller.h"
 #include "hud/panels/bottom_panel_contract.h"
-#include "liveops/crm/crm_flow_controllers.h"
-#include "liveops/crm/crm_popup_controllers.h"
-#include "liveops/halloween/halloween_controllers.h"
-#include "liveops/stylemytile/smt_lobby_controllers.h"
 #include "lobby/flow/lobby_events.h"
 #include "lobby/flow/show_map_event.h"
+#include "lobby/flow/styled_tiles.h"
 #include "lobby/map/map_visit_controllers.h"
 #include "lobby/overview/map_preview.h"
 #include "lobby/overview/maps_overview_contract.h"
+#include "lobby/overview/overview_feature_slots.h"
 #include "progress/models/game_model.h"
 #include "tiles/data/game_data.h"
 #include "tiles/render/tile_image_provider.h"
 #include "tiles/views/tile_views_contract.h"
-#include "voting/core/voting_service_contract.h"
 
 namespace brim::lobby {
 namespace {
@@ -33,9 +27,8 @@ MapsOverviewScreenController::MapsOverviewScreenController(
     std::shared_ptr<const tiles::GameData> gameData, std::shared_ptr<const tiles::WorldsData> worldsData,
     std::shared_ptr<const MapsOverviewScreenConfiguration> configuration,
     std::shared_ptr<tiles::TileImageProvider> images, std::shared_ptr<hud::IAudioManager> audioManager,
-    std::shared_ptr<hud::IBottomPanelView> bottomPanelView,
-    std::shared_ptr<liveops::IStyleMyTileService> styleMyTileService, std::shared_ptr<voting::IVotingService> voting,
-    std::shared_ptr<tiles::IBackgroundView> backgroundView)
+    std::shared_ptr<hud::IBottomPanelView> bottomPanelView, std::shared_ptr<IStyledTiles> styleMyTileService,
+    std::shared_ptr<tiles::IBackgroundView> backgroundView, std::shared_ptr<const OverviewFeatureSlots> slots)
     : _mapsOverviewScreen(std::move(mapsOverviewScreen)),
       _gameModel(std::move(gameModel)),
       _gameData(std::move(gameData)),
@@ -45,8 +38,8 @@ MapsOverviewScreenController::MapsOverviewScreenController(
       _audioManager(std::move(audioManager)),
       _bottomPanelView(std::move(bottomPanelView)),
       _styleMyTileService(std::move(styleMyTileService)),
-      _voting(std::move(voting)),
-      _backgroundView(std::move(backgroundView)) {
+      _backgroundView(std::move(backgroundView)),
+      _slots(std::move(slots)) {
     _mapsOverviewScreen->Initialize();
 }
 
@@ -81,7 +74,7 @@ void MapsOverviewScreenController::OnStop() {
 bool MapsOverviewScreenController::HandleEvent(const frame::ControllerEvent& event) {
     if (const auto* complete = event.As<CompleteMosEvent>()) {
         const bool hasStyleTiles = _styleMyTileService->IsActive() && _styleMyTileService->IsOnMap(complete->MapId);
-        DispatchBubblingEvent(ShowMapEvent(complete->MapId, hasStyleTiles ? liveops::kStyleMyTileTrigger : kTrigger));
+        DispatchBubblingEvent(ShowMapEvent(complete->MapId, hasStyleTiles ? kStyleMyTileTrigger : kTrigger));
     }
     return false;
 }
@@ -116,10 +109,9 @@ Task<> MapsOverviewScreenController::AddFeatures() {
     if (_gameModel->IsTutorialActive()) {
         co_return;
     }
-    CreateAndStart<liveops::SmtFeatureForMosController>();
-    CreateAndStart<homestead::HomesteadBannerController>();
-    CreateAndStart<liveops::HalloweenBannerController>();
-    _voting->CheckVotingReminders();
+    for (const auto& start : _slots->Banners.InOrder()) {
+        start(*this);
+    }
     co_await CreateAndAddController<hud::CompensationBonusController>();
     if (StopToken().stop_requested()) {
         co_return;
@@ -128,20 +120,24 @@ Task<> MapsOverviewScreenController::AddFeatures() {
         co_return;
     }
     if (!StopToken().stop_requested()) {
-        CreateAndStart<liveops::CrmCampaignHandleStateController>(liveops::GameScreen::MOS);
+        for (const auto& start : _slots->Features.InOrder()) {
+            start(*this);
+        }
     }
 }
 
 Task<bool> MapsOverviewScreenController::ShowLoginPopups() {
-    const auto enter = co_await CreateAndAddController<homestead::HomesteadStartGamePopupController>();
-    if (enter.IsCompleted() && enter.Result().Value) {
-        DispatchBubblingEvent(homestead::OpenHomesteadEvent());
-        co_return true;
-    }
-    const auto answer = co_await CreateAndAddController<liveops::CrmCampaignInfoController>(
-        liveops::CrmCampaignControllerDto{liveops::CrmCampaignAnalyticsConsts::TriggeredByLogin, nullptr});
-    if (!StopToken().stop_requested() && answer.IsCompleted() && answer.Result().Submitted) {
-        DispatchBubblingEvent(CompleteMosEvent(_gameModel->FirstUncompletedMapId()));
+    for (const auto& show : _slots->LoginPopups.InOrder()) {
+        const auto outcome = co_await show(*this);
+        if (StopToken().stop_requested()) {
+            co_return true;
+        }
+        if (outcome.Event) {
+            DispatchBubblingEvent(*outcome.Event);
+        }
+        if (outcome.EndsGreeting) {
+            co_return true;
+        }
     }
     co_return false;
 }

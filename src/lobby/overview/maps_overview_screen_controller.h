@@ -10,9 +10,6 @@ class IBottomPanelView;
 class IAudioManager;
 }  // namespace brim::hud
 
-namespace brim::liveops {
-class IStyleMyTileService;
-}
 namespace brim::progress {
 class IGameModel;
 }
@@ -25,13 +22,11 @@ class TileImageProvider;
 struct WorldsData;
 }  // namespace brim::tiles
 
-namespace brim::voting {
-class IVotingService;
-}
-
 namespace brim::lobby {
 
 class IMapsOverviewScreen;
+class IStyledTiles;
+struct OverviewFeatureSlots;
 struct MapPreviewSettings;
 struct MapsOverviewScreenConfiguration;
 
@@ -45,9 +40,8 @@ public:
         std::shared_ptr<const tiles::GameData> gameData, std::shared_ptr<const tiles::WorldsData> worldsData,
         std::shared_ptr<const MapsOverviewScreenConfiguration> configuration,
         std::shared_ptr<tiles::TileImageProvider> images, std::shared_ptr<hud::IAudioManager> audioManager,
-        std::shared_ptr<hud::IBottomPanelView> bottomPanelView,
-        std::shared_ptr<liveops::IStyleMyTileService> styleMyTileService,
-        std::shared_ptr<voting::IVotingService> voting, std::shared_ptr<tiles::IBackgroundView> backgroundView);
+        std::shared_ptr<hud::IBottomPanelView> bottomPanelView, std::shared_ptr<IStyledTiles> styleMyTileService,
+        std::shared_ptr<tiles::IBackgroundView> backgroundView, std::shared_ptr<const OverviewFeatureSlots> slots);
 
     void SetArg(std::optional<LobbyData> lobbyData) override { _lobbyData = lobbyData; }
 
@@ -60,7 +54,7 @@ private:
     void AddPreviews();
     MapPreviewSettings SettingsOf(const tiles::MapDescription& map) const;
     Task<> AddFeatures();
-    // True when the player chose Homestead, and the scene is closing.
+    // True when a popup ended the greeting, or the overview has stopped.
     Task<bool> ShowLoginPopups();
 
     const std::shared_ptr<IMapsOverviewScreen> _mapsOverviewScreen;
@@ -71,9 +65,9 @@ private:
     const std::shared_ptr<tiles::TileImageProvider> _images;
     const std::shared_ptr<hud::IAudioManager> _audioManager;
     const std::shared_ptr<hud::IBottomPanelView> _bottomPanelView;
-    const std::shared_ptr<liveops::IStyleMyTileService> _styleMyTileService;
-    const std::shared_ptr<voting::IVotingService> _voting;
+    const std::shared_ptr<IStyledTiles> _styleMyTileService;
     const std::shared_ptr<tiles::IBackgroundView> _backgroundView;
+    const std::shared_ptr<const OverviewFeatureSlots> _slots;
     std::optional<LobbyData> _lobbyData;
 };
 

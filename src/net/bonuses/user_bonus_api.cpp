@@ -46,8 +46,12 @@ Task<std::shared_ptr<CollectUserBonusResponse>> UserBonusApi::CollectBonus(std::
     const auto& http = response.HttpResponse;
     if (http.StatusCode && (*http.StatusCode < 200 || *http.StatusCode > 299)) {
         const auto& uri = http.Request.Uri;
-        if (const auto code = ServersOwnErrorCode(http); *http.StatusCode == 404 && code != 0) {
+        const auto code = ServersOwnErrorCode(http);
+        if (*http.StatusCode == 404 && code != 0) {
             throw NoSuchBonusException(uri, code);
+        }
+        if (std::ranges::count(ResponseErrorCode::AuthErrors, code) > 0) {
+            throw ApiResponseException(uri, code);
         }
         const platform::HttpRequestException status(
             fmt::format("Response status code does not indicate success: {}.", *http.StatusCode));

@@ -44,6 +44,9 @@ public:
     using HttpOutcome::HttpOutcome;
     HttpResponse(HttpRequest request, T result, std::int64_t responseTime, int statusCode)
         : HttpOutcome(std::move(request), nullptr, responseTime, statusCode), _result(std::move(result)) {}
+    // A reply whose status failed the check, with the body that came with it.
+    HttpResponse(HttpRequest request, std::exception_ptr failure, T result, std::int64_t responseTime, int statusCode)
+        : HttpOutcome(std::move(request), std::move(failure), responseTime, statusCode), _result(std::move(result)) {}
 
     const T& GetResult() const {
         EnsureSuccess();

@@ -57,11 +57,17 @@ Task<HttpResponse<T>> HttpService::Execute(HttpRequest request, Reader<T> read, 
     Log.TraceFormat("HTTP Request #{0} sending...", number);
     const Stopwatch stopwatch;
     std::optional<int> status;
+    // A server that refuses says why in the body, which is kept with the failure.
+    std::optional<T> refusal;
     try {
         const auto reply = co_await SendAsync(
             {.Method = request.Method, .Url = request.Uri, .Content = request.GetContent()}, token, configureClient);
         status = reply.StatusCode;
-        if (request.EnsureResponseHasSuccessStatusCode) {
+        if (request.EnsureResponseHasSuccessStatusCode && !reply.IsSuccessStatusCode()) {
+            try {
+                refusal = read(reply);
+            } catch (const Exception&) {
+            }
             reply.EnsureSuccessStatusCode();
         }
         Log.TraceFormat("HTTP Request #{0} response read in {1}ms", number, stopwatch.ElapsedMilliseconds());
@@ -71,6 +77,9 @@ Task<HttpResponse<T>> HttpService::Execute(HttpRequest request, Reader<T> read, 
         const auto* format = status ? "HTTP request <?#{0} ?>@{1} failed status code check. Duration <?{2}?>ms"
                                     : "HTTP request <?#{0} ?>@{1} failed after <?{2}?>ms";
         Log.Error(fmt::format(fmt::runtime(format), number, request.Uri, elapsed), std::current_exception());
+        if (refusal) {
+            co_return HttpResponse<T>(request, std::current_exception(), std::move(*refusal), elapsed, *status);
+        }
         co_return HttpResponse<T>(request, std::current_exception(), elapsed, status);
     }
 }

@@ -11,6 +11,25 @@
 #include "net/secrets.h"
 
 namespace brim::net {
+namespace {
+
+// The server's own code when it refuses the session, in the body of a reply whose status failed. It comes so from
+// every service, whatever the format of its replies, and it is what makes the recovery layers log in again.
+std::int64_t SessionRefusalOf(const HttpResponse<std::string>& response) {
+    if (!response.StatusCode) {
+        return 0;
+    }
+    try {
+        const auto body = ParseJson(response.GetResultSafe());
+        const auto code = body.is_object() ? body.find("code") : body.end();
+        const auto value = code != body.end() && code->is_number_integer() ? code->get<std::int64_t>() : 0;
+        return std::ranges::count(ResponseErrorCode::AuthErrors, value) > 0 ? value : 0;
+    } catch (const JsonException&) {
+        return 0;
+    }
+}
+
+}  // namespace
 
 void DefaultHttpClientConfigurator::Configure(platform::HttpClient& client, const RpcAddress& rpcAddress) const {
     if (rpcAddress.UseTimeout) {
@@ -42,6 +61,10 @@ Task<ApiResponse<>> ApiRequestManager::MakeRawRequest(RpcAddress rpcAddress, Dto
     _apiLogger->OnExecuted(response);
 
     if (!response.IsSuccessful()) {
+        if (const auto code = SessionRefusalOf(response); code != 0) {
+            co_return ApiResponse<>(rpcAddress, response, {},
+                                    std::make_exception_ptr(ApiResponseException(response.Request.Uri, code)));
+        }
         const NoResponseException failure("Http request timeout", response.Error(), response.Request.Uri,
                                           response.IsLocalException(), response.StatusCode);
         co_return ApiResponse<>(rpcAddress, response, {}, std::make_exception_ptr(failure));

@@ -17,7 +17,8 @@ constexpr float kResetSeconds = 0.4f;
 
 // How far a tile reaches above and below its middle, at its size on a phone, with room to spare for tall ones.
 constexpr float kReachAbove = 520;
-constexpr float kReachBelow = 240;
+// Below, the front corner and the side of the ground, which every tile shares.
+constexpr float kReachBelow = 350;
 
 }  // namespace
 

@@ -1,7 +1,7 @@
-#include "tiles/builder/show_tile_builder_controller.h"
+#include "lobby/flow/show_tile_builder_controller.h"
 
 #include "frame/local_storage.h"
-#include "liveops/stylemytile/style_my_tile_contract.h"
+#include "lobby/flow/styled_tiles.h"
 #include "lobby/map/map_loader_controller.h"
 #include "lobby/map/tile_manager_contract.h"
 #include "lobby/tutorial/tutorial_model_contract.h"
@@ -12,7 +12,7 @@
 #include "tiles/builder/tile_builder_controller.h"
 #include "tiles/data/game_data.h"
 
-namespace brim::tiles {
+namespace brim::lobby {
 namespace {
 
 constexpr auto kTutorialMapId = "0_Tutorial";
@@ -22,10 +22,10 @@ constexpr auto kTutorialStartDateKey = "TutorialStartDate";
 
 ShowTileBuilderController::ShowTileBuilderController(std::shared_ptr<progress::IGameModel> gameModel,
                                                      std::shared_ptr<frame::ILocalStorage> localStorage,
-                                                     std::shared_ptr<lobby::ITutorialModel> tutorialModel,
-                                                     std::shared_ptr<lobby::ITileManager> tileManager,
+                                                     std::shared_ptr<ITutorialModel> tutorialModel,
+                                                     std::shared_ptr<ITileManager> tileManager,
                                                      std::shared_ptr<progress::IEconomicModel> economicModel,
-                                                     std::shared_ptr<liveops::IStyleMyTileService> styleMyTileService)
+                                                     std::shared_ptr<IStyledTiles> styleMyTileService)
     : _gameModel(std::move(gameModel)),
       _localStorage(std::move(localStorage)),
       _tutorialModel(std::move(tutorialModel)),
@@ -40,10 +40,9 @@ Task<> ShowTileBuilderController::Run() {
             co_return;
         }
     }
-    const auto screen =
-        co_await (_gameModel->IsTutorialActive()
-                      ? CreateAndAddController<lobby::TutorialTileBuilderController>(GetTileBuilderData())
-                      : CreateAndAddController<TileBuilderController>(GetTileBuilderData()));
+    const auto screen = co_await (_gameModel->IsTutorialActive()
+                                      ? CreateAndAddController<TutorialTileBuilderController>(GetTileBuilderData())
+                                      : CreateAndAddController<tiles::TileBuilderController>(GetTileBuilderData()));
     if (!StopToken().stop_requested()) {
         screen.IsCompleted() ? Complete(screen.Result()) : Cancel();
     }
@@ -51,10 +50,10 @@ Task<> ShowTileBuilderController::Run() {
 
 // A new player starts inside the first tile, without passing the map or paying for it.
 Task<> ShowTileBuilderController::PrepareMap() {
-    if (_tutorialModel->LastCompletedStepIndex() > lobby::TutorialStepId::BUILDER_RECURSIVE_PAINT_LAST_TILELAYER) {
+    if (_tutorialModel->LastCompletedStepIndex() > TutorialStepId::BUILDER_RECURSIVE_PAINT_LAST_TILELAYER) {
         co_return;
     }
-    const auto loaded = co_await CreateAndAddController<lobby::MapLoaderController>(lobby::MapDto{kTutorialMapId});
+    const auto loaded = co_await CreateAndAddController<MapLoaderController>(MapDto{kTutorialMapId});
     if (StopToken().stop_requested()) {
         co_return;
     }
@@ -73,17 +72,13 @@ Task<> ShowTileBuilderController::PrepareMap() {
     _gameModel->SaveTile(state);
 }
 
-TileBuilderData ShowTileBuilderController::GetTileBuilderData() const {
+tiles::TileBuilderData ShowTileBuilderController::GetTileBuilderData() const {
     const progress::Coords2D coords{_lobbyResult.Coords.x, _lobbyResult.Coords.y};
-    const auto styleTile = _styleMyTileService->IsActive()
-                               ? _styleMyTileService->GetTile(coords, _gameModel->CurrentMapDescription()->id)
-                               : std::nullopt;
     const auto rewards = std::make_shared<services::AnalyticRewards>();
-    if (styleTile) {
-        rewards->SmtTileRewards = styleTile->reward;
-    }
-    return {styleTile ? TileType::StyleMyTyle : TileType::Standart, rewards, _lobbyResult.Coords,
+    const bool isStyleTile = _styleMyTileService->IsActive() &&
+                             _styleMyTileService->TakeTile(coords, _gameModel->CurrentMapDescription()->id, *rewards);
+    return {isStyleTile ? tiles::TileType::StyleMyTyle : tiles::TileType::Standart, rewards, _lobbyResult.Coords,
             _lobbyResult.SpendEnergy, _lobbyResult.TriggeredBy};
 }
 
-}  // namespace brim::tiles
+}  // namespace brim::lobby
