@@ -22,6 +22,7 @@ declare -A below=(
     [devtools]="lobby"
     [hud]="homestead lobby"
     [tiles]="homestead liveops"
+    [voting]="homestead"
 )
 
 # Every quoted include of one folder's files that names another top-level folder: "file:line:folder".

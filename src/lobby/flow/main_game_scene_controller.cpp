@@ -3,6 +3,7 @@
 #include "devtools/panel/debug_panel_controller.h"
 #include "engine/runtime.h"
 #include "homestead/open_homestead_event.h"
+#include "homestead/vote/vote_received_indicator_controller.h"
 #include "hud/audio/audio_manager.h"
 #include "hud/hud_events.h"
 #include "lobby/flow/show_lobby_controller.h"
@@ -11,7 +12,6 @@
 #include "progress/manager/game_manager.h"
 #include "progress/models/game_model.h"
 #include "voting/open_voting_others_event.h"
-#include "voting/trail/vote_received_indicator_controller.h"
 
 namespace brim::lobby {
 
@@ -47,7 +47,7 @@ Task<> MainGameSceneController::Process() {
     if constexpr (kIsDebugBuild) {
         CreateAndStart<devtools::DebugPanelController>();
     }
-    CreateAndStart<voting::VoteReceivedIndicatorController>();
+    CreateAndStart<homestead::VoteReceivedIndicatorController>();
     co_await LobbyLoop();
 }
 
