@@ -23,6 +23,7 @@ declare -A below=(
     [hud]="homestead lobby tiles"
     [lobby]="homestead liveops voting"
     [tiles]="homestead liveops lobby"
+    [voting]="homestead"
 )
 
 # Every quoted include of one folder's files that names another top-level folder: "file:line:folder".

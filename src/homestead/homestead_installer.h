@@ -28,4 +28,12 @@ void InstallHomesteadHud(frame::SceneContext& scene);
 // Where flying coins, packs and stars land in a scene without their counters. Part of the hud.
 void InstallHomesteadWallet(frame::SceneContext& scene);
 
+// Sending a mission's tile to the vote, and the screens that follow. Comes after the tile's own screen.
+void InstallOwnTileVoting(frame::SceneContext& scene);
+
+// For the main game's scene: the reminder of a ready score, and the ending of a quest.
+void InstallVotingReminder(frame::SceneContext& scene);
+// For the Homestead scene: the tiles' icons, the promised rewards, and the same ending.
+void InstallVotingOnTrail(frame::SceneContext& scene);
+
 }  // namespace brim::homestead

@@ -96,7 +96,7 @@ void BuildMainGameScene(SceneObject& root) {
     homestead::InstallHomesteadCommon(scene);
     liveops::InstallStyleMyTileScene(scene);
     homestead::InstallHomesteadEntries(scene);
-    voting::InstallVotingReminder(scene);
+    homestead::InstallVotingReminder(scene);
     liveops::InstallCrmCampaignsScene(scene);
     liveops::InstallZizaRiriScene(scene);
     liveops::InstallLuckyStarScene(scene);
@@ -114,9 +114,9 @@ void BuildHomesteadScene(SceneObject& root) {
     homestead::InstallHomesteadTrail(scene);
     homestead::InstallHomesteadTile(scene);
     devtools::InstallDevTools(scene);
-    voting::InstallVotingOnTrail(scene);
+    homestead::InstallVotingOnTrail(scene);
     voting::InstallTrailVotingWidget(scene);
-    voting::InstallOwnTileVoting(scene);
+    homestead::InstallOwnTileVoting(scene);
     homestead::InstallHomesteadHud(scene);
 }
 

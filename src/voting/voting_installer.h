@@ -20,15 +20,7 @@ void InstallNoConnectionPopup(frame::SceneContext& scene);
 void InstallLobbyVotingWidget(frame::SceneContext& scene);
 void InstallTrailVotingWidget(frame::SceneContext& scene);
 
-// Sending a mission's tile to the vote, and the screens that follow. Comes after the tile's own screen.
-void InstallOwnTileVoting(frame::SceneContext& scene);
-
 // The scene in which the player votes on other players' tiles.
 void InstallVotingOtherGame(frame::SceneContext& scene);
-
-// For the main game's scene: the reminder of a ready score, and the ending of a quest.
-void InstallVotingReminder(frame::SceneContext& scene);
-// For the Homestead scene: the tiles' icons, the promised rewards, and the same ending.
-void InstallVotingOnTrail(frame::SceneContext& scene);
 
 }  // namespace brim::voting

@@ -1,11 +1,11 @@
 #include "engine/data/json.h"
 #include "frame/controllers/controller_factory.h"
+#include "homestead/vote/vote_received_indicator_controller.h"
 #include "net/account/user_data_contract.h"
 #include "progress/models/game_model.h"
 #include "support/homestead_test.h"
 #include "voting/core/voting_helper.h"
 #include "voting/others/voting_other_service.h"
-#include "voting/trail/vote_received_indicator_controller.h"
 
 namespace brim::voting {
 namespace {
@@ -139,7 +139,7 @@ TEST_F(VotingRules, ATileSentWithTheServerDownArrivesAfterBothRestart) {
 TEST_F(VotingRules, AReminderLetsGoOfTheVoteWhenItStopsAfterTheQuest) {
     PlayWithQuest();
     ASSERT_FALSE(Voting()->TileRewardIsReadyReminder.HasSubscribers());
-    const auto reminder = frame::ControllerFactory::Create<VoteReceivedIndicatorController>();
+    const auto reminder = frame::ControllerFactory::Create<homestead::VoteReceivedIndicatorController>();
     reminder->Start();
     EXPECT_TRUE(Voting()->TileRewardIsReadyReminder.HasSubscribers());
 

@@ -1,8 +1,8 @@
 #include "homestead/hud/finish_controllers.h"
 
 #include "homestead/homestead_events.h"
+#include "homestead/vote/voting_finish_controllers.h"
 #include "hud/popups/popup_turns.h"
-#include "voting/trail/voting_finish_controllers.h"
 
 namespace brim::homestead {
 
@@ -25,7 +25,7 @@ Task<> HomesteadHandleFinishController::CheckFinish() {
         co_return;
     }
     const auto behaviour = _service->IsVotingEnabled()
-                               ? CreateAndAddController<voting::HomesteadVotingFinishBehaviourController>()
+                               ? CreateAndAddController<homestead::HomesteadVotingFinishBehaviourController>()
                                : CreateAndAddController<HomesteadDefaultFinishBehaviourController>();
     const auto ending = co_await behaviour;
     if (!StopToken().stop_requested() && ending.IsCompleted() && ending.Result().Submitted) {

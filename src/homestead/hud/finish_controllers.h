@@ -1,10 +1,10 @@
 #pragma once
 
-#include "homestead/hud/prize_controller.h"
 #include "homestead/model/homestead_models_contract.h"
 #include "homestead/service/homestead_analytics.h"
 #include "homestead/service/homestead_service_contract.h"
 #include "hud/popups/popup_controller.h"
+#include "hud/rewardflight/prize_controller.h"
 #include "liveops/campaign/campaign_state_controller.h"
 
 // The two endings of a quest: its time runs out, or its grand chest is opened.
@@ -57,12 +57,12 @@ private:
 };
 
 // Pays the grand prize. Takes the id of the grand chest's mission.
-class HomesteadWinFinishController final : public PrizeController, public frame::IControllerArgsProvider<int> {
+class HomesteadWinFinishController final : public hud::PrizeController, public frame::IControllerArgsProvider<int> {
 public:
     HomesteadWinFinishController(std::shared_ptr<IHomesteadService> service,
                                  std::shared_ptr<const hud::AtoBHelper> flights,
                                  std::shared_ptr<IHomesteadModel> missions)
-        : PrizeController(std::move(flights)), _service(std::move(service)), _missions(std::move(missions)) {}
+        : hud::PrizeController(std::move(flights)), _service(std::move(service)), _missions(std::move(missions)) {}
 
     void SetArg(int missionId) override { _grandChestMissionId = missionId; }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "homestead/hud/prize_controller.h"
 #include "homestead/model/homestead_models_contract.h"
 #include "homestead/service/homestead_analytics.h"
 #include "homestead/service/homestead_service_contract.h"
 #include "hud/popups/popup_controller.h"
 #include "hud/rewardflight/atob_helper.h"
+#include "hud/rewardflight/prize_controller.h"
 #include "lobby/tutorial/screen_blocker_contract.h"
 #include "tiles/builder/tile_builder_model_contract.h"
 
@@ -18,7 +18,7 @@ public:
 
 // Waits for the open tile to reach its top layer, and then gives the starting gift, with the tokens that were
 // put by. A player who has had it is not kept waiting.
-class HomesteadTokensIntroController final : public PrizeController {
+class HomesteadTokensIntroController final : public hud::PrizeController {
 public:
     HomesteadTokensIntroController(std::shared_ptr<IHomesteadService> service,
                                    std::shared_ptr<const hud::AtoBHelper> flights,
@@ -27,7 +27,7 @@ public:
                                    std::shared_ptr<IHomesteadCurrencyModel> tokens,
                                    std::shared_ptr<tiles::ITileBuilderModel> tile,
                                    std::shared_ptr<lobby::IScreenBlocker> screenBlocker)
-        : PrizeController(std::move(flights)),
+        : hud::PrizeController(std::move(flights)),
           _service(std::move(service)),
           _analytics(std::move(analytics)),
           _economy(std::move(economy)),

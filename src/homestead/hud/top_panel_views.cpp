@@ -1,8 +1,8 @@
 #include "homestead/hud/top_panel_views.h"
 
 #include "engine/anim/tween.h"
-#include "homestead/hud/safe_screen.h"
 #include "hud/widgets/currency_formatter.h"
+#include "hud/widgets/safe_screen.h"
 
 namespace brim::homestead {
 
@@ -44,7 +44,7 @@ void HomesteadLogoView::Build(ui::Node& root) {
 }
 
 void HomesteadTopPanelView::Build(ui::Node& root) {
-    auto& bar = AddTopBar(root);
+    auto& bar = hud::AddTopBar(root);
     BackButton = AddBackButtonPlace(bar, "BackButton").Add<HomesteadBackButtonView>();
     Logo = bar.AddChild("Logo").Place(anchor::Top, {0, -10}).SetSize({400, 164}).Add<HomesteadLogoView>();
     Currency = bar.AddChild("Tokens").Place(anchor::Right).SetSize(kPillSize).Add<HomesteadCurrencyView>();
@@ -64,7 +64,7 @@ void PassingCounter::SetResourceAmount(double amount) {
 }
 
 void HomesteadWalletView::Build(ui::Node& root) {
-    auto& bar = AddTopBar(root.SetTakesPointer(false));
+    auto& bar = hud::AddTopBar(root.SetTakesPointer(false));
     const auto landing = Shared(&AddBackButtonPlace(bar, "Landing"));
     auto& column = kit::Column(bar, theme::Gap).Place(anchor::TopLeft, {0, -2 * look::kBelowTopPanel + 60});
     for (const auto& [type, icon] :

@@ -1,10 +1,10 @@
 #include "homestead/inventory/inventory_tutorials.h"
 
-#include "homestead/hud/tutorial_pointing.h"
 #include "homestead/inventory/inventory_items.h"
 #include "homestead/service/homestead_service_contract.h"
 #include "homestead/tile/tile_tutorial.h"
 #include "lobby/tutorial/tutorial_masking_area.h"
+#include "voting/common/tutorial_pointing.h"
 
 namespace brim::homestead {
 
@@ -17,7 +17,7 @@ void HomesteadInventoryTutorialController::OnStart() {
     _highlightingAreaView->SetTextContent(_homesteadService->GetCurrentMissionStoryLine().value_or(""));
     _tutorialTabButton->SetActiveTutorialBackground(true);
     _tutorialTabButton->TabClicked.Add(this, [this](HomesteadTabButton&) { Complete(); });
-    PointAt(*this, _tutorialTabButton->Owner(), _tutorialTabButton->TutorialPlaceholder());
+    voting::PointAt(*this, _tutorialTabButton->Owner(), _tutorialTabButton->TutorialPlaceholder());
 }
 
 void HomesteadInventoryTutorialController::OnStop() {
@@ -37,7 +37,7 @@ void HomesteadInventorySelectorTutorialController::OnStart() {
     _inventorySelectorView->SetScrollable(false);
     _tutorialInventoryCardItem = rows.front()->RowCardItems()[TutorialCardItemIndex];
     _tutorialInventoryCardItem->CardClick.Add(this, [this](const Card& card) { Complete(ResultType(card->BlockId)); });
-    PointAt(*this, _tutorialInventoryCardItem->Owner(), _tutorialInventoryCardItem->TutorialPlaceholder());
+    voting::PointAt(*this, _tutorialInventoryCardItem->Owner(), _tutorialInventoryCardItem->TutorialPlaceholder());
 }
 
 void HomesteadInventorySelectorTutorialController::OnStop() {

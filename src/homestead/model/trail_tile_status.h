@@ -1,14 +1,11 @@
 #pragma once
 
+#include "voting/core/trail_tile_status.h"
+
+// The trail shows each mission's tile by where it stands in the vote.
 namespace brim::homestead {
 
-// Where a mission's tile stands in the vote. Completed is a tile that was rewarded, or simply finished.
-enum class TrailTileStatus { Idle, Pending, Ready, Completed };
-
-// A tapped tile of the trail.
-struct HomesteadTrailTileDto {
-    int MissionId = 0;
-    homestead::TrailTileStatus TrailTileStatus = homestead::TrailTileStatus::Idle;
-};
+using voting::HomesteadTrailTileDto;
+using voting::TrailTileStatus;
 
 }  // namespace brim::homestead

@@ -11,9 +11,9 @@
 #include "homestead/scene/trail_tile_states.h"
 #include "homestead/scene/trail_tutorial_controller.h"
 #include "homestead/tile/mission_reward_controllers.h"
+#include "homestead/vote/voting_trail_controllers.h"
 #include "hud/widgets/anywhere_click.h"
 #include "libs/core/task_utils.h"
-#include "voting/trail/voting_trail_controllers.h"
 #include "voting/widget/voting_widget_controller.h"
 
 namespace brim::homestead {
@@ -78,13 +78,13 @@ std::vector<HomesteadMissionData> HomesteadTrailController::GetMissionsViewModel
 }
 
 void HomesteadTrailController::AddControllers() {
-    CreateAndStart<voting::VotingTrailTileStateChangeController>();
+    CreateAndStart<homestead::VotingTrailTileStateChangeController>();
     CreateAndStart<HomesteadHandleFinishController>();
     CreateAndStart<hud::AnywhereClickHandlerController>();
     _view->OnMissionClicked.Add(this, [this](HomesteadTrailTileDto tile) { OnTileClicked(tile); });
     CreateAndStart<voting::VotingWidgetController>(voting::VotingWidgetData{.ActivateTutorial = true});
     if (_service->IsVotingActive()) {
-        AddTutorialController<voting::HomesteadVotingReceivedTrailTutorialController>();
+        AddTutorialController<homestead::HomesteadVotingReceivedTrailTutorialController>();
     }
     if (_service->IsActive()) {
         AddTutorialController<HomesteadTrailTutorialController>();

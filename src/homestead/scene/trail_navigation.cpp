@@ -1,19 +1,19 @@
 #include "homestead/scene/trail_navigation.h"
 
 #include "homestead/tile/mission_popup_controller.h"
-#include "voting/owntile/sending_to_vote_popup_controller.h"
-#include "voting/trail/mission_info_controller.h"
+#include "homestead/vote/mission_info_controller.h"
+#include "homestead/vote/sending_to_vote_popup_controller.h"
 
 namespace brim::homestead {
 
 Task<NavigateToResult> DefaultNavigateToStrategy::NavigateTo(Parent parent, int missionId) {
     frame::OperationResult<hud::PopupControllerResult> answer;
     if (_service->IsVotingEnabled()) {
-        co_await parent->CreateAndAddController<voting::HomesteadSendingToVotePopupController>();
+        co_await parent->CreateAndAddController<homestead::HomesteadSendingToVotePopupController>();
         if (parent->StopToken().stop_requested()) {
             co_return NavigateToResult{};
         }
-        answer = co_await parent->CreateAndAddController<voting::HomesteadVotingMissionInfoController>(missionId);
+        answer = co_await parent->CreateAndAddController<homestead::HomesteadVotingMissionInfoController>(missionId);
     } else {
         answer = co_await parent->CreateAndAddController<HomesteadMissionPopupController>(missionId);
     }

@@ -1,7 +1,7 @@
 #include "homestead/scene/trail_tutorial_controller.h"
 
-#include "homestead/hud/tutorial_pointing.h"
 #include "hud/widgets/anywhere_click.h"
+#include "voting/common/tutorial_pointing.h"
 
 namespace brim::homestead {
 
@@ -33,7 +33,7 @@ bool TrailTutorialStepController::HandleEvent(const frame::ControllerEvent& even
 
 void TrailTutorialStepController::PointAtTile() {
     const auto tile = GetTutorialTile();
-    PointAt(*this, tile->Transform(), tile->TutorialPlaceholder());
+    voting::PointAt(*this, tile->Transform(), tile->TutorialPlaceholder());
     CreateAndStart<hud::AnywhereClickHandlerController>();
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/anim/ease.h"
 #include "homestead/hud/homestead_look.h"
-#include "homestead/hud/safe_screen.h"
 #include "hud/widgets/currency_formatter.h"
+#include "hud/widgets/safe_screen.h"
 
 namespace brim::homestead {
 
@@ -116,7 +116,7 @@ AnyTask HomesteadTrailView::CompleteMission(int missionId) {
 }
 
 void HomesteadTrailBottomPanel::Build(ui::Node& root) {
-    auto& card = kit::Panel(AddSafeScreen(root), {700, 170}).Place(anchor::BottomLeft, Vec2(theme::Margin));
+    auto& card = kit::Panel(hud::AddSafeScreen(root), {700, 170}).Place(anchor::BottomLeft, Vec2(theme::Margin));
     auto& column = kit::Column(card, 4).SetAnchoredPosition({0, 4});
     _title = kit::Text(column, "Grand prize", theme::Body.Tinted(look::kAccent));
     auto& prizes = kit::Row(column, 1.5f * theme::Gap);

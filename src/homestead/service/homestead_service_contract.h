@@ -5,18 +5,23 @@
 #include "homestead/model/homestead_static_data.h"
 #include "liveops/analytics/analytics_for_campaign.h"
 #include "liveops/campaign/campaign_contract.h"
+#include "voting/core/voting_quest.h"
 
 namespace brim::homestead {
 
 // The hub of the Homestead mode. It is active while a quest is awaited, runs, or waits for its ending to be shown.
 class IHomesteadService : public virtual frame::IGameService,
                           public virtual liveops::IFeature,
-                          public virtual liveops::IAnalyticsForCampaign {
+                          public virtual liveops::IAnalyticsForCampaign,
+                          public virtual voting::IVotingQuest {
 public:
     // The price of a rare on a mission's tile, and the prices of the common cards.
     using DecorationCost = std::pair<double, std::vector<HomesteadInventoryItemEconomyPrice>>;
 
-    virtual bool IsVotingActive() const = 0;
+    // Answers both the campaigns' analytics and the voting screens.
+    std::string AnalyticsCampaignId() const override = 0;
+
+    bool IsVotingActive() const override = 0;
     virtual bool IsVotingEnabled() const = 0;
     virtual bool InProgress() const = 0;
     virtual int SecondsLeft() const = 0;
@@ -44,7 +49,7 @@ public:
     virtual void SetCampaignIntroWasShown(bool wasShown) = 0;
     virtual DateTime TeaserShownDate() const = 0;
     virtual void SetTeaserShownDate(DateTime date) = 0;
-    virtual bool IsTutorialCompleted() const = 0;
+    bool IsTutorialCompleted() const override = 0;
     virtual void MarkTutorialCompleted() = 0;
     virtual bool IsRewardCollected() const = 0;
 

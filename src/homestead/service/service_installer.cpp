@@ -5,6 +5,7 @@
 #include "homestead/service/homestead_analytics.h"
 #include "homestead/service/homestead_retention_scheduler.h"
 #include "homestead/service/homestead_service.h"
+#include "homestead/service/voting_quest_record.h"
 #include "services/analytics/analytics_service_contract.h"
 
 namespace brim::homestead {
@@ -17,8 +18,10 @@ void InstallHomesteadProject(Container& c) {
     c.BindInstance(resources::LoadSettings<HomesteadNotificationConfig>("homestead_notifications"));
 
     c.Bind<IHomesteadAnalyticsService>().To<HomesteadAnalyticsService>();
-    c.Bind<frame::IGameService, IHomesteadService, liveops::IAnalyticsForCampaign, hud::IHomesteadCurrencyGifts>()
+    c.Bind<frame::IGameService, IHomesteadService, liveops::IAnalyticsForCampaign, hud::IHomesteadCurrencyGifts,
+           voting::IVotingQuest>()
         .To<HomesteadService>();
+    c.Bind<voting::IVotingQuestRecord>().To<HomesteadVotingQuestRecord>();
     c.Bind<services::ILocalNotificationScheduler>().To<HomesteadRetentionLocalNotificationScheduler>().PerRequest();
     c.BindPerRequest<HomesteadCampaignStateMachine>();
     c.Bind<IHomesteadCurrencyModel, core::IAtoBRewardModel>().To<HomesteadCurrencyModel>();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "homestead/hud/prize_controller.h"
 #include "homestead/model/homestead_constants.h"
 #include "homestead/tile/mission_popups_contract.h"
 #include "hud/popups/popup_controller.h"
+#include "hud/rewardflight/prize_controller.h"
 #include "progress/models/brimfield_reward.h"
 
 namespace brim::services {
@@ -20,7 +20,7 @@ class IHomesteadRareModel;
 class IHomesteadService;
 
 // Credits a reward with its free cards, shows it in a popup, and then flies its coins and packs to their counters.
-class HomesteadPayoutController : public PrizeController {
+class HomesteadPayoutController : public hud::PrizeController {
 protected:
     struct Payout {
         CardIds FreeCardIds;
@@ -33,7 +33,9 @@ protected:
     HomesteadPayoutController(std::shared_ptr<IHomesteadFreeCardsModel> freeCards,
                               std::shared_ptr<services::IAnalyticsService> analytics,
                               std::shared_ptr<const hud::AtoBHelper> flights)
-        : PrizeController(std::move(flights)), _freeCards(std::move(freeCards)), _analytics(std::move(analytics)) {}
+        : hud::PrizeController(std::move(flights)),
+          _freeCards(std::move(freeCards)),
+          _analytics(std::move(analytics)) {}
 
     virtual Payout Prepare() = 0;
     virtual Claim ShowPopup() = 0;

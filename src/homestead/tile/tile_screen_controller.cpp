@@ -4,10 +4,10 @@
 #include "homestead/service/homestead_analytics.h"
 #include "homestead/service/homestead_service_contract.h"
 #include "homestead/tile/tile_builder_controller.h"
+#include "homestead/vote/vote_result_controller.h"
+#include "homestead/vote/vote_tile_builder_controller.h"
 #include "services/analytics/analytics_service_contract.h"
 #include "tiles/builder/tile_events.h"
-#include "voting/owntile/vote_result_controller.h"
-#include "voting/owntile/vote_tile_builder_controller.h"
 
 namespace brim::homestead {
 
@@ -50,10 +50,12 @@ Task<> HomesteadTileScreenController::Run() {
 Task<frame::OperationResult<HomesteadTileViewResult>> HomesteadTileScreenController::ShowScreen() {
     const HomesteadTileRenderData tile{_data.MissionId, _data.Completed};
     switch (_data.ScreenType) {
-        case TrailTileStatus::Idle: return CreateAndAddController<voting::HomesteadVoteTileBuilderController>(tile);
-        case TrailTileStatus::Pending: return CreateAndAddController<voting::HomesteadVoteTilePendingController>(tile);
-        case TrailTileStatus::Ready: return CreateAndAddController<voting::HomesteadVoteResultController>(tile);
-        case TrailTileStatus::Completed: return CreateAndAddController<voting::HomesteadVoteCompleteController>(tile);
+        case TrailTileStatus::Idle: return CreateAndAddController<homestead::HomesteadVoteTileBuilderController>(tile);
+        case TrailTileStatus::Pending:
+            return CreateAndAddController<homestead::HomesteadVoteTilePendingController>(tile);
+        case TrailTileStatus::Ready: return CreateAndAddController<homestead::HomesteadVoteResultController>(tile);
+        case TrailTileStatus::Completed:
+            return CreateAndAddController<homestead::HomesteadVoteCompleteController>(tile);
     }
     Logger.Error("Try to open HomesteadTileViewController with empty type!");
     return CreateAndAddController<HomesteadTileBuilderController>(tile);

@@ -1,9 +1,9 @@
 #include "homestead/tile/tile_tutorial.h"
 
 #include "frame/local_storage.h"
-#include "homestead/hud/tutorial_pointing.h"
 #include "homestead/service/homestead_service_contract.h"
 #include "tiles/views/tile_block_view.h"
+#include "voting/common/tutorial_pointing.h"
 
 namespace brim::homestead {
 
@@ -33,7 +33,7 @@ void HomesteadTileBuilderBlocksTutorialController::OnStart() {
     for (auto* touch : {&_block->Clicked, &_block->PointerEntered, &_block->ColoredClicked}) {
         touch->Add(this, &HomesteadTileBuilderBlocksTutorialController::OnBlockTouched);
     }
-    PointAt(*this, _block->Owner(), _block->TutorialPlaceholder());
+    voting::PointAt(*this, _block->Owner(), _block->TutorialPlaceholder());
 }
 
 void HomesteadTileBuilderBlocksTutorialController::OnStop() {
@@ -55,7 +55,7 @@ void HomesteadTileSubmitButtonTutorialController::OnStart() {
         return;
     }
     _button->Clicked.Add(this, &HomesteadTileSubmitButtonTutorialController::OnClicked);
-    PointAt(*this, _button->Transform(), _button->TutorialPlaceholder());
+    voting::PointAt(*this, _button->Transform(), _button->TutorialPlaceholder());
 }
 
 void HomesteadTileSubmitButtonTutorialController::OnClicked() {

@@ -5,7 +5,7 @@
 
 #include "engine/core/console.h"
 #include "engine/core/object.h"
-#include "homestead/model/trail_tile_status.h"
+#include "voting/core/trail_tile_status.h"
 
 namespace brim::homestead {
 
@@ -16,7 +16,7 @@ class ITrailTileState {
 public:
     virtual ~ITrailTileState() = default;
 
-    virtual homestead::TrailTileStatus TrailTileStatus() const = 0;
+    virtual voting::TrailTileStatus TrailTileStatus() const = 0;
     virtual void UpdateTileIcon(IHomesteadTrailTileView& trailTileView) const = 0;
 };
 
@@ -31,14 +31,14 @@ public:
     virtual ~ITrailTileStateProvider() = default;
 
     // A status without a state is reported, and null.
-    virtual State GetTrailTileStateByStatus(homestead::TrailTileStatus trailTileStatus) const = 0;
+    virtual State GetTrailTileStateByStatus(voting::TrailTileStatus trailTileStatus) const = 0;
 };
 
 class TrailTileStateProvider : public Object, public ITrailTileStateProvider {
 public:
     explicit TrailTileStateProvider(std::vector<State> states) : _states(std::move(states)) {}
 
-    State GetTrailTileStateByStatus(homestead::TrailTileStatus trailTileStatus) const override {
+    State GetTrailTileStateByStatus(voting::TrailTileStatus trailTileStatus) const override {
         for (const auto& state : _states) {
             if (state->TrailTileStatus() == trailTileStatus) {
                 return state;

@@ -8,8 +8,6 @@
 namespace brim::voting {
 namespace {
 
-using homestead::TrailTileStatus;
-
 struct Meaning {
     std::string_view ServerStatus;
     TrailTileStatus TileStatus;

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "homestead/model/trail_tile_status.h"
+#include "voting/core/trail_tile_status.h"
 
 // What the statuses of the server's votables mean to the trail and to reports.
 namespace brim::voting {
@@ -18,7 +18,7 @@ inline constexpr const char* Review = "review";
 namespace TrailTileStatusConverter {
 
 // An unknown status is reported, and Idle.
-homestead::TrailTileStatus ConvertServerStateToClient(std::string_view serverStatus);
+voting::TrailTileStatus ConvertServerStateToClient(std::string_view serverStatus);
 std::string ConvertServerStateToMissionStatus(std::string_view serverStatus);
 
 }  // namespace TrailTileStatusConverter

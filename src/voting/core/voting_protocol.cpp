@@ -5,7 +5,7 @@
 
 namespace brim::voting {
 
-homestead::TrailTileStatus VoteItemStatus::TrailTileStatus() const {
+voting::TrailTileStatus VoteItemStatus::TrailTileStatus() const {
     return TrailTileStatusConverter::ConvertServerStateToClient(status);
 }
 

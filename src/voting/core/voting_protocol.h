@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "homestead/model/trail_tile_status.h"
+#include "voting/core/trail_tile_status.h"
 #include "voting/records/voting_pairs.h"
 
 // What travels to and from the voting service. A votable is a tile that the player has sent to the vote.
@@ -47,7 +47,7 @@ struct VoteItemStatusStats {
 };
 
 struct VoteItemStatus {
-    homestead::TrailTileStatus TrailTileStatus() const;
+    voting::TrailTileStatus TrailTileStatus() const;
     progress::Coords2D TileCoord() const;
 
     std::string id;

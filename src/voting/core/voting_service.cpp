@@ -4,8 +4,6 @@
 
 #include "engine/core/scope_guard.h"
 #include "frame/tools/countdown.h"
-#include "homestead/model/homestead_feature_data.h"
-#include "homestead/service/homestead_analytics.h"
 #include "progress/economy/coin_value.h"
 #include "voting/core/voting_constants.h"
 #include "voting/core/voting_helper.h"
@@ -79,13 +77,11 @@ Task<> VotingService::Start() {
 
 std::string VotingService::CampaignId() const {
     const auto& shipped = _staticData->CampaignId;
-    const auto record = _progress->ProgressData();
-    const auto* saved = record ? Find(record->FeaturesData, NameOf(core::GameFeature::Homestead)) : nullptr;
-    const auto homestead = saved ? std::dynamic_pointer_cast<homestead::HomesteadFeatureData>(*saved) : nullptr;
-    if (!homestead || homestead->QuestId < 1) {
+    const int questId = _quest->SavedQuestId();
+    if (questId < 1) {
         return shipped;
     }
-    return shipped.substr(0, shipped.find_last_not_of("0123456789") + 1) + std::to_string(homestead->QuestId);
+    return shipped.substr(0, shipped.find_last_not_of("0123456789") + 1) + std::to_string(questId);
 }
 
 bool VotingService::IsActive() const {
@@ -227,7 +223,7 @@ void VotingService::SendRewardAnalytics(int tileId) {
         return;
     }
     auto report = ScoreReportOf(tile->stats.value_or(VoteItemStatusStats()));
-    report.MissionId = homestead::HomesteadAnalyticsHelper::GetMissionId(campaign->AnalyticsCampaignId(), tileId);
+    report.MissionId = _quest->AnalyticsMissionId(campaign->AnalyticsCampaignId(), tileId);
     VotingAnalyticsHelper::FillVotingReceivedExtraRewards(*reward, report.ExtraRewards, *this);
     _analytics->SendVotingScoreReceivedEvent(report);
     reported.push_back(tile->id);

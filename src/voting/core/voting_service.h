@@ -5,6 +5,7 @@
 #include "progress/economy/economy.h"
 #include "progress/models/game_model.h"
 #include "voting/core/voting_analytics.h"
+#include "voting/core/voting_quest.h"
 #include "voting/core/voting_reward_service.h"
 #include "voting/core/voting_send_tile_service.h"
 #include "voting/others/voting_other_service.h"
@@ -26,7 +27,8 @@ public:
                   std::shared_ptr<progress::IEconomicService> economy, std::shared_ptr<const VoteStaticData> staticData,
                   std::shared_ptr<progress::ILocalPlayerProgressDataService> progress,
                   std::shared_ptr<liveops::IAnalyticsForCampaignsService> campaigns,
-                  std::shared_ptr<net::GameSession> session, std::shared_ptr<hud::IBonusClaims> claims)
+                  std::shared_ptr<net::GameSession> session, std::shared_ptr<hud::IBonusClaims> claims,
+                  std::shared_ptr<IVotingQuestRecord> quest)
         : _api(std::move(api)),
           _rewards(std::move(rewards)),
           _uploads(std::move(uploads)),
@@ -42,7 +44,8 @@ public:
           _progress(std::move(progress)),
           _campaigns(std::move(campaigns)),
           _session(std::move(session)),
-          _claims(std::move(claims)) {}
+          _claims(std::move(claims)),
+          _quest(std::move(quest)) {}
 
     Task<> Initialize(std::stop_token stopToken) override;
     std::string Id() const override { return NameOf(core::GameFeature::Voting); }
@@ -108,6 +111,7 @@ private:
     std::shared_ptr<liveops::IAnalyticsForCampaignsService> _campaigns;
     std::shared_ptr<net::GameSession> _session;
     std::shared_ptr<hud::IBonusClaims> _claims;
+    std::shared_ptr<IVotingQuestRecord> _quest;
 
     std::shared_ptr<VotingProgressResponse> _userProgress;
     std::optional<Task<bool>> _userProgressTask;

@@ -1,7 +1,6 @@
 #include "core/timer_service.h"
 #include "engine/ui/canvas.h"
 #include "frame/controllers/scene_context.h"
-#include "homestead/service/homestead_service_contract.h"
 #include "hud/rewardflight/atob_helper.h"
 #include "lobby/views/loading_screen_contract.h"
 #include "services/analytics/analytics_service_contract.h"

@@ -5,13 +5,13 @@
 #include "engine/anim/tween.h"
 #include "engine/async/cancellation.h"
 #include "frame/text/time_text.h"
-#include "homestead/hud/safe_screen.h"
+#include "hud/widgets/safe_screen.h"
 #include "voting/common/voting_look.h"
 
 namespace brim::voting {
 
 void VoteProgressBarView::Build(ui::Node& root) {
-    auto& card = kit::Panel(homestead::AddTopBar(root), {850, theme::RoundButtonSize}).Place(anchor::Right);
+    auto& card = kit::Panel(hud::AddTopBar(root), {850, theme::RoundButtonSize}).Place(anchor::Right);
     auto& content = card.AddChild("Content").Stretch({.Left = 36, .Right = 170, .Bottom = 8});
     _slider = kit::Bar(content, {640, 64}, look::kAccent);
     _pending = Shared(&kit::Row(content));

@@ -4,7 +4,6 @@
 #include "engine/core/scope_guard.h"
 #include "engine/resources/preload.h"
 #include "engine/time/timer.h"
-#include "homestead/service/homestead_service_contract.h"
 #include "lobby/views/loading_screen_contract.h"
 #include "tiles/data/blocks_lib.h"
 #include "voting/common/no_connection_controller.h"
@@ -29,7 +28,7 @@ VotingOtherController::VotingOtherController(
     std::shared_ptr<IVotingOtherBackButton> backButton, std::shared_ptr<IVoteProgressBarView> progressBar,
     std::shared_ptr<IVotingOtherPairView> pairView, std::shared_ptr<IVotingAnalyticsService> analytics,
     std::shared_ptr<lobby::ILoadingScreenView> loadingScreen, std::shared_ptr<IVotingOtherSkipButton> skipButton,
-    std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<homestead::IHomesteadService> homestead)
+    std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<IVotingQuest> quest)
     : _blocksLib(std::move(blocksLib)),
       _timer(std::move(timer)),
       _voting(std::move(voting)),
@@ -41,7 +40,7 @@ VotingOtherController::VotingOtherController(
       _loadingScreen(std::move(loadingScreen)),
       _skipButton(std::move(skipButton)),
       _audio(std::move(audio)),
-      _homestead(std::move(homestead)) {}
+      _quest(std::move(quest)) {}
 
 void VotingOtherController::OnStop() {
     _backButton->SetActive(false);
@@ -295,7 +294,7 @@ void VotingOtherController::SendVotingStepEnd(int choice) const {
     const auto playerOf = [](const VotableData& tile) { return tile.isFake ? "FAKE" : std::to_string(tile.userId); };
     const auto missionOf = [this](const VotableData& tile) {
         const int mission = VotingHelper::GetCoordByItemId(tile.localId).x;
-        return tile.localId.empty() ? "" : fmt::format("{0}.{1}", _homestead->AnalyticsCampaignId(), mission);
+        return tile.localId.empty() ? "" : fmt::format("{0}.{1}", _quest->AnalyticsCampaignId(), mission);
     };
     const bool isTop = choice == kTopTile;
     const auto& winner = TileOf(_pairData, choice);

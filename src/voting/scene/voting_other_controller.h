@@ -2,11 +2,9 @@
 
 #include "engine/async/cancellation.h"
 #include "frame/controllers/controller.h"
+#include "voting/core/voting_quest.h"
 #include "voting/scene/voting_other_contract.h"
 
-namespace brim::homestead {
-class IHomesteadService;
-}
 namespace brim::hud {
 class IAudioManager;
 }
@@ -41,7 +39,7 @@ public:
                           std::shared_ptr<IVotingAnalyticsService> analytics,
                           std::shared_ptr<lobby::ILoadingScreenView> loadingScreen,
                           std::shared_ptr<IVotingOtherSkipButton> skipButton, std::shared_ptr<hud::IAudioManager> audio,
-                          std::shared_ptr<homestead::IHomesteadService> homestead);
+                          std::shared_ptr<IVotingQuest> quest);
 
     void SetArg(std::string triggeredBy) override { _triggeredBy = std::move(triggeredBy); }
 
@@ -89,7 +87,7 @@ private:
     const std::shared_ptr<lobby::ILoadingScreenView> _loadingScreen;
     const std::shared_ptr<IVotingOtherSkipButton> _skipButton;
     const std::shared_ptr<hud::IAudioManager> _audio;
-    const std::shared_ptr<homestead::IHomesteadService> _homestead;
+    const std::shared_ptr<IVotingQuest> _quest;
     std::string _triggeredBy;
     VotingPairData _pairData;
     std::unique_ptr<LinkedStopSource> _skip;  // Made anew for each vote.

@@ -1,6 +1,6 @@
 #include "voting/scene/voting_other_tutorials.h"
 
-#include "homestead/hud/tutorial_pointing.h"
+#include "voting/common/tutorial_pointing.h"
 
 namespace brim::voting {
 
@@ -18,7 +18,7 @@ void VotingOtherSelectTutorialController::OnStart() {
         Complete();
         return;
     }
-    homestead::PointAt(*this, _pairView->TutorialHiglightTransform(), _pairView->TutorialPointerTransform());
+    voting::PointAt(*this, _pairView->TutorialHiglightTransform(), _pairView->TutorialPointerTransform());
 }
 
 void VotingOtherSelectTutorialController::AddEventHandlers() {

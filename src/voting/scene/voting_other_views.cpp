@@ -2,20 +2,20 @@
 
 #include "engine/anim/animator.h"
 #include "engine/kit/controls.h"
-#include "homestead/hud/safe_screen.h"
 #include "hud/widgets/currency_formatter.h"
+#include "hud/widgets/safe_screen.h"
 #include "voting/common/voting_look.h"
 
 namespace brim::voting {
 
 void VotingOtherBackButtonView::Build(ui::Node& root) {
-    const auto button = kit::RoundButton(homestead::AddTopBar(root), "back");
+    const auto button = kit::RoundButton(hud::AddTopBar(root), "back");
     button->Owner().Place(anchor::Left);
     button->Clicked.Add(this, [this] { Clicked(); });
 }
 
 void VotingOtherSkipButton::Build(ui::Node& root) {
-    const auto button = kit::SecondaryButton(homestead::AddSafeScreen(root), "Skip");
+    const auto button = kit::SecondaryButton(hud::AddSafeScreen(root), "Skip");
     button->Owner().Place(anchor::Bottom, {0, theme::Margin}).SetSize({340, 124});
     button->Clicked.Add(this, [this] { Clicked(); });
 }

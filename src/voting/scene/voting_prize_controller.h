@@ -1,6 +1,6 @@
 #pragma once
 
-#include "homestead/hud/prize_controller.h"
+#include "hud/rewardflight/prize_controller.h"
 #include "voting/scene/voting_other_contract.h"
 
 namespace brim::hud {
@@ -16,12 +16,12 @@ struct VotingPrizeControllerData {
 };
 
 // Pays a round's gift as it opens. Claiming only flies it to the counters, and ends the screen.
-class VotingPrizeController final : public homestead::PrizeController,
+class VotingPrizeController final : public hud::PrizeController,
                                     public frame::IControllerArgsProvider<VotingPrizeControllerData> {
 public:
     VotingPrizeController(std::shared_ptr<IVotingService> voting, std::shared_ptr<IVotingPrizeScreen> screen,
                           std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<const hud::AtoBHelper> flights)
-        : PrizeController(std::move(flights)),
+        : hud::PrizeController(std::move(flights)),
           _voting(std::move(voting)),
           _screen(std::move(screen)),
           _audio(std::move(audio)) {}

@@ -2,11 +2,10 @@
 
 #include "core/timer_service.h"
 #include "frame/logging/tracelog_constants.h"
-#include "homestead/hud/tutorial_pointing.h"
-#include "homestead/service/homestead_service_contract.h"
 #include "lobby/flow/open_voting_others_event.h"
 #include "progress/models/game_model.h"
 #include "tiles/data/game_data.h"
+#include "voting/common/tutorial_pointing.h"
 #include "voting/core/voting_constants.h"
 #include "voting/core/voting_service_contract.h"
 #include "voting/others/voting_other_service_contract.h"
@@ -16,18 +15,18 @@ namespace brim::voting {
 VotingWidgetController::VotingWidgetController(std::shared_ptr<IVotingWidgetView> view,
                                                std::shared_ptr<core::ITimerService> timer,
                                                std::shared_ptr<IVotingService> voting,
-                                               std::shared_ptr<homestead::IHomesteadService> homestead,
+                                               std::shared_ptr<IVotingQuest> quest,
                                                std::shared_ptr<IVotingOtherService> round,
                                                std::shared_ptr<progress::IGameModel> gameModel)
     : _view(std::move(view)),
       _timer(std::move(timer)),
       _voting(std::move(voting)),
-      _homestead(std::move(homestead)),
+      _quest(std::move(quest)),
       _round(std::move(round)),
       _gameModel(std::move(gameModel)) {}
 
 void VotingWidgetController::OnStart() {
-    if (!_homestead->IsVotingActive() || !_homestead->IsTutorialCompleted()) {
+    if (!_quest->IsVotingActive() || !_quest->IsTutorialCompleted()) {
         return;
     }
     _view->SetActive(true);
@@ -76,13 +75,13 @@ void VotingWidgetController::OnClicked() {
 }
 
 void VotingWidgetTutorialController::OnStart() {
-    if (!_homestead->IsTutorialCompleted()) {
+    if (!_quest->IsTutorialCompleted()) {
         _view->SetActive(false);
         Complete();
     } else if (_storage->GetData<bool>(StepPrefKey)) {
         Complete();
     } else {
-        homestead::PointAt(*this, _view->RootTransform(), _view->TutorialPointerTransform());
+        voting::PointAt(*this, _view->RootTransform(), _view->TutorialPointerTransform());
     }
 }
 

@@ -5,10 +5,8 @@
 #include "frame/controllers/controller.h"
 #include "frame/local_storage.h"
 #include "frame/view.h"
+#include "voting/core/voting_quest.h"
 
-namespace brim::homestead {
-class IHomesteadService;
-}
 namespace brim::progress {
 class IGameModel;
 }
@@ -43,8 +41,7 @@ class VotingWidgetController final : public frame::ControllerBase,
                                      public frame::IControllerArgsProvider<VotingWidgetData> {
 public:
     VotingWidgetController(std::shared_ptr<IVotingWidgetView> view, std::shared_ptr<core::ITimerService> timer,
-                           std::shared_ptr<IVotingService> voting,
-                           std::shared_ptr<homestead::IHomesteadService> homestead,
+                           std::shared_ptr<IVotingService> voting, std::shared_ptr<IVotingQuest> quest,
                            std::shared_ptr<IVotingOtherService> round, std::shared_ptr<progress::IGameModel> gameModel);
 
     void SetArg(VotingWidgetData data) override { _data = std::move(data); }
@@ -61,7 +58,7 @@ private:
     const std::shared_ptr<IVotingWidgetView> _view;
     const std::shared_ptr<core::ITimerService> _timer;
     const std::shared_ptr<IVotingService> _voting;
-    const std::shared_ptr<homestead::IHomesteadService> _homestead;
+    const std::shared_ptr<IVotingQuest> _quest;
     const std::shared_ptr<IVotingOtherService> _round;
     const std::shared_ptr<progress::IGameModel> _gameModel;
     VotingWidgetData _data;
@@ -73,9 +70,8 @@ public:
     static constexpr const char* StepPrefKey = "VotingOtherTutorial_VotingWidget";
 
     VotingWidgetTutorialController(std::shared_ptr<IVotingWidgetView> view,
-                                   std::shared_ptr<frame::ILocalStorage> storage,
-                                   std::shared_ptr<homestead::IHomesteadService> homestead)
-        : _view(std::move(view)), _storage(std::move(storage)), _homestead(std::move(homestead)) {}
+                                   std::shared_ptr<frame::ILocalStorage> storage, std::shared_ptr<IVotingQuest> quest)
+        : _view(std::move(view)), _storage(std::move(storage)), _quest(std::move(quest)) {}
 
 private:
     void OnStart() override;
@@ -84,7 +80,7 @@ private:
 
     const std::shared_ptr<IVotingWidgetView> _view;
     const std::shared_ptr<frame::ILocalStorage> _storage;
-    const std::shared_ptr<homestead::IHomesteadService> _homestead;
+    const std::shared_ptr<IVotingQuest> _quest;
 };
 
 }  // namespace brim::voting

@@ -1,7 +1,7 @@
 #include "engine/ui/canvas.h"
 #include "frame/controllers/scene_context.h"
-#include "homestead/hud/safe_screen.h"
 #include "hud/panels/bottom_panel_view.h"
+#include "hud/widgets/safe_screen.h"
 #include "voting/voting_installer.h"
 #include "voting/widget/voting_widget_view.h"
 
@@ -22,7 +22,7 @@ void InstallLobbyVotingWidget(frame::SceneContext& scene) {
 
 void InstallTrailVotingWidget(frame::SceneContext& scene) {
     auto& canvas = ui::AddCanvas(scene.Owner(), "TrailWidgets", kit::Order(kit::Layer::Widgets));
-    auto& screen = homestead::AddSafeScreen(canvas);
+    auto& screen = hud::AddSafeScreen(canvas);
     InstallWidget(scene.Container(), screen.AddChild("VotingWidget").Place(anchor::BottomRight, {-175, 112}));
 }
 
