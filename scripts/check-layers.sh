@@ -20,8 +20,9 @@ declare -A allowed=(
 # stand below the features that join them.
 declare -A below=(
     [devtools]="lobby"
-    [hud]="homestead lobby"
-    [tiles]="homestead liveops"
+    [hud]="homestead lobby tiles"
+    [lobby]="homestead liveops voting"
+    [tiles]="homestead liveops lobby"
     [voting]="homestead"
 )
 

@@ -44,8 +44,7 @@ void InstallLobbyPopups(frame::SceneContext& scene) {
     container.BindPerRequest<TopPanelController, BottomPanelController>();
     container.BindPerRequest<VideoOfferServices, OutOfCoinsPopupController, OutOfEnergyPopupController,
                              CollectCoinsFromRVPopupController, CollectEnergyFromRVPopupController>();
-    container.BindPerRequest<SpentEnergyForColorTilePopupController, SettingsPopupController, RateUsPopupController,
-                             ExplanationPopupController>();
+    container.BindPerRequest<SettingsPopupController, RateUsPopupController, ExplanationPopupController>();
     container.BindPerRequest<UpdateAppRewardPopupController, CompensationBonusController,
                              CompensationBonusPopupController>();
 }

@@ -2,6 +2,7 @@
 
 #include "frame/controllers/scene_context.h"
 #include "lobby/flow/lobby_controller.h"
+#include "lobby/flow/main_scene_feature_slots.h"
 #include "lobby/flow/show_lobby_controller.h"
 #include "lobby/flow/show_tile_builder_controller.h"
 #include "lobby/gallery/gallery_controllers.h"
@@ -13,6 +14,7 @@
 #include "lobby/map/map_navigator_controller.h"
 #include "lobby/map/map_visit_controllers.h"
 #include "lobby/map/map_widget_slots.h"
+#include "lobby/map/spent_energy_popup_controller.h"
 #include "lobby/map/tile_manager.h"
 #include "lobby/overview/map_preview.h"
 #include "lobby/overview/maps_overview_screen.h"
@@ -29,10 +31,10 @@ using kit::Layer;
 void InstallMap(frame::SceneContext& scene) {
     auto& container = scene.Container();
     // The celebration's stroke shines behind the tile.
-    const auto moods = scene.AddView<GameUIManager, IGameUIManager, GameUIManager>(Layer::Background);
+    const auto moods = scene.AddView<GameUIManager, tiles::IGameUIManager, GameUIManager>(Layer::Background);
     const auto map = scene.AddView<TileManager, ITileManager, TileManager>(Layer::World);
-    container.Bind<IPanner>().ToInstance(map->MapPanner());
-    container.Bind<IPinchZoom>().ToInstance(map->MapZoom());
+    container.Bind<core::IPanner>().ToInstance(map->MapPanner());
+    container.Bind<core::IPinchZoom>().ToInstance(map->MapZoom());
     moods->GameSceneChanged.Add(map->MapZoom().get(), &PinchZoom::OnGameSceneChanged);
 
     scene.AddView<MapWidgetSlots, MapWidgetSlots>(Layer::Widgets);
@@ -43,6 +45,7 @@ void InstallMap(frame::SceneContext& scene) {
     container.BindPerRequest<MapNavigatorController, MapLoaderController, MapTilesController,
                              MapTilesIndicatorController, MapUnlockedWidgetController, VisitOnMapController,
                              CustomMapMusicController, CompletedMapController>();
+    container.BindPerRequest<SpentEnergyForColorTilePopupController>();
 }
 
 void InstallGallery(frame::SceneContext& scene) {
@@ -61,6 +64,7 @@ void InstallMapsOverview(frame::SceneContext& scene) {
 }  // namespace
 
 void InstallLobby(frame::SceneContext& scene) {
+    scene.Container().BindInstance(std::make_shared<MainSceneFeatureSlots>());
     InstallMap(scene);
     InstallGallery(scene);
     InstallMapsOverview(scene);
@@ -68,8 +72,8 @@ void InstallLobby(frame::SceneContext& scene) {
 }
 
 void InstallSharing(frame::SceneContext& scene) {
-    scene.AddHiddenView<ShareButton, IShareTileButton>(Layer::Widgets);
-    scene.Container().BindInstance<IPhotoshootHelper>(std::make_shared<PhotoshootHelper>());
+    scene.AddHiddenView<ShareButton, tiles::IShareTileButton>(Layer::Widgets);
+    scene.Container().BindInstance<tiles::IPhotoshootHelper>(std::make_shared<PhotoshootHelper>());
 }
 
 }  // namespace brim::lobby

@@ -5,10 +5,10 @@
 #include "hud/popups/explanation_popup_controller.h"
 #include "hud/popups/popup_turns.h"
 #include "hud/popups/rate_us_popup_controller.h"
-#include "hud/popups/spent_energy_popup_controller.h"
 #include "hud/popups/support_link.h"
 #include "hud/popups/update_popup_controller.h"
 #include "liveops/stylemytile/style_my_tile_contract.h"
+#include "lobby/map/spent_energy_popup_controller.h"
 #include "net/http/remote_downloader.h"
 #include "platform/device.h"
 #include "tiles/data/map_data.h"
@@ -35,7 +35,8 @@ TEST_F(PopupsTest, TheTutorialCanSubmitTheSpendPopupButThePlayerCannotCloseIt) {
         submit = event.As<SpentEnergyPopupOpenedEvent>()->SubmitCallback;
     };
 
-    const auto answer = Root().CreateAndAddController<SpentEnergyForColorTilePopupController>(Vec2i(1, 0));
+    Scene().Container().BindPerRequest<lobby::SpentEnergyForColorTilePopupController>();
+    const auto answer = Root().CreateAndAddController<lobby::SpentEnergyForColorTilePopupController>(Vec2i(1, 0));
     RunFor(0.4);
     Screenshot("spend-energy");
     EXPECT_THAT(TextsOnScreen(), Contains("x2"));

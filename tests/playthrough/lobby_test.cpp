@@ -22,8 +22,6 @@
 #include "lobby/map/tile_manager.h"
 #include "lobby/map/tile_view.h"
 #include "lobby/overview/maps_overview_contract.h"
-#include "lobby/sharing/share_contract.h"
-#include "lobby/views/game_ui_manager_contract.h"
 #include "net/account/user_data_contract.h"
 #include "net/segments/segment_features_service.h"
 #include "platform/ad_network.h"
@@ -37,7 +35,9 @@
 #include "support/player_test.h"
 #include "tiles/data/game_data.h"
 #include "tiles/data/map_data.h"
+#include "tiles/sharing/share_contract.h"
 #include "tiles/views/feature_looks.h"
+#include "tiles/views/game_ui_manager_contract.h"
 
 namespace brim::lobby {
 namespace {
@@ -426,6 +426,32 @@ TEST_F(LobbyTest, AMapStartsItsWidgetsInTheirOrder) {
     EXPECT_EQ(names, widgets);
 }
 
+// A tile first lets the campaigns wait, then starts each feature's controller in the design's order.
+TEST_F(LobbyTest, ATileStartsItsFeaturesInTheirOrder) {
+    PlayWithoutTutorial(12);
+    Finish(kValley, 0, 0);
+    GoToOverview();
+    OpenMap("Willow Valley");
+    const auto started = StartedControllers::Listen();
+    Tap("WorldTile[0,0]");
+    WaitFor("TileBackButtonView");
+
+    const std::vector<std::string> features{
+        "CrmCampaignPauseController",
+        "SmtTileController",
+        SimpleName(typeid(liveops::ZizaRiriReskinOnTileController)),
+        SimpleName(typeid(liveops::ZizaRiriRegularOnTileController)),
+        SimpleName(typeid(liveops::LuckyStarWidgetController)),
+        SimpleName(typeid(liveops::VododEzeruV2WidgetController)),
+        SimpleName(typeid(homestead::HomesteadWidgetController)),
+        SimpleName(typeid(liveops::HalloweenWidgetController)),
+        "HalloweenHandleStateTileController",
+    };
+    auto names = started->Take();
+    std::erase_if(names, [&](const std::string& name) { return std::ranges::count(features, name) == 0; });
+    EXPECT_EQ(names, features);
+}
+
 // At launch the overview greets the player: its banners, the server's bonuses, the login popups, then the campaigns.
 TEST_F(LobbyTest, TheOverviewStartsItsFeaturesInTheirOrderAtLaunch) {
     PlayWithoutTutorial(12);
@@ -452,7 +478,7 @@ TEST_F(LobbyTest, TheSkyTurnsBackAfterACelebrationAndAtOnceWhenItIsCutShort) {
     const Color& sky = Get<tiles::BackgroundView>()->Gradient()->Style.Bottom;
     const float blue = sky.B;
 
-    Get<IGameUIManager>()->ShowLevelCompleteAnimation({});
+    Get<tiles::IGameUIManager>()->ShowLevelCompleteAnimation({});
     RunFor(3.2);
     EXPECT_LT(sky.B, blue - 0.1f);
     RunFor(1.5);
@@ -460,7 +486,7 @@ TEST_F(LobbyTest, TheSkyTurnsBackAfterACelebrationAndAtOnceWhenItIsCutShort) {
     EXPECT_FALSE(IsShowing("LevelCompleteStroke"));
 
     std::stop_source leave;
-    Get<IGameUIManager>()->ShowLevelCompleteAnimation(leave.get_token());
+    Get<tiles::IGameUIManager>()->ShowLevelCompleteAnimation(leave.get_token());
     RunFor(0.6);
     leave.request_stop();
     RunFor(0.2);
@@ -469,7 +495,7 @@ TEST_F(LobbyTest, TheSkyTurnsBackAfterACelebrationAndAtOnceWhenItIsCutShort) {
 
 TEST_F(LobbyTest, ASharedPhotoLastsUntilTheNextStart) {
     PlayWithoutTutorial();
-    const auto path = Get<IPhotoshootHelper>()->SavePhotoForSharing();
+    const auto path = Get<tiles::IPhotoshootHelper>()->SavePhotoForSharing();
     EXPECT_EQ(Bitmap::Decode(resources::ReadFile(path)).Size(), screen::Size());
     QuitAndPlayAgain();
     WaitFor("MapsOverviewScreen");

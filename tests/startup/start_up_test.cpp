@@ -138,7 +138,7 @@ TEST_F(StartUpTest, WhatTheGameAndItsServerWriteIsTheUsersAlone) {
     ServerSettings.SegmentValues["LogLevel"] = {{"logLevel", 8}};  // So that the log reaches the server's telemetry.
 
     Play();
-    Get<lobby::IPhotoshootHelper>()->SavePhotoForSharing();
+    Get<tiles::IPhotoshootHelper>()->SavePhotoForSharing();
     RunFor(12);
     const auto modes = modesInDataFolder();
     for (const auto* written : {"device-id", "advertising-id", "preferences", "preferences/preferences.db", "Icons",

@@ -1,8 +1,8 @@
+#include "core/save_user_data_event.h"
+#include "core/show_map_event.h"
 #include "engine/data/json.h"
 #include "engine/gfx/screen.h"
 #include "engine/input/input.h"
-#include "lobby/flow/save_user_data_event.h"
-#include "lobby/flow/show_map_event.h"
 #include "platform/preference_store.h"
 #include "progress/record/player_progress_data.h"
 #include "tile_test.h"
@@ -105,7 +105,7 @@ private:
 TEST_F(TileScreenTest, ATileIsPlayedToThreeStarsAndLeft) {
     BuyTile("1_OutDoor", {3, 2});
     bool saved = false;
-    Root().OnEvent = [&](const auto& event) { saved |= event.template Is<lobby::SaveUserDataEvent>(); };
+    Root().OnEvent = [&](const auto& event) { saved |= event.template Is<core::SaveUserDataEvent>(); };
     const auto visit = Open(true);
     Screenshot("1-opened");
     PlayLayer("2-ground");
@@ -311,7 +311,7 @@ TEST_F(TileScreenTest, EachColouredBlockIsWrittenAtOnce) {
 
 TEST_F(TileScreenTest, AFeatureCanRedirectToAMap) {
     const auto visit = Open();
-    Root().DispatchDivingEvent(lobby::ShowMapEvent("1_OutDoor"));
+    Root().DispatchDivingEvent(core::ShowMapEvent("1_OutDoor"));
     const auto redirect = std::dynamic_pointer_cast<RedirectToMapTileBuilderResult>(Await(visit).Result());
     ASSERT_TRUE(redirect);
     EXPECT_EQ(redirect->RedirectToMapId, "1_OutDoor");

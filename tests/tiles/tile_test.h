@@ -1,10 +1,8 @@
 #pragma once
 
+#include "core/panner_contract.h"
 #include "liveops/crm/crm_campaign_looks.h"
 #include "liveops/stylemytile/style_my_tile_installer.h"
-#include "lobby/map/panner_contract.h"
-#include "lobby/sharing/share_contract.h"
-#include "lobby/views/game_ui_manager_contract.h"
 #include "net/account/game_session.h"
 #include "support/controller_test.h"
 #include "support/fake_analytics.h"
@@ -15,12 +13,14 @@
 #include "support/test_progress.h"
 #include "tiles/builder/tile_builder_model_contract.h"
 #include "tiles/builder/tile_features_controller.h"
+#include "tiles/sharing/share_contract.h"
 #include "tiles/tiles_installer.h"
+#include "tiles/views/game_ui_manager_contract.h"
 
 namespace brim::tiles {
 
 // What the lobby lends the tile screen.
-struct FakeLobby : lobby::IPanner, lobby::IGameUIManager, lobby::IShareTileButton, lobby::IPhotoshootHelper {
+struct FakeLobby : core::IPanner, tiles::IGameUIManager, tiles::IShareTileButton, tiles::IPhotoshootHelper {
     void EnteredGameMode() override {}
     void EnterLobby() override {}
     void ShowLevelCompleteAnimation(std::stop_token) override { Celebrations.emplace_back("base"); }
@@ -90,7 +90,7 @@ protected:
     const std::shared_ptr<test::FakeAnalytics> Analytics =
         Provide<test::FakeAnalytics, services::IAnalyticsService, services::IPopupAnalytics>();
     const std::shared_ptr<FakeLobby> Lobby =
-        Provide<FakeLobby, lobby::IPanner, lobby::IGameUIManager, lobby::IShareTileButton, lobby::IPhotoshootHelper>();
+        Provide<FakeLobby, core::IPanner, tiles::IGameUIManager, tiles::IShareTileButton, tiles::IPhotoshootHelper>();
     const std::shared_ptr<test::FakeVideoReward> Video = std::make_shared<test::FakeVideoReward>();
     std::shared_ptr<ITileBuilderModel> Model;
 };

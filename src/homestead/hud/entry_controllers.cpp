@@ -1,7 +1,7 @@
 #include "homestead/hud/entry_controllers.h"
 
 #include "homestead/hud/quest_popup_controllers.h"
-#include "homestead/open_homestead_event.h"
+#include "lobby/flow/open_homestead_event.h"
 
 namespace brim::homestead {
 
@@ -50,7 +50,7 @@ void HomesteadEntryController::Hide() {
 void HomesteadEntryController::OnClicked() {
     Logger.Trace(ClickBreadcrumb());
     _audio->PlaySound(HomesteadAudioMap::Entry);
-    DispatchBubblingEvent(OpenHomesteadEvent());
+    DispatchBubblingEvent(lobby::OpenHomesteadEvent());
 }
 
 void HomesteadWidgetController::OnStart() {

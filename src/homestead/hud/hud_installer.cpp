@@ -8,7 +8,8 @@
 #include "homestead/hud/token_popups.h"
 #include "homestead/hud/top_panel_controller.h"
 #include "homestead/hud/top_panel_views.h"
-#include "homestead/open_homestead_event.h"
+#include "lobby/flow/main_scene_feature_slots.h"
+#include "lobby/flow/open_homestead_event.h"
 #include "lobby/map/map_feature_slots.h"
 #include "lobby/map/map_widget_slots.h"
 #include "lobby/overview/maps_overview_contract.h"
@@ -57,13 +58,18 @@ Task<> GrantStarTokens(std::shared_ptr<frame::ControllerBase> tile, int starsCou
     co_await tile->CreateAndAddController<AddHomesteadCurrencyController>(TriggerOfStars(starsCount));
 }
 
+// The first visit of a map with three stars on every tile earns tokens while the quest runs.
+Task<> GrantMapTokens(std::shared_ptr<frame::ControllerBase> map) {
+    co_await map->CreateAndAddController<AddHomesteadCurrencyController>(HomesteadCurrencyTrigger::MapCompletion);
+}
+
 void FillOverviewSlots(lobby::OverviewFeatureSlots& overview) {
     overview.Banners.Add(20, [](frame::ControllerBase& host) { host.CreateAndStart<HomesteadBannerController>(); });
     // A player who chooses Homestead at once leaves the main scene for it.
     overview.LoginPopups.Add(10, [](frame::ControllerBase& host) -> Task<lobby::LoginPopupOutcome> {
         const auto enter = co_await host.CreateAndAddController<HomesteadStartGamePopupController>();
         if (enter.IsCompleted() && enter.Result().Value) {
-            co_return {.Event = std::make_shared<OpenHomesteadEvent>(), .EndsGreeting = true};
+            co_return {.Event = std::make_shared<lobby::OpenHomesteadEvent>(), .EndsGreeting = true};
         }
         co_return {};
     });
@@ -101,6 +107,11 @@ void InstallHomesteadEntries(frame::SceneContext& scene) {
                              HomesteadLastChancePopupController>();
     container.Resolve<lobby::MapFeatureSlots>()->Widgets.Add(
         30, [](frame::ControllerBase& map) { map.CreateAndStart<HomesteadWidgetController>(); });
+    container.Resolve<lobby::MapFeatureSlots>()->Completed.Add(
+        10, [](frame::ControllerBase& map) { return GrantMapTokens(Shared(&map)); });
+    // Past the tutorial, each opening of the lobby settles a quest that has ended.
+    container.Resolve<lobby::MainSceneFeatureSlots>()->Lobby.Add(
+        10, [](frame::ControllerBase& host) { host.CreateAndStart<HomesteadHandleFinishController>(); });
     FillOverviewSlots(*container.Resolve<lobby::OverviewFeatureSlots>());
     FillTileSlots(*container.Resolve<tiles::TileFeatureSlots>());
 }

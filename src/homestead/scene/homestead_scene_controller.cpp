@@ -3,8 +3,8 @@
 #include "devtools/panel/debug_panel_controller.h"
 #include "engine/runtime.h"
 #include "homestead/scene/homestead_controller.h"
+#include "lobby/flow/open_voting_others_event.h"
 #include "voting/core/voting_constants.h"
-#include "voting/open_voting_others_event.h"
 
 namespace brim::homestead {
 
@@ -17,7 +17,7 @@ Task<> HomesteadSceneController::Process() {
 }
 
 bool HomesteadSceneController::HandleEvent(const frame::ControllerEvent& event) {
-    if (!event.Is<voting::OpenVotingOthersEvent>()) {
+    if (!event.Is<lobby::OpenVotingOthersEvent>()) {
         return false;
     }
     Complete(std::make_shared<lobby::OpenVotingOthersMainGameResult>(

@@ -1,5 +1,6 @@
 #include "homestead/tile/tile_builder_controller.h"
 
+#include "core/save_user_data_event.h"
 #include "engine/core/scope_guard.h"
 #include "homestead/hud/top_panel_controller.h"
 #include "homestead/inventory/rare_advisory_controller.h"
@@ -9,7 +10,6 @@
 #include "homestead/tile/mission_tile.h"
 #include "homestead/tile/tile_render_controller.h"
 #include "homestead/tile/tile_tutorial.h"
-#include "lobby/flow/save_user_data_event.h"
 #include "progress/models/game_model.h"
 #include "tiles/builder/tile_events.h"
 
@@ -61,7 +61,7 @@ void HomesteadTileBuilderController::OnStop() {
     _freeCards->ClearTileUsedCards();
     _submitButton->SetActive(false);
     _model->Clear();
-    DispatchBubblingEvent(lobby::SaveUserDataEvent());
+    DispatchBubblingEvent(core::SaveUserDataEvent());
     HomesteadTileViewBaseController::OnStop();
 }
 

@@ -9,7 +9,7 @@
 #include "homestead/vote/vote_screen_views.h"
 #include "homestead/vote/vote_tile_builder_controller.h"
 #include "hud/rewardflight/atob_helper.h"
-#include "lobby/sharing/share_contract.h"
+#include "tiles/sharing/share_contract.h"
 #include "voting/voting_installer.h"
 
 namespace brim::homestead {

@@ -2,6 +2,7 @@
 #include "homestead/homestead_installer.h"
 #include "homestead/vote/trail_voting_views.h"
 #include "homestead/vote/voting_trail_controllers.h"
+#include "lobby/flow/main_scene_feature_slots.h"
 #include "lobby/overview/overview_feature_slots.h"
 #include "voting/core/voting_service_contract.h"
 
@@ -22,6 +23,9 @@ void InstallVotingReminder(frame::SceneContext& scene) {
     scene.AddHiddenView<VoteReceivedIndicatorView, IVoteReceivedIndicatorView>(kit::Layer::Hud);
     scene.Container().BindPerRequest<VoteReceivedIndicatorController, VotingTutorialController>();
     InstallFinish(scene);
+    // The main scene shows the votes that have come in for the player's tiles, in the lobby and on a tile alike.
+    scene.Container().Resolve<lobby::MainSceneFeatureSlots>()->Features.Add(
+        10, [](frame::ControllerBase& host) { host.CreateAndStart<VoteReceivedIndicatorController>(); });
     // Each opening of the overview may remind the player of a tile whose votes are in, after its banners.
     scene.Container().Resolve<lobby::OverviewFeatureSlots>()->Banners.Add(
         40, [&container = scene.Container()](frame::ControllerBase&) {

@@ -5,7 +5,7 @@
 #include "engine/kit/layer.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/timer.h"
-#include "homestead/open_homestead_event.h"
+#include "lobby/flow/open_homestead_event.h"
 #include "lobby/tutorial/tutorial_masking_area.h"
 #include "lobby/tutorial/tutorial_pointer.h"
 #include "voting/core/voting_constants.h"
@@ -35,7 +35,7 @@ void VoteReceivedIndicatorController::OnStart() {
 void VoteReceivedIndicatorController::AddEventHandlers() {
     if (_service->IsVotingActive()) {
         _voting->TileRewardIsReadyReminder.Add(this, &VoteReceivedIndicatorController::OnRewardReady);
-        _view->CheckClicked.Add(this, [this] { DispatchBubblingEvent(homestead::OpenHomesteadEvent()); });
+        _view->CheckClicked.Add(this, [this] { DispatchBubblingEvent(lobby::OpenHomesteadEvent()); });
     }
 }
 

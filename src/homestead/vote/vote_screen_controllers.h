@@ -4,7 +4,7 @@
 #include "homestead/vote/vote_screens_contract.h"
 #include "voting/core/voting_service_contract.h"
 
-namespace brim::lobby {
+namespace brim::tiles {
 class IShareTileButton;
 }
 namespace brim::core {
@@ -24,7 +24,7 @@ struct VoteTileStage {
     VoteTileStage(std::shared_ptr<homestead::IHomesteadTileBuilderView> tile,
                   std::shared_ptr<homestead::IHomesteadTopPanelView> topPanel,
                   std::shared_ptr<tiles::IBlockSelector> blockSelector,
-                  std::shared_ptr<lobby::IShareTileButton> shareButton)
+                  std::shared_ptr<tiles::IShareTileButton> shareButton)
         : Tile(std::move(tile)),
           TopPanel(std::move(topPanel)),
           BlockSelector(std::move(blockSelector)),
@@ -33,7 +33,7 @@ struct VoteTileStage {
     const std::shared_ptr<homestead::IHomesteadTileBuilderView> Tile;
     const std::shared_ptr<homestead::IHomesteadTopPanelView> TopPanel;
     const std::shared_ptr<tiles::IBlockSelector> BlockSelector;
-    const std::shared_ptr<lobby::IShareTileButton> ShareButton;
+    const std::shared_ptr<tiles::IShareTileButton> ShareButton;
 };
 
 // Base of the screens that show a tile which has gone to the vote. The token counter and the logo make way for them.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hud/popups/popup.h"
-#include "hud/popups/spent_energy_popup_controller.h"
+#include "hud/popups/spent_energy_popup_contract.h"
 
 namespace brim::hud {
 

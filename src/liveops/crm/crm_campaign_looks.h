@@ -23,6 +23,11 @@ public:
         }
     }
 
+    std::string ChooseMapMusic(const std::string& usual) const override {
+        const auto campaign = _campaigns->FindActive(&ICrmCampaignService::HasSpecialMusic);
+        return campaign ? campaign->AudioConfig().Background : usual;
+    }
+
 private:
     const std::shared_ptr<ICrmFeatureServiceProvider> _campaigns;
 };

@@ -5,6 +5,7 @@
 #include "liveops/crm/crm_flow_controllers.h"
 #include "liveops/crm/crm_popup_controllers.h"
 #include "lobby/flow/lobby_events.h"
+#include "lobby/flow/main_scene_feature_slots.h"
 #include "lobby/map/map_feature_slots.h"
 #include "lobby/map/map_widget_slots.h"
 #include "lobby/overview/overview_feature_slots.h"
@@ -50,6 +51,10 @@ void InstallCrmCampaignsScene(frame::SceneContext& scene) {
     overview.Features.Add(10, [](frame::ControllerBase& host) {
         host.CreateAndStart<CrmCampaignHandleStateController>(GameScreen::MOS);
     });
+    scene.Container().Resolve<lobby::MainSceneFeatureSlots>()->TutorialFinished.Add(
+        10, [](frame::ControllerBase& host) {
+            host.CreateAndStart<CrmCampaignHandleStateController>(GameScreen::Tutorial);
+        });
     // A campaign waits while a tile is open, the tutorial's too.
     scene.Container().Resolve<tiles::TileFeatureSlots>()->OnOpen.Add(
         10, [](frame::ControllerBase& tile) { tile.CreateAndStart<CrmCampaignPauseController>(); });

@@ -1,7 +1,7 @@
 #include "liveops/crm/crm_popup_controllers.h"
 
+#include "core/show_map_event.h"
 #include "core/timer_service.h"
-#include "lobby/flow/show_map_event.h"
 
 namespace brim::liveops {
 
@@ -62,7 +62,7 @@ void CrmCampaignIntroController::PopupOnSubmitButtonClicked() {
     if (action == CrmCampaignPopupCtaActions::NavigateToMap) {
         _isClosedBySubmit = true;
         if (!mapId.empty()) {
-            DispatchBubblingEvent(lobby::ShowMapEvent(mapId));
+            DispatchBubblingEvent(core::ShowMapEvent(mapId));
         }
     }
     PopupController::PopupOnSubmitButtonClicked();
@@ -114,7 +114,7 @@ void CrmCampaignInfoController::PopupOnSubmitButtonClicked() {
     const auto mapId = _campaignService->GetGoFromCtaButtonMapId();
     if (action == CrmCampaignPopupCtaActions::NavigateToMap && !mapId.empty()) {
         _audioManager->PlaySound(_campaignService->AudioConfig().MapEntry);
-        DispatchBubblingEvent(lobby::ShowMapEvent(mapId));
+        DispatchBubblingEvent(core::ShowMapEvent(mapId));
     }
     PopupController::PopupOnSubmitButtonClicked();
 }

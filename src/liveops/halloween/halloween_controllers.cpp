@@ -1,10 +1,10 @@
 #include "liveops/halloween/halloween_controllers.h"
 
+#include "core/show_map_event.h"
 #include "core/timer_service.h"
 #include "frame/logging/tracelog_constants.h"
 #include "hud/audio/audio_manager.h"
 #include "liveops/halloween/halloween_views.h"
-#include "lobby/flow/show_map_event.h"
 
 namespace brim::liveops {
 
@@ -13,7 +13,7 @@ Task<> HalloweenWidgetController::OpenPopup() {
         co_await CampaignWidgetController::OpenPopup();
     } else {
         _audioManager->PlaySound(HalloweenAudioMap::ENTRY);
-        DispatchBubblingEvent(lobby::ShowMapEvent(_campaign->GetGoFromCtaButtonMapId()));
+        DispatchBubblingEvent(core::ShowMapEvent(_campaign->GetGoFromCtaButtonMapId()));
     }
 }
 
@@ -89,7 +89,7 @@ void HalloweenBannerController::OnClicked() {
     Logger.Trace(frame::TracelogConstants::BANNER_HALLOWEEN_CLICKED);
     if (const auto mapId = _halloweenService->GetGoFromCtaButtonMapId(); !mapId.empty()) {
         _audioManager->PlaySound(HalloweenAudioMap::ENTRY);
-        DispatchBubblingEvent(lobby::ShowMapEvent(mapId));
+        DispatchBubblingEvent(core::ShowMapEvent(mapId));
     }
 }
 

@@ -58,6 +58,9 @@ void InstallHalloweenScene(frame::SceneContext& scene) {
         30, [](frame::ControllerBase& overview) { overview.CreateAndStart<HalloweenBannerController>(); });
     scene.Container().Resolve<lobby::MapFeatureSlots>()->Widgets.Add(
         80, [](frame::ControllerBase& map) { map.CreateAndStart<HalloweenWidgetController>(); });
+    scene.Container().Resolve<lobby::MapFeatureSlots>()->Visit.Add(10, [](frame::ControllerBase& map) -> Task<> {
+        co_await map.CreateAndAddController<HalloweenMapTutorialController>();
+    });
     auto& tile = *scene.Container().Resolve<tiles::TileFeatureSlots>();
     tile.Features.Add(70, [](frame::ControllerBase& host, const tiles::TileBuilderData&) {
         host.CreateAndStart<HalloweenWidgetController>(GameScreen::Tile);

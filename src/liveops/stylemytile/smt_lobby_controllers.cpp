@@ -1,10 +1,10 @@
 #include "liveops/stylemytile/smt_lobby_controllers.h"
 
+#include "core/show_map_event.h"
 #include "hud/popups/explanation_popup_controller.h"
 #include "liveops/stylemytile/smt_reward_controllers.h"
 #include "liveops/stylemytile/smt_views.h"
 #include "lobby/flow/lobby_events.h"
-#include "lobby/flow/show_map_event.h"
 #include "lobby/gallery/tile_preview.h"
 #include "lobby/overview/map_preview.h"
 #include "tiles/data/map_data.h"
@@ -84,7 +84,7 @@ void SmtWidgetController::OnClicked() {
         return;
     }
     if (next->IsMapUnlocked) {
-        DispatchBubblingEvent(lobby::ShowMapEvent(next->MapId, kStyleMyTileTrigger));
+        DispatchBubblingEvent(core::ShowMapEvent(next->MapId, kStyleMyTileTrigger));
     } else {
         CreateAndAddController<hud::ExplanationPopupController>("SmtWidgetClicked");
     }

@@ -44,6 +44,12 @@ void InstallStyleMyTileScene(frame::SceneContext& scene) {
     auto& map = c.Resolve<lobby::MapFeatureSlots>()->Features;
     map.Add(10, [](frame::ControllerBase& host) { host.CreateAndStart<SmtWidgetController>(); });
     map.Add(20, [](frame::ControllerBase& host) { host.CreateAndStart<SmTileHighlightController>(); });
+    auto& lobbyMap = *c.Resolve<lobby::MapFeatureSlots>();
+    lobbyMap.Visit.Add(20, [](frame::ControllerBase& host) -> Task<> {
+        co_await host.CreateAndAddController<SmtCrmPopupController>(core::GameFeature::StyleMyTile);
+    });
+    lobbyMap.Gallery.Add(
+        10, [](frame::ControllerBase& gallery) { gallery.CreateAndStart<SmtFeatureForGalleryController>(); });
     c.Resolve<tiles::TileFeatureSlots>()->Features.Add(
         10, [](frame::ControllerBase& tile, const tiles::TileBuilderData& data) {
             tile.CreateAndStart<SmtTileController>(data);

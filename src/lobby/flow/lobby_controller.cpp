@@ -1,6 +1,7 @@
 #include "lobby/flow/lobby_controller.h"
 
-#include "homestead/hud/finish_controllers.h"
+#include "core/panner_contract.h"
+#include "core/show_map_event.h"
 #include "hud/audio/audio_initialize_controller.h"
 #include "hud/gifts/update_app_reward_popup_controller.h"
 #include "hud/panels/bottom_panel_controller.h"
@@ -8,10 +9,9 @@
 #include "hud/popups/popup_turns.h"
 #include "hud/popups/rate_us_popup_controller.h"
 #include "lobby/flow/lobby_events.h"
-#include "lobby/flow/show_map_event.h"
+#include "lobby/flow/main_scene_feature_slots.h"
 #include "lobby/gallery/gallery_controllers.h"
 #include "lobby/map/map_navigator_controller.h"
-#include "lobby/map/panner_contract.h"
 #include "lobby/overview/maps_overview_screen_controller.h"
 #include "progress/manager/game_manager.h"
 #include "progress/models/game_model.h"
@@ -31,7 +31,9 @@ void LobbyController::OnStart() {
     }
     FirstLobbyInit();
     if (!_gameModel->IsTutorialActive()) {
-        CreateAndStart<homestead::HomesteadHandleFinishController>();
+        for (const auto& start : _slots->Lobby.InOrder()) {
+            start(*this);
+        }
     }
     Logger.Trace("[Quillet] Lobby Started.");
 }
@@ -39,7 +41,7 @@ void LobbyController::OnStart() {
 bool LobbyController::HandleEvent(const frame::ControllerEvent& event) {
     if (const auto* tile = event.As<SelectTileEvent>()) {
         Complete(std::make_shared<OpenTileLobbyResult>(tile->Coords, tile->SpendEnergy, tile->TriggeredBy));
-    } else if (const auto* map = event.As<ShowMapEvent>()) {
+    } else if (const auto* map = event.As<core::ShowMapEvent>()) {
         ShowMapNavigator(map->MapId, true, map->TriggeredBy);
     } else if (const auto* gallery = event.As<ShowGalleryEvent>()) {
         gallery->Visible ? ShowGallery() : ShowMapNavigator({}, false, MapTrigger::BackFromGallery);

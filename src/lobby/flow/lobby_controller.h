@@ -20,9 +20,13 @@ struct GameData;
 struct MapDescription;
 }  // namespace brim::tiles
 
+namespace brim::core {
+class IPanner;
+}
+
 namespace brim::lobby {
 
-class IPanner;
+struct MainSceneFeatureSlots;
 
 // The game between two tiles. It unlocks the maps that the stars have earned, runs the panels, and shows one screen at
 // a time: the maps overview, a map or its gallery. It ends when the player has chosen a tile.
@@ -31,14 +35,19 @@ class LobbyController : public frame::ControllerWithResultBase<std::shared_ptr<L
 public:
     LobbyController(std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<progress::IStarsModel> starsModel,
                     std::shared_ptr<const tiles::GameData> gameData,
-                    std::shared_ptr<services::IAnalyticsService> analyticsService, std::shared_ptr<IPanner> panner)
+                    std::shared_ptr<services::IAnalyticsService> analyticsService,
+                    std::shared_ptr<core::IPanner> panner, std::shared_ptr<const MainSceneFeatureSlots> slots)
         : _gameModel(std::move(gameModel)),
           _gameData(std::move(gameData)),
           _analyticsService(std::move(analyticsService)),
           _starsModel(std::move(starsModel)),
-          _panner(std::move(panner)) {}
+          _panner(std::move(panner)),
+          _slots(std::move(slots)) {}
 
     void SetArg(LobbyData data) override { Data = data; }
+
+protected:
+    const MainSceneFeatureSlots& Slots() const { return *_slots; }
 
 protected:
     void OnStart() override;
@@ -64,7 +73,8 @@ private:
     void AddScreenController(TArg... arg);
 
     const std::shared_ptr<progress::IStarsModel> _starsModel;
-    const std::shared_ptr<IPanner> _panner;
+    const std::shared_ptr<core::IPanner> _panner;
+    const std::shared_ptr<const MainSceneFeatureSlots> _slots;
     std::shared_ptr<ControllerBase> _currentScreenController;
 };
 

@@ -2,16 +2,17 @@
 
 #include "devtools/panel/debug_panel_controller.h"
 #include "engine/runtime.h"
-#include "homestead/open_homestead_event.h"
-#include "homestead/vote/vote_received_indicator_controller.h"
+#include "frame/controllers/scene_context.h"
 #include "hud/audio/audio_manager.h"
 #include "hud/hud_events.h"
+#include "lobby/flow/main_scene_feature_slots.h"
+#include "lobby/flow/open_homestead_event.h"
+#include "lobby/flow/open_voting_others_event.h"
 #include "lobby/flow/show_lobby_controller.h"
 #include "lobby/flow/show_tile_builder_controller.h"
 #include "lobby/map/tile_manager.h"
 #include "progress/manager/game_manager.h"
 #include "progress/models/game_model.h"
-#include "voting/open_voting_others_event.h"
 
 namespace brim::lobby {
 
@@ -26,10 +27,10 @@ void MainGameSceneController::OnStop() {
 }
 
 bool MainGameSceneController::HandleEvent(const frame::ControllerEvent& event) {
-    if (event.Is<homestead::OpenHomesteadEvent>()) {
+    if (event.Is<OpenHomesteadEvent>()) {
         _audioManager->PlaySound("Homestead_Entry");
         Complete(std::make_shared<OpenHomesteadMainGameResult>());
-    } else if (const auto* voting = event.As<voting::OpenVotingOthersEvent>()) {
+    } else if (const auto* voting = event.As<OpenVotingOthersEvent>()) {
         Complete(std::make_shared<OpenVotingOthersMainGameResult>(voting->TriggeredBy));
         return true;
     }
@@ -47,7 +48,11 @@ Task<> MainGameSceneController::Process() {
     if constexpr (kIsDebugBuild) {
         CreateAndStart<devtools::DebugPanelController>();
     }
-    CreateAndStart<homestead::VoteReceivedIndicatorController>();
+    // The scene's own container holds what its features' installers added, now that it is loaded.
+    const auto slots = frame::SceneContextProvider::Container()->Resolve<MainSceneFeatureSlots>();
+    for (const auto& start : slots->Features.InOrder()) {
+        start(*this);
+    }
     co_await LobbyLoop();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/save_user_data_event.h"
 #include "frame/controllers/controller.h"
 #include "lobby/flow/save_user_data_command.h"
-#include "lobby/flow/save_user_data_event.h"
 
 namespace brim::lobby {
 
@@ -16,10 +16,10 @@ protected:
     void OnStart() override {}
 
     bool HandleEvent(const frame::ControllerEvent& event) override {
-        if (event.Is<SaveUserDataEvent>()) {
+        if (event.Is<core::SaveUserDataEvent>()) {
             _saveCommand->Execute(StopToken());
         }
-        return event.Is<SaveUserDataEvent>();
+        return event.Is<core::SaveUserDataEvent>();
     }
 
 private:

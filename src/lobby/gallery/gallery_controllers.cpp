@@ -1,8 +1,8 @@
 #include "lobby/gallery/gallery_controllers.h"
 
 #include "hud/audio/audio_manager.h"
-#include "liveops/stylemytile/smt_lobby_controllers.h"
 #include "lobby/flow/lobby_events.h"
+#include "lobby/map/map_feature_slots.h"
 #include "progress/models/game_model.h"
 #include "tiles/data/map_data.h"
 
@@ -28,7 +28,9 @@ void GalleryNavigatorController::RemoveEventHandlers() {
 
 void GalleryMapController::OnStart() {
     _galleryView->SetActive(true);
-    CreateAndStart<liveops::SmtFeatureForGalleryController>();
+    for (const auto& start : _slots->Gallery.InOrder()) {
+        start(*this);
+    }
 }
 
 void GalleryButtonController::OnClicked() {

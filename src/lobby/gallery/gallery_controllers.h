@@ -10,6 +10,8 @@ class IViewAudioManager;
 
 namespace brim::lobby {
 
+struct MapFeatureSlots;
+
 // The gallery screen. A tile chosen here is opened without asking: its price is on its card.
 class GalleryNavigatorController final : public frame::ControllerBase {
 public:
@@ -34,8 +36,9 @@ private:
 // Shows the gallery, and opens its tiles by the rules of the map.
 class GalleryMapController final : public MapTilesController {
 public:
-    GalleryMapController(std::shared_ptr<const TileOpeningServices> services, std::shared_ptr<IGalleryView> galleryView)
-        : MapTilesController(std::move(services)), _galleryView(std::move(galleryView)) {}
+    GalleryMapController(std::shared_ptr<const TileOpeningServices> services, std::shared_ptr<IGalleryView> galleryView,
+                         std::shared_ptr<const MapFeatureSlots> slots)
+        : MapTilesController(std::move(services)), _galleryView(std::move(galleryView)), _slots(std::move(slots)) {}
 
 protected:
     void OnStart() override;
@@ -44,6 +47,7 @@ protected:
 
 private:
     const std::shared_ptr<IGalleryView> _galleryView;
+    const std::shared_ptr<const MapFeatureSlots> _slots;
 };
 
 class GalleryButtonController final : public frame::ControllerBase {

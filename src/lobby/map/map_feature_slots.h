@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/feature_slot.h"
+#include "engine/async/task.h"
 
 namespace brim::lobby {
 
@@ -9,8 +10,15 @@ namespace brim::lobby {
 struct MapFeatureSlots {
     // The widgets, started after the map's own as it opens.
     core::FeatureSlot<void(frame::ControllerBase&)> Widgets;
+    // Awaited one after another on each visit past the tutorial, until one of them closes the map.
+    core::FeatureSlot<Task<>(frame::ControllerBase&)> Visit;
     // Started once the map has shown what was due on entry.
     core::FeatureSlot<void(frame::ControllerBase&)> Features;
+    // Awaited one after another the first time that the map is visited with three stars on every tile, once it is
+    // recorded as completed.
+    core::FeatureSlot<Task<>(frame::ControllerBase&)> Completed;
+    // Started as the map's gallery opens, with the gallery as their host.
+    core::FeatureSlot<void(frame::ControllerBase&)> Gallery;
 };
 
 }  // namespace brim::lobby

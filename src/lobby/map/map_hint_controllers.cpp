@@ -1,11 +1,11 @@
 #include "lobby/map/map_hint_controllers.h"
 
+#include "core/panner_contract.h"
+#include "core/show_map_event.h"
 #include "engine/time/timer.h"
 #include "frame/local_storage.h"
 #include "hud/widgets/anywhere_click.h"
 #include "lobby/flow/lobby_events.h"
-#include "lobby/flow/show_map_event.h"
-#include "lobby/map/panner_contract.h"
 #include "progress/models/game_model.h"
 #include "tiles/data/game_data.h"
 
@@ -94,7 +94,7 @@ void MapUnlockedWidgetController::OnStop() {
 }
 
 void MapUnlockedWidgetController::AddEventHandlers() {
-    _mapUnlockedWidget->Clicked.Add(this, [this] { DispatchBubblingEvent(ShowMapEvent(LastUnlockedMapId())); });
+    _mapUnlockedWidget->Clicked.Add(this, [this] { DispatchBubblingEvent(core::ShowMapEvent(LastUnlockedMapId())); });
 }
 
 bool MapUnlockedWidgetController::HandleEvent(const frame::ControllerEvent& event) {

@@ -17,15 +17,17 @@ namespace brim::tiles {
 struct GameData;
 }
 
-namespace brim::lobby {
-
+namespace brim::core {
 class IPanner;
 class IPinchZoom;
+}  // namespace brim::core
+
+namespace brim::lobby {
 
 // Invites the player to tap a tile, on a map where none has been opened. Its argument is where the hand points.
 class MapTilesIndicatorController final : public frame::ControllerBase, public frame::IControllerArgsProvider<Vec3> {
 public:
-    MapTilesIndicatorController(std::shared_ptr<IPanner> panner, std::shared_ptr<IPinchZoom> pinchZoom,
+    MapTilesIndicatorController(std::shared_ptr<core::IPanner> panner, std::shared_ptr<core::IPinchZoom> pinchZoom,
                                 std::shared_ptr<IMapTilesIndicatorView> view,
                                 std::shared_ptr<progress::IGameModel> gameModel,
                                 std::shared_ptr<const tiles::GameData> gameData)
@@ -48,8 +50,8 @@ private:
     Task<> ShowWhenQuiet();
     void Dismiss();
 
-    const std::shared_ptr<IPanner> _panner;
-    const std::shared_ptr<IPinchZoom> _pinchZoom;
+    const std::shared_ptr<core::IPanner> _panner;
+    const std::shared_ptr<core::IPinchZoom> _pinchZoom;
     const std::shared_ptr<IMapTilesIndicatorView> _view;
     const std::shared_ptr<progress::IGameModel> _gameModel;
     const std::shared_ptr<const tiles::GameData> _gameData;

@@ -1,9 +1,9 @@
 #include "lobby/map/map_tiles_controller.h"
 
 #include "hud/popups/out_of_popup_controllers.h"
-#include "hud/popups/spent_energy_popup_controller.h"
 #include "lobby/flow/lobby_events.h"
 #include "lobby/map/map_hint_controllers.h"
+#include "lobby/map/spent_energy_popup_controller.h"
 #include "lobby/map/tile_manager_contract.h"
 #include "lobby/tutorial/screen_blocker_contract.h"
 #include "lobby/tutorial/tutorial_tip_hand.h"
@@ -49,7 +49,7 @@ bool MapTilesController::HandleEvent(const frame::ControllerEvent& event) {
 Task<bool> MapTilesController::TryGoToTile(Vec2i coords, bool shouldOpenPopup) {
     const bool isOpened = _services.GameModel->IsTileBoughByEnergy({coords.x, coords.y});
     if (!isOpened && shouldOpenPopup) {
-        const auto answer = co_await CreateAndAddController<hud::SpentEnergyForColorTilePopupController>(coords);
+        const auto answer = co_await CreateAndAddController<SpentEnergyForColorTilePopupController>(coords);
         if (StopToken().stop_requested() || !answer.IsCompleted() || !answer.Result().Submitted) {
             co_return false;
         }

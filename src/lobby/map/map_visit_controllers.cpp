@@ -1,29 +1,29 @@
 #include "lobby/map/map_visit_controllers.h"
 
-#include "homestead/hud/add_homestead_currency_controller.h"
 #include "hud/audio/audio_manager.h"
-#include "liveops/crm/crm_campaign_contract.h"
-#include "liveops/halloween/halloween_tutorial_controllers.h"
-#include "liveops/stylemytile/smt_lobby_controllers.h"
+#include "lobby/map/map_feature_slots.h"
 #include "progress/models/game_model.h"
 #include "tiles/data/game_data.h"
+#include "tiles/views/tile_views_contract.h"
 
 namespace brim::lobby {
 
 Task<> VisitOnMapController::Run() {
     if (!_gameModel->IsTutorialActive()) {
-        co_await CreateAndAddController<liveops::HalloweenMapTutorialController>();
-        if (StopToken().stop_requested()) {
-            co_return;
+        bool first = true;
+        for (const auto& start : _slots->Visit.InOrder()) {
+            if (!first && StopToken().stop_requested()) {
+                co_return;
+            }
+            first = false;
+            co_await start(*this);
         }
-        co_await CreateAndAddController<liveops::SmtCrmPopupController>(core::GameFeature::StyleMyTile);
     }
     Complete();
 }
 
 void CustomMapMusicController::OnStart() {
-    const auto campaign = _campaigns->FindActive(&liveops::ICrmCampaignService::HasSpecialMusic);
-    _audioManager->PlayMusic(campaign ? campaign->AudioConfig().Background : hud::AudioMap::Background);
+    _audioManager->PlayMusic(_looks->ChooseMapMusic(hud::AudioMap::Background));
 }
 
 Task<> CompletedMapController::Run() {
@@ -32,8 +32,9 @@ Task<> CompletedMapController::Run() {
     if (isComplete && !_gameModel->IsCompletedMap(map->id)) {
         _gameModel->AddCompletedMap(map->id);
         _gameModel->SaveUserData();
-        co_await CreateAndAddController<homestead::AddHomesteadCurrencyController>(
-            homestead::HomesteadCurrencyTrigger::MapCompletion);
+        for (const auto& start : _slots->Completed.InOrder()) {
+            co_await start(*this);
+        }
     }
     Complete();
 }

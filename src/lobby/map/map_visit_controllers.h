@@ -5,8 +5,8 @@
 namespace brim::hud {
 class IAudioManager;
 }
-namespace brim::liveops {
-class ICrmFeatureServiceProvider;
+namespace brim::tiles {
+class ICampaignLooks;
 }
 namespace brim::progress {
 class IGameModel;
@@ -14,10 +14,13 @@ class IGameModel;
 
 namespace brim::lobby {
 
+struct MapFeatureSlots;
+
 // The features' one-time popups of a map visit.
 class VisitOnMapController final : public frame::ControllerWithUnitResult {
 public:
-    explicit VisitOnMapController(std::shared_ptr<progress::IGameModel> gameModel) : _gameModel(std::move(gameModel)) {}
+    VisitOnMapController(std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<const MapFeatureSlots> slots)
+        : _gameModel(std::move(gameModel)), _slots(std::move(slots)) {}
 
 protected:
     void OnStart() override { FailOnError(Run()); }
@@ -26,28 +29,30 @@ private:
     Task<> Run();
 
     const std::shared_ptr<progress::IGameModel> _gameModel;
+    const std::shared_ptr<const MapFeatureSlots> _slots;
 };
 
 // Plays a campaign's music on its own map and that map's tiles, and the usual music on any other.
 class CustomMapMusicController final : public frame::ControllerBase {
 public:
     CustomMapMusicController(std::shared_ptr<hud::IAudioManager> audioManager,
-                             std::shared_ptr<liveops::ICrmFeatureServiceProvider> campaigns)
-        : _audioManager(std::move(audioManager)), _campaigns(std::move(campaigns)) {}
+                             std::shared_ptr<tiles::ICampaignLooks> looks)
+        : _audioManager(std::move(audioManager)), _looks(std::move(looks)) {}
 
 protected:
     void OnStart() override;
 
 private:
     const std::shared_ptr<hud::IAudioManager> _audioManager;
-    const std::shared_ptr<liveops::ICrmFeatureServiceProvider> _campaigns;
+    const std::shared_ptr<tiles::ICampaignLooks> _looks;
 };
 
 // Records the current map as completed, the first time that it is visited with three stars on every tile.
 class CompletedMapController final : public frame::ControllerWithUnitResult {
 public:
-    explicit CompletedMapController(std::shared_ptr<progress::IGameModel> gameModel)
-        : _gameModel(std::move(gameModel)) {}
+    CompletedMapController(std::shared_ptr<progress::IGameModel> gameModel,
+                           std::shared_ptr<const MapFeatureSlots> slots)
+        : _gameModel(std::move(gameModel)), _slots(std::move(slots)) {}
 
 protected:
     void OnStart() override { FailOnError(Run()); }
@@ -56,6 +61,7 @@ private:
     Task<> Run();
 
     const std::shared_ptr<progress::IGameModel> _gameModel;
+    const std::shared_ptr<const MapFeatureSlots> _slots;
 };
 
 // The stars earned on all tiles of a map.

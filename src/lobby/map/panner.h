@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/panner_contract.h"
 #include "engine/anim/tween.h"
 #include "engine/async/routine.h"
 #include "engine/input/pointer_listener.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/time_span.h"
 #include "lobby/map/map_gestures.h"
-#include "lobby/map/panner_contract.h"
 
 namespace brim::lobby {
 
@@ -20,7 +20,7 @@ struct EndDragEventConfig {
 };
 
 // Moves the map within a circle. It sits on the map's area, and takes the drags that no tile does.
-class Panner final : public Component, public IPanner {
+class Panner final : public Component, public core::IPanner {
 public:
     static constexpr float kMaxDistance = 900;
 

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "core/panner_contract.h"
 #include "engine/scene/scene_object.h"
 #include "lobby/map/map_gestures.h"
-#include "lobby/map/panner_contract.h"
 #include "lobby/views/screen_states.h"
 
 namespace brim::lobby {
 
 // Scales the map with two fingers, or with the mouse wheel. It sits on the map's area beside the panner.
-class PinchZoom final : public Component, public IPinchZoom {
+class PinchZoom final : public Component, public core::IPinchZoom {
 public:
     static constexpr float zoomSpeed = 0.21f;
     static constexpr float kMinScale = 0.5f;

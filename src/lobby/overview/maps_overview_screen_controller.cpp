@@ -1,10 +1,10 @@
 #include "lobby/overview/maps_overview_screen_controller.h"
 
+#include "core/show_map_event.h"
 #include "hud/audio/audio_manager.h"
 #include "hud/gifts/compensation_bonus_controller.h"
 #include "hud/panels/bottom_panel_contract.h"
 #include "lobby/flow/lobby_events.h"
-#include "lobby/flow/show_map_event.h"
 #include "lobby/flow/styled_tiles.h"
 #include "lobby/map/map_visit_controllers.h"
 #include "lobby/overview/map_preview.h"
@@ -49,7 +49,7 @@ void MapsOverviewScreenController::OnStart() {
     }
     AddPreviews();
     _mapsOverviewScreen->AddHandlerToPreviews(
-        this, [this](const std::string& mapId) { DispatchBubblingEvent(ShowMapEvent(mapId, kTrigger)); });
+        this, [this](const std::string& mapId) { DispatchBubblingEvent(core::ShowMapEvent(mapId, kTrigger)); });
     _mapsOverviewScreen->SetActive(true);
     if (float position = 0;
         _mapsOverviewScreen->TryGetPreviewNormalazedPosition(_gameModel->LastMapPlayedId(), position)) {
@@ -74,7 +74,7 @@ void MapsOverviewScreenController::OnStop() {
 bool MapsOverviewScreenController::HandleEvent(const frame::ControllerEvent& event) {
     if (const auto* complete = event.As<CompleteMosEvent>()) {
         const bool hasStyleTiles = _styleMyTileService->IsActive() && _styleMyTileService->IsOnMap(complete->MapId);
-        DispatchBubblingEvent(ShowMapEvent(complete->MapId, hasStyleTiles ? kStyleMyTileTrigger : kTrigger));
+        DispatchBubblingEvent(core::ShowMapEvent(complete->MapId, hasStyleTiles ? kStyleMyTileTrigger : kTrigger));
     }
     return false;
 }

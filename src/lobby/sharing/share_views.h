@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/kit/kit.h"
-#include "lobby/sharing/share_contract.h"
+#include "tiles/sharing/share_contract.h"
 
 namespace brim::hud {
 class UIAppearance;
@@ -16,7 +16,7 @@ enum class RuntimePlatform;
 namespace brim::lobby {
 
 // Takes the picture that a share hands on. It is kept until the next scene with a camera like this one starts.
-class PhotoshootHelper final : public Object, public IPhotoshootHelper {
+class PhotoshootHelper final : public Object, public tiles::IPhotoshootHelper {
 public:
     PhotoshootHelper();
 
@@ -26,7 +26,7 @@ public:
 };
 
 // Offers to share a finished tile, and shows what that pays.
-class ShareButton final : public Component, public IShareTileButton {
+class ShareButton final : public Component, public tiles::IShareTileButton {
 public:
     void SetActive(bool isActive) override { Show(isActive, false); }
     void SetActiveAnimated(bool isActive) override { Show(isActive, true); }

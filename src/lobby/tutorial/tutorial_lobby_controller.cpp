@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "core/panner_contract.h"
 #include "frame/local_storage.h"
 #include "hud/gifts/update_app_reward_popup_controller.h"
 #include "hud/panels/bottom_panel_contract.h"
 #include "hud/panels/top_panel_contract.h"
-#include "liveops/crm/crm_flow_controllers.h"
 #include "lobby/flow/lobby_events.h"
+#include "lobby/flow/main_scene_feature_slots.h"
 #include "lobby/gallery/gallery_ui.h"
-#include "lobby/map/panner_contract.h"
 #include "lobby/map/tile_manager.h"
 #include "lobby/map/tile_view.h"
 #include "lobby/overview/map_preview.h"
@@ -221,7 +221,9 @@ Routine TutorialLobbyController::Step10_2_NavigateToMapsOverview() {
         card->SimulateClick();
         _stage->CompleteStep();
         SendTutorialFinishedEvent();
-        CreateAndStart<liveops::CrmCampaignHandleStateController>(liveops::GameScreen::Tutorial);
+        for (const auto& start : Slots().TutorialFinished.InOrder()) {
+            start(*this);
+        }
     });
 }
 

@@ -7,6 +7,9 @@ namespace brim::frame {
 class ILocalStorage;
 }
 
+namespace brim::core {
+class IPanner;
+}
 namespace brim::hud {
 class IBottomPanelTutorial;
 class IBottomPanelView;
@@ -18,7 +21,6 @@ class IGalleryButton;
 class IGalleryView;
 class ILoadingScreenView;
 class IMapsOverviewScreen;
-class IPanner;
 class ITileManager;
 
 // What the tutorial points at and presses in the lobby.
@@ -27,7 +29,7 @@ struct TutorialLobbyViews {
                        std::shared_ptr<hud::IBottomPanelView> bottomPanel,
                        std::shared_ptr<hud::IBottomPanelTutorial> mapsButton,
                        std::shared_ptr<IGalleryButton> galleryButton, std::shared_ptr<IGalleryView> gallery,
-                       std::shared_ptr<IMapsOverviewScreen> mapsOverview, std::shared_ptr<IPanner> panner)
+                       std::shared_ptr<IMapsOverviewScreen> mapsOverview, std::shared_ptr<core::IPanner> panner)
         : Tiles(std::move(tiles)),
           LoadingScreen(std::move(loadingScreen)),
           BottomPanel(std::move(bottomPanel)),
@@ -44,7 +46,7 @@ struct TutorialLobbyViews {
     std::shared_ptr<IGalleryButton> GalleryButton;
     std::shared_ptr<IGalleryView> Gallery;
     std::shared_ptr<IMapsOverviewScreen> MapsOverview;
-    std::shared_ptr<IPanner> Panner;
+    std::shared_ptr<core::IPanner> Panner;
 };
 
 // The lobby of the tutorial map, with the last seven steps laid over it. Each is played, from its start, whenever the

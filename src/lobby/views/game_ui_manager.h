@@ -6,8 +6,8 @@
 #include "engine/core/event.h"
 #include "engine/ui/box.h"
 #include "frame/scene/scene_singleton.h"
-#include "lobby/views/game_ui_manager_contract.h"
 #include "lobby/views/screen_states.h"
+#include "tiles/views/game_ui_manager_contract.h"
 
 namespace brim::progress {
 class ILocalPlayerProgressDataService;
@@ -20,7 +20,7 @@ class BackgroundView;
 namespace brim::lobby {
 
 // The main scene's screen-wide moods: the colour of the sky, and the golden stroke that frames a finished tile.
-class GameUIManager final : public frame::SceneSingleton<GameUIManager>, public IGameUIManager {
+class GameUIManager final : public frame::SceneSingleton<GameUIManager>, public tiles::IGameUIManager {
 public:
     static constexpr float LevelCompleteStrokeHiddenScale = 0.8f;
     static constexpr float LevelCompleteStrokeShowTime = 0.4f;

@@ -2,16 +2,15 @@
 
 #include <set>
 
+#include "core/panner_contract.h"
 #include "core/reward_model.h"
+#include "core/save_user_data_event.h"
+#include "core/show_map_event.h"
 #include "engine/core/console.h"
 #include "engine/core/scope_guard.h"
 #include "frame/logging/tracelog_constants.h"
 #include "hud/panels/top_panel_controller.h"
 #include "hud/rewardflight/atob_controller.h"
-#include "lobby/flow/save_user_data_event.h"
-#include "lobby/flow/show_map_event.h"
-#include "lobby/map/panner_contract.h"
-#include "lobby/views/game_ui_manager_contract.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "services/analytics/analytics_service_contract.h"
@@ -22,6 +21,7 @@
 #include "tiles/builder/tile_features_controller.h"
 #include "tiles/offers/free_decorations_controller.h"
 #include "tiles/sharing/share_tile_controller.h"
+#include "tiles/views/game_ui_manager_contract.h"
 #include "tiles/views/tile_block_view.h"
 
 namespace brim::tiles {
@@ -40,9 +40,9 @@ void AnnounceStars(progress::IStarsModel& starsModel, int stars) {
 TileBuilderController::TileBuilderController(
     std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<IGeneralTileBuilderView> tileBuilderView,
     std::shared_ptr<ITileProgressView> tileProgressView, std::shared_ptr<ITileBackButtonView> tileBackButtonView,
-    std::shared_ptr<lobby::IPanner> panner, std::shared_ptr<progress::IStarsModel> starsModel,
+    std::shared_ptr<core::IPanner> panner, std::shared_ptr<progress::IStarsModel> starsModel,
     std::shared_ptr<hud::IAudioManager> audioManager, std::shared_ptr<IWellDoneEffect> wellDoneEffect,
-    std::shared_ptr<lobby::IGameUIManager> gameUiManager, std::shared_ptr<ITileBuilderModel> tileBuilderModel,
+    std::shared_ptr<IGameUIManager> gameUiManager, std::shared_ptr<ITileBuilderModel> tileBuilderModel,
     std::shared_ptr<services::IAnalyticsService> analyticsService, std::shared_ptr<IBackgroundView> backgroundView,
     std::shared_ptr<const TileFeatureSlots> slots)
     : _gameModel(std::move(gameModel)),
@@ -80,7 +80,7 @@ void TileBuilderController::OnStop() {
     }
     _tileBuilderModel->Clear();
     DisableViews();
-    DispatchBubblingEvent(lobby::SaveUserDataEvent());
+    DispatchBubblingEvent(core::SaveUserDataEvent());
 }
 
 void TileBuilderController::AddEventHandlers() {
@@ -100,7 +100,7 @@ bool TileBuilderController::HandleEvent(const frame::ControllerEvent& event) {
         ReportShare(*shared);
         return true;
     }
-    if (const auto* showMap = event.As<lobby::ShowMapEvent>()) {
+    if (const auto* showMap = event.As<core::ShowMapEvent>()) {
         Complete(std::make_shared<RedirectToMapTileBuilderResult>(showMap->MapId));
     }
     return false;

@@ -7,10 +7,9 @@
 namespace brim::hud {
 class IAudioManager;
 }
-namespace brim::lobby {
-class IGameUIManager;
+namespace brim::core {
 class IPanner;
-}  // namespace brim::lobby
+}
 namespace brim::progress {
 class IGameModel;
 class IStarsModel;
@@ -21,6 +20,7 @@ class IAnalyticsService;
 
 namespace brim::tiles {
 
+class IGameUIManager;
 class TileFeaturesController;
 struct TileFeatureSlots;
 struct TileSharedEvent;
@@ -33,9 +33,9 @@ public:
     TileBuilderController(
         std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<IGeneralTileBuilderView> tileBuilderView,
         std::shared_ptr<ITileProgressView> tileProgressView, std::shared_ptr<ITileBackButtonView> tileBackButtonView,
-        std::shared_ptr<lobby::IPanner> panner, std::shared_ptr<progress::IStarsModel> starsModel,
+        std::shared_ptr<core::IPanner> panner, std::shared_ptr<progress::IStarsModel> starsModel,
         std::shared_ptr<hud::IAudioManager> audioManager, std::shared_ptr<IWellDoneEffect> wellDoneEffect,
-        std::shared_ptr<lobby::IGameUIManager> gameUiManager, std::shared_ptr<ITileBuilderModel> tileBuilderModel,
+        std::shared_ptr<IGameUIManager> gameUiManager, std::shared_ptr<ITileBuilderModel> tileBuilderModel,
         std::shared_ptr<services::IAnalyticsService> analyticsService, std::shared_ptr<IBackgroundView> backgroundView,
         std::shared_ptr<const TileFeatureSlots> slots);
 
@@ -78,11 +78,11 @@ private:
     void ReportShare(const TileSharedEvent& shared);
 
     const std::shared_ptr<IGeneralTileBuilderView> _tileBuilderView;
-    const std::shared_ptr<lobby::IPanner> _panner;
+    const std::shared_ptr<core::IPanner> _panner;
     const std::shared_ptr<progress::IStarsModel> _starsModel;
     const std::shared_ptr<hud::IAudioManager> _audioManager;
     const std::shared_ptr<IWellDoneEffect> _wellDoneEffect;
-    const std::shared_ptr<lobby::IGameUIManager> _gameUiManager;
+    const std::shared_ptr<IGameUIManager> _gameUiManager;
     const std::shared_ptr<services::IAnalyticsService> _analyticsService;
     const std::shared_ptr<IBackgroundView> _backgroundView;
     const std::shared_ptr<const TileFeatureSlots> _slots;

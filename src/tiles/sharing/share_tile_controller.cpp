@@ -43,8 +43,8 @@ void ShareControllerBase::ShareTileButtonOnClicked() {
     DispatchBubblingEvent(OnShared());
 }
 
-ShareTileController::ShareTileController(std::shared_ptr<lobby::IShareTileButton> shareTileButton,
-                                         std::shared_ptr<lobby::IPhotoshootHelper> photoshootHelper,
+ShareTileController::ShareTileController(std::shared_ptr<IShareTileButton> shareTileButton,
+                                         std::shared_ptr<IPhotoshootHelper> photoshootHelper,
                                          std::shared_ptr<progress::ICoinsModel> coinsModel,
                                          std::shared_ptr<hud::ICoinsView> coinsView,
                                          std::shared_ptr<ITileBuilderModel> tileBuilderModel,

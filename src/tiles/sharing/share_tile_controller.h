@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/controllers/controller.h"
-#include "lobby/sharing/share_contract.h"
+#include "tiles/sharing/share_contract.h"
 
 namespace brim::hud {
 class ICoinsView;
@@ -25,8 +25,8 @@ public:
     static constexpr auto ShareText = "Brim Field - Stack by shape";
 
 protected:
-    ShareControllerBase(std::shared_ptr<lobby::IShareTileButton> shareTileButton,
-                        std::shared_ptr<lobby::IPhotoshootHelper> photoshootHelper)
+    ShareControllerBase(std::shared_ptr<IShareTileButton> shareTileButton,
+                        std::shared_ptr<IPhotoshootHelper> photoshootHelper)
         : _shareTileButton(std::move(shareTileButton)), _photoshootHelper(std::move(photoshootHelper)) {}
 
     void OnStop() override;
@@ -38,19 +38,19 @@ protected:
     // Runs once the sheet is open, and gives the event to raise.
     virtual TileSharedEvent OnShared() = 0;
 
-    std::shared_ptr<lobby::IShareTileButton> _shareTileButton;
+    std::shared_ptr<IShareTileButton> _shareTileButton;
 
 private:
     void ShareTileButtonOnClicked();
 
-    const std::shared_ptr<lobby::IPhotoshootHelper> _photoshootHelper;
+    const std::shared_ptr<IPhotoshootHelper> _photoshootHelper;
 };
 
 // The main game's: the button comes with the decorations, and a tile's first share pays coins.
 class ShareTileController final : public ShareControllerBase {
 public:
-    ShareTileController(std::shared_ptr<lobby::IShareTileButton> shareTileButton,
-                        std::shared_ptr<lobby::IPhotoshootHelper> photoshootHelper,
+    ShareTileController(std::shared_ptr<IShareTileButton> shareTileButton,
+                        std::shared_ptr<IPhotoshootHelper> photoshootHelper,
                         std::shared_ptr<progress::ICoinsModel> coinsModel, std::shared_ptr<hud::ICoinsView> coinsView,
                         std::shared_ptr<ITileBuilderModel> tileBuilderModel,
                         std::shared_ptr<progress::IGameModel> gameModel,
@@ -73,14 +73,14 @@ private:
 };
 
 struct ShareTileData {
-    std::shared_ptr<lobby::IShareTileButton> Button;
+    std::shared_ptr<IShareTileButton> Button;
     std::string TriggeredBy;
 };
 
 // For screens with a button of their own: it shows at once, and pays nothing.
 class ShareTileLiteController final : public ShareControllerBase, public frame::IControllerArgsProvider<ShareTileData> {
 public:
-    explicit ShareTileLiteController(std::shared_ptr<lobby::IPhotoshootHelper> photoshootHelper)
+    explicit ShareTileLiteController(std::shared_ptr<IPhotoshootHelper> photoshootHelper)
         : ShareControllerBase(nullptr, std::move(photoshootHelper)) {}
 
     void SetArg(ShareTileData data) override;

@@ -82,6 +82,9 @@ public:
 
     // Sets the sound keys of colouring a block and of opening a tile, while a campaign has sounds of its own.
     virtual void ChooseColoringSounds(std::string& coloring, std::string& openTile) const = 0;
+
+    // The music of a map and its tiles: a campaign's own while one has music of its own, otherwise the usual.
+    virtual std::string ChooseMapMusic(const std::string& usual) const = 0;
 };
 
 class IWellDoneEffect : public virtual frame::IView {

@@ -2,12 +2,12 @@
 
 #include "core/timer_service.h"
 #include "frame/logging/tracelog_constants.h"
+#include "lobby/flow/open_voting_others_event.h"
 #include "progress/models/game_model.h"
 #include "tiles/data/game_data.h"
 #include "voting/common/tutorial_pointing.h"
 #include "voting/core/voting_constants.h"
 #include "voting/core/voting_service_contract.h"
-#include "voting/open_voting_others_event.h"
 #include "voting/others/voting_other_service_contract.h"
 
 namespace brim::voting {
@@ -71,7 +71,7 @@ void VotingWidgetController::OnClicked() {
     const auto map = _gameModel->CurrentMapDescription();
     const bool isFromOverview = _data.IsMapsOverviewScreenEnabled() || !map;
     DispatchBubblingEvent(
-        OpenVotingOthersEvent(isFromOverview ? VotingConstants::VotingTriggeredByMapOverviewScreen : map->id));
+        lobby::OpenVotingOthersEvent(isFromOverview ? VotingConstants::VotingTriggeredByMapOverviewScreen : map->id));
 }
 
 void VotingWidgetTutorialController::OnStart() {

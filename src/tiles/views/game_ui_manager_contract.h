@@ -2,7 +2,7 @@
 
 #include <stop_token>
 
-namespace brim::lobby {
+namespace brim::tiles {
 
 // The screen-wide celebrations of the tile screen.
 class IGameUIManager {
@@ -17,4 +17,4 @@ public:
     virtual void TriggerDecorationsComplete() = 0;
 };
 
-}  // namespace brim::lobby
+}  // namespace brim::tiles

@@ -4,7 +4,7 @@
 
 #include "frame/controllers/controller_event.h"
 
-namespace brim::lobby {
+namespace brim::core {
 
 // Bubbles up to the lobby or the tile screen, whichever is running.
 struct ShowMapEvent : frame::ControllerEvent {
@@ -15,4 +15,4 @@ struct ShowMapEvent : frame::ControllerEvent {
     std::string TriggeredBy;
 };
 
-}  // namespace brim::lobby
+}  // namespace brim::core

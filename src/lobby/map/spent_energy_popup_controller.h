@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/gfx/texture.h"
-#include "engine/ui/button.h"
 #include "hud/popups/popup_controller.h"
+#include "hud/popups/spent_energy_popup_contract.h"
 
 namespace brim::hud {
 class IPopupManager;
@@ -14,23 +13,15 @@ namespace brim::tiles {
 class ITileImageProvider;
 }
 
-namespace brim::hud {
-
-class ISpentEnergyForColorTilePopup : public virtual IPopup, public virtual INotSkippablePopup {
-public:
-    virtual void SetEnergyCount(int count) = 0;
-    virtual void SetPreviewTileImage(Sprite texture) = 0;
-    virtual std::shared_ptr<ui::Button> GetSubmitButtonForTutorial() const = 0;
-    virtual void SimulateSubmitClick() = 0;
-};
+namespace brim::lobby {
 
 // Asks whether to open the tile at these coordinates of the current map. The caller spends the energy.
-class SpentEnergyForColorTilePopupController final : public hud::PopupController<ISpentEnergyForColorTilePopup>,
+class SpentEnergyForColorTilePopupController final : public hud::PopupController<hud::ISpentEnergyForColorTilePopup>,
                                                      public frame::IControllerArgsProvider<Vec2i> {
 public:
-    SpentEnergyForColorTilePopupController(std::shared_ptr<IAudioManager> audio,
+    SpentEnergyForColorTilePopupController(std::shared_ptr<hud::IAudioManager> audio,
                                            std::shared_ptr<services::IPopupAnalytics> analytics,
-                                           std::shared_ptr<ISpentEnergyForColorTilePopup> popup,
+                                           std::shared_ptr<hud::ISpentEnergyForColorTilePopup> popup,
                                            std::shared_ptr<hud::IPopupManager> popupManager,
                                            std::shared_ptr<tiles::ITileImageProvider> tileImages,
                                            std::shared_ptr<progress::IGameModel> gameModel);
@@ -52,4 +43,4 @@ private:
     bool _isShown = false;
 };
 
-}  // namespace brim::hud
+}  // namespace brim::lobby

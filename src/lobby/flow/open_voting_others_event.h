@@ -4,7 +4,7 @@
 
 #include "frame/controllers/controller_event.h"
 
-namespace brim::voting {
+namespace brim::lobby {
 
 // Bubbles up to the running scene, which ends and makes way for voting on other players' tiles.
 struct OpenVotingOthersEvent : frame::ControllerEvent {
@@ -13,4 +13,4 @@ struct OpenVotingOthersEvent : frame::ControllerEvent {
     std::string TriggeredBy;
 };
 
-}  // namespace brim::voting
+}  // namespace brim::lobby

@@ -1,4 +1,4 @@
-#include "hud/popups/spent_energy_popup_controller.h"
+#include "lobby/map/spent_energy_popup_controller.h"
 
 #include <fmt/format.h>
 
@@ -8,11 +8,11 @@
 #include "tiles/data/map_data.h"
 #include "tiles/render/tile_image_provider_contract.h"
 
-namespace brim::hud {
+namespace brim::lobby {
 
 SpentEnergyForColorTilePopupController::SpentEnergyForColorTilePopupController(
-    std::shared_ptr<IAudioManager> audio, std::shared_ptr<services::IPopupAnalytics> analytics,
-    std::shared_ptr<ISpentEnergyForColorTilePopup> popup, std::shared_ptr<hud::IPopupManager> popupManager,
+    std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<services::IPopupAnalytics> analytics,
+    std::shared_ptr<hud::ISpentEnergyForColorTilePopup> popup, std::shared_ptr<hud::IPopupManager> popupManager,
     std::shared_ptr<tiles::ITileImageProvider> tileImages, std::shared_ptr<progress::IGameModel> gameModel)
     : PopupController(std::move(audio), analytics, std::move(popup)),
       _analyticsService(std::move(analytics)),
@@ -37,8 +37,8 @@ void SpentEnergyForColorTilePopupController::OnStart() {
     Popup->SetActiveCloseButton(!_gameModel->IsTutorialActive());
     _popupManager->SetFadeActive(true);
     PopupController::OnStart();
-    DispatchBubblingEvent(SpentEnergyPopupOpenedEvent(Popup->GetSubmitButtonForTutorial(),
-                                                      [popup = Popup] { popup->SimulateSubmitClick(); }));
+    DispatchBubblingEvent(hud::SpentEnergyPopupOpenedEvent(Popup->GetSubmitButtonForTutorial(),
+                                                           [popup = Popup] { popup->SimulateSubmitClick(); }));
 }
 
 void SpentEnergyForColorTilePopupController::OnStop() {
@@ -55,4 +55,4 @@ void SpentEnergyForColorTilePopupController::SendClosedPopupEvent() {
     _analyticsService->SendPopupClosedEvent(TriggeredBy(), false, {});
 }
 
-}  // namespace brim::hud
+}  // namespace brim::lobby

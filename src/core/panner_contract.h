@@ -2,7 +2,7 @@
 
 #include "engine/core/event.h"
 
-namespace brim::lobby {
+namespace brim::core {
 
 // Moves the world map under the player's finger.
 class IPanner {
@@ -23,4 +23,4 @@ public:
     Event<> DoPinchZoom;
 };
 
-}  // namespace brim::lobby
+}  // namespace brim::core

@@ -5,7 +5,7 @@
 
 #include "frame/view.h"
 
-namespace brim::lobby {
+namespace brim::tiles {
 
 class IShareTileButton : public virtual frame::IAnimatedView {
 public:
@@ -25,4 +25,4 @@ public:
     virtual std::string SavePhotoForSharing() = 0;
 };
 
-}  // namespace brim::lobby
+}  // namespace brim::tiles
