@@ -80,9 +80,11 @@ public:
 
     // A value that follows from the others: formats that go by name write it, and nothing reads it back.
     template <class T>
-    void Computed(std::string_view name, T value) {
+    Field& Computed(std::string_view name, T value) {
         const auto held = std::make_shared<T>(std::move(value));
-        Add(name, ValueRef::To(*held)).Unkeyed().ComputedValue = held;
+        auto& field = Add(name, ValueRef::To(*held)).Unkeyed();
+        field.ComputedValue = held;
+        return field;
     }
 
     Field& Add(std::string_view name, ValueRef value);

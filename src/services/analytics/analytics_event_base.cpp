@@ -5,6 +5,14 @@
 namespace brim::services {
 namespace {
 
+// A double goes in as it stands, so that one that is not finite is written as null, as the reports have always had it.
+Json ValueOf(const Field& field) {
+    if (field.Value.Type->Kind == ShapeKind::Double) {
+        return field.Value.As<double>();
+    }
+    return WriteJson(field.Value);
+}
+
 void Add(Json& data, const AnalyticsEventBase::OptionalProperty& entry) {
     if (data.contains(entry.Name)) {
         throw ArgumentException("The event already has the key " + entry.Name);
@@ -15,46 +23,51 @@ void Add(Json& data, const AnalyticsEventBase::OptionalProperty& entry) {
 }  // namespace
 
 Json AnalyticsEventBase::Data() const {
-    Json data = {
-        {"GameID", GameID},
-        {"MurraID", ToJson(MurraID)},
-        {"EventNumber", EventID},
-        {"PlayerLevel", PlayerLevel},
-        {"SessionNumber", SessionID},
-        {"OperatingSystem", OS},
-        {"ApplicationPlatform", ApplicationPlatform},
-        {"Version", Version},
-        {"UDID", UDID},
-        {"IDFA", IDFA},
-        {"AppsflyerID", AppsFlyerID},
-        {"IP", IP},
-        {"EnergyBalance", EnergyBalance},
-        {"CoinsBalance", CoinsBalance},
-        {"StarBalance", StarBalance},
-        {"CoinsPerMinutes", CoinsPerMinute},
-        {"ActiveCampaigns", ToJson(ActiveCampaigns)},
-        {"TilesBalance", TilesBalance},
-        {"TilesBalance_OneStar", TilesBalanceOneStar},
-        {"TilesBalance_TwoStars", TilesBalanceTwoStars},
-        {"TilesBalance_ThreeStars", TilesBalanceThreeStars},
-        {"UserLocalTime", ToJson(UserLocalTimestamp)},
-        {"UserUTCTime", ToJson(UserUTCTimestamp)},
-    };
-    if (const auto playerId = ParseInt64(PlayerId.value_or(""))) {
-        data["Player_Id"] = *playerId;
+    FieldList fields;
+    const_cast<AnalyticsEventBase*>(this)->Fields(fields);  // Listing the fields leaves them as they are.
+    auto data = Json::object();
+    for (const auto& field : fields) {
+        auto value = ValueOf(field);
+        if (!field.OmitsNull || !value.is_null()) {
+            Add(data, {std::string(field.Name), std::move(value)});
+        }
     }
-    ApplyOptionalProperties(data);
     return data;
+}
+
+void AnalyticsEventBase::Fields(FieldList& fields) {
+    fields("GameID", GameID);
+    fields("MurraID", MurraID);
+    fields("EventNumber", EventID);
+    fields("PlayerLevel", PlayerLevel);
+    fields("SessionNumber", SessionID);
+    fields("OperatingSystem", OS);
+    fields("ApplicationPlatform", ApplicationPlatform);
+    fields("Version", Version);
+    fields("UDID", UDID);
+    fields("IDFA", IDFA);
+    fields("AppsflyerID", AppsFlyerID);
+    fields("IP", IP);
+    fields("EnergyBalance", EnergyBalance);
+    fields("CoinsBalance", CoinsBalance);
+    fields("StarBalance", StarBalance);
+    fields("CoinsPerMinutes", CoinsPerMinute);
+    fields("ActiveCampaigns", ActiveCampaigns);
+    fields("TilesBalance", TilesBalance);
+    fields("TilesBalance_OneStar", TilesBalanceOneStar);
+    fields("TilesBalance_TwoStars", TilesBalanceTwoStars);
+    fields("TilesBalance_ThreeStars", TilesBalanceThreeStars);
+    fields("UserLocalTime", UserLocalTimestamp);
+    fields("UserUTCTime", UserUTCTimestamp);
+    // Only when the id reads as a number.
+    fields.Computed("Player_Id", ParseInt64(PlayerId.value_or(""))).OmitNull();
+    for (auto& property : _optionalProperties) {
+        fields(property.Name, property.Value);
+    }
 }
 
 void AnalyticsEventBase::AddOptionalProperty(std::string propertyName, Json value) {
     _optionalProperties.push_back({std::move(propertyName), std::move(value)});
-}
-
-void AnalyticsEventBase::ApplyOptionalProperties(Json& data) const {
-    for (const auto& property : _optionalProperties) {
-        Add(data, property);
-    }
 }
 
 Json AnalyticsEventBase::With(Json data, std::initializer_list<OptionalProperty> entries) {

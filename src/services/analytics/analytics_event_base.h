@@ -13,10 +13,13 @@
 namespace brim::services {
 
 // What every analytics event carries: a snapshot of the player, which the analytics service fills in.
-// A class of event names itself and appends its own keys:
+// A class of event names itself and lists its own keys after the snapshot's:
 //
 //     std::string EventName() const override { return "Map_Unlocked"; }
-//     Json Data() const override { return With(AnalyticsEventBase::Data(), {{"MapID", MapId}}); }
+//     void Fields(FieldList& fields) override {
+//         AnalyticsEventBase::Fields(fields);
+//         fields("MapID", MapId);
+//     }
 class AnalyticsEventBase {
 public:
     struct OptionalProperty {
@@ -27,12 +30,13 @@ public:
     virtual ~AnalyticsEventBase() = default;
 
     virtual std::string EventName() const = 0;
-    // Keys keep their order. Throws ArgumentException when one occurs twice.
+    // The fields in their order. Throws ArgumentException when a key occurs twice.
     virtual Json Data() const;
+    // The snapshot, then the added properties.
+    virtual void Fields(FieldList& fields);
 
     // These stand between the snapshot and the class's own keys.
     void AddOptionalProperty(std::string propertyName, Json value);
-    void ApplyOptionalProperties(Json& data) const;
 
     int EventID = 0;
     std::optional<std::string> PlayerId;

@@ -8,150 +8,60 @@ std::string InitializationSuccessModel::EventTimestamp() const {
     return std::to_string(frame::DateTimeExtensions::ToUnixTimestamp(DateTime::Now()));
 }
 
-Json AnalyticsEventAcceptGDPR::Data() const {
-    return With(AnalyticsEventBase::Data(), {{PrivacyPolicyLinkEventName, PrivacyPolicyLink},
-                                             {TermsOfUseLinkEventName, TermsOfUseLink},
-                                             {GDPRVersionEventName, GDPRVersion}});
+void AnalyticsEventTileStarted::Fields(FieldList& fields) {
+    auto& tile = TileStartedEventData;
+    AnalyticsEventBase::Fields(fields);
+    fields("TriggeredBy", tile.TriggeredBy);
+    fields("MapID", tile.MapId);
+    fields("TileCost", tile.TileCost);
+    fields("TileID", tile.TileId);
+    fields.Computed("TileType", NameOf(tile.TileType));
 }
 
-Json AnalyticsEventInterstitial::Data() const {
-    return With(AnalyticsEventBase::Data(), {{"Ad_Type", adType}, {"Ad_Number", adNumber}});
+void AnalyticsEventTilePlayed::Fields(FieldList& fields) {
+    auto& tile = TilePlayedAnalytics;
+    AnalyticsEventBase::Fields(fields);
+    fields("TriggeredBy", tile.TriggeredBy);
+    fields("StarsWon", tile.StarsWon);
+    fields("MapID", tile.MapId);
+    fields("TotalStarsWon", tile.TotalStarsWon);
+    fields("MissingBlocksAmount", tile.MissingBlockAmount);
+    fields("PlayLength", tile.PlayLength);
+    fields("MissingBlocks", tile.MissingBlocks.MapTilesInventoryDictionary);
+    fields("TileID", tile.TileId);
+    fields("CoinsSpend", tile.CoinsSpend);
+    fields("IsFinished", tile.IsFinished);
+    fields.Computed("TileType", NameOf(tile.TileType));
+    fields("ExtraRewards", tile.ExtraRewards);
+    // A visit without the selector says so in words.
+    fields.Computed("SMTPlayed", tile.SmtPlayedData ? ToJson(*tile.SmtPlayedData) : Json("Null"));
 }
 
-Json AnalyticsEventRVShown::Data() const {
-    return With(AnalyticsEventBase::Data(),
-                {{"Ad_Type", AdType}, {"TriggeredBy", TriggeredBy}, {"Ad_Number", AdNumber}});
-}
-
-Json AnalyticsEventRVCompleted::Data() const {
-    return With(AnalyticsEventBase::Data(), {{"Ad_Type", AdType},
-                                             {"TriggeredBy", TriggeredBy},
-                                             {"ExtraRewards", Json::object({{RewardType, RewardValue}})},
-                                             {"Ad_Number", AdNumber}});
-}
-
-Json AnalyticsEventStartSession::Data() const {
-    return With(AnalyticsEventBase::Data(), {{"TileInventory", ToJson(TileInventoryContainer)},
-                                             {"ActiveCampaignsStatus", ToJson(CampaignStatuses)}});
-}
-
-Json AnalyticsEventEndSession::Data() const {
-    return With(AnalyticsEventBase::Data(), {{"SessionLength", SessionLength},
-                                             {"TileInventory", ToJson(TileInventoryContainer)},
-                                             {"NecessaryTileInventory", ToJson(NecessaryTileInventoryContainer)},
-                                             {"ActiveCampaignsStatus", ToJson(CampaignStatuses)}});
-}
-
-Json AnalyticsEventEnergyUpdate::Data() const {
-    return With(AnalyticsEventBase::Data(),
-                {{"EnergyAmount", EnergyAmount}, {"EnergyType", EnergyType}, {"TriggeredBy", TriggeredBy}});
-}
-
-Json AnalyticsEventEnteredMap::Data() const {
-    return With(AnalyticsEventBase::Data(), {{"TriggeredBy", TriggeredBy}, {"MapID", MapId}});
-}
-
-Json AnalyticsEventMapUnlock::Data() const {
-    return With(AnalyticsEventBase::Data(), {{"MapID", MapId}});
-}
-
-Json AnalyticsEventPopupOpened::Data() const {
-    return With(AnalyticsEventBase::Data(),
-                {{"PopupActionTaken", PopupActionTaken}, {"IsPushed", IsPushed}, {"TriggeredBy", TriggeredBy}});
-}
-
-Json AnalyticsEventPopupClosed::Data() const {
-    return With(AnalyticsEventBase::Data(), {{"PopupActionTaken", PopupActionTaken}, {"TriggeredBy", TriggeredBy}});
-}
-
-Json AnalyticsEventRateUs::Data() const {
-    return With(AnalyticsEventBase::Data(), {{"RateScore", RateScore}, {"IsTrueRating", IsTrueRating}});
-}
-
-Json AnalyticsEventTileStarted::Data() const {
-    const auto& tile = TileStartedEventData;
-    return With(AnalyticsEventBase::Data(), {{"TriggeredBy", tile.TriggeredBy},
-                                             {"MapID", tile.MapId},
-                                             {"TileCost", tile.TileCost},
-                                             {"TileID", tile.TileId},
-                                             {"TileType", NameOf(tile.TileType)}});
-}
-
-Json AnalyticsEventTilePlayed::Data() const {
-    const auto& tile = TilePlayedAnalytics;
-    return With(AnalyticsEventBase::Data(),
-                {{"TriggeredBy", tile.TriggeredBy},
-                 {"StarsWon", tile.StarsWon},
-                 {"MapID", tile.MapId},
-                 {"TotalStarsWon", tile.TotalStarsWon},
-                 {"MissingBlocksAmount", tile.MissingBlockAmount},
-                 {"PlayLength", ToJson(tile.PlayLength)},
-                 {"MissingBlocks", ToJson(tile.MissingBlocks.MapTilesInventoryDictionary)},
-                 {"TileID", tile.TileId},
-                 {"CoinsSpend", tile.CoinsSpend},
-                 {"IsFinished", tile.IsFinished},
-                 {"TileType", NameOf(tile.TileType)},
-                 {"ExtraRewards", ToJson(tile.ExtraRewards)},
-                 {"SMTPlayed", tile.SmtPlayedData ? ToJson(*tile.SmtPlayedData) : Json("Null")}});
-}
-
-Json AnalyticsTileSharedEvent::Data() const {
-    return With(AnalyticsEventBase::Data(), {{"TileType", EventData.TileType},
-                                             {"ExtraRewards", ToJson(EventData.ExtraRewards)},
-                                             {"TileID", EventData.TileId},
-                                             {"TriggeredBy", EventData.TriggeredBy}});
-}
-
-Json AnalyticsEventPlayTileCampaign::Data() const {
-    return With(AnalyticsEventBase::Data(), {{"TilesGoal", PlayTileEventData.TilesGoal},
-                                             {"TilesStatus", PlayTileEventData.TilesStatus},
-                                             {"CampaignTimer", PlayTileEventData.CampaignTimer}});
-}
-
-Json AnalyticsEventTutorialFinished::Data() const {
-    return With(AnalyticsEventBase::Data(), {{"TutorialLength", TutorialLength}, {"TutorialEnd", true}});
-}
-
-Json AnalyticsEventPlayerAttribution::Data() const {
-    return With(AnalyticsEventBase::Data(), {{"Raw_Data", ToJson(RawData)}});
-}
-
-Json AnalyticsEventInitializationSuccess::Data() const {
-    const auto& model = InitializationSuccessModel;
-    return With(AnalyticsEventBase::Data(), {{"eventtimestamp", model.EventTimestamp()},
-                                             {"session_id", SessionID},
-                                             {"appsflyer_id", AppsFlyerID},
-                                             {"udid", UDID},
-                                             {"user_id", ToJson(PlayerId)},
-                                             {"uuid", model.UUID},
-                                             {"idfa", IDFA},
-                                             {"idfv", model.IDFV},
-                                             {"gaid", model.GAID},
-                                             {"android_id", model.AndroidId},
-                                             {"game_version", model.GameVersion},
-                                             {"device", model.Device},
-                                             {"country", model.Country},
-                                             {"id_address", IP},
-                                             {"link", model.Link},
-                                             {"dim_app_gid", model.DimAppGid},
-                                             {"dim_platform_gid", model.DimPlatformGid},
-                                             {"os_version", OS},
-                                             {"app_version", Version},
-                                             {"sdk_version", model.SdkVersion},
-                                             {"insert_ts", model.InsertTs}});
-}
-
-Json AnalyticsEventLevelUp::Data() const {
-    return With(AnalyticsEventBase::Data(), {{"Level", level}});
-}
-
-Json AnalyticsEventNotificationLanding::Data() const {
-    return With(AnalyticsEventBase::Data(), {{"Notification_ID", notificationID}, {"Text", text}});
-}
-
-Json AnalyticsEventNotificationReturn::Data() const {
-    return With(AnalyticsEventBase::Data(),
-                {{"Type", "LocalNotification"}, {"DaysSinceLastLogin", DaysAfterPlaying}, {"Message", Message}});
+// The player's ids and device, under the names that the install reports use.
+void AnalyticsEventInitializationSuccess::Fields(FieldList& fields) {
+    auto& model = InitializationSuccessModel;
+    AnalyticsEventBase::Fields(fields);
+    fields.Computed("eventtimestamp", model.EventTimestamp());
+    fields("session_id", SessionID);
+    fields("appsflyer_id", AppsFlyerID);
+    fields("udid", UDID);
+    fields("user_id", PlayerId);
+    fields("uuid", model.UUID);
+    fields("idfa", IDFA);
+    fields("idfv", model.IDFV);
+    fields("gaid", model.GAID);
+    fields("android_id", model.AndroidId);
+    fields("game_version", model.GameVersion);
+    fields("device", model.Device);
+    fields("country", model.Country);
+    fields("id_address", IP);
+    fields("link", model.Link);
+    fields("dim_app_gid", model.DimAppGid);
+    fields("dim_platform_gid", model.DimPlatformGid);
+    fields("os_version", OS);
+    fields("app_version", Version);
+    fields("sdk_version", model.SdkVersion);
+    fields("insert_ts", model.InsertTs);
 }
 
 }  // namespace brim::services

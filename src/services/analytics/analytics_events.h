@@ -62,7 +62,12 @@ using CampaignStatusMap = OrderedMap<std::string, std::shared_ptr<liveops::Campa
 
 struct AnalyticsEventAcceptGDPR : AnalyticsEventBase {
     std::string EventName() const override { return AnalyticsEventTypes::AcceptGDPR; }
-    Json Data() const override;
+    void Fields(FieldList& fields) override {
+        AnalyticsEventBase::Fields(fields);
+        fields(PrivacyPolicyLinkEventName, PrivacyPolicyLink);
+        fields(TermsOfUseLinkEventName, TermsOfUseLink);
+        fields(GDPRVersionEventName, GDPRVersion);
+    }
 
     static constexpr auto PrivacyPolicyLinkEventName = "PrivacyPolicy_Link";
     static constexpr auto TermsOfUseLinkEventName = "TermsOfUse_Link";
@@ -74,7 +79,11 @@ struct AnalyticsEventAcceptGDPR : AnalyticsEventBase {
 };
 
 struct AnalyticsEventInterstitial : AnalyticsEventBase {
-    Json Data() const override;
+    void Fields(FieldList& fields) override {
+        AnalyticsEventBase::Fields(fields);
+        fields("Ad_Type", adType);
+        fields("Ad_Number", adNumber);
+    }
 
     int adNumber = 0;
     std::string adType;
@@ -90,7 +99,12 @@ struct AnalyticsEventAdClicked : AnalyticsEventInterstitial {
 
 struct AnalyticsEventRVShown : AnalyticsEventBase {
     std::string EventName() const override { return AnalyticsEventTypes::RVShown; }
-    Json Data() const override;
+    void Fields(FieldList& fields) override {
+        AnalyticsEventBase::Fields(fields);
+        fields("Ad_Type", AdType);
+        fields("TriggeredBy", TriggeredBy);
+        fields("Ad_Number", AdNumber);
+    }
 
     int AdNumber = 0;
     std::string AdType;
@@ -99,7 +113,13 @@ struct AnalyticsEventRVShown : AnalyticsEventBase {
 
 struct AnalyticsEventRVCompleted : AnalyticsEventBase {
     std::string EventName() const override { return AnalyticsEventTypes::RVCompleted; }
-    Json Data() const override;
+    void Fields(FieldList& fields) override {
+        AnalyticsEventBase::Fields(fields);
+        fields("Ad_Type", AdType);
+        fields("TriggeredBy", TriggeredBy);
+        fields.Computed("ExtraRewards", RewardAmounts{{RewardType, RewardValue}});
+        fields("Ad_Number", AdNumber);
+    }
 
     int AdNumber = 0;
     std::string AdType;
@@ -110,7 +130,11 @@ struct AnalyticsEventRVCompleted : AnalyticsEventBase {
 
 struct AnalyticsEventStartSession : AnalyticsEventBase {
     std::string EventName() const override { return "Session_Start"; }
-    Json Data() const override;
+    void Fields(FieldList& fields) override {
+        AnalyticsEventBase::Fields(fields);
+        fields("TileInventory", TileInventoryContainer);
+        fields("ActiveCampaignsStatus", CampaignStatuses);
+    }
 
     services::TileInventoryContainer TileInventoryContainer;
     CampaignStatusMap CampaignStatuses;
@@ -118,7 +142,13 @@ struct AnalyticsEventStartSession : AnalyticsEventBase {
 
 struct AnalyticsEventEndSession : AnalyticsEventBase {
     std::string EventName() const override { return "Session_End"; }
-    Json Data() const override;
+    void Fields(FieldList& fields) override {
+        AnalyticsEventBase::Fields(fields);
+        fields("SessionLength", SessionLength);
+        fields("TileInventory", TileInventoryContainer);
+        fields("NecessaryTileInventory", NecessaryTileInventoryContainer);
+        fields("ActiveCampaignsStatus", CampaignStatuses);
+    }
 
     services::TileInventoryContainer TileInventoryContainer;
     services::TileInventoryContainer NecessaryTileInventoryContainer;
@@ -128,7 +158,12 @@ struct AnalyticsEventEndSession : AnalyticsEventBase {
 
 struct AnalyticsEventEnergyUpdate : AnalyticsEventBase {
     std::string EventName() const override { return AnalyticsEventTypes::EnergyUpdate; }
-    Json Data() const override;
+    void Fields(FieldList& fields) override {
+        AnalyticsEventBase::Fields(fields);
+        fields("EnergyAmount", EnergyAmount);
+        fields("EnergyType", EnergyType);
+        fields("TriggeredBy", TriggeredBy);
+    }
 
     std::string EnergyType;
     std::string TriggeredBy;
@@ -137,7 +172,11 @@ struct AnalyticsEventEnergyUpdate : AnalyticsEventBase {
 
 struct AnalyticsEventEnteredMap : AnalyticsEventBase {
     std::string EventName() const override { return AnalyticsEventTypes::EnteredMap; }
-    Json Data() const override;
+    void Fields(FieldList& fields) override {
+        AnalyticsEventBase::Fields(fields);
+        fields("TriggeredBy", TriggeredBy);
+        fields("MapID", MapId);
+    }
 
     std::string MapId;
     std::string TriggeredBy;
@@ -145,14 +184,22 @@ struct AnalyticsEventEnteredMap : AnalyticsEventBase {
 
 struct AnalyticsEventMapUnlock : AnalyticsEventBase {
     std::string EventName() const override { return AnalyticsEventTypes::MapUnlocked; }
-    Json Data() const override;
+    void Fields(FieldList& fields) override {
+        AnalyticsEventBase::Fields(fields);
+        fields("MapID", MapId);
+    }
 
     std::string MapId;
 };
 
 struct AnalyticsEventPopupOpened : AnalyticsEventBase {
     std::string EventName() const override { return AnalyticsEventTypes::PopupOpened; }
-    Json Data() const override;
+    void Fields(FieldList& fields) override {
+        AnalyticsEventBase::Fields(fields);
+        fields("PopupActionTaken", PopupActionTaken);
+        fields("IsPushed", IsPushed);
+        fields("TriggeredBy", TriggeredBy);
+    }
 
     std::string PopupActionTaken;
     bool IsPushed = false;
@@ -161,7 +208,11 @@ struct AnalyticsEventPopupOpened : AnalyticsEventBase {
 
 struct AnalyticsEventPopupClosed : AnalyticsEventBase {
     std::string EventName() const override { return AnalyticsEventTypes::PopupClosed; }
-    Json Data() const override;
+    void Fields(FieldList& fields) override {
+        AnalyticsEventBase::Fields(fields);
+        fields("PopupActionTaken", PopupActionTaken);
+        fields("TriggeredBy", TriggeredBy);
+    }
 
     void AddOptionalExtraProperty(const std::string& propertyName, const RewardAmounts& extraRewardValues) {
         AddOptionalProperty(propertyName, ToJson(extraRewardValues));
@@ -173,7 +224,11 @@ struct AnalyticsEventPopupClosed : AnalyticsEventBase {
 
 struct AnalyticsEventRateUs : AnalyticsEventBase {
     std::string EventName() const override { return AnalyticsEventTypes::RateUs; }
-    Json Data() const override;
+    void Fields(FieldList& fields) override {
+        AnalyticsEventBase::Fields(fields);
+        fields("RateScore", RateScore);
+        fields("IsTrueRating", IsTrueRating);
+    }
 
     int RateScore = 0;
     bool IsTrueRating = false;
@@ -181,49 +236,67 @@ struct AnalyticsEventRateUs : AnalyticsEventBase {
 
 struct AnalyticsEventTileStarted : AnalyticsEventBase {
     std::string EventName() const override { return AnalyticsEventTypes::TileStarted; }
-    Json Data() const override;
+    void Fields(FieldList& fields) override;
 
     services::TileStartedEventData TileStartedEventData;
 };
 
 struct AnalyticsEventTilePlayed : AnalyticsEventBase {
     std::string EventName() const override { return AnalyticsEventTypes::TilePlayed; }
-    Json Data() const override;
+    void Fields(FieldList& fields) override;
 
     services::TilePlayedAnalytics TilePlayedAnalytics;
 };
 
 struct AnalyticsTileSharedEvent : AnalyticsEventBase {
     std::string EventName() const override { return AnalyticsEventTypes::TileShared; }
-    Json Data() const override;
+    void Fields(FieldList& fields) override {
+        AnalyticsEventBase::Fields(fields);
+        fields("TileType", EventData.TileType);
+        fields("ExtraRewards", EventData.ExtraRewards);
+        fields("TileID", EventData.TileId);
+        fields("TriggeredBy", EventData.TriggeredBy);
+    }
 
     TileSharedEventData EventData;
 };
 
 struct AnalyticsEventPlayTileCampaign : AnalyticsEventBase {
     std::string EventName() const override { return AnalyticsEventTypes::CampaignPlayTile; }
-    Json Data() const override;
+    void Fields(FieldList& fields) override {
+        AnalyticsEventBase::Fields(fields);
+        fields("TilesGoal", PlayTileEventData.TilesGoal);
+        fields("TilesStatus", PlayTileEventData.TilesStatus);
+        fields("CampaignTimer", PlayTileEventData.CampaignTimer);
+    }
 
     services::PlayTileEventData PlayTileEventData;
 };
 
 struct AnalyticsEventTutorialFinished : AnalyticsEventBase {
     std::string EventName() const override { return AnalyticsEventTypes::TutorialFinished; }
-    Json Data() const override;
+    void Fields(FieldList& fields) override {
+        AnalyticsEventBase::Fields(fields);
+        fields("TutorialLength", TutorialLength);
+        fields.Computed("TutorialEnd", true);
+    }
 
     double TutorialLength = 0;  // Seconds.
 };
 
 struct AnalyticsEventPlayerAttribution : AnalyticsEventBase {
     std::string EventName() const override { return AnalyticsEventTypes::PlayerAttribution; }
-    Json Data() const override;
+    void Fields(FieldList& fields) override {
+        AnalyticsEventBase::Fields(fields);
+        fields("Raw_Data", RawData);
+    }
 
     std::optional<std::string> RawData;
 };
 
 struct AnalyticsEventInitializationSuccess : AnalyticsEventBase {
     std::string EventName() const override { return AnalyticsEventTypes::InitializationSuccess; }
-    Json Data() const override;
+    void Fields(FieldList& fields) override;
 
     services::InitializationSuccessModel InitializationSuccessModel;
 };
@@ -232,14 +305,21 @@ struct AnalyticsEventInitializationSuccess : AnalyticsEventBase {
 
 struct AnalyticsEventLevelUp : AnalyticsEventBase {
     std::string EventName() const override { return "Level_Up"; }
-    Json Data() const override;
+    void Fields(FieldList& fields) override {
+        AnalyticsEventBase::Fields(fields);
+        fields("Level", level);
+    }
 
     int level = 0;
 };
 
 struct AnalyticsEventNotificationLanding : AnalyticsEventBase {
     std::string EventName() const override { return "Notification_Clicked"; }
-    Json Data() const override;
+    void Fields(FieldList& fields) override {
+        AnalyticsEventBase::Fields(fields);
+        fields("Notification_ID", notificationID);
+        fields("Text", text);
+    }
 
     int notificationID = 0;
     std::string text;
@@ -247,7 +327,12 @@ struct AnalyticsEventNotificationLanding : AnalyticsEventBase {
 
 struct AnalyticsEventNotificationReturn : AnalyticsEventBase {
     std::string EventName() const override { return "Notification_Clicked"; }
-    Json Data() const override;
+    void Fields(FieldList& fields) override {
+        AnalyticsEventBase::Fields(fields);
+        fields.Computed("Type", std::string("LocalNotification"));
+        fields("DaysSinceLastLogin", DaysAfterPlaying);
+        fields("Message", Message);
+    }
 
     int DaysAfterPlaying = 0;
     std::string Message;
