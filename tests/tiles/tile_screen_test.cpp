@@ -23,6 +23,25 @@ protected:
 
     TileScreenTest() { BuyTile("0_Tutorial", {0, 0}); }
 
+    // Plays the open tile layer by layer, choosing each type of the layer's blocks in turn, and hands each choice
+    // with its row and the button that is then selected.
+    template <class Check>
+    void ChooseEachTypeOfEachLayer(Check check) {
+        const auto selector = Scene().Container().Resolve<IBlockSelectorTutorial>();
+        for (const auto layer : {"ground", "things", "decorations"}) {
+            const auto& row = Model->RowsInfo()[Model->CurrentHeight()];
+            for (const auto& [id, remaining] : row.BlockTypeRemain) {
+                selector->PressBlockWithId(id);
+                Settle();
+                const auto buttons = Scenes::World().GetAllInChildren<BlockButton>();
+                const auto button = std::ranges::find_if(buttons, &BlockButton::IsSelected);
+                ASSERT_NE(button, buttons.end());
+                check(layer, id, row, **button);
+            }
+            PlayLayer(layer);
+        }
+    }
+
     // As the map does it.
     std::shared_ptr<TileMapData> BuyTile(const std::string& mapId, Vec2i place) {
         const auto map = MapData::Load(*Application().Resolve<WorldsData>()->Find(mapId));
@@ -162,24 +181,14 @@ TEST_F(TileScreenTest, TheTileKeepsAboveTheButtonsInAWindowOfAnyShape) {
 TEST_F(TileScreenTest, EachButtonShowsThePictureOfItsNextBlock) {
     BuyTile("1_OutDoor", {3, 2});
     const auto visit = Open(true);
-    const auto selector = Scene().Container().Resolve<IBlockSelectorTutorial>();
     int withVariants = 0;
-    for (const auto layer : {"ground", "things", "decorations"}) {
-        const auto& row = Model->RowsInfo()[Model->CurrentHeight()];
-        for (const auto& [id, remaining] : row.BlockTypeRemain) {
-            selector->PressBlockWithId(id);
-            Settle();
-            const auto buttons = Scenes::World().GetAllInChildren<BlockButton>();
-            const auto button = std::ranges::find_if(buttons, &BlockButton::IsSelected);
-            ASSERT_NE(button, buttons.end());
-            auto blocks = row.BlocksInfo;
-            std::ranges::stable_sort(blocks, {}, &TileBlockInfo::Index);
-            const auto next = *std::ranges::find_if(blocks, [id](const auto& block) { return block->Data->Id == id; });
-            EXPECT_EQ(next->Data->GetSpriteAt((*button)->ImageIndex()), next->SavedSprite) << layer << " " << id;
-            withVariants += next->Data->VariantCount() > 1 ? 1 : 0;
-        }
-        PlayLayer(layer);
-    }
+    ChooseEachTypeOfEachLayer([&](const char* layer, int id, const auto& row, const BlockButton& button) {
+        auto blocks = row.BlocksInfo;
+        std::ranges::stable_sort(blocks, {}, &TileBlockInfo::Index);
+        const auto next = *std::ranges::find_if(blocks, [id](const auto& block) { return block->Data->Id == id; });
+        EXPECT_EQ(next->Data->GetSpriteAt(button.ImageIndex()), next->SavedSprite) << layer << " " << id;
+        withVariants += next->Data->VariantCount() > 1 ? 1 : 0;
+    });
     EXPECT_GT(withVariants, 2);
 }
 
@@ -192,25 +201,15 @@ TEST_F(TileScreenTest, EveryGreyBlockOfATypeTakesThePictureOnItsButton) {
             .Variation.reset();
     }
     const auto visit = Open(true);
-    const auto selector = Scene().Container().Resolve<IBlockSelectorTutorial>();
     int checked = 0;
-    for (const auto layer : {"ground", "things", "decorations"}) {
-        const auto& row = Model->RowsInfo()[Model->CurrentHeight()];
-        for (const auto& [id, remaining] : row.BlockTypeRemain) {
-            selector->PressBlockWithId(id);
-            Settle();
-            const auto buttons = Scenes::World().GetAllInChildren<BlockButton>();
-            const auto button = std::ranges::find_if(buttons, &BlockButton::IsSelected);
-            ASSERT_NE(button, buttons.end());
-            for (const auto& block : row.BlocksInfo) {
-                if (block->Data->Id == id && block->Data->VariantCount() > 1) {
-                    EXPECT_EQ(block->SavedSprite, block->Data->GetSpriteAt((*button)->ImageIndex())) << layer << id;
-                    ++checked;
-                }
+    ChooseEachTypeOfEachLayer([&](const char* layer, int id, const auto& row, const BlockButton& button) {
+        for (const auto& block : row.BlocksInfo) {
+            if (block->Data->Id == id && block->Data->VariantCount() > 1) {
+                EXPECT_EQ(block->SavedSprite, block->Data->GetSpriteAt(button.ImageIndex())) << layer << id;
+                ++checked;
             }
         }
-        PlayLayer(layer);
-    }
+    });
     EXPECT_GT(checked, 10);
 }
 
