@@ -22,6 +22,7 @@ declare -A below=(
     [devtools]="lobby"
     [hud]="homestead lobby tiles"
     [lobby]="homestead liveops voting"
+    [net]="libs"
     [tiles]="homestead liveops lobby"
     [voting]="homestead"
 )
