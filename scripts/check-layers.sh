@@ -19,7 +19,7 @@ declare -A allowed=(
 # The game folders that stand below others: each names the folders above it, which it may not include. The screens
 # stand below the features that join them.
 declare -A below=(
-    [devtools]="lobby"
+    [devtools]="homestead lobby"
     [hud]="homestead lobby tiles"
     [lobby]="homestead liveops voting"
     [net]="libs"

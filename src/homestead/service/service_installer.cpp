@@ -1,3 +1,4 @@
+#include "devtools/panel/debug_panel_contract.h"
 #include "engine/resources/resources.h"
 #include "frame/controllers/scene_context.h"
 #include "homestead/homestead_installer.h"
@@ -24,7 +25,8 @@ void InstallHomesteadProject(Container& c) {
     c.Bind<voting::IVotingQuestRecord>().To<HomesteadVotingQuestRecord>();
     c.Bind<services::ILocalNotificationScheduler>().To<HomesteadRetentionLocalNotificationScheduler>().PerRequest();
     c.BindPerRequest<HomesteadCampaignStateMachine>();
-    c.Bind<IHomesteadCurrencyModel, core::IAtoBRewardModel>().To<HomesteadCurrencyModel>();
+    c.Bind<IHomesteadCurrencyModel, core::IAtoBRewardModel, devtools::IDebugTokenBalance>()
+        .To<HomesteadCurrencyModel>();
     c.Bind<IHomesteadEconomicModel>().To<HomesteadEconomicModel>();
     c.Bind<IHomesteadFreeCardsModel, hud::IFreeCardsRecipient>().To<HomesteadFreeCardsModel>();
     c.Bind<IHomesteadMissionsBlocksModel>().To<HomesteadMissionsBlocksModel>();
