@@ -23,6 +23,7 @@ declare -A below=(
     [hud]="homestead lobby tiles"
     [lobby]="homestead liveops voting"
     [net]="libs"
+    [progress]="homestead voting"
     [tiles]="homestead liveops lobby"
     [voting]="homestead"
 )
