@@ -105,7 +105,7 @@ TEST_F(HomesteadRules, TheEndWaitsForAnOpenTileAndThenForItsEndingToBeShownOnce)
 
     QuitAndPlayAgain();
     EXPECT_EQ(State(), CampaignState::Completed);
-    EXPECT_THROW(Homestead()->GetQuest(), liveops::FeatureNotActiveException);
+    EXPECT_THROW(Homestead()->GetQuest(), core::FeatureNotActiveException);
 }
 
 TEST_F(HomesteadRules, APlayerWhoLacksTheStarsUntilTheLastDayMissesTheQuest) {

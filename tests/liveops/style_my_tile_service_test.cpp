@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "core/feature.h"
 #include "engine/data/json.h"
 #include "engine/resources/resources.h"
-#include "liveops/feature.h"
 #include "liveops/stylemytile/style_my_tile_installer.h"
 #include "support/controller_test.h"
 #include "support/test_progress.h"
@@ -72,8 +72,8 @@ TEST_F(StyleMyTileServiceTest, WhileOffItRefusesEveryQuestion) {
     TolerateErrors("Riveda Vuze is not active: False, True");
     Start({});
     EXPECT_FALSE(Service->IsActive());
-    EXPECT_THROW(Service->IsOnMap("1_OutDoor"), FeatureNotActiveException);
-    EXPECT_THROW(Service->GetProgress(), FeatureNotActiveException);
+    EXPECT_THROW(Service->IsOnMap("1_OutDoor"), core::FeatureNotActiveException);
+    EXPECT_THROW(Service->GetProgress(), core::FeatureNotActiveException);
 }
 
 TEST_F(StyleMyTileServiceTest, EveryShippedGiftLiesOnTheWayToItsMap) {

@@ -81,7 +81,7 @@ void HomesteadService::HandOutQuestProgress() {
 
 void HomesteadService::RequireActive() const {
     if (!IsActive()) {
-        throw liveops::FeatureNotActiveException("HomesteadService");
+        throw core::FeatureNotActiveException("HomesteadService");
     }
 }
 

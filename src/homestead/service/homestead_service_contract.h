@@ -11,7 +11,7 @@ namespace brim::homestead {
 
 // The hub of the Homestead mode. It is active while a quest is awaited, runs, or waits for its ending to be shown.
 class IHomesteadService : public virtual frame::IGameService,
-                          public virtual liveops::IFeature,
+                          public virtual core::IFeature,
                           public virtual liveops::IAnalyticsForCampaign,
                           public virtual voting::IVotingQuest {
 public:

@@ -77,7 +77,7 @@ std::shared_ptr<CampaignStatusBase> CrmCampaignServiceBase::GetStatus() const {
 
 void CrmCampaignServiceBase::ThrowIfNotActive() const {
     if (!IsActive()) {
-        throw FeatureNotActiveException(SimpleName(typeid(*this)));
+        throw core::FeatureNotActiveException(SimpleName(typeid(*this)));
     }
 }
 
