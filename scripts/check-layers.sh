@@ -23,7 +23,7 @@ declare -A below=(
     [hud]="homestead lobby tiles"
     [lobby]="homestead liveops voting"
     [net]="libs"
-    [progress]="homestead liveops services voting"
+    [progress]="homestead liveops services tiles voting"
     [tiles]="homestead liveops lobby"
     [voting]="homestead"
 )

@@ -1,3 +1,4 @@
+#include "core/map_data.h"
 #include "engine/data/codec.h"
 #include "hud/hud_events.h"
 #include "hud/hud_test.h"
@@ -11,7 +12,6 @@
 #include "lobby/map/spent_energy_popup_controller.h"
 #include "net/http/remote_downloader.h"
 #include "platform/device.h"
-#include "tiles/data/map_data.h"
 #include "tiles/render/tile_image_provider_contract.h"
 
 namespace brim::hud {
@@ -26,7 +26,7 @@ struct FakeTileImages : tiles::ITileImageProvider {
 
 TEST_F(PopupsTest, TheTutorialCanSubmitTheSpendPopupButThePlayerCannotCloseIt) {
     Provide<FakeTileImages, tiles::ITileImageProvider>();
-    const auto map = tiles::MapData::GenerateNewMap(kMapId, 2, 2, 4, 4, 1);
+    const auto map = core::MapData::GenerateNewMap(kMapId, 2, 2, 4, 4, 1);
     map->GetTile(1, 0)->EnergyCost = 2;
     Progress.Game->SetCurrentMapData(map);
     Progress.Record().TutorialActive = true;

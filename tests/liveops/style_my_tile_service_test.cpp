@@ -47,7 +47,7 @@ protected:
     }
 
     test::TestProgress Progress{WithLevelData()};
-    const std::vector<tiles::MapDescription> Maps = Application().Resolve<tiles::GameData>()->maps;
+    const std::vector<core::MapDescription> Maps = Application().Resolve<core::GameData>()->maps;
     std::shared_ptr<IStyleMyTileService> Service;
 };
 
@@ -79,7 +79,7 @@ TEST_F(StyleMyTileServiceTest, WhileOffItRefusesEveryQuestion) {
 TEST_F(StyleMyTileServiceTest, EveryShippedGiftLiesOnTheWayToItsMap) {
     int start = 0;
     for (const auto& map : FromJsonText<StyleMyTileData>(*resources::LoadText(StyleMyTileService::FilePath)).maps) {
-        const auto description = std::ranges::find(Maps, map.mapId, &tiles::MapDescription::id);
+        const auto description = std::ranges::find(Maps, map.mapId, &core::MapDescription::id);
         ASSERT_NE(description, Maps.end()) << map.mapId;
         const int goal = Progress.Game->GetWorldState(*description).RequiredStars;
         ASSERT_EQ(map.progressRewards.size(), 2);

@@ -1,3 +1,5 @@
+#include "core/game_data.h"
+#include "core/map_data.h"
 #include "engine/core/type_name.h"
 #include "engine/data/json.h"
 #include "engine/gfx/screen.h"
@@ -33,8 +35,6 @@
 #include "services/ads/energy_video_controllers.h"
 #include "support/homestead_test.h"
 #include "support/player_test.h"
-#include "tiles/data/game_data.h"
-#include "tiles/data/map_data.h"
 #include "tiles/sharing/share_contract.h"
 #include "tiles/views/feature_looks.h"
 #include "tiles/views/game_ui_manager_contract.h"
@@ -370,7 +370,7 @@ TEST_F(LobbyTest, AMapIsCompleteWithEveryStarAndNotOneFewer) {
 TEST_F(LobbyTest, AnUnreadableLevelIsToldAndLeadsBackToTheOverview) {
     PlayWithoutTutorial(12);
     TolerateErrors("This map cannot be loaded");
-    Get<tiles::WorldsData>()->Worlds[0].JsonAsset = "levels/missing";
+    Get<core::WorldsData>()->Worlds[0].JsonAsset = "levels/missing";
     Tap("MapPreview_Sunny Corner");
     WaitFor("SystemNotice");
     WaitFor("MapsOverviewScreen");

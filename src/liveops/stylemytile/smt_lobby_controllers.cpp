@@ -1,5 +1,6 @@
 #include "liveops/stylemytile/smt_lobby_controllers.h"
 
+#include "core/map_data.h"
 #include "core/show_map_event.h"
 #include "hud/popups/explanation_popup_controller.h"
 #include "liveops/stylemytile/smt_reward_controllers.h"
@@ -7,7 +8,6 @@
 #include "lobby/flow/lobby_events.h"
 #include "lobby/gallery/tile_preview.h"
 #include "lobby/overview/map_preview.h"
-#include "tiles/data/map_data.h"
 
 namespace brim::liveops {
 
@@ -116,7 +116,7 @@ void SmtFeatureForMosController::OnStart() {
     }
 }
 
-void SmtFeatureForMosController::Decorate(lobby::MapPreview& card, const tiles::MapDescription& map) {
+void SmtFeatureForMosController::Decorate(lobby::MapPreview& card, const core::MapDescription& map) {
     MarkName(card.Owner());
     _configuration->BackgroundTemplate(card.UIContainter()).SetSiblingIndex(0);
 
@@ -179,7 +179,7 @@ bool SmtCrmPopupController::IsSpecialCondition() const {
 }
 
 void SmtCrmPopupController::SetDescription() {
-    const auto map = std::ranges::find(_gameData->maps, _nearestUncompletedSmtMap->MapId, &tiles::MapDescription::id);
+    const auto map = std::ranges::find(_gameData->maps, _nearestUncompletedSmtMap->MapId, &core::MapDescription::id);
     Popup->SetDescriptions(
         fmt::format(fmt::runtime(_configuration->PlayNowDescription), map == _gameData->maps.end() ? "" : map->name));
 }

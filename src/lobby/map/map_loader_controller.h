@@ -7,11 +7,13 @@ namespace brim::progress {
 class IGameModel;
 }
 
-namespace brim::tiles {
+namespace brim::core {
 struct GameData;
-class TileImageProvider;
 struct WorldsData;
-}  // namespace brim::tiles
+}  // namespace brim::core
+namespace brim::tiles {
+class TileImageProvider;
+}
 
 namespace brim::lobby {
 
@@ -31,8 +33,8 @@ class MapLoaderController final : public frame::ControllerWithResultBase<MapLoad
 public:
     MapLoaderController(std::shared_ptr<progress::IGameModel> gameModel,
                         std::shared_ptr<ILoadingScreenView> loadingScreenView,
-                        std::shared_ptr<const tiles::GameData> gameData,
-                        std::shared_ptr<const tiles::WorldsData> worldsData,
+                        std::shared_ptr<const core::GameData> gameData,
+                        std::shared_ptr<const core::WorldsData> worldsData,
                         std::shared_ptr<tiles::TileImageProvider> images, std::shared_ptr<TileManager> tileManager)
         : _gameModel(std::move(gameModel)),
           _loadingScreenView(std::move(loadingScreenView)),
@@ -52,8 +54,8 @@ private:
 
     const std::shared_ptr<progress::IGameModel> _gameModel;
     const std::shared_ptr<ILoadingScreenView> _loadingScreenView;
-    const std::shared_ptr<const tiles::GameData> _gameData;
-    const std::shared_ptr<const tiles::WorldsData> _worldsData;
+    const std::shared_ptr<const core::GameData> _gameData;
+    const std::shared_ptr<const core::WorldsData> _worldsData;
     const std::shared_ptr<tiles::TileImageProvider> _images;
     const std::shared_ptr<TileManager> _tileManager;
     MapDto _request;

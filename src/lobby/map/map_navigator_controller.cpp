@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/game_data.h"
 #include "engine/text/number_format.h"
 #include "frame/local_storage.h"
 #include "hud/popups/popup_turns.h"
@@ -18,7 +19,6 @@
 #include "progress/models/game_model.h"
 #include "services/ads/ad_controllers.h"
 #include "services/ads/energy_video_controllers.h"
-#include "tiles/data/game_data.h"
 #include "tiles/views/tile_views_contract.h"
 
 namespace brim::lobby {

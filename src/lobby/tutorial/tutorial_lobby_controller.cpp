@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_data.h"
 #include "core/panner_contract.h"
 #include "frame/local_storage.h"
 #include "hud/gifts/update_app_reward_popup_controller.h"
@@ -19,7 +20,6 @@
 #include "progress/models/game_model.h"
 #include "progress/record/player_progress_data.h"
 #include "services/analytics/analytics_service_contract.h"
-#include "tiles/data/game_data.h"
 
 namespace brim::lobby {
 namespace {
@@ -229,7 +229,7 @@ Routine TutorialLobbyController::Step10_2_NavigateToMapsOverview() {
 
 std::string TutorialLobbyController::GetNextMapAfterTutorial() const {
     const auto& maps = _gameData->maps;
-    const auto tutorial = std::ranges::find(maps, TutorialMapName, &tiles::MapDescription::id);
+    const auto tutorial = std::ranges::find(maps, TutorialMapName, &core::MapDescription::id);
     return maps.at(tutorial - maps.begin() + 1).id;
 }
 
