@@ -1,6 +1,6 @@
 #include "net/rpc/request_conveyor.h"
 
-#include "net/errors.h"
+#include "net/app_exception.h"
 
 namespace brim::net {
 namespace {
