@@ -22,6 +22,7 @@ declare -A below=(
     [devtools]="lobby"
     [hud]="homestead lobby tiles"
     [lobby]="homestead liveops voting"
+    [services]="homestead"
     [tiles]="homestead liveops lobby"
     [voting]="homestead"
 )
