@@ -20,7 +20,7 @@ declare -A allowed=(
 # stand below the features that join them.
 declare -A below=(
     [devtools]="lobby"
-    [hud]="homestead lobby tiles voting"
+    [hud]="homestead liveops lobby tiles voting"
     [lobby]="homestead liveops voting"
     [services]="homestead"
     [tiles]="homestead liveops lobby"

@@ -9,7 +9,6 @@
 #include "hud/panels/top_panel_controller.h"
 #include "hud/popups/claim_popups.h"
 #include "hud/popups/crm_popup.h"
-#include "hud/popups/explanation_popup.h"
 #include "hud/popups/out_of_popups.h"
 #include "hud/popups/rate_us_popup.h"
 #include "hud/popups/settings_popup.h"
@@ -35,18 +34,21 @@ void InstallLobbyPopups(frame::SceneContext& scene) {
     scene.AddPopup<CollectEnergyFromRVPopup, ICollectItemsFromRVPopup>("Energy");
     scene.AddPopup<SettingsPopup, ISettingsPopup>();
     scene.AddPopup<RateUsPopup, IRateUsPopup>();
-    scene.AddPopup<ExplanationPopup, IExplanationPopup>();
-    scene.AddPopup<CrmPopup, ICrmPopup>();
-    scene.AddPopup<UpdateAppRewardPopupView, IUpdateAppRewardPopup>();
-    scene.AddPopup<CompensationBonusPopup, ICompensationBonusPopup>();
 
     auto& container = scene.Container();
     container.BindPerRequest<TopPanelController, BottomPanelController>();
     container.BindPerRequest<VideoOfferServices, OutOfCoinsPopupController, OutOfEnergyPopupController,
                              CollectCoinsFromRVPopupController, CollectEnergyFromRVPopupController>();
-    container.BindPerRequest<SettingsPopupController, RateUsPopupController, ExplanationPopupController>();
-    container.BindPerRequest<UpdateAppRewardPopupController, CompensationBonusController,
-                             CompensationBonusPopupController>();
+    container.BindPerRequest<SettingsPopupController, RateUsPopupController>();
+}
+
+void InstallLobbyCrmAndGiftPopups(frame::SceneContext& scene) {
+    scene.AddPopup<CrmPopup, ICrmPopup>();
+    scene.AddPopup<UpdateAppRewardPopupView, IUpdateAppRewardPopup>();
+    scene.AddPopup<CompensationBonusPopup, ICompensationBonusPopup>();
+    scene.Container()
+        .BindPerRequest<UpdateAppRewardPopupController, CompensationBonusController,
+                        CompensationBonusPopupController>();
 }
 
 }  // namespace brim::hud

@@ -91,6 +91,8 @@ void BuildMainGameScene(SceneObject& root) {
     lobby::InstallTutorial(scene);
     devtools::InstallDevTools(scene);
     hud::InstallLobbyPopups(scene);
+    liveops::InstallExplanationPopup(scene);
+    hud::InstallLobbyCrmAndGiftPopups(scene);
     lobby::InstallLobbyAds(scene);
     homestead::InstallHomesteadCommon(scene);
     liveops::InstallStyleMyTileScene(scene);

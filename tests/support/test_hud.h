@@ -5,6 +5,7 @@
 #include "hud/hud_installer.h"
 #include "hud/panels/panels_installer.h"
 #include "hud/rewardflight/reward_flight_installer.h"
+#include "liveops/stylemytile/style_my_tile_installer.h"
 #include "lobby/views/loading_screen_view.h"
 #include "services/ads/ads_installer.h"
 #include "services/ads/video_reward_service_contract.h"
@@ -22,6 +23,8 @@ inline void InstallHud(Container& application, frame::SceneContext& scene) {
     scene.AddHiddenView<lobby::LoadingScreenView, lobby::ILoadingScreenView>(kit::Layer::Loading);
     hud::InstallPanels(scene);
     hud::InstallLobbyPopups(scene);
+    liveops::InstallExplanationPopup(scene);
+    hud::InstallLobbyCrmAndGiftPopups(scene);
 }
 
 }  // namespace brim::test
