@@ -136,7 +136,7 @@ std::shared_ptr<TView> MakeOverlay(Container&) {
 }
 
 void InstallViews(Container& c) {
-    c.Bind<lobby::ILoadingScreenView>().ToMethod(MakeOverlay<lobby::LoadingScreenView>);
+    c.Bind<hud::ILoadingScreenView>().ToMethod(MakeOverlay<lobby::LoadingScreenView>);
     c.Bind<hud::ISpinnerScreenView>().ToMethod(MakeOverlay<hud::SpinnerScreenView>);
 }
 

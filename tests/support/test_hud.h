@@ -20,7 +20,7 @@ inline void InstallHud(Container& application, frame::SceneContext& scene) {
     services::InstallAds(application);
     application.Resolve<services::IVideoRewardService>()->Initialize({});
 
-    scene.AddHiddenView<lobby::LoadingScreenView, lobby::ILoadingScreenView>(kit::Layer::Loading);
+    scene.AddHiddenView<lobby::LoadingScreenView, hud::ILoadingScreenView>(kit::Layer::Loading);
     hud::InstallPanels(scene);
     hud::InstallLobbyPopups(scene);
     liveops::InstallExplanationPopup(scene);

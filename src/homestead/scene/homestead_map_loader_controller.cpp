@@ -1,7 +1,7 @@
 #include "homestead/scene/homestead_map_loader_controller.h"
 
 #include "engine/async/background.h"
-#include "lobby/views/loading_screen_contract.h"
+#include "hud/views/loading_screen_contract.h"
 #include "progress/models/game_model.h"
 #include "tiles/data/game_data.h"
 #include "tiles/data/map_data.h"

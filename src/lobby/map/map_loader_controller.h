@@ -13,9 +13,12 @@ class TileImageProvider;
 struct WorldsData;
 }  // namespace brim::tiles
 
+namespace brim::hud {
+class ILoadingScreenView;
+}
+
 namespace brim::lobby {
 
-class ILoadingScreenView;
 class TileManager;
 
 struct MapLoaderResult : frame::IControllerResult {
@@ -30,7 +33,7 @@ class MapLoaderController final : public frame::ControllerWithResultBase<MapLoad
                                   public frame::IControllerArgsProvider<MapDto> {
 public:
     MapLoaderController(std::shared_ptr<progress::IGameModel> gameModel,
-                        std::shared_ptr<ILoadingScreenView> loadingScreenView,
+                        std::shared_ptr<hud::ILoadingScreenView> loadingScreenView,
                         std::shared_ptr<const tiles::GameData> gameData,
                         std::shared_ptr<const tiles::WorldsData> worldsData,
                         std::shared_ptr<tiles::TileImageProvider> images, std::shared_ptr<TileManager> tileManager)
@@ -51,7 +54,7 @@ private:
     Task<> LoadWorld(std::string mapId);
 
     const std::shared_ptr<progress::IGameModel> _gameModel;
-    const std::shared_ptr<ILoadingScreenView> _loadingScreenView;
+    const std::shared_ptr<hud::ILoadingScreenView> _loadingScreenView;
     const std::shared_ptr<const tiles::GameData> _gameData;
     const std::shared_ptr<const tiles::WorldsData> _worldsData;
     const std::shared_ptr<tiles::TileImageProvider> _images;

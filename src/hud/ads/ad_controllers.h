@@ -4,10 +4,8 @@
 
 namespace brim::hud {
 class IAudioManager;
-}
-namespace brim::lobby {
 class ILoadingScreenView;
-}
+}  // namespace brim::hud
 
 namespace brim::services {
 
@@ -48,7 +46,7 @@ struct AdRewardShowArgs {
 // Keeps the game covered and its music paused while an ad plays.
 class AdShowControllerBase : public frame::ControllerWithResultBase<frame::BoolControllerResult> {
 public:
-    AdShowControllerBase(std::shared_ptr<lobby::ILoadingScreenView> loadingScreen,
+    AdShowControllerBase(std::shared_ptr<hud::ILoadingScreenView> loadingScreen,
                          std::shared_ptr<IAnalyticsService> analytics, std::shared_ptr<hud::IAudioManager> audio)
         : _analytics(std::move(analytics)), _loadingScreen(std::move(loadingScreen)), _audio(std::move(audio)) {}
 
@@ -61,7 +59,7 @@ protected:
     const std::shared_ptr<IAnalyticsService> _analytics;
 
 private:
-    const std::shared_ptr<lobby::ILoadingScreenView> _loadingScreen;
+    const std::shared_ptr<hud::ILoadingScreenView> _loadingScreen;
     const std::shared_ptr<hud::IAudioManager> _audio;
 };
 
@@ -82,7 +80,7 @@ private:
 // Plays an interstitial, and ends with whether the player clicked it.
 class AdInterstitialShowController final : public AdShowControllerBase {
 public:
-    AdInterstitialShowController(std::shared_ptr<lobby::ILoadingScreenView> loadingScreen,
+    AdInterstitialShowController(std::shared_ptr<hud::ILoadingScreenView> loadingScreen,
                                  std::shared_ptr<IAnalyticsService> analytics,
                                  std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<IVideoRewardService> ads)
         : AdShowControllerBase(std::move(loadingScreen), std::move(analytics), std::move(audio)),

@@ -2,7 +2,7 @@
 
 #include "engine/core/console.h"
 #include "hud/audio/audio_manager.h"
-#include "lobby/views/loading_screen_contract.h"
+#include "hud/views/loading_screen_contract.h"
 #include "services/ads/video_reward_contract.h"
 #include "services/ads/video_reward_service_contract.h"
 #include "services/analytics/analytics_service_contract.h"
