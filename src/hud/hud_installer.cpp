@@ -1,6 +1,7 @@
 #include "hud/hud_installer.h"
 
 #include "frame/controllers/scene_context.h"
+#include "hud/ads/ad_controllers.h"
 #include "hud/gifts/bonus_claims.h"
 #include "hud/gifts/compensation_bonus_controller.h"
 #include "hud/gifts/compensation_bonus_popup.h"
@@ -19,6 +20,10 @@ namespace brim::hud {
 
 void InstallBonusClaims(Container& application) {
     application.Bind<IBonusClaims>().To<BonusClaims>();
+}
+
+void InstallAdScreens(Container& application) {
+    application.BindPerRequest<AdRewardShowController, AdInterstitialShowController>();
 }
 
 void InstallUpdatePopup(frame::SceneContext& scene) {

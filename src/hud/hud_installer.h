@@ -11,6 +11,9 @@ namespace brim::hud {
 // Collecting a bonus on the server, once for good. After the progress services and the reward models.
 void InstallBonusClaims(Container& application);
 
+// The controllers that play an ad, covering the game and pausing its music. After services::InstallAds.
+void InstallAdScreens(Container& application);
+
 // The popup that the loader scene shows when the store has a newer version.
 void InstallUpdatePopup(frame::SceneContext& scene);
 

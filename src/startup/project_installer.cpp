@@ -80,6 +80,7 @@ void InstallDeviceServices(Container& c) {
     c.Bind<IService, core::ITimerService>().To<core::TimerService>();
     c.Bind<IService, liveops::IAnalyticsForCampaignsService>().To<liveops::AnalyticsForCampaignsService>();
     services::InstallAds(c);
+    hud::InstallAdScreens(c);
     c.Bind<IService, core::ILaunchDateService>().To<core::LaunchDateService>();
     progress::InstallProgressServices(c);
     c.Bind<IGameFeaturesConfigService>().To<GameFeaturesConfigService>();

@@ -18,6 +18,7 @@ inline void InstallHud(Container& application, frame::SceneContext& scene) {
     hud::InstallRewardFlights(application);
     hud::InstallBonusClaims(application);
     services::InstallAds(application);
+    hud::InstallAdScreens(application);
     application.Resolve<services::IVideoRewardService>()->Initialize({});
 
     scene.AddHiddenView<lobby::LoadingScreenView, hud::ILoadingScreenView>(kit::Layer::Loading);

@@ -1,13 +1,13 @@
 #include "lobby/map/energy_video_controllers.h"
 
 #include "core/reward_model.h"
+#include "hud/ads/ad_controllers.h"
 #include "hud/panels/top_panel_contract.h"
 #include "hud/popups/collect_items_from_rv_popup_controller.h"
 #include "hud/rewardflight/atob_controller.h"
 #include "hud/rewardflight/reward_controllers.h"
 #include "lobby/map/map_feature_slots.h"
 #include "progress/models/resource_models.h"
-#include "services/ads/ad_controllers.h"
 #include "services/ads/map_video_limits.h"
 #include "services/ads/video_rewards.h"
 #include "services/analytics/analytics_service_contract.h"
@@ -62,8 +62,8 @@ Task<> RvShowAndClaimPackController::Run() {
     const int amount = _config->AddEnergyPerRV;
     _videoReward->SetRewardValue(static_cast<float>(amount));
     _videoReward->SetPlayCountPerDate(_config->EnergyRVLimitPerDay);
-    const auto video = co_await CreateAndAddController<services::AdRewardShowController>(services::AdRewardShowArgs{
-        services::AdRewardTrigger::OutOfEnergyMapButton, services::AdRewardType::Energy, amount, _videoReward});
+    const auto video = co_await CreateAndAddController<hud::AdRewardShowController>(hud::AdRewardShowArgs{
+        hud::AdRewardTrigger::OutOfEnergyMapButton, hud::AdRewardType::Energy, amount, _videoReward});
     if (!StopToken().stop_requested() && video.IsCompleted() && video.Result().Value) {
         co_await Collect(amount);
     }

@@ -4,6 +4,7 @@
 
 #include "engine/text/number_format.h"
 #include "frame/local_storage.h"
+#include "hud/ads/ad_controllers.h"
 #include "hud/popups/popup_turns.h"
 #include "lobby/flow/lobby_events.h"
 #include "lobby/gallery/gallery_controllers.h"
@@ -17,7 +18,6 @@
 #include "lobby/map/tile_view.h"
 #include "net/segments/segment_features_service.h"
 #include "progress/models/game_model.h"
-#include "services/ads/ad_controllers.h"
 #include "tiles/data/game_data.h"
 #include "tiles/views/tile_views_contract.h"
 
@@ -128,7 +128,7 @@ void MapNavigatorController::AddFeatures() {
 Task<> MapNavigatorController::ShowAd() {
     if (IsAdDue()) {
         Logger.Debug("ShowAd method: Ad should play");
-        co_await CreateAndAddController<services::AdInterstitialShowController>();
+        co_await CreateAndAddController<hud::AdInterstitialShowController>();
     }
 }
 

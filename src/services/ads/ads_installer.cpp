@@ -2,7 +2,6 @@
 
 #include "engine/resources/resources.h"
 #include "platform/ad_network.h"
-#include "services/ads/ad_controllers.h"
 #include "services/ads/iron_source_service.h"
 #include "services/ads/map_video_limits.h"
 #include "services/ads/video_rewards.h"
@@ -16,7 +15,7 @@ void InstallAds(Container& application) {
 
     application.BindPerRequest<CoinsVideoReward, EnergyVideoReward, HomesteadTokensVideoReward, EmptyReward>();
     application.Bind<IVideoReward>().To<FreeDecorationsReward>().PerRequest().WithId("FreeDecorations");
-    application.BindPerRequest<MapVideoLimits, AdRewardShowController, AdInterstitialShowController>();
+    application.BindPerRequest<MapVideoLimits>();
 }
 
 }  // namespace brim::services
