@@ -22,7 +22,7 @@ declare -A below=(
     [devtools]="lobby"
     [hud]="homestead liveops lobby tiles voting"
     [lobby]="homestead liveops voting"
-    [services]="homestead hud lobby"
+    [services]="homestead hud liveops lobby"
     [tiles]="homestead liveops lobby"
     [voting]="homestead"
 )

@@ -78,7 +78,7 @@ void InstallModels(Container& c) {
 
 void InstallDeviceServices(Container& c) {
     c.Bind<IService, core::ITimerService>().To<core::TimerService>();
-    c.Bind<IService, liveops::IAnalyticsForCampaignsService>().To<liveops::AnalyticsForCampaignsService>();
+    c.Bind<IService, services::IAnalyticsForCampaignsService>().To<liveops::AnalyticsForCampaignsService>();
     services::InstallAds(c);
     hud::InstallAdScreens(c);
     c.Bind<IService, core::ILaunchDateService>().To<core::LaunchDateService>();
