@@ -5,32 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "services/analytics/analytics_event_base.h"
-#include "support/fake_analytics.h"
+#include "support/json_analytics.h"
 
 namespace brim::homestead {
 namespace {
-
-// Keeps what each event would send: its name and its whole JSON.
-class JsonAnalytics : public test::FakeAnalytics {
-public:
-    std::vector<std::string> Sent;
-
-protected:
-    Task<> SendCustomEvent(std::shared_ptr<services::AnalyticsEventBase> event, std::function<void()> setup) override {
-        setup();
-        Sent.push_back(event->EventName() + " " + event->Data().dump());
-        return CompletedTask();
-    }
-};
-
-// The snapshot of an event that the analytics service has not filled in.
-constexpr auto kSnapshot =
-    R"("GameID":"","MurraID":null,"EventNumber":0,"PlayerLevel":0,"SessionNumber":0,"OperatingSystem":"",)"
-    R"("ApplicationPlatform":"","Version":"","UDID":"","IDFA":"","AppsflyerID":"","IP":"","EnergyBalance":0,)"
-    R"("CoinsBalance":0.0,"StarBalance":0,"CoinsPerMinutes":0.0,"ActiveCampaigns":null,"TilesBalance":0,)"
-    R"("TilesBalance_OneStar":0,"TilesBalance_TwoStars":0,"TilesBalance_ThreeStars":0,"UserLocalTime":null,)"
-    R"("UserUTCTime":null)";
 
 HomesteadStartedData Started() {
     return {.MissionId = "Homestead_20260302.2",
@@ -104,12 +82,10 @@ TEST(HomesteadAnalyticsTest, EveryEventWritesItsWholeJson) {
          R"(Homestead_Missing_Rare "MissionID":"Homestead_20260302.3","ActionType":"Closed")"},
     };
     for (const auto& [name, send, json] : cases) {
-        const auto analytics = std::make_shared<JsonAnalytics>();
+        const auto analytics = std::make_shared<test::JsonAnalytics>();
         send(*std::make_shared<HomesteadAnalyticsService>(analytics));
-        const auto space = json.find(' ');
-        const auto expected = json.substr(0, space) + " {" + kSnapshot + "," + json.substr(space + 1) + "}";
         ASSERT_EQ(analytics->Sent.size(), 1U) << name;
-        EXPECT_EQ(analytics->Sent.front(), expected) << name;
+        EXPECT_EQ(analytics->Sent.front(), test::JsonAnalytics::Expected(json)) << name;
     }
 }
 
