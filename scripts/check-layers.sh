@@ -20,10 +20,11 @@ declare -A allowed=(
 # stand below the features that join them.
 declare -A below=(
     [devtools]="homestead lobby"
-    [hud]="homestead lobby tiles"
+    [hud]="homestead liveops lobby tiles voting"
     [lobby]="homestead liveops voting"
     [net]="libs"
     [progress]="homestead liveops services tiles voting"
+    [services]="homestead hud liveops lobby"
     [tiles]="homestead liveops lobby"
     [voting]="homestead"
 )

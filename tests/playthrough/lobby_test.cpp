@@ -18,6 +18,7 @@
 #include "liveops/zizariri/ziza_riri_controllers.h"
 #include "lobby/gallery/gallery_contract.h"
 #include "lobby/gallery/tile_preview.h"
+#include "lobby/map/energy_video_controllers.h"
 #include "lobby/map/map_hint_controllers.h"
 #include "lobby/map/map_navigator_controller.h"
 #include "lobby/map/map_widget_slots.h"
@@ -32,7 +33,6 @@
 #include "progress/models/resource_models.h"
 #include "progress/record/player_progress_data.h"
 #include "progress/store/progress_data_service.h"
-#include "services/ads/energy_video_controllers.h"
 #include "support/homestead_test.h"
 #include "support/player_test.h"
 #include "tiles/sharing/share_contract.h"
@@ -413,7 +413,7 @@ TEST_F(LobbyTest, AMapStartsItsWidgetsInTheirOrder) {
 
     const std::vector<std::string> widgets{
         SimpleName(typeid(MapUnlockedWidgetController)),
-        SimpleName(typeid(services::RvChestController)),
+        SimpleName(typeid(lobby::RvChestController)),
         SimpleName(typeid(homestead::HomesteadWidgetController)),
         SimpleName(typeid(liveops::LuckyStarWidgetController)),
         SimpleName(typeid(liveops::VododEzeruV2WidgetController)),

@@ -3,7 +3,7 @@
 #include "core/game_data.h"
 #include "core/map_data.h"
 #include "engine/async/background.h"
-#include "lobby/views/loading_screen_contract.h"
+#include "hud/views/loading_screen_contract.h"
 #include "progress/models/game_model.h"
 
 namespace brim::homestead {

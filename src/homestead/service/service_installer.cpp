@@ -19,7 +19,7 @@ void InstallHomesteadProject(Container& c) {
     c.BindInstance(resources::LoadSettings<HomesteadNotificationConfig>("homestead_notifications"));
 
     c.Bind<IHomesteadAnalyticsService>().To<HomesteadAnalyticsService>();
-    c.Bind<frame::IGameService, IHomesteadService, liveops::IAnalyticsForCampaign, hud::IHomesteadCurrencyGifts,
+    c.Bind<frame::IGameService, IHomesteadService, services::IAnalyticsForCampaign, hud::IHomesteadCurrencyGifts,
            voting::IVotingQuest>()
         .To<HomesteadService>();
     c.Bind<voting::IVotingQuestRecord>().To<HomesteadVotingQuestRecord>();

@@ -2,7 +2,7 @@
 
 #include "core/map_data.h"
 #include "core/show_map_event.h"
-#include "hud/popups/explanation_popup_controller.h"
+#include "liveops/stylemytile/explanation_popup_controller.h"
 #include "liveops/stylemytile/smt_reward_controllers.h"
 #include "liveops/stylemytile/smt_views.h"
 #include "lobby/flow/lobby_events.h"
@@ -86,7 +86,7 @@ void SmtWidgetController::OnClicked() {
     if (next->IsMapUnlocked) {
         DispatchBubblingEvent(core::ShowMapEvent(next->MapId, kStyleMyTileTrigger));
     } else {
-        CreateAndAddController<hud::ExplanationPopupController>("SmtWidgetClicked");
+        CreateAndAddController<ExplanationPopupController>("SmtWidgetClicked");
     }
 }
 
@@ -131,8 +131,7 @@ void SmtFeatureForMosController::Decorate(lobby::MapPreview& card, const core::M
 
 // The stars that open it are earned on the last unlocked map.
 Task<> SmtFeatureForMosController::OnLockedMapClicked() {
-    const auto answer =
-        co_await CreateAndAddController<hud::ExplanationPopupController>("SmtButtonOnMapsOverviewScreen");
+    const auto answer = co_await CreateAndAddController<ExplanationPopupController>("SmtButtonOnMapsOverviewScreen");
     if (!StopToken().stop_requested() && answer.IsCompleted() && answer.Result().Submitted) {
         DispatchBubblingEvent(lobby::CompleteMosEvent(_gameModel->LastAvailableWorldState().MapId));
     }

@@ -85,7 +85,7 @@ void LobbyController::CreateControllers() {
     const auto isOnOverview = [this] {
         return std::dynamic_pointer_cast<MapsOverviewScreenController>(_currentScreenController) != nullptr;
     };
-    CreateAndStart<hud::BottomPanelController>(voting::VotingWidgetData{.IsMapsOverviewScreenEnabled = isOnOverview});
+    CreateAndStart<hud::BottomPanelController>(hud::BottomPanelData{.IsMapsOverviewScreenEnabled = isOnOverview});
 }
 
 template <class TScreen, class... TArg>

@@ -5,8 +5,8 @@
 #include "core/map_data.h"
 #include "engine/async/background.h"
 #include "engine/core/errors.h"
+#include "hud/views/loading_screen_contract.h"
 #include "lobby/map/tile_manager.h"
-#include "lobby/views/loading_screen_contract.h"
 #include "progress/models/game_model.h"
 #include "tiles/render/tile_image_provider.h"
 

@@ -15,9 +15,12 @@ namespace brim::tiles {
 class TileImageProvider;
 }
 
+namespace brim::hud {
+class ILoadingScreenView;
+}
+
 namespace brim::lobby {
 
-class ILoadingScreenView;
 class TileManager;
 
 struct MapLoaderResult : frame::IControllerResult {
@@ -32,7 +35,7 @@ class MapLoaderController final : public frame::ControllerWithResultBase<MapLoad
                                   public frame::IControllerArgsProvider<MapDto> {
 public:
     MapLoaderController(std::shared_ptr<progress::IGameModel> gameModel,
-                        std::shared_ptr<ILoadingScreenView> loadingScreenView,
+                        std::shared_ptr<hud::ILoadingScreenView> loadingScreenView,
                         std::shared_ptr<const core::GameData> gameData,
                         std::shared_ptr<const core::WorldsData> worldsData,
                         std::shared_ptr<tiles::TileImageProvider> images, std::shared_ptr<TileManager> tileManager)
@@ -53,7 +56,7 @@ private:
     Task<> LoadWorld(std::string mapId);
 
     const std::shared_ptr<progress::IGameModel> _gameModel;
-    const std::shared_ptr<ILoadingScreenView> _loadingScreenView;
+    const std::shared_ptr<hud::ILoadingScreenView> _loadingScreenView;
     const std::shared_ptr<const core::GameData> _gameData;
     const std::shared_ptr<const core::WorldsData> _worldsData;
     const std::shared_ptr<tiles::TileImageProvider> _images;
