@@ -194,6 +194,24 @@ TEST_F(StoredFormats, EveryFeatureRecordKeepsItsClassInBothFormats) {
     }
 }
 
+// The keys and names are what players' saves hold, so the union lists them exactly and in key order.
+TEST_F(StoredFormats, TheFeatureRecordsKeepTheirKeysAndNames) {
+    const std::pair<int, std::string_view> expected[] = {
+        {0, "Brimvale.Feature.ZizaRiriRegular.Model.ZizaRiriRegularFeatureProgressData, Brimvale"},
+        {1, "Brimvale.Feature.LuckyStar.Model.LuckyStarFeatureProgressData, Brimvale"},
+        {2, "Brimvale.Feature.VododEzeruV2.Model.VododEzeruV2FeatureProgressData, Brimvale"},
+        {3, "Brimvale.Feature.Halloween.Model.HalloweenFeatureProgressData, Brimvale"},
+        {4, "Brimvale.Feature.Homestead.Model.HomesteadFeatureData, Brimvale"},
+        {5, "Brimvale.Feature.Voting.Models.VotingFeatureData, Brimvale"},
+        {7, "Brimvale.Feature.ZizaRiriReskin.Model.ZizaRiriReskinFeatureProgressData, Brimvale"},
+    };
+    std::vector<std::pair<int, std::string_view>> listed;
+    for (const auto& each : engine::ShapeFor<FeatureRecord>().Cases()) {
+        listed.emplace_back(each.Key, each.TypeName);
+    }
+    EXPECT_THAT(listed, testing::ElementsAreArray(expected));
+}
+
 TEST_F(StoredFormats, MessagePackReadsShorterAndLongerLayouts) {
     EXPECT_FALSE(Unpacked<PlayerProgressData>("93 80 c0 05").TutorialActive) << "zero, not what a new record has";
     EXPECT_EQ(Unpacked<WorldState>("94 a161 c3 cd0100 91c0").RequiredStars, 256);
