@@ -15,12 +15,8 @@
 #include "hud/audio/view_audio_link.h"
 #include "hud/hud_installer.h"
 #include "hud/panels/panels_installer.h"
-#include "liveops/crm/crm_installer.h"
-#include "liveops/halloween/halloween_installer.h"
-#include "liveops/luckystar/lucky_star_installer.h"
+#include "liveops/campaign_installers.h"
 #include "liveops/stylemytile/style_my_tile_installer.h"
-#include "liveops/vododezeru/vodod_ezeru_installer.h"
-#include "liveops/zizariri/ziza_riri_installer.h"
 #include "lobby/lobby_installer.h"
 #include "lobby/tutorial/tutorial_installer.h"
 #include "lobby/views/loading_screen_view.h"
@@ -98,11 +94,7 @@ void BuildMainGameScene(SceneObject& root) {
     liveops::InstallStyleMyTileScene(scene);
     homestead::InstallHomesteadEntries(scene);
     homestead::InstallVotingReminder(scene);
-    liveops::InstallCrmCampaignsScene(scene);
-    liveops::InstallZizaRiriScene(scene);
-    liveops::InstallLuckyStarScene(scene);
-    liveops::InstallVododEzeruScene(scene);
-    liveops::InstallHalloweenScene(scene);
+    liveops::InstallCampaignScenes(scene);
 }
 
 void BuildHomesteadScene(SceneObject& root) {

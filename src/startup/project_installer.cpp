@@ -16,12 +16,8 @@
 #include "hud/widgets/anywhere_click.h"
 #include "hud/widgets/swipe_tap_detect.h"
 #include "liveops/analytics/analytics_for_campaigns_service.h"
-#include "liveops/crm/crm_installer.h"
-#include "liveops/halloween/halloween_installer.h"
-#include "liveops/luckystar/lucky_star_installer.h"
+#include "liveops/campaign_installers.h"
 #include "liveops/stylemytile/style_my_tile_installer.h"
-#include "liveops/vododezeru/vodod_ezeru_installer.h"
-#include "liveops/zizariri/ziza_riri_installer.h"
 #include "lobby/flow/load_scene_controller.h"
 #include "lobby/flow/main_game_scene_controller.h"
 #include "lobby/tutorial/tutorial_installer.h"
@@ -111,14 +107,6 @@ void InstallLastGameServices(Container& c) {
     services::InstallNotifications(c);
 }
 
-void InstallCampaigns(Container& c) {
-    liveops::InstallCrmCampaigns(c);
-    liveops::InstallZizaRiri(c);
-    liveops::InstallLuckyStar(c);
-    liveops::InstallVododEzeru(c);
-    liveops::InstallHalloween(c);
-}
-
 void InstallControllers(Container& c) {
     c.BindPerRequest<RootController, InitializeController, AuthController, lobby::LoadSceneController, LoadController,
                      LoadUserDataController, LoadGameFeaturesController, RootGameController,
@@ -152,7 +140,7 @@ void InstallProjectContext(Container& application, std::optional<std::string> se
     InstallReporting(application);
     voting::InstallVotingProject(application);
     voting::InstallVotingOtherProject(application);
-    InstallCampaigns(application);
+    liveops::InstallCampaigns(application);
     liveops::InstallStyleMyTile(application);
     // So that Homestead's service is initialized after the game services of the campaigns and Style My Tile.
     homestead::InstallHomesteadProject(application);

@@ -7,7 +7,7 @@
 namespace brim::progress {
 
 // Marks a record that a feature keeps inside the saved progress. The classes are listed in
-// startup/features/feature_records.cpp.
+// startup/features/feature_records.cpp, the campaigns' in liveops/campaign_installers.cpp.
 class IFeatureData {
 public:
     virtual ~IFeatureData() = default;
