@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/game_data.h"
+#include "core/map_data.h"
 #include "engine/time/clock.h"
 #include "homestead/model/homestead_models_contract.h"
 #include "localserver/database.h"
@@ -19,8 +21,6 @@
 #include "progress/store/progress_data_service.h"
 #include "session.h"
 #include "tiles/builder/tile_builder_data.h"
-#include "tiles/data/game_data.h"
-#include "tiles/data/map_data.h"
 #include "tiles/views/tile_block_view.h"
 #include "voting/core/voting_service_contract.h"
 #include "voting/others/voting_other_service_contract.h"
@@ -240,7 +240,7 @@ public:
         if (tile->IsTileCompleted() && !record->SmtProgressData.OwedTileRewards.empty()) {
             return;
         }
-        const auto data = tiles::MapData::Load(*Get<tiles::WorldsData>()->Find(kMap))->GetTile(kTile.x, kTile.y);
+        const auto data = core::MapData::Load(*Get<core::WorldsData>()->Find(kMap))->GetTile(kTile.x, kTile.y);
         const int top = data->Height - 1;
         Ledger()[kCompletions] += tile->IsTileCompleted() ? 1 : 0;
         tile->CompletedHight = top;

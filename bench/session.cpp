@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "core/game_data.h"
+#include "core/map_data.h"
 #include "engine/async/background.h"
 #include "engine/gfx/display.h"
 #include "engine/gfx/scene_renderer.h"
@@ -20,8 +22,6 @@
 #include "progress/models/resource_models.h"
 #include "progress/record/player_progress_data.h"
 #include "startup/game.h"
-#include "tiles/data/game_data.h"
-#include "tiles/data/map_data.h"
 #include "voting/core/voting_constants.h"
 #include "voting/others/voting_other_service_contract.h"
 #include "voting/widget/voting_widget_controller.h"
@@ -32,7 +32,7 @@ namespace {
 constexpr auto kOpenMap = "1_OutDoor";
 constexpr std::array<Vec2i, 5> kOpenTiles = {{{3, 2}, {2, 2}, {3, 1}, {3, 3}, {4, 2}}};
 
-void PlayMap(progress::IGameModel& game, progress::IStarsModel& stars, const tiles::MapData& map) {
+void PlayMap(progress::IGameModel& game, progress::IStarsModel& stars, const core::MapData& map) {
     for (int index = 0; index < map.Width * map.Depth; ++index) {
         const Vec2i place(index / map.Depth, index % map.Depth);
         const auto tile = game.GetTileState(map.Name, place.x, place.y);
@@ -124,10 +124,10 @@ void Session::MakeSeasonedSave(const std::filesystem::path& dataFolder) {
     const auto game = session.Get<progress::IGameModel>();
     game->UserProgression()->TutorialActive = false;
     game->UserProgression()->RateUsAppeared = true;
-    for (const auto& map : session.Get<tiles::GameData>()->maps) {
+    for (const auto& map : session.Get<core::GameData>()->maps) {
         if (!map.hidden) {
             PlayMap(*game, *session.Get<progress::IStarsModel>(),
-                    *tiles::MapData::Load(*session.Get<tiles::WorldsData>()->Find(map.id)));
+                    *core::MapData::Load(*session.Get<core::WorldsData>()->Find(map.id)));
         }
     }
     session.RunFor(0.5);

@@ -1,5 +1,6 @@
 #include "readers.h"
 
+#include "core/map_data.h"
 #include "engine/data/codec.h"
 #include "engine/data/json.h"
 #include "engine/data/message_pack.h"
@@ -15,7 +16,6 @@
 #include "net/segments/segmented_records.h"
 #include "progress/record/player_progress_data.h"
 #include "startup/features/game_features_config.h"
-#include "tiles/data/map_data.h"
 #include "voting/core/voting_protocol.h"
 #include "voting/records/voting_pairs.h"
 
@@ -106,8 +106,8 @@ const std::vector<Reader>& Readers() {
          [](std::string_view text) { WriteBack(frame::JsonUtils::DeserializeJson<PlayerProgressData>(text)); },
          [] { return RecordSamples(frame::JsonUtils::Serialize); }},
         {"record-messagepack", ReadPackedRecord, [] { return RecordSamples(WriteMessagePack); }},
-        {"level", [](std::string_view text) { FromJsonText<tiles::MapData>(text); },
-         [] { return std::vector{ToJsonText(tiles::MapData::GenerateNewMap("m", 1, 2, 2, 1, 2))}; }},
+        {"level", [](std::string_view text) { FromJsonText<core::MapData>(text); },
+         [] { return std::vector{ToJsonText(core::MapData::GenerateNewMap("m", 1, 2, 2, 1, 2))}; }},
         {"token", ReadToken, TokenSamples},
         ReplyReader<net::LoginResponse, net::RegistrationResponse, net::PlayerDataResponse, net::SetPlayerDataResponse,
                     net::JsonErrorResponse, net::AuthErrorResponse, net::UserDataErrorResponse,

@@ -19,9 +19,12 @@ declare -A allowed=(
 # The game folders that stand below others: each names the folders above it, which it may not include. The screens
 # stand below the features that join them.
 declare -A below=(
-    [devtools]="lobby"
-    [hud]="homestead lobby tiles"
+    [devtools]="homestead lobby"
+    [hud]="homestead liveops lobby tiles voting"
     [lobby]="homestead liveops voting"
+    [net]="libs"
+    [progress]="homestead liveops services tiles voting"
+    [services]="homestead hud liveops lobby"
     [tiles]="homestead liveops lobby"
     [voting]="homestead"
 )

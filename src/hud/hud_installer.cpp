@@ -1,6 +1,7 @@
 #include "hud/hud_installer.h"
 
 #include "frame/controllers/scene_context.h"
+#include "hud/ads/ad_controllers.h"
 #include "hud/gifts/bonus_claims.h"
 #include "hud/gifts/compensation_bonus_controller.h"
 #include "hud/gifts/compensation_bonus_popup.h"
@@ -9,7 +10,6 @@
 #include "hud/panels/top_panel_controller.h"
 #include "hud/popups/claim_popups.h"
 #include "hud/popups/crm_popup.h"
-#include "hud/popups/explanation_popup.h"
 #include "hud/popups/out_of_popups.h"
 #include "hud/popups/rate_us_popup.h"
 #include "hud/popups/settings_popup.h"
@@ -20,6 +20,10 @@ namespace brim::hud {
 
 void InstallBonusClaims(Container& application) {
     application.Bind<IBonusClaims>().To<BonusClaims>();
+}
+
+void InstallAdScreens(Container& application) {
+    application.BindPerRequest<AdRewardShowController, AdInterstitialShowController>();
 }
 
 void InstallUpdatePopup(frame::SceneContext& scene) {
@@ -35,18 +39,21 @@ void InstallLobbyPopups(frame::SceneContext& scene) {
     scene.AddPopup<CollectEnergyFromRVPopup, ICollectItemsFromRVPopup>("Energy");
     scene.AddPopup<SettingsPopup, ISettingsPopup>();
     scene.AddPopup<RateUsPopup, IRateUsPopup>();
-    scene.AddPopup<ExplanationPopup, IExplanationPopup>();
-    scene.AddPopup<CrmPopup, ICrmPopup>();
-    scene.AddPopup<UpdateAppRewardPopupView, IUpdateAppRewardPopup>();
-    scene.AddPopup<CompensationBonusPopup, ICompensationBonusPopup>();
 
     auto& container = scene.Container();
     container.BindPerRequest<TopPanelController, BottomPanelController>();
     container.BindPerRequest<VideoOfferServices, OutOfCoinsPopupController, OutOfEnergyPopupController,
                              CollectCoinsFromRVPopupController, CollectEnergyFromRVPopupController>();
-    container.BindPerRequest<SettingsPopupController, RateUsPopupController, ExplanationPopupController>();
-    container.BindPerRequest<UpdateAppRewardPopupController, CompensationBonusController,
-                             CompensationBonusPopupController>();
+    container.BindPerRequest<SettingsPopupController, RateUsPopupController>();
+}
+
+void InstallLobbyCrmAndGiftPopups(frame::SceneContext& scene) {
+    scene.AddPopup<CrmPopup, ICrmPopup>();
+    scene.AddPopup<UpdateAppRewardPopupView, IUpdateAppRewardPopup>();
+    scene.AddPopup<CompensationBonusPopup, ICompensationBonusPopup>();
+    scene.Container()
+        .BindPerRequest<UpdateAppRewardPopupController, CompensationBonusController,
+                        CompensationBonusPopupController>();
 }
 
 }  // namespace brim::hud

@@ -7,6 +7,7 @@
 #include "lobby/flow/show_tile_builder_controller.h"
 #include "lobby/gallery/gallery_controllers.h"
 #include "lobby/gallery/gallery_ui.h"
+#include "lobby/map/energy_video_controllers.h"
 #include "lobby/map/map_feature_slots.h"
 #include "lobby/map/map_hint_controllers.h"
 #include "lobby/map/map_hint_views.h"
@@ -14,6 +15,7 @@
 #include "lobby/map/map_navigator_controller.h"
 #include "lobby/map/map_visit_controllers.h"
 #include "lobby/map/map_widget_slots.h"
+#include "lobby/map/rv_chest.h"
 #include "lobby/map/spent_energy_popup_controller.h"
 #include "lobby/map/tile_manager.h"
 #include "lobby/overview/map_preview.h"
@@ -69,6 +71,14 @@ void InstallLobby(frame::SceneContext& scene) {
     InstallGallery(scene);
     InstallMapsOverview(scene);
     scene.Container().BindPerRequest<ShowLobbyController, LobbyController, ShowTileBuilderController>();
+}
+
+void InstallLobbyAds(frame::SceneContext& scene) {
+    auto& container = scene.Container();
+    auto& slot = container.Resolve<MapWidgetSlots>()->Left().AddChild("RvChest");
+    slot.SetSize(MapWidgetSlots::kWidgetSize).SetActive(false);
+    container.Bind<IRvChestView>().ToInstance(slot.Add<RvChest>());
+    container.BindPerRequest<RvChestController, RvShowAndClaimPackController, UnrewardedEnergyWatchController>();
 }
 
 void InstallSharing(frame::SceneContext& scene) {

@@ -39,7 +39,7 @@ void InstallProgressModels(Container& application) {
 void InstallProgressServices(Container& application) {
     application.Bind<frame::IService, ILocalPlayerProgressDataService>().To<LocalPlayerProgressDataService>();
     application.Bind<frame::IService, IEconomicService>().To<EconomicService>();
-    application.Bind<services::INotificationSettingsHandler>().To<GameSettingsHandler>();
+    application.Bind<progress::INotificationSettingsHandler>().To<GameSettingsHandler>();
 }
 
 void AddGameManager(Container& application, SceneObject& sceneRoot) {

@@ -25,7 +25,6 @@
 #include "lobby/tutorial/tutorial_installer.h"
 #include "lobby/views/loading_screen_view.h"
 #include "progress/progress_installer.h"
-#include "services/ads/ads_installer.h"
 #include "startup/project_installer.h"
 #include "startup/terms/terms_popup.h"
 #include "tiles/tiles_installer.h"
@@ -92,7 +91,9 @@ void BuildMainGameScene(SceneObject& root) {
     lobby::InstallTutorial(scene);
     devtools::InstallDevTools(scene);
     hud::InstallLobbyPopups(scene);
-    services::InstallLobbyAds(scene);
+    liveops::InstallExplanationPopup(scene);
+    hud::InstallLobbyCrmAndGiftPopups(scene);
+    lobby::InstallLobbyAds(scene);
     homestead::InstallHomesteadCommon(scene);
     liveops::InstallStyleMyTileScene(scene);
     homestead::InstallHomesteadEntries(scene);

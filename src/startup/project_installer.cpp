@@ -78,8 +78,9 @@ void InstallModels(Container& c) {
 
 void InstallDeviceServices(Container& c) {
     c.Bind<IService, core::ITimerService>().To<core::TimerService>();
-    c.Bind<IService, liveops::IAnalyticsForCampaignsService>().To<liveops::AnalyticsForCampaignsService>();
+    c.Bind<IService, services::IAnalyticsForCampaignsService>().To<liveops::AnalyticsForCampaignsService>();
     services::InstallAds(c);
+    hud::InstallAdScreens(c);
     c.Bind<IService, core::ILaunchDateService>().To<core::LaunchDateService>();
     progress::InstallProgressServices(c);
     c.Bind<IGameFeaturesConfigService>().To<GameFeaturesConfigService>();
@@ -136,7 +137,7 @@ std::shared_ptr<TView> MakeOverlay(Container&) {
 }
 
 void InstallViews(Container& c) {
-    c.Bind<lobby::ILoadingScreenView>().ToMethod(MakeOverlay<lobby::LoadingScreenView>);
+    c.Bind<hud::ILoadingScreenView>().ToMethod(MakeOverlay<lobby::LoadingScreenView>);
     c.Bind<hud::ISpinnerScreenView>().ToMethod(MakeOverlay<hud::SpinnerScreenView>);
 }
 

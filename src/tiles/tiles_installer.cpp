@@ -1,5 +1,6 @@
 #include "tiles/tiles_installer.h"
 
+#include "core/game_data.h"
 #include "engine/resources/resources.h"
 #include "frame/controllers/scene_context.h"
 #include "tiles/builder/tile_builder_analytics_controller.h"
@@ -8,7 +9,6 @@
 #include "tiles/builder/tile_builder_model.h"
 #include "tiles/builder/tile_feature_slots.h"
 #include "tiles/builder/tile_features_controller.h"
-#include "tiles/data/game_data.h"
 #include "tiles/offers/free_decorations_controller.h"
 #include "tiles/offers/free_decorations_popup_views.h"
 #include "tiles/render/tile_image_provider.h"
@@ -47,9 +47,9 @@ void InstallFreeDecorations(frame::SceneContext& scene) {
 }  // namespace
 
 void InstallLevelData(Container& application) {
-    const auto gameData = GameData::Load();
+    const auto gameData = core::GameData::Load();
     application.BindInstance(gameData);
-    application.BindInstance(WorldsData::For(*gameData));
+    application.BindInstance(core::WorldsData::For(*gameData));
     application.BindInstance(BlocksLib::Load());
 }
 

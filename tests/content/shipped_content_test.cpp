@@ -3,16 +3,17 @@
 #include <ranges>
 #include <set>
 
+#include "core/map_data.h"
 #include "engine/audio/audio_source.h"
 #include "engine/resources/resources.h"
 #include "support/controller_test.h"
 #include "support/test_progress.h"
 #include "tiles/data/blocks_lib.h"
-#include "tiles/data/map_data.h"
 
 namespace brim {
 namespace {
 
+using namespace core;
 using namespace tiles;
 
 std::vector<int> IdsOnLayer(const TileMapData& tile, int layer) {

@@ -1,6 +1,7 @@
 #include "devtools/panel/cheat_popup_controller.h"
 #include "engine/input/input.h"
 #include "engine/ui/text_field.h"
+#include "homestead/model/homestead_models_contract.h"
 #include "net/http/proxy_service.h"
 #include "progress/economy/game_resources_config.h"
 #include "progress/models/game_model.h"
@@ -35,6 +36,15 @@ TEST_F(DebugPanelTest, ControlsChangeTheRunningGame) {
     TypeInto("Expanded/coin/Amount", "-250");
     Tap("Expanded/coin/Add");
     EXPECT_EQ(Get<progress::ICoinsModel>()->CoinsCollected(), 750);
+
+    // The token row works on Homestead's balance.
+    const auto tokens = Get<homestead::IHomesteadCurrencyModel>();
+    Tap("Expanded/token/+1000");
+    Tap("Expanded/token/Zero");
+    Tap("Expanded/token/+1000");
+    TypeInto("Expanded/token/Amount", "-250");
+    Tap("Expanded/token/Add");
+    EXPECT_EQ(tokens->Amount(), 750);
 
     // Emptied, the packs stay empty while the refill runs; each press adds ten, up to the cap.
     const auto packs = Get<progress::IPacksModel>();

@@ -3,7 +3,7 @@
 #include "engine/data/json.h"
 #include "engine/resources/resources.h"
 #include "frame/logging/formatters.h"
-#include "frame/logging/json_formatter.h"
+#include "frame/logging/json_formatter_contract.h"
 #include "frame/logging/local_targets.h"
 #include "frame/logging/log_config.h"
 #include "frame/logging/log_groups.h"

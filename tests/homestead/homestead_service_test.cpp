@@ -1,5 +1,7 @@
 #include <set>
 
+#include "core/game_data.h"
+#include "core/map_data.h"
 #include "engine/resources/resources.h"
 #include "homestead/inventory/inventory_data_post_process.h"
 #include "homestead/model/homestead_models.h"
@@ -9,8 +11,6 @@
 #include "progress/models/game_model.h"
 #include "support/engine_test.h"
 #include "support/homestead_test.h"
-#include "tiles/data/game_data.h"
-#include "tiles/data/map_data.h"
 
 namespace brim::homestead {
 namespace {
@@ -105,7 +105,7 @@ TEST_F(HomesteadRules, TheEndWaitsForAnOpenTileAndThenForItsEndingToBeShownOnce)
 
     QuitAndPlayAgain();
     EXPECT_EQ(State(), CampaignState::Completed);
-    EXPECT_THROW(Homestead()->GetQuest(), liveops::FeatureNotActiveException);
+    EXPECT_THROW(Homestead()->GetQuest(), core::FeatureNotActiveException);
 }
 
 TEST_F(HomesteadRules, APlayerWhoLacksTheStarsUntilTheLastDayMissesTheQuest) {
@@ -157,9 +157,9 @@ TEST_F(HomesteadRules, EveryMissionCanBeDecoratedAndEveryRewardIsACardThatFitsLa
         Get<tiles::BlocksLib>(), resources::LoadSettings<HomesteadCardPriceClasses>("homestead_cards"),
         Get<IHomesteadEconomicModel>()));
     const auto data = Get<HomesteadStaticData>();
-    EXPECT_EQ(Get<tiles::GameData>()->maps.back().id, data->MapId);
+    EXPECT_EQ(Get<core::GameData>()->maps.back().id, data->MapId);
     EXPECT_EQ(Get<voting::VoteStaticData>()->MapId, data->MapId);
-    const auto map = tiles::MapData::Load({data->MapId, data->JsonAsset});
+    const auto map = core::MapData::Load({data->MapId, data->JsonAsset});
     const auto quest = Homestead()->GetQuest();
     ASSERT_EQ(map->Width, std::ssize(quest->Missions));
     EXPECT_EQ(quest->QuestReward()->MissionId, map->Width - 1);

@@ -22,7 +22,7 @@ protected:
 
     HudTest() {
         Progress.Record().TutorialActive = false;
-        Progress.Game->SetCurrentMapDescription(std::make_shared<tiles::MapDescription>(kMapId));
+        Progress.Game->SetCurrentMapDescription(std::make_shared<core::MapDescription>(kMapId));
         Application().BindInstance(net::CommunicationSettings::ForServer("http://game.test/"));
         ui::AddCanvas(Scenes::Persistent(), "Sky", kit::Order(kit::Layer::Background)).Add<ui::Box>(theme::Sky);
         test::InstallHud(Application(), Scene());

@@ -1,17 +1,17 @@
+#include "core/map_data.h"
 #include "engine/data/codec.h"
 #include "hud/hud_events.h"
 #include "hud/hud_test.h"
 #include "hud/popups/base_crm_popup_controller.h"
-#include "hud/popups/explanation_popup_controller.h"
 #include "hud/popups/popup_turns.h"
 #include "hud/popups/rate_us_popup_controller.h"
 #include "hud/popups/support_link.h"
 #include "hud/popups/update_popup_controller.h"
+#include "liveops/stylemytile/explanation_popup_controller.h"
 #include "liveops/stylemytile/style_my_tile_contract.h"
 #include "lobby/map/spent_energy_popup_controller.h"
 #include "net/http/remote_downloader.h"
 #include "platform/device.h"
-#include "tiles/data/map_data.h"
 #include "tiles/render/tile_image_provider_contract.h"
 
 namespace brim::hud {
@@ -26,7 +26,7 @@ struct FakeTileImages : tiles::ITileImageProvider {
 
 TEST_F(PopupsTest, TheTutorialCanSubmitTheSpendPopupButThePlayerCannotCloseIt) {
     Provide<FakeTileImages, tiles::ITileImageProvider>();
-    const auto map = tiles::MapData::GenerateNewMap(kMapId, 2, 2, 4, 4, 1);
+    const auto map = core::MapData::GenerateNewMap(kMapId, 2, 2, 4, 4, 1);
     map->GetTile(1, 0)->EnergyCost = 2;
     Progress.Game->SetCurrentMapData(map);
     Progress.Record().TutorialActive = true;
@@ -171,7 +171,7 @@ struct FakeStyleMyTile : liveops::IStyleMyTileService {
 
 TEST_F(PopupsTest, TheExplanationFollowsTheStarsAndShowsOnlyTheGiftsThatExist) {
     const auto feature = Provide<FakeStyleMyTile, liveops::IStyleMyTileService>();
-    const auto both = Root().CreateAndAddController<ExplanationPopupController>("Widget");
+    const auto both = Root().CreateAndAddController<liveops::ExplanationPopupController>("Widget");
     feature->Stars = 31;
     Progress.Stars->UpdateStars();
     EXPECT_THAT(TextsOnScreen(), IsSupersetOf({"31/50", "20", "40"}));
@@ -179,7 +179,7 @@ TEST_F(PopupsTest, TheExplanationFollowsTheStarsAndShowsOnlyTheGiftsThatExist) {
     Await(both);
 
     feature->All.pop_back();
-    Root().CreateAndAddController<ExplanationPopupController>("Widget");
+    Root().CreateAndAddController<liveops::ExplanationPopupController>("Widget");
     EXPECT_THAT(TextsOnScreen(), AllOf(Contains("20"), Not(Contains("40"))));
 }
 
@@ -191,7 +191,7 @@ TEST_F(PopupsTest, TheExplanationOfAFullBarWithBothGiftsOpenedAsksForNoMoreStars
          {std::tuple(50, 1, true), std::tuple(49, 2, true), std::tuple(50, 2, false)}) {
         feature->Stars = stars;
         feature->Collected = collected;
-        const auto explanation = Root().CreateAndAddController<ExplanationPopupController>("Widget");
+        const auto explanation = Root().CreateAndAddController<liveops::ExplanationPopupController>("Widget");
         RunFor(0.4);
         EXPECT_EQ(Value(TextsOnScreen(), Contains(kMoreStars)), asksForMore) << stars << " " << collected;
         if (!asksForMore) {

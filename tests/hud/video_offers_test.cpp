@@ -1,7 +1,9 @@
 #include "hud/hud_test.h"
 #include "hud/popups/out_of_popup_controllers.h"
+#include "lobby/lobby_installer.h"
+#include "lobby/map/energy_video_controllers.h"
+#include "lobby/map/map_feature_slots.h"
 #include "lobby/map/map_widget_slots.h"
-#include "services/ads/energy_video_controllers.h"
 #include "services/ads/video_rewards.h"
 
 namespace brim::hud {
@@ -13,7 +15,8 @@ class VideoOffersTest : public HudTest {
 protected:
     VideoOffersTest() {
         Scene().AddView<lobby::MapWidgetSlots, lobby::MapWidgetSlots>(kit::Layer::Widgets);
-        services::InstallLobbyAds(Scene());
+        Scene().Container().BindInstance(std::make_shared<lobby::MapFeatureSlots>());
+        lobby::InstallLobbyAds(Scene());
     }
 
     auto OfferEnergy() { return Root().CreateAndAddController<OutOfEnergyPopupController>("OutOfEnergy"); }
@@ -90,7 +93,7 @@ TEST_F(VideoOffersTest, TheOfferAndTheClaimCountThePacksTheyPay) {
 }
 
 TEST_F(VideoOffersTest, TheChestPaysWhileThePlayerHasNextToNoEnergy) {
-    Root().CreateAndStart<services::RvChestController>();
+    Root().CreateAndStart<lobby::RvChestController>();
     for (const auto* packs : {"1", "2"}) {
         Press("Chest", "chest");
         Press("Claim");
@@ -103,7 +106,7 @@ TEST_F(VideoOffersTest, TheChestPaysWhileThePlayerHasNextToNoEnergy) {
 
 TEST_F(VideoOffersTest, TheChestGoesOnceAnOfferHasFlownEnoughEnergyIn) {
     Progress.Packs->UpdatePacks(1, true);
-    Root().CreateAndStart<services::RvChestController>();
+    Root().CreateAndStart<lobby::RvChestController>();
     ASSERT_TRUE(IsShowing("Chest"));
 
     const auto offer = OfferEnergy();
@@ -115,7 +118,7 @@ TEST_F(VideoOffersTest, TheChestGoesOnceAnOfferHasFlownEnoughEnergyIn) {
 }
 
 TEST_F(VideoOffersTest, LeavingTheMapDuringTheChestsFlightStillTellsTheCounter) {
-    const auto chest = Root().CreateAndStart<services::RvChestController>();
+    const auto chest = Root().CreateAndStart<lobby::RvChestController>();
     Press("Chest");
     Press("Claim");
     Step();
@@ -126,10 +129,10 @@ TEST_F(VideoOffersTest, LeavingTheMapDuringTheChestsFlightStillTellsTheCounter) 
 
 TEST_F(VideoOffersTest, AVideoThatNeverAnsweredIsPaidOnce) {
     Progress.Storage->SetData("EnergyVideoReward_UnrewardedWatchKey", true);
-    const auto first = Root().CreateAndAddController<services::UnrewardedEnergyWatchController>();
+    const auto first = Root().CreateAndAddController<lobby::UnrewardedEnergyWatchController>();
     Press("Claim");
     Await(first);
-    Await(Root().CreateAndAddController<services::UnrewardedEnergyWatchController>());
+    Await(Root().CreateAndAddController<lobby::UnrewardedEnergyWatchController>());
 
     EXPECT_EQ(Progress.Packs->PacksCollected(), 1);
     EXPECT_EQ(Counter("Energy"), "1");

@@ -3,7 +3,7 @@
 #include "libs/apiextras/rpc_extras.h"
 #include "libs/apiextras/tracing_delegating_handler_factory.h"
 #include "libs/http_fakes.h"
-#include "net/errors.h"
+#include "net/app_exception.h"
 #include "net/rpc/error_records.h"
 #include "net/rpc/json_formatter.h"
 #include "support/controller_test.h"

@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "engine/async/cancellation.h"
-#include "libs/core/http/http_client_factory.h"
+#include "libs/core/http/http_client_factories.h"
 
 // Stand-ins for the far end of a handler chain.
 namespace brim::libs::fakes {

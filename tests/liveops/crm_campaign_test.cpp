@@ -95,7 +95,7 @@ TEST_F(CrmCampaignTest, ALaunchResumesWhereTheDatesAndTheFlagsSay) {
     Session->SetFeatures({});
     const auto disabled = LaunchAt(kStart);
     EXPECT_EQ(disabled->StateId(), Disabled);
-    EXPECT_THROW(disabled->SetIntroWasShown(), FeatureNotActiveException);
+    EXPECT_THROW(disabled->SetIntroWasShown(), core::FeatureNotActiveException);
 }
 
 TEST_F(CrmCampaignTest, ItWaitsForItsDateAndStarsAndDoesNotEndWhilePaused) {

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "core/feature.h"
 #include "engine/data/json.h"
 #include "engine/resources/resources.h"
-#include "liveops/feature.h"
 #include "liveops/stylemytile/style_my_tile_installer.h"
 #include "support/controller_test.h"
 #include "support/test_progress.h"
@@ -47,7 +47,7 @@ protected:
     }
 
     test::TestProgress Progress{WithLevelData()};
-    const std::vector<tiles::MapDescription> Maps = Application().Resolve<tiles::GameData>()->maps;
+    const std::vector<core::MapDescription> Maps = Application().Resolve<core::GameData>()->maps;
     std::shared_ptr<IStyleMyTileService> Service;
 };
 
@@ -72,14 +72,14 @@ TEST_F(StyleMyTileServiceTest, WhileOffItRefusesEveryQuestion) {
     TolerateErrors("Riveda Vuze is not active: False, True");
     Start({});
     EXPECT_FALSE(Service->IsActive());
-    EXPECT_THROW(Service->IsOnMap("1_OutDoor"), FeatureNotActiveException);
-    EXPECT_THROW(Service->GetProgress(), FeatureNotActiveException);
+    EXPECT_THROW(Service->IsOnMap("1_OutDoor"), core::FeatureNotActiveException);
+    EXPECT_THROW(Service->GetProgress(), core::FeatureNotActiveException);
 }
 
 TEST_F(StyleMyTileServiceTest, EveryShippedGiftLiesOnTheWayToItsMap) {
     int start = 0;
     for (const auto& map : FromJsonText<StyleMyTileData>(*resources::LoadText(StyleMyTileService::FilePath)).maps) {
-        const auto description = std::ranges::find(Maps, map.mapId, &tiles::MapDescription::id);
+        const auto description = std::ranges::find(Maps, map.mapId, &core::MapDescription::id);
         ASSERT_NE(description, Maps.end()) << map.mapId;
         const int goal = Progress.Game->GetWorldState(*description).RequiredStars;
         ASSERT_EQ(map.progressRewards.size(), 2);

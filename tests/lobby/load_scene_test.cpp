@@ -1,6 +1,6 @@
 #include "engine/scene/scenes.h"
+#include "hud/views/loading_screen_contract.h"
 #include "lobby/flow/load_scene_controller.h"
-#include "lobby/views/loading_screen_contract.h"
 #include "support/controller_test.h"
 
 namespace brim::lobby {
@@ -9,7 +9,7 @@ namespace {
 constexpr int kScene = 40;
 
 // Remembers how it was last told to show or hide.
-class Overlay : public Object, public lobby::ILoadingScreenView {
+class Overlay : public Object, public hud::ILoadingScreenView {
 public:
     void SetActive(bool isActive) override { State = isActive ? "shown" : "hidden"; }
     void SetActiveAnimated(bool isActive) override { State = isActive ? "fading in" : "fading out"; }
@@ -24,7 +24,7 @@ protected:
 
     auto Load() { return Root().CreateAndAddController<LoadSceneController>(kScene); }
 
-    const std::shared_ptr<Overlay> Cover = Provide<Overlay, lobby::ILoadingScreenView>();
+    const std::shared_ptr<Overlay> Cover = Provide<Overlay, hud::ILoadingScreenView>();
     int Builds = 0;
 };
 

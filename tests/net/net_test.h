@@ -5,7 +5,7 @@
 #include "frame/logging/logger.h"
 #include "net/account/game_session.h"
 #include "net/account/login_contract.h"
-#include "net/errors.h"
+#include "net/app_exception.h"
 #include "support/engine_test.h"
 #include "support/scripted_server.h"
 #include "support/test_network.h"

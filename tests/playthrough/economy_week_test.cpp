@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "core/game_data.h"
+#include "core/map_data.h"
 #include "progress/economy/economic_config.h"
 #include "progress/economy/economy.h"
 #include "progress/economy/game_resources_config.h"
@@ -11,8 +13,6 @@
 #include "progress/record/tile_state.h"
 #include "services/ads/map_video_limits.h"
 #include "support/player_test.h"
-#include "tiles/data/game_data.h"
-#include "tiles/data/map_data.h"
 #include "tiles/offers/free_decorations_controller.h"
 
 namespace brim {
@@ -68,12 +68,12 @@ protected:
         _weekEnd = DateTime::Now().AddDays(7);
         _tutorial = static_cast<int>(Get<progress::EconomicConfig>()->TutorialDecoraionConsList.size());
         BeginSession();
-        const auto& maps = Get<tiles::GameData>()->maps;
+        const auto& maps = Get<core::GameData>()->maps;
         for (int index = 0; index < std::ssize(maps) && !IsWeekOver(); ++index) {
             if (maps[index].hidden) {
                 continue;
             }
-            const auto map = tiles::MapData::Load(tiles::WorldsData::For(*Get<tiles::GameData>())->Worlds[index]);
+            const auto map = core::MapData::Load(core::WorldsData::For(*Get<core::GameData>())->Worlds[index]);
             for (int cell = 0; cell < map->Width * map->Depth && !IsWeekOver(); ++cell) {
                 PlayTile(*map->GetTile(cell / map->Depth, cell % map->Depth));
             }
@@ -84,7 +84,7 @@ protected:
 
     bool IsWeekOver() const { return DateTime::Now() >= _weekEnd; }
 
-    void PlayTile(const tiles::TileMapData& tile) {
+    void PlayTile(const core::TileMapData& tile) {
         if (_tutorial) {
             // The tutorial's tiles are played before the week starts.
             --_tutorial;

@@ -1,7 +1,7 @@
 #include "campaign_test.h"
+#include "core/game_data.h"
 #include "liveops/halloween/halloween_contract.h"
 #include "progress/models/game_model.h"
-#include "tiles/data/game_data.h"
 
 namespace brim::liveops {
 namespace {

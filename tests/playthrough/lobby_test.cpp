@@ -1,3 +1,5 @@
+#include "core/game_data.h"
+#include "core/map_data.h"
 #include "engine/core/type_name.h"
 #include "engine/data/json.h"
 #include "engine/gfx/screen.h"
@@ -16,6 +18,7 @@
 #include "liveops/zizariri/ziza_riri_controllers.h"
 #include "lobby/gallery/gallery_contract.h"
 #include "lobby/gallery/tile_preview.h"
+#include "lobby/map/energy_video_controllers.h"
 #include "lobby/map/map_hint_controllers.h"
 #include "lobby/map/map_navigator_controller.h"
 #include "lobby/map/map_widget_slots.h"
@@ -30,11 +33,8 @@
 #include "progress/models/resource_models.h"
 #include "progress/record/player_progress_data.h"
 #include "progress/store/progress_data_service.h"
-#include "services/ads/energy_video_controllers.h"
 #include "support/homestead_test.h"
 #include "support/player_test.h"
-#include "tiles/data/game_data.h"
-#include "tiles/data/map_data.h"
 #include "tiles/sharing/share_contract.h"
 #include "tiles/views/feature_looks.h"
 #include "tiles/views/game_ui_manager_contract.h"
@@ -370,7 +370,7 @@ TEST_F(LobbyTest, AMapIsCompleteWithEveryStarAndNotOneFewer) {
 TEST_F(LobbyTest, AnUnreadableLevelIsToldAndLeadsBackToTheOverview) {
     PlayWithoutTutorial(12);
     TolerateErrors("This map cannot be loaded");
-    Get<tiles::WorldsData>()->Worlds[0].JsonAsset = "levels/missing";
+    Get<core::WorldsData>()->Worlds[0].JsonAsset = "levels/missing";
     Tap("MapPreview_Sunny Corner");
     WaitFor("SystemNotice");
     WaitFor("MapsOverviewScreen");
@@ -413,7 +413,7 @@ TEST_F(LobbyTest, AMapStartsItsWidgetsInTheirOrder) {
 
     const std::vector<std::string> widgets{
         SimpleName(typeid(MapUnlockedWidgetController)),
-        SimpleName(typeid(services::RvChestController)),
+        SimpleName(typeid(lobby::RvChestController)),
         SimpleName(typeid(homestead::HomesteadWidgetController)),
         SimpleName(typeid(liveops::LuckyStarWidgetController)),
         SimpleName(typeid(liveops::VododEzeruV2WidgetController)),

@@ -1,3 +1,4 @@
+#include "core/game_data.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -12,7 +13,6 @@
 #include "progress/models/resource_models.h"
 #include "progress/record/player_progress_data.h"
 #include "support/player_test.h"
-#include "tiles/data/game_data.h"
 
 namespace brim {
 namespace {

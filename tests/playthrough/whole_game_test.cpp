@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "core/game_data.h"
+#include "core/map_data.h"
 #include "engine/input/input.h"
 #include "engine/ui/scroll_view.h"
 #include "lobby/gallery/gallery_ui.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "support/player_test.h"
-#include "tiles/data/game_data.h"
-#include "tiles/data/map_data.h"
 
 namespace brim {
 namespace {
@@ -78,7 +78,7 @@ protected:
         Settle();
     }
 
-    void PlayMap(const tiles::MapDescription& map, int& tilesLeft) {
+    void PlayMap(const core::MapDescription& map, int& tilesLeft) {
         Settle();
         ScrollToAndTap(GetShowing("MapPreview_" + map.name));
         WaitFor("GalleryButton");
@@ -106,7 +106,7 @@ TEST_F(WholeGameTest, EveryTileCanBeReachedPaidForAndFinished) {
     const int tiles = std::getenv("BRIM_TILES") ? std::atoi(std::getenv("BRIM_TILES")) : 5;
     PlayWithoutTutorial();
 
-    for (int tilesLeft = tiles; const auto& map : Get<tiles::GameData>()->maps) {
+    for (int tilesLeft = tiles; const auto& map : Get<core::GameData>()->maps) {
         if (!map.hidden && tilesLeft > 0) {
             ASSERT_NO_FATAL_FAILURE(PlayMap(map, tilesLeft));
         }

@@ -1,7 +1,7 @@
+#include "core/map_data.h"
 #include "core/reward_model.h"
 #include "support/controller_test.h"
 #include "support/test_progress.h"
-#include "tiles/data/map_data.h"
 
 namespace brim::progress {
 namespace {
@@ -70,7 +70,7 @@ TEST_F(Models, TilesAreCountedForPricesRewardsAndAds) {
     Open("1_OutDoor", 2, 1);
     Open("Homestead", 0, 3, true);
     Game.GetTileState("1_OutDoor", 3, 0);
-    Game.SetCurrentMapDescription(std::make_shared<tiles::MapDescription>("1_OutDoor"));
+    Game.SetCurrentMapDescription(std::make_shared<core::MapDescription>("1_OutDoor"));
 
     EXPECT_EQ(Game.GetBoughtTileIndexInCurrentMap(), 5);
     EXPECT_EQ(Game.GetCurrentMapBoughtTilesAmount(), 3);
@@ -87,7 +87,7 @@ TEST_F(Models, TilesAreCountedForPricesRewardsAndAds) {
 
 TEST_F(Models, ATileOutsideTheMapIsReported) {
     EXPECT_EQ(Game.GetTileMapData("m", 0, 0), nullptr);
-    Game.SetCurrentMapData(tiles::MapData::GenerateNewMap("m", 3, 2, 1, 1, 1));
+    Game.SetCurrentMapData(core::MapData::GenerateNewMap("m", 3, 2, 1, 1, 1));
     EXPECT_NE(Game.GetCurrentMapTileData({2, 1}), nullptr);
     EXPECT_EQ(Game.GetCurrentMapTileData({1, 2}), nullptr);
     EXPECT_EQ(Game.GetTileMapData("other", -1, 0), nullptr);

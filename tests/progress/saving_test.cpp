@@ -1,7 +1,7 @@
 #include "engine/core/per_run.h"
 #include "engine/data/json.h"
 #include "platform/preference_store.h"
-#include "services/notifications/notification_settings_handler.h"
+#include "progress/store/notification_settings_handler.h"
 #include "support/engine_test.h"
 #include "support/test_progress.h"
 
@@ -130,7 +130,7 @@ TEST_F(Saving, AFailedWriteKeepsTheOldValue) {
 }
 
 TEST_F(Saving, TheNotificationsSwitchIsRemembered) {
-    const auto settings = [] { return PerRun<Container>().Resolve<services::INotificationSettingsHandler>(); };
+    const auto settings = [] { return PerRun<Container>().Resolve<progress::INotificationSettingsHandler>(); };
     EXPECT_TRUE(settings()->IsNotificationsEnabled());
     settings()->SetNotificationsState(false);
 

@@ -26,7 +26,7 @@ using testing::Not;
 using FeatureRecord = std::shared_ptr<IFeatureData>;
 using StoredFormats = test::ControllerTest;
 
-struct Feature : liveops::IFeature {
+struct Feature : core::IFeature {
     explicit Feature(std::string id) : Name(std::move(id)) {}
     std::string Id() const override { return Name; }
     bool IsActive() const override { return true; }

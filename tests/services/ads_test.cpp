@@ -1,5 +1,5 @@
+#include "hud/ads/ad_controllers.h"
 #include "platform/ad_network.h"
-#include "services/ads/ad_controllers.h"
 #include "services/ads/video_rewards.h"
 #include "support/controller_test.h"
 #include "support/fake_analytics.h"
@@ -104,7 +104,7 @@ TEST_F(AdsTest, AnAdThatCannotBeShownAnswersFalseAndHoldsNothingUp) {
 
 TEST_F(AdsTest, AnInterstitialAnswersWhetherItWasClicked) {
     for (const auto& [button, clicked] : {std::pair{"Cheers!", true}, {"Skip", false}}) {
-        const auto ad = Root().CreateAndAddController<AdInterstitialShowController>();
+        const auto ad = Root().CreateAndAddController<hud::AdInterstitialShowController>();
         RunFor(1);
         Screenshot("ad-interstitial");
         Press(button);

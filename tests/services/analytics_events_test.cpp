@@ -11,7 +11,7 @@ namespace brim::services {
 namespace {
 
 // A campaign's own record, as the session events carry it.
-struct HalloweenStatus : liveops::CampaignStatusBase {
+struct HalloweenStatus : services::CampaignStatusBase {
     int Pumpkins = 3;
     void Fields(FieldList& fields) override { fields("Pumpkins", Pumpkins); }
 };

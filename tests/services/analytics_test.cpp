@@ -1,5 +1,4 @@
 #include "engine/time/clock.h"
-#include "liveops/analytics/analytics_for_campaign.h"
 #include "net/account/game_session.h"
 #include "platform/attribution_sdk.h"
 #include "platform/messaging_sdk.h"
@@ -8,6 +7,7 @@
 #include "progress/models/resource_models.h"
 #include "progress/record/player_progress_data.h"
 #include "services/analytics/analytics_events.h"
+#include "services/analytics/analytics_for_campaign.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/analytics_service_contract.h"
 #include "services/analytics/tile_inventory_model.h"
@@ -201,22 +201,22 @@ TEST_F(AnalyticsTest, EventsWaitForTheAddressAndGoWithoutItWhenItFails) {
 }
 
 TEST_F(AnalyticsTest, RunningCampaignsAreReportedOnceTheTutorialIsOver) {
-    struct Status : liveops::CampaignStatusBase {
+    struct Status : services::CampaignStatusBase {
         int Tiles = 4;
         void Fields(FieldList& fields) override { fields("Tiles", Tiles); }
     };
-    struct Campaign : liveops::IAnalyticsForCampaign {
+    struct Campaign : services::IAnalyticsForCampaign {
         std::string AnalyticsCampaignId() const override { return "Fair_20260301"; }
         bool AnalyticsCampaignIsActive() const override { return true; }
         std::string AnalyticsCampaignName() const override { return "Fair"; }
-        std::shared_ptr<liveops::CampaignStatusBase> GetStatus() const override { return std::make_shared<Status>(); }
+        std::shared_ptr<services::CampaignStatusBase> GetStatus() const override { return std::make_shared<Status>(); }
     };
     Launch();
-    Application().Unbind<liveops::IAnalyticsForCampaign>();
-    Application().Bind<liveops::IAnalyticsForCampaign>().To<Campaign>();
+    Application().Unbind<services::IAnalyticsForCampaign>();
+    Application().Bind<services::IAnalyticsForCampaign>().To<Campaign>();
     WaitFor("TermsPopup");
     Get<progress::IUserModel>()->SetIsAcceptGDPR(true);
-    EXPECT_EQ(Get<liveops::IAnalyticsForCampaignsService>()->GetCampaign("Fair"), nullptr);
+    EXPECT_EQ(Get<services::IAnalyticsForCampaignsService>()->GetCampaign("Fair"), nullptr);
 
     Get<progress::IGameModel>()->UserProgression()->TutorialActive = false;
     LeaveFor(1);

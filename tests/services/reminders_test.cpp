@@ -6,9 +6,9 @@
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "progress/record/player_progress_data.h"
+#include "progress/store/notification_settings_handler.h"
 #include "services/notifications/notification_contract.h"
 #include "services/notifications/notification_messages.h"
-#include "services/notifications/notification_settings_handler.h"
 #include "support/game_test.h"
 
 namespace brim::services {
@@ -109,7 +109,7 @@ TEST_F(RemindersTest, BlackListedPlayerGetsNoneEvenWithoutTheServer) {
     EXPECT_THAT(PlanOnLeavingAt(March(2, 11)), IsEmpty());
     EXPECT_EQ(Get<platform::MessagingSdk>()->IsSubscribed, false);
 
-    Get<INotificationSettingsHandler>()->SetNotificationsState(true);
+    Get<progress::INotificationSettingsHandler>()->SetNotificationsState(true);
     Offline = true;
     QuitAndPlayAgain();
     EXPECT_THAT(PlanOnLeavingAt(March(2, 12)), IsEmpty());

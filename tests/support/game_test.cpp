@@ -1,12 +1,12 @@
 #include "support/game_test.h"
 
+#include "core/game_data.h"
 #include "core/scene_index.h"
 #include "frame/controllers/scene_context.h"
 #include "frame/local_storage.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "startup/game.h"
-#include "tiles/data/game_data.h"
 
 namespace brim::test {
 
@@ -34,7 +34,7 @@ void GameTest::PlayWithoutTutorial(int stars) {
 
 void GameTest::SkipStyleMyTilePopups() const {
     Get<frame::ILocalStorage>()->SetData("CrmPopup_PlayNowAccept_StyleMyTile", true);
-    for (const auto& map : Get<tiles::GameData>()->maps) {
+    for (const auto& map : Get<core::GameData>()->maps) {
         Get<progress::IGameModel>()->UserProgression()->SmtProgressData.CollectedGifts[map.id] = 2;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/game_data.h"
 #include "engine/di/container.h"
 #include "engine/scene/scenes.h"
 #include "frame/local_storage.h"
@@ -12,7 +13,6 @@
 #include "progress/models/resource_models.h"
 #include "progress/progress_installer.h"
 #include "progress/store/progress_data_service.h"
-#include "tiles/data/game_data.h"
 
 namespace brim::test {
 
@@ -25,10 +25,10 @@ namespace brim::test {
 // For the store alone, call progress::InstallLocalStorage.
 struct TestProgress {
     explicit TestProgress(Container& application) {
-        BindUnlessBound(application, tiles::GameData{.maps = {{"0_Tutorial", "Tutorial", 4, 0},
-                                                              {"1_OutDoor", "Outdoors", 30, 12},
-                                                              {"2_Seaside", "Seaside", 30, 60}}});
-        BindUnlessBound(application, tiles::WorldsData{});
+        BindUnlessBound(application, core::GameData{.maps = {{"0_Tutorial", "Tutorial", 4, 0},
+                                                             {"1_OutDoor", "Outdoors", 30, 12},
+                                                             {"2_Seaside", "Seaside", 30, 60}}});
+        BindUnlessBound(application, core::WorldsData{});
         BindUnlessBound(application, progress::EconomicConfig{});
         Config = BindUnlessBound(application, progress::GameResourcesConfig{});
         if (!application.TryResolve<frame::ILocalStorage>()) {

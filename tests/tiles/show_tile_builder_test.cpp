@@ -22,7 +22,7 @@ class ShowTileBuilderTest : public TileTest {
 protected:
     ShowTileBuilderTest() {
         Scene().Container().BindPerRequest<lobby::ShowTileBuilderController>();
-        Progress.Game->SetCurrentMapData(MapData::Load(Application().Resolve<WorldsData>()->Worlds[0]));
+        Progress.Game->SetCurrentMapData(core::MapData::Load(Application().Resolve<core::WorldsData>()->Worlds[0]));
     }
 
     auto Open(Vec2i place) {

@@ -43,8 +43,8 @@ protected:
     }
 
     // As the map does it.
-    std::shared_ptr<TileMapData> BuyTile(const std::string& mapId, Vec2i place) {
-        const auto map = MapData::Load(*Application().Resolve<WorldsData>()->Find(mapId));
+    std::shared_ptr<core::TileMapData> BuyTile(const std::string& mapId, Vec2i place) {
+        const auto map = core::MapData::Load(*Application().Resolve<core::WorldsData>()->Find(mapId));
         Progress.Game->SetCurrentMapData(map);
         _place = place;
         State = Progress.Game->GetTileState(mapId, place.x, place.y);

@@ -63,13 +63,13 @@ protected:
         Scene().Container().Bind<TileFeaturesController>().To<NoTileFeatures>().PerRequest();
         Progress.Record().TutorialActive = false;
         Progress.Game->SetCurrentMapDescription(
-            std::make_shared<MapDescription>(Application().Resolve<GameData>()->maps.front()));
+            std::make_shared<core::MapDescription>(Application().Resolve<core::GameData>()->maps.front()));
         Model = Application().Resolve<ITileBuilderModel>();
     }
 
     // A map of one tile, four cells square, whose layers have that many blocks of the first type.
-    std::shared_ptr<TileMapData> UseTileWithLayers(const std::vector<int>& counts) const {
-        const auto map = MapData::GenerateNewMap("test", 1, 1, 4, 4, static_cast<int>(counts.size()));
+    std::shared_ptr<core::TileMapData> UseTileWithLayers(const std::vector<int>& counts) const {
+        const auto map = core::MapData::GenerateNewMap("test", 1, 1, 4, 4, static_cast<int>(counts.size()));
         for (int y = 0; y < std::ssize(counts); ++y) {
             for (int cell = 0; cell < counts[y]; ++cell) {
                 map->GetTile(0, 0)->SetBlockId(1, cell / 4, y, cell % 4);

@@ -153,7 +153,7 @@ TEST_F(VotingRules, ASecondStartFromAScreenOutlivesThatScreen) {
     Launch();
     Server->SetFault(Fault::Fail, "/voting");
     RunToMainScene();
-    EXPECT_THROW(Voting()->GetItemsStatus(), liveops::FeatureNotActiveException);
+    EXPECT_THROW(Voting()->GetItemsStatus(), core::FeatureNotActiveException);
 
     Server->SetFault(Fault::None);
     std::stop_source screen;

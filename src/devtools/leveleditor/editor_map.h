@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "tiles/data/map_data.h"
+#include "core/map_data.h"
 
 // The level editor's data. It shares names with the levels that the game reads, but not their format.
 namespace brim::devtools::LevelEditor2 {
 
 // A cell is the same in both.
-using tiles::BlockPlacementData;
+using core::BlockPlacementData;
 
 // A grid of cells; y is the layer. Coordinates outside it throw std::out_of_range.
 class TileData {

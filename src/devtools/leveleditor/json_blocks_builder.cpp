@@ -1,14 +1,14 @@
 #include "devtools/leveleditor/json_blocks_builder.h"
 
+#include "core/map_data.h"
 #include "engine/core/console.h"
 #include "frame/json_utils.h"
 #include "tiles/data/blocks_lib.h"
-#include "tiles/data/map_data.h"
 
 namespace brim::devtools {
 
 void JsonBlocksBuilder::Do() const {
-    const auto map = frame::JsonUtil::Deserialize<tiles::MapData>(_mapToBuild);
+    const auto map = frame::JsonUtil::Deserialize<core::MapData>(_mapToBuild);
     const std::vector<BlocksInMap> emptyLayers = {{1}, {2}, {3}};
     JsonOutput output{emptyLayers};
     console::Log(std::to_string(map.Width * map.Depth));
@@ -21,7 +21,7 @@ void JsonBlocksBuilder::Do() const {
     console::Log(frame::JsonUtil::Serialize(output).value_or(""));
 }
 
-void JsonBlocksBuilder::Count(const tiles::TileMapData& tile, std::vector<BlocksInMap>& layers) const {
+void JsonBlocksBuilder::Count(const core::TileMapData& tile, std::vector<BlocksInMap>& layers) const {
     for (int x = 0; x < tile.Width; ++x) {
         for (int layer = 0; layer < std::min<int>(tile.Height, layers.size()); ++layer) {
             for (int z = 0; z < tile.Depth; ++z) {

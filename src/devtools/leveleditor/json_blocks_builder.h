@@ -7,10 +7,12 @@
 #include "engine/data/shape.h"
 #include "engine/scene/component.h"
 
+namespace brim::core {
+class TileMapData;
+}  // namespace brim::core
 namespace brim::tiles {
 struct BlocksLib;
-class TileMapData;
-}  // namespace brim::tiles
+}
 
 namespace brim::devtools {
 
@@ -44,7 +46,7 @@ public:
     void Do() const;
 
 private:
-    void Count(const tiles::TileMapData& tile, std::vector<BlocksInMap>& layers) const;
+    void Count(const core::TileMapData& tile, std::vector<BlocksInMap>& layers) const;
 
     std::string _mapToBuild;  // The text of a level file.
     std::shared_ptr<const tiles::BlocksLib> _blocksLib;

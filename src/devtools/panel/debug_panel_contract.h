@@ -6,6 +6,14 @@
 
 namespace brim::devtools {
 
+// The Homestead token balance that the panel's token buttons change. Homestead keeps it.
+class IDebugTokenBalance {
+public:
+    virtual ~IDebugTokenBalance() = default;
+    virtual double Amount() const = 0;
+    virtual void Add(double amount, bool notify) = 0;
+};
+
 class IDebugPanelView : public virtual frame::IView {
 public:
     virtual void SetPanelActive(bool isActive) = 0;

@@ -4,7 +4,6 @@
 
 #include "devtools/panel/debug_console.h"
 #include "devtools/panel/debug_panel_contract.h"
-#include "homestead/model/homestead_models_contract.h"
 #include "net/http/proxy_service.h"
 #include "progress/economy/economy.h"
 #include "progress/economy/game_resources_config.h"
@@ -26,10 +25,10 @@ constexpr int ExpDebugAmount = 10;
 }  // namespace
 
 DebugPanelController::DebugPanelController(
-    std::shared_ptr<homestead::IHomesteadCurrencyModel> homesteadCurrencyModel,
-    std::shared_ptr<net::IProxyService> proxyService, std::shared_ptr<IDebugPanelView> debugPanel,
-    std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<progress::IStarsModel> starsModel,
-    std::shared_ptr<progress::ICoinsModel> coinsModel, std::shared_ptr<progress::IPacksModel> packsModel,
+    std::shared_ptr<IDebugTokenBalance> homesteadCurrencyModel, std::shared_ptr<net::IProxyService> proxyService,
+    std::shared_ptr<IDebugPanelView> debugPanel, std::shared_ptr<progress::IGameModel> gameModel,
+    std::shared_ptr<progress::IStarsModel> starsModel, std::shared_ptr<progress::ICoinsModel> coinsModel,
+    std::shared_ptr<progress::IPacksModel> packsModel,
     std::shared_ptr<progress::ILocalPlayerProgressDataService> playerProgressDataService,
     std::shared_ptr<tiles::ITileBuilderModel> tileBuilderModel,
     std::shared_ptr<tiles::IDebugTileBuilderBlocksView> debugTileBuilderView,

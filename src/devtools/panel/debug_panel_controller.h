@@ -3,9 +3,6 @@
 #include "engine/core/event.h"
 #include "frame/controllers/controller.h"
 
-namespace brim::homestead {
-class IHomesteadCurrencyModel;
-}
 namespace brim::progress {
 class ICoinsModel;
 class IGameModel;
@@ -26,11 +23,12 @@ class ITileBuilderModel;
 namespace brim::devtools {
 
 class IDebugPanelView;
+class IDebugTokenBalance;
 
 // What the debug panel's controls do. The scenes start it in debug builds only.
 class DebugPanelController final : public frame::ControllerWithUnitResult {
 public:
-    DebugPanelController(std::shared_ptr<homestead::IHomesteadCurrencyModel> homesteadCurrencyModel,
+    DebugPanelController(std::shared_ptr<IDebugTokenBalance> homesteadCurrencyModel,
                          std::shared_ptr<net::IProxyService> proxyService, std::shared_ptr<IDebugPanelView> debugPanel,
                          std::shared_ptr<progress::IGameModel> gameModel,
                          std::shared_ptr<progress::IStarsModel> starsModel,
@@ -58,7 +56,7 @@ private:
     void FillLayer();
     void SkipTutorial();
 
-    const std::shared_ptr<homestead::IHomesteadCurrencyModel> _homesteadCurrencyModel;
+    const std::shared_ptr<IDebugTokenBalance> _homesteadCurrencyModel;
     const std::shared_ptr<net::IProxyService> _proxyService;
     const std::shared_ptr<IDebugPanelView> _debugPanel;
     const std::shared_ptr<progress::IGameModel> _gameModel;

@@ -7,7 +7,7 @@
 #include "engine/data/codec.h"
 #include "frame/logging/batching.h"
 #include "frame/logging/formatters.h"
-#include "frame/logging/json_formatter.h"
+#include "frame/logging/json_formatter_contract.h"
 #include "platform/http_client.h"
 
 namespace brim::frame {

@@ -3,10 +3,10 @@
 #include "homestead/hud/add_homestead_currency_controller.h"
 #include "homestead/hud/entry_controllers.h"
 #include "homestead/hud/entry_views.h"
+#include "homestead/hud/homestead_top_panel_controller.h"
 #include "homestead/hud/quest_popup_controllers.h"
 #include "homestead/hud/quest_popups.h"
 #include "homestead/hud/token_popups.h"
-#include "homestead/hud/top_panel_controller.h"
 #include "homestead/hud/top_panel_views.h"
 #include "lobby/flow/main_scene_feature_slots.h"
 #include "lobby/flow/open_homestead_event.h"
@@ -63,6 +63,11 @@ Task<> GrantMapTokens(std::shared_ptr<frame::ControllerBase> map) {
     co_await map->CreateAndAddController<AddHomesteadCurrencyController>(HomesteadCurrencyTrigger::MapCompletion);
 }
 
+// Energy claimed for a video earns tokens while the quest runs.
+Task<> GrantVideoTokens(std::shared_ptr<frame::ControllerBase> claim) {
+    co_await claim->CreateAndAddController<AddHomesteadCurrencyController>(HomesteadCurrencyTrigger::RVComplete);
+}
+
 void FillOverviewSlots(lobby::OverviewFeatureSlots& overview) {
     overview.Banners.Add(20, [](frame::ControllerBase& host) { host.CreateAndStart<HomesteadBannerController>(); });
     // A player who chooses Homestead at once leaves the main scene for it.
@@ -109,6 +114,8 @@ void InstallHomesteadEntries(frame::SceneContext& scene) {
         30, [](frame::ControllerBase& map) { map.CreateAndStart<HomesteadWidgetController>(); });
     container.Resolve<lobby::MapFeatureSlots>()->Completed.Add(
         10, [](frame::ControllerBase& map) { return GrantMapTokens(Shared(&map)); });
+    container.Resolve<lobby::MapFeatureSlots>()->EnergyVideoClaimed.Add(
+        10, [](frame::ControllerBase& claim) { return GrantVideoTokens(Shared(&claim)); });
     // Past the tutorial, each opening of the lobby settles a quest that has ended.
     container.Resolve<lobby::MainSceneFeatureSlots>()->Lobby.Add(
         10, [](frame::ControllerBase& host) { host.CreateAndStart<HomesteadHandleFinishController>(); });

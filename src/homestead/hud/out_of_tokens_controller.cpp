@@ -1,9 +1,9 @@
 #include "homestead/hud/out_of_tokens_controller.h"
 
 #include "homestead/model/homestead_constants.h"
+#include "hud/ads/ad_controllers.h"
 #include "hud/rewardflight/reward_controllers.h"
 #include "progress/manager/string_extensions.h"
-#include "services/ads/ad_controllers.h"
 
 namespace brim::homestead {
 
@@ -48,8 +48,8 @@ void HomesteadOutOfTokensPopupController::OnStop() {
 Task<> HomesteadOutOfTokensPopupController::WatchVideo() {
     _view->SetActive(false);
     const auto tokens = static_cast<std::int64_t>(_videoReward->RewardValue());
-    const auto video = co_await CreateAndAddController<services::AdRewardShowController>(services::AdRewardShowArgs{
-        services::AdRewardTrigger::OutOfTokens, services::AdRewardType::Coins, tokens, _videoReward});
+    const auto video = co_await CreateAndAddController<hud::AdRewardShowController>(
+        hud::AdRewardShowArgs{hud::AdRewardTrigger::OutOfTokens, hud::AdRewardType::Coins, tokens, _videoReward});
     if (!StopToken().stop_requested() && video.IsCompleted() && video.Result().Value) {
         co_await PayReward(tokens);
     }

@@ -1,8 +1,8 @@
 #include "homestead/hud/tokens_intro_controller.h"
 
+#include "core/map_data.h"
 #include "homestead/hud/hold_screen.h"
 #include "tiles/builder/tile_events.h"
-#include "tiles/data/map_data.h"
 
 namespace brim::homestead {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "homestead/hud/homestead_look.h"
-#include "homestead/hud/top_panel_contract.h"
+#include "homestead/hud/homestead_top_panel_contract.h"
 #include "hud/panels/counter_views.h"
 #include "hud/rewardflight/atob_reward_view_handler.h"
 

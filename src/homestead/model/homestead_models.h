@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devtools/panel/debug_panel_contract.h"
 #include "homestead/model/homestead_economy.h"
 #include "homestead/model/homestead_models_contract.h"
 #include "progress/models/balance_models.h"
@@ -38,7 +39,8 @@ public:
 
 class HomesteadCurrencyModel : public PartModel<HomesteadCurrencyData>,
                                public IHomesteadCurrencyModel,
-                               public core::IAtoBRewardModel {
+                               public core::IAtoBRewardModel,
+                               public devtools::IDebugTokenBalance {
 public:
     using PartModel::PartModel;
 

@@ -4,7 +4,7 @@
 #include "homestead/model/homestead_voting_screen_event.h"
 #include "homestead/scene/homestead_map_loader_controller.h"
 #include "homestead/scene/trail_controller.h"
-#include "homestead/tile/tile_builder_controller.h"
+#include "homestead/tile/homestead_tile_builder_controller.h"
 #include "homestead/tile/tile_screen_controller.h"
 #include "voting/common/no_connection_controller.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/controllers/controller.h"
-#include "homestead/hud/top_panel_contract.h"
+#include "homestead/hud/homestead_top_panel_contract.h"
 #include "homestead/model/homestead_models_contract.h"
 #include "homestead/service/homestead_analytics.h"
 #include "homestead/service/homestead_service_contract.h"

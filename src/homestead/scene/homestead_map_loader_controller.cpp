@@ -1,10 +1,10 @@
 #include "homestead/scene/homestead_map_loader_controller.h"
 
+#include "core/game_data.h"
+#include "core/map_data.h"
 #include "engine/async/background.h"
-#include "lobby/views/loading_screen_contract.h"
+#include "hud/views/loading_screen_contract.h"
 #include "progress/models/game_model.h"
-#include "tiles/data/game_data.h"
-#include "tiles/data/map_data.h"
 
 namespace brim::homestead {
 
@@ -31,14 +31,14 @@ Task<> HomesteadMapLoaderController::Run() {
 
 Task<> HomesteadMapLoaderController::LoadHomesteadWorld(std::string mapName) {
     // Tile states are saved under the map's id, so no other entry may stand in for a missing one.
-    const auto listed = std::ranges::find(_gameData->maps, mapName, &tiles::MapDescription::id);
+    const auto listed = std::ranges::find(_gameData->maps, mapName, &core::MapDescription::id);
     if (listed == _gameData->maps.end()) {
         throw ArgumentException(mapName + " is not in the map list");
     }
-    const auto description = std::make_shared<tiles::MapDescription>(*listed);
+    const auto description = std::make_shared<core::MapDescription>(*listed);
     const auto map =
-        co_await RunInBackground([world = tiles::WorldAccess{.Id = mapName, .JsonAsset = _staticData->JsonAsset}] {
-            return tiles::MapData::Load(world);
+        co_await RunInBackground([world = core::WorldAccess{.Id = mapName, .JsonAsset = _staticData->JsonAsset}] {
+            return core::MapData::Load(world);
         });
     if (!StopToken().stop_requested()) {
         _gameModel->SetCurrentMapDescription(description);

@@ -10,8 +10,8 @@ class HomesteadMapLoaderController final : public frame::ControllerWithResultBas
                                            public frame::IControllerArgsProvider<lobby::MapDto> {
 public:
     HomesteadMapLoaderController(std::shared_ptr<progress::IGameModel> gameModel,
-                                 std::shared_ptr<lobby::ILoadingScreenView> loadingScreen,
-                                 std::shared_ptr<const tiles::GameData> gameData,
+                                 std::shared_ptr<hud::ILoadingScreenView> loadingScreen,
+                                 std::shared_ptr<const core::GameData> gameData,
                                  std::shared_ptr<const HomesteadStaticData> staticData)
         : _gameModel(std::move(gameModel)),
           _loadingScreen(std::move(loadingScreen)),
@@ -26,8 +26,8 @@ private:
     Task<> LoadHomesteadWorld(std::string mapName);
 
     const std::shared_ptr<progress::IGameModel> _gameModel;
-    const std::shared_ptr<lobby::ILoadingScreenView> _loadingScreen;
-    const std::shared_ptr<const tiles::GameData> _gameData;
+    const std::shared_ptr<hud::ILoadingScreenView> _loadingScreen;
+    const std::shared_ptr<const core::GameData> _gameData;
     const std::shared_ptr<const HomesteadStaticData> _staticData;
     lobby::MapDto _request;
 };

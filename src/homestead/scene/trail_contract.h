@@ -6,7 +6,7 @@
 #include "frame/view.h"
 #include "homestead/model/homestead_feature_data.h"
 #include "homestead/model/homestead_static_data.h"
-#include "homestead/model/trail_tile_status.h"
+#include "homestead/model/homestead_trail_tile_status.h"
 #include "voting/core/trail_tile_state_provider.h"
 
 // Tile i and chest i of the trail belong to the mission whose id is i.

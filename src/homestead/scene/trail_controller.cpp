@@ -6,7 +6,7 @@
 #include "homestead/homestead_events.h"
 #include "homestead/hud/finish_controllers.h"
 #include "homestead/hud/hold_screen.h"
-#include "homestead/hud/top_panel_controller.h"
+#include "homestead/hud/homestead_top_panel_controller.h"
 #include "homestead/scene/trail_navigation.h"
 #include "homestead/scene/trail_tile_states.h"
 #include "homestead/scene/trail_tutorial_controller.h"

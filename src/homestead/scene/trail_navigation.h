@@ -2,7 +2,7 @@
 
 #include "frame/controllers/controller.h"
 #include "homestead/model/homestead_models_contract.h"
-#include "homestead/model/trail_tile_status.h"
+#include "homestead/model/homestead_trail_tile_status.h"
 #include "homestead/service/homestead_service_contract.h"
 
 // What a tap on a tile of the trail leads to: one strategy for each status.

@@ -14,78 +14,85 @@ struct MissingRareData {
 
 struct AnalyticsEventHomesteadTrail : services::RecordEvent<HomesteadTrailData> {
     std::string EventName() const override { return HomesteadAnalyticsEventTypes::HomesteadTrail; }
-    Json Data() const override {
-        return With(AnalyticsEventBase::Data(), {{"TriggeredBy", EventData.TriggeredBy},
-                                                 {"ActionType", EventData.ActionType},
-                                                 {"MissionsCompleted", EventData.MissionCompleted},
-                                                 {"CampaignTimer", EventData.CampaignTimer},
-                                                 {"HomesteadTokensBalance", EventData.HomesteadTokensBalance}});
+    void Fields(FieldList& fields) override {
+        AnalyticsEventBase::Fields(fields);
+        fields("TriggeredBy", EventData.TriggeredBy);
+        fields("ActionType", EventData.ActionType);
+        fields("MissionsCompleted", EventData.MissionCompleted);
+        fields("CampaignTimer", EventData.CampaignTimer);
+        fields("HomesteadTokensBalance", EventData.HomesteadTokensBalance);
     }
 };
 
 struct AnalyticsEventHomesteadGoal : services::RecordEvent<HomesteadGoalData> {
     std::string EventName() const override { return HomesteadAnalyticsEventTypes::HomesteadGoal; }
-    Json Data() const override {
-        return With(AnalyticsEventBase::Data(), {{"MissionID", EventData.MissionId},
-                                                 {"CampaignTimer", EventData.CampaignTimer},
-                                                 {"HomesteadTokensBalance", EventData.HomesteadTokensBalance},
-                                                 {"MissionGoal", ToJson(EventData.MissionGoal)}});
+    void Fields(FieldList& fields) override {
+        AnalyticsEventBase::Fields(fields);
+        fields("MissionID", EventData.MissionId);
+        fields("CampaignTimer", EventData.CampaignTimer);
+        fields("HomesteadTokensBalance", EventData.HomesteadTokensBalance);
+        fields("MissionGoal", EventData.MissionGoal);
     }
 };
+
+// What the started and the played events both begin with.
+void MissionFields(FieldList& fields, HomesteadStartedData& data) {
+    fields("MissionID", data.MissionId);
+    fields("CampaignTimer", data.CampaignTimer);
+    fields("HomesteadTokensBalance", data.HomesteadTokensBalance);
+    fields("MissingBlocksAmount", data.MissingBlocksAmount);
+    fields("RareDecorations", data.RareDecorations);
+    fields("IsFinished", data.IsFinished);
+}
 
 struct AnalyticsEventHomesteadStartedMission : services::RecordEvent<HomesteadStartedData> {
     std::string EventName() const override { return HomesteadAnalyticsEventTypes::HomesteadStartedMission; }
-    Json Data() const override {
-        return With(AnalyticsEventBase::Data(), {{"MissionID", EventData.MissionId},
-                                                 {"CampaignTimer", EventData.CampaignTimer},
-                                                 {"HomesteadTokensBalance", EventData.HomesteadTokensBalance},
-                                                 {"MissingBlocksAmount", EventData.MissingBlocksAmount},
-                                                 {"RareDecorations", EventData.RareDecorations},
-                                                 {"IsFinished", EventData.IsFinished},
-                                                 {"MissionStatus", EventData.VotingMissionStatus},
-                                                 {"MissionRewards", ToJson(EventData.VotingMissionRewards)},
-                                                 {"VotingCountDown", EventData.VotingCountDown},
-                                                 {"FreeDecorationsBalance", EventData.FreeDecorationsBalance}});
+    void Fields(FieldList& fields) override {
+        AnalyticsEventBase::Fields(fields);
+        MissionFields(fields, EventData);
+        fields("MissionStatus", EventData.VotingMissionStatus);
+        fields("MissionRewards", EventData.VotingMissionRewards);
+        fields("VotingCountDown", EventData.VotingCountDown);
+        fields("FreeDecorationsBalance", EventData.FreeDecorationsBalance);
     }
 };
 
+// Of the voting's fields, only the free decorations' balance.
 struct AnalyticsEventHomesteadPlayedEvent : services::RecordEvent<HomesteadPlayedData> {
     std::string EventName() const override { return HomesteadAnalyticsEventTypes::HomesteadPlayed; }
-    Json Data() const override {
-        return With(AnalyticsEventBase::Data(), {{"MissionID", EventData.MissionId},
-                                                 {"CampaignTimer", EventData.CampaignTimer},
-                                                 {"HomesteadTokensBalance", EventData.HomesteadTokensBalance},
-                                                 {"MissingBlocksAmount", EventData.MissingBlocksAmount},
-                                                 {"RareDecorations", EventData.RareDecorations},
-                                                 {"IsFinished", EventData.IsFinished},
-                                                 {"IsChestMission", EventData.IsChestMission},
-                                                 {"ExtraRewards", ToJson(EventData.ExtraReward)},
-                                                 {"DecorationCost", ToJson(EventData.DecorationCost)},
-                                                 {"DecorationCounter", ToJson(EventData.DecorationCounter)},
-                                                 {"EditCount", EventData.EditCount},
-                                                 {"SubmitCount", EventData.SubmitCount},
-                                                 {"HomesteadTokensSpend", EventData.HomesteadCoinsSpend},
-                                                 {"PlayLength", EventData.PlayLength},
-                                                 {"FreeDecorationsBalance", EventData.FreeDecorationsBalance}});
+    void Fields(FieldList& fields) override {
+        AnalyticsEventBase::Fields(fields);
+        MissionFields(fields, EventData);
+        fields("IsChestMission", EventData.IsChestMission);
+        fields("ExtraRewards", EventData.ExtraReward);
+        fields("DecorationCost", EventData.DecorationCost);
+        fields("DecorationCounter", EventData.DecorationCounter);
+        fields("EditCount", EventData.EditCount);
+        fields("SubmitCount", EventData.SubmitCount);
+        fields("HomesteadTokensSpend", EventData.HomesteadCoinsSpend);
+        fields("PlayLength", EventData.PlayLength);
+        fields("FreeDecorationsBalance", EventData.FreeDecorationsBalance);
     }
 };
 
 // The reports know this event's timer by a key whose first letter is Cyrillic.
 struct AnalyticsEventHomesteadCoinsReceived : services::RecordEvent<HomesteadCoinsReceivedData> {
     std::string EventName() const override { return HomesteadAnalyticsEventTypes::HomesteadTokensReceived; }
-    Json Data() const override {
-        return With(AnalyticsEventBase::Data(), {{"TriggeredBy", EventData.TriggeredBy},
-                                                 {"HomesteadTokensReceived", EventData.HomesteadTokensReceived},
-                                                 {"СampaignTimer", EventData.CampaignTimer},
-                                                 {"HomesteadTokensBalance", EventData.HomesteadTokensBalance}});
+    void Fields(FieldList& fields) override {
+        AnalyticsEventBase::Fields(fields);
+        fields("TriggeredBy", EventData.TriggeredBy);
+        fields("HomesteadTokensReceived", EventData.HomesteadTokensReceived);
+        fields("СampaignTimer", EventData.CampaignTimer);
+        fields("HomesteadTokensBalance", EventData.HomesteadTokensBalance);
     }
 };
 
 struct AnalyticsEventHomesteadMissingRare : services::RecordEvent<MissingRareData> {
     std::string EventName() const override { return HomesteadAnalyticsEventTypes::HomesteadMissingRare; }
-    Json Data() const override {
-        return With(AnalyticsEventBase::Data(),
-                    {{"MissionID", EventData.MissionId}, {"ActionType", EventData.ActionType}});
+    void Fields(FieldList& fields) override {
+        AnalyticsEventBase::Fields(fields);
+        fields("MissionID", EventData.MissionId);
+        fields("ActionType", EventData.ActionType);
     }
 };
 

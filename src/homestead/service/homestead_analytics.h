@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/local_storage.h"
-#include "liveops/analytics/analytics_for_campaign.h"
+#include "services/analytics/analytics_for_campaign.h"
 #include "services/analytics/popup_analytics.h"
 #include "voting/core/voting_analytics.h"
 
@@ -98,7 +98,7 @@ struct HomesteadCampaignStatusValue {
     void Fields(FieldList& fields);
 };
 
-struct HomesteadCampaignStatus : liveops::CampaignStatusBase {
+struct HomesteadCampaignStatus : services::CampaignStatusBase {
     std::string CampaignID;
     double CampaignTimer = 0;
     double HomesteadTokensBalance = 0;

@@ -81,7 +81,7 @@ void HomesteadService::HandOutQuestProgress() {
 
 void HomesteadService::RequireActive() const {
     if (!IsActive()) {
-        throw liveops::FeatureNotActiveException("HomesteadService");
+        throw core::FeatureNotActiveException("HomesteadService");
     }
 }
 
@@ -156,7 +156,7 @@ std::optional<std::string> HomesteadService::GetCurrentMissionStoryLine() const 
     return mission ? std::optional(mission->MissionStoryLine) : std::nullopt;
 }
 
-std::shared_ptr<liveops::CampaignStatusBase> HomesteadService::GetStatus() const {
+std::shared_ptr<services::CampaignStatusBase> HomesteadService::GetStatus() const {
     const auto status = std::make_shared<HomesteadCampaignStatus>();
     status->CampaignID = AnalyticsCampaignId();
     status->CampaignTimer = SecondsLeft();

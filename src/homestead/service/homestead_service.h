@@ -50,7 +50,7 @@ public:
     std::string AnalyticsCampaignId() const override { return Id() + "_" + GetQuest()->StartDate.ToString("yyyyMMdd"); }
     bool AnalyticsCampaignIsActive() const override { return InProgress(); }
     std::string AnalyticsCampaignName() const override { return Id(); }
-    std::shared_ptr<liveops::CampaignStatusBase> GetStatus() const override;
+    std::shared_ptr<services::CampaignStatusBase> GetStatus() const override;
 
     bool IsVotingActive() const override { return InProgress() && IsVotingEnabled() && _voting->IsActive(); }
     bool IsVotingEnabled() const override { return _votingSettings->Enabled; }

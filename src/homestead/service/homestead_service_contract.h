@@ -3,16 +3,16 @@
 #include "homestead/model/homestead_constants.h"
 #include "homestead/model/homestead_economy.h"
 #include "homestead/model/homestead_static_data.h"
-#include "liveops/analytics/analytics_for_campaign.h"
 #include "liveops/campaign/campaign_contract.h"
+#include "services/analytics/analytics_for_campaign.h"
 #include "voting/core/voting_quest.h"
 
 namespace brim::homestead {
 
 // The hub of the Homestead mode. It is active while a quest is awaited, runs, or waits for its ending to be shown.
 class IHomesteadService : public virtual frame::IGameService,
-                          public virtual liveops::IFeature,
-                          public virtual liveops::IAnalyticsForCampaign,
+                          public virtual core::IFeature,
+                          public virtual services::IAnalyticsForCampaign,
                           public virtual voting::IVotingQuest {
 public:
     // The price of a rare on a mission's tile, and the prices of the common cards.

@@ -1,3 +1,4 @@
+#include "devtools/panel/debug_panel_contract.h"
 #include "engine/resources/resources.h"
 #include "frame/controllers/scene_context.h"
 #include "homestead/homestead_installer.h"
@@ -18,13 +19,14 @@ void InstallHomesteadProject(Container& c) {
     c.BindInstance(resources::LoadSettings<HomesteadNotificationConfig>("homestead_notifications"));
 
     c.Bind<IHomesteadAnalyticsService>().To<HomesteadAnalyticsService>();
-    c.Bind<frame::IGameService, IHomesteadService, liveops::IAnalyticsForCampaign, hud::IHomesteadCurrencyGifts,
+    c.Bind<frame::IGameService, IHomesteadService, services::IAnalyticsForCampaign, hud::IHomesteadCurrencyGifts,
            voting::IVotingQuest>()
         .To<HomesteadService>();
     c.Bind<voting::IVotingQuestRecord>().To<HomesteadVotingQuestRecord>();
     c.Bind<services::ILocalNotificationScheduler>().To<HomesteadRetentionLocalNotificationScheduler>().PerRequest();
     c.BindPerRequest<HomesteadCampaignStateMachine>();
-    c.Bind<IHomesteadCurrencyModel, core::IAtoBRewardModel>().To<HomesteadCurrencyModel>();
+    c.Bind<IHomesteadCurrencyModel, core::IAtoBRewardModel, devtools::IDebugTokenBalance>()
+        .To<HomesteadCurrencyModel>();
     c.Bind<IHomesteadEconomicModel>().To<HomesteadEconomicModel>();
     c.Bind<IHomesteadFreeCardsModel, hud::IFreeCardsRecipient>().To<HomesteadFreeCardsModel>();
     c.Bind<IHomesteadMissionsBlocksModel>().To<HomesteadMissionsBlocksModel>();

@@ -2,8 +2,8 @@
 
 #include "homestead/model/homestead_models_contract.h"
 #include "homestead/service/homestead_analytics.h"
+#include "homestead/tile/homestead_tile_views_contract.h"
 #include "homestead/tile/tile_screen_contract.h"
-#include "homestead/tile/tile_views_contract.h"
 #include "tiles/builder/tile_builder_blocks_controller.h"
 
 namespace brim::homestead {

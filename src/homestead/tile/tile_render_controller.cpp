@@ -1,6 +1,6 @@
 #include "homestead/tile/tile_render_controller.h"
 
-#include "homestead/hud/top_panel_controller.h"
+#include "homestead/hud/homestead_top_panel_controller.h"
 #include "homestead/tile/mission_tile.h"
 #include "homestead/tile/tile_play_reporter.h"
 

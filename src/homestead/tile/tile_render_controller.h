@@ -1,7 +1,7 @@
 #pragma once
 
+#include "homestead/tile/homestead_tile_views_contract.h"
 #include "homestead/tile/tile_screen_contract.h"
-#include "homestead/tile/tile_views_contract.h"
 #include "tiles/builder/tile_builder_blocks_controller.h"
 
 namespace brim::homestead {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/controllers/controller.h"
-#include "homestead/model/trail_tile_status.h"
+#include "homestead/model/homestead_trail_tile_status.h"
 #include "tiles/builder/tile_builder_data.h"
 
 // What all the screens of a mission's tile share.

@@ -3,7 +3,7 @@
 #include "homestead/homestead_events.h"
 #include "homestead/service/homestead_analytics.h"
 #include "homestead/service/homestead_service_contract.h"
-#include "homestead/tile/tile_builder_controller.h"
+#include "homestead/tile/homestead_tile_builder_controller.h"
 #include "homestead/vote/vote_result_controller.h"
 #include "homestead/vote/vote_tile_builder_controller.h"
 #include "services/analytics/analytics_service_contract.h"

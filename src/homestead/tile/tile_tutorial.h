@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/controllers/controller.h"
-#include "homestead/tile/tile_views_contract.h"
+#include "homestead/tile/homestead_tile_views_contract.h"
 
 namespace brim::frame {
 class ILocalStorage;

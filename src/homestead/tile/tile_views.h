@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/kit/kit.h"
-#include "homestead/tile/tile_views_contract.h"
+#include "homestead/tile/homestead_tile_views_contract.h"
 #include "tiles/views/tile_builder_blocks_view.h"
 #include "tiles/views/tile_builder_view.h"
 

@@ -1,7 +1,7 @@
 #include "core/timer_service.h"
 #include "frame/controllers/scene_context.h"
 #include "homestead/homestead_installer.h"
-#include "homestead/hud/top_panel_contract.h"
+#include "homestead/hud/homestead_top_panel_contract.h"
 #include "homestead/service/homestead_service_contract.h"
 #include "homestead/vote/send_tile_controller.h"
 #include "homestead/vote/sending_to_vote_popup_view.h"

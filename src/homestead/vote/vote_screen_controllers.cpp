@@ -2,7 +2,7 @@
 
 #include "core/timer_service.h"
 #include "frame/text/time_text.h"
-#include "homestead/hud/top_panel_contract.h"
+#include "homestead/hud/homestead_top_panel_contract.h"
 #include "homestead/model/homestead_voting_screen_event.h"
 #include "homestead/service/homestead_service_contract.h"
 #include "homestead/tile/tile_render_controller.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "homestead/tile/tile_builder_controller.h"
+#include "homestead/tile/homestead_tile_builder_controller.h"
 
 namespace brim::homestead {
 

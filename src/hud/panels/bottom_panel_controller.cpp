@@ -11,8 +11,10 @@ void BottomPanelController::OnStart() {
     _view->SetActive(true);
     _view->SetActiveAnimated(true);
     _view->SetViewAudioManager(_audio);
-    if (_votingWidget) {
-        CreateAndStart<voting::VotingWidgetController>(*_votingWidget);
+    if (_data) {
+        for (const auto& start : _slots->Widgets.InOrder()) {
+            start(*this, *_data);
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/controllers/controller.h"
-#include "voting/widget/voting_widget_controller.h"
+#include "hud/panels/bottom_panel_feature_slots.h"
 
 namespace brim::hud {
 class IBottomPanelView;
@@ -11,14 +11,16 @@ namespace brim::hud {
 
 class IViewAudioManager;
 
-// Runs the lobby's bottom bar: asks the lobby for the maps overview, opens the settings, and hosts the voting widget.
+// Runs the lobby's bottom bar: asks the lobby for the maps overview, opens the settings, and hosts the features'
+// widgets.
 class BottomPanelController final : public frame::ControllerBase,
-                                    public frame::IControllerArgsProvider<voting::VotingWidgetData> {
+                                    public frame::IControllerArgsProvider<BottomPanelData> {
 public:
-    BottomPanelController(std::shared_ptr<hud::IBottomPanelView> view, std::shared_ptr<IViewAudioManager> audio)
-        : _view(std::move(view)), _audio(std::move(audio)) {}
+    BottomPanelController(std::shared_ptr<hud::IBottomPanelView> view, std::shared_ptr<IViewAudioManager> audio,
+                          std::shared_ptr<const BottomPanelFeatureSlots> slots)
+        : _view(std::move(view)), _audio(std::move(audio)), _slots(std::move(slots)) {}
 
-    void SetArg(voting::VotingWidgetData votingWidget) override { _votingWidget = std::move(votingWidget); }
+    void SetArg(BottomPanelData data) override { _data = std::move(data); }
 
 protected:
     void OnStart() override;
@@ -32,7 +34,8 @@ private:
 
     const std::shared_ptr<hud::IBottomPanelView> _view;
     const std::shared_ptr<IViewAudioManager> _audio;
-    std::optional<voting::VotingWidgetData> _votingWidget;
+    const std::shared_ptr<const BottomPanelFeatureSlots> _slots;
+    std::optional<BottomPanelData> _data;
 };
 
 }  // namespace brim::hud

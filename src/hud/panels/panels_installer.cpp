@@ -1,6 +1,7 @@
 #include "hud/panels/panels_installer.h"
 
 #include "frame/controllers/scene_context.h"
+#include "hud/panels/bottom_panel_feature_slots.h"
 #include "hud/panels/bottom_panel_view.h"
 #include "hud/panels/top_panel_view.h"
 #include "hud/popups/popup_manager.h"
@@ -13,6 +14,7 @@ void InstallPanels(frame::SceneContext& scene) {
     scene.Container().Bind<IBlockBoxView, IAtoBRewardView>().ToInstance(top->Energy());
     scene.Container().Bind<IStarsView, IAtoBRewardView>().ToInstance(top->Stars());
 
+    scene.Container().BindInstance(std::make_shared<BottomPanelFeatureSlots>());
     scene.AddHiddenView<BottomPanelView, BottomPanelView, IBottomPanelView, IBottomPanelTutorial>(kit::Layer::Hud);
     scene.AddView<PopupManager, IPopupManager>(kit::Layer::Backdrop);
 }

@@ -12,8 +12,6 @@
 namespace brim::hud {
 
 using progress::BrimfieldRewardTypes;
-using services::AdRewardTrigger;
-using services::AdRewardType;
 
 void OutOfResourcePopupController::OnStart() {
     _offer = PrepareOffer();
@@ -42,7 +40,7 @@ void OutOfResourcePopupController::RemoveEventHandlers() {
 }
 
 Task<> OutOfResourcePopupController::WatchVideo() {
-    const auto video = co_await CreateAndAddController<services::AdRewardShowController>(_offer);
+    const auto video = co_await CreateAndAddController<AdRewardShowController>(_offer);
     if (!StopToken().stop_requested() && video.IsCompleted() && video.Result().Value) {
         co_await PayReward();
     }
@@ -74,7 +72,7 @@ OutOfCoinsPopupController::OutOfCoinsPopupController(std::shared_ptr<IOutOfCoins
       _videoReward(std::move(videoReward)),
       _economy(std::move(economy)) {}
 
-services::AdRewardShowArgs OutOfCoinsPopupController::PrepareOffer() {
+AdRewardShowArgs OutOfCoinsPopupController::PrepareOffer() {
     const auto system = _economy->CurrentCoinsRVSystem();
     _videoReward->SetRewardValue(static_cast<float>(system.CoinsRVAmount));
     _videoReward->SetPlayCountPerDate(system.CoinsRVLimitPerDay);
@@ -99,7 +97,7 @@ OutOfEnergyPopupController::OutOfEnergyPopupController(std::shared_ptr<IOutOfEne
       _videoReward(std::move(videoReward)),
       _config(std::move(config)) {}
 
-services::AdRewardShowArgs OutOfEnergyPopupController::PrepareOffer() {
+AdRewardShowArgs OutOfEnergyPopupController::PrepareOffer() {
     _videoReward->SetRewardValue(static_cast<float>(_config->AddEnergyPerRV));
     _videoReward->SetPlayCountPerDate(_config->EnergyRVLimitPerDay);
     return {AdRewardTrigger::OutOfEnergy, AdRewardType::Energy, _config->AddEnergyPerRV, _videoReward};

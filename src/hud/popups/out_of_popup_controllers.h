@@ -1,9 +1,9 @@
 #pragma once
 
 #include "frame/controllers/controller.h"
+#include "hud/ads/ad_controllers.h"
 #include "hud/popups/popup_contract.h"
 #include "progress/models/brimfield_reward.h"
-#include "services/ads/ad_controllers.h"
 
 namespace brim::hud {
 class IPopupManager;
@@ -76,7 +76,7 @@ protected:
         : _services(std::move(services)), _rewardType(rewardType), _popup(std::move(popup)) {}
 
     // Sets up the reward kind and the view, and says which video is on offer.
-    virtual services::AdRewardShowArgs PrepareOffer() = 0;
+    virtual AdRewardShowArgs PrepareOffer() = 0;
     virtual Claim ShowClaimPopup(std::int64_t amount) = 0;
     virtual void HandleRewardVideoLimits(int playCountPerDate) = 0;
 
@@ -95,7 +95,7 @@ private:
 
     const progress::BrimfieldRewardTypes _rewardType;
     const std::shared_ptr<IVideoOfferPopup> _popup;
-    services::AdRewardShowArgs _offer;
+    AdRewardShowArgs _offer;
     std::string _triggeredBy;
 };
 
@@ -107,7 +107,7 @@ public:
                               std::shared_ptr<progress::IEconomicService> economy);
 
 private:
-    services::AdRewardShowArgs PrepareOffer() override;
+    AdRewardShowArgs PrepareOffer() override;
     Claim ShowClaimPopup(std::int64_t amount) override;
     void HandleRewardVideoLimits(int playCountPerDate) override;
 
@@ -124,7 +124,7 @@ public:
                                std::shared_ptr<const progress::GameResourcesConfig> config);
 
 private:
-    services::AdRewardShowArgs PrepareOffer() override;
+    AdRewardShowArgs PrepareOffer() override;
     Claim ShowClaimPopup(std::int64_t amount) override;
     void HandleRewardVideoLimits(int playCountPerDate) override;
 

@@ -3,7 +3,7 @@
 #include "hud/audio/audio_initialize_controller.h"
 #include "hud/panels/bottom_panel_contract.h"
 #include "hud/popups/support_link.h"
-#include "services/notifications/notification_settings_handler.h"
+#include "progress/store/notification_settings_handler.h"
 
 namespace brim::hud {
 namespace {
@@ -15,7 +15,7 @@ constexpr auto kMusicMutedKey = hud::AudioInitializeController::GameSettingsIsMu
 
 SettingsPopupController::SettingsPopupController(std::shared_ptr<IAudioManager> audio,
                                                  std::shared_ptr<ISettingsPopup> popup,
-                                                 std::shared_ptr<services::INotificationSettingsHandler> notifications,
+                                                 std::shared_ptr<progress::INotificationSettingsHandler> notifications,
                                                  std::shared_ptr<frame::ILocalStorage> localStorage,
                                                  std::shared_ptr<net::GameSession> gameSession,
                                                  std::shared_ptr<const net::CommunicationSettings> links,

@@ -12,7 +12,7 @@ class IBottomPanelView;
 namespace brim::net {
 struct CommunicationSettings;
 }
-namespace brim::services {
+namespace brim::progress {
 class INotificationSettingsHandler;
 }
 namespace brim::net {
@@ -45,7 +45,7 @@ public:
 class SettingsPopupController final : public frame::ControllerWithUnitResult {
 public:
     SettingsPopupController(std::shared_ptr<IAudioManager> audio, std::shared_ptr<ISettingsPopup> popup,
-                            std::shared_ptr<services::INotificationSettingsHandler> notifications,
+                            std::shared_ptr<progress::INotificationSettingsHandler> notifications,
                             std::shared_ptr<frame::ILocalStorage> localStorage,
                             std::shared_ptr<net::GameSession> gameSession,
                             std::shared_ptr<const net::CommunicationSettings> links,
@@ -65,7 +65,7 @@ private:
 
     const std::shared_ptr<IAudioManager> _audio;
     const std::shared_ptr<ISettingsPopup> _popup;
-    const std::shared_ptr<services::INotificationSettingsHandler> _notifications;
+    const std::shared_ptr<progress::INotificationSettingsHandler> _notifications;
     const std::shared_ptr<frame::ILocalStorage> _localStorage;
     const std::shared_ptr<net::GameSession> _gameSession;
     const std::shared_ptr<const net::CommunicationSettings> _links;

@@ -2,7 +2,7 @@
 
 #include <iosfwd>
 
-#include "libs/core/http/http_client_factory.h"
+#include "libs/core/http/http_client_factories.h"
 
 namespace brim::libs {
 

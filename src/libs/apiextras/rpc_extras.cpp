@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data/json.h"
-#include "net/errors.h"
+#include "net/app_exception.h"
 #include "net/rpc/error_records.h"
 
 namespace brim::libs {

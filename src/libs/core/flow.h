@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/async/task.h"
-#include "net/errors.h"
+#include "net/app_exception.h"
 
 namespace brim::libs {
 

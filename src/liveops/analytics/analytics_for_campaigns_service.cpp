@@ -5,17 +5,18 @@
 
 namespace brim::liveops {
 
-std::vector<std::shared_ptr<IAnalyticsForCampaign>> AnalyticsForCampaignsService::GetCampaigns() const {
+std::vector<std::shared_ptr<services::IAnalyticsForCampaign>> AnalyticsForCampaignsService::GetCampaigns() const {
     auto* container = frame::SceneContextProvider::Container();
     if (!container || _gameModel->IsTutorialActive()) {
         return {};
     }
-    return container->ResolveAll<IAnalyticsForCampaign>();
+    return container->ResolveAll<services::IAnalyticsForCampaign>();
 }
 
-std::shared_ptr<IAnalyticsForCampaign> AnalyticsForCampaignsService::GetCampaign(const std::string& name) const {
+std::shared_ptr<services::IAnalyticsForCampaign> AnalyticsForCampaignsService::GetCampaign(
+    const std::string& name) const {
     const auto campaigns = GetCampaigns();
-    const auto found = std::ranges::find(campaigns, name, &IAnalyticsForCampaign::AnalyticsCampaignName);
+    const auto found = std::ranges::find(campaigns, name, &services::IAnalyticsForCampaign::AnalyticsCampaignName);
     return found == campaigns.end() ? nullptr : *found;
 }
 

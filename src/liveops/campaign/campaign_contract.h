@@ -3,11 +3,11 @@
 #include <memory>
 #include <stop_token>
 
+#include "core/feature.h"
 #include "core/game_feature.h"
 #include "engine/async/task.h"
 #include "engine/core/event.h"
 #include "engine/time/date_time.h"
-#include "liveops/feature.h"
 
 namespace brim::liveops {
 
@@ -64,7 +64,7 @@ struct ScreenChangedCampaignEvent : ICampaignStateEvent {
     GameScreen Screen;
 };
 
-class ICampaignService : public virtual IFeature {
+class ICampaignService : public virtual core::IFeature {
 public:
     virtual core::GameFeature FeatureId() const = 0;
 };

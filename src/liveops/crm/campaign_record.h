@@ -14,7 +14,8 @@ public:
     // TStored is the class that is saved, where that derives from TData. The feature must outlive the result.
     template <std::derived_from<TData> TStored = TData>
     static CampaignRecord Of(std::shared_ptr<progress::ILocalPlayerProgressDataService> progress,
-                             const IFeature& feature, int campaignId, std::function<void(TData&)> fillFresh = {}) {
+                             const core::IFeature& feature, int campaignId,
+                             std::function<void(TData&)> fillFresh = {}) {
         CampaignRecord record;
         record._fetch = [progress, &feature, campaignId, fillFresh]() -> std::shared_ptr<TData> {
             auto data = progress->ProgressData()->GetFeatureData<TStored>(feature);

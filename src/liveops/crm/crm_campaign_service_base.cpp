@@ -65,7 +65,7 @@ bool CrmCampaignServiceBase::AnalyticsCampaignIsActive() const {
     return StateId() == CampaignState::InProgress || StateId() == CampaignState::Finished;
 }
 
-std::shared_ptr<CampaignStatusBase> CrmCampaignServiceBase::GetStatus() const {
+std::shared_ptr<services::CampaignStatusBase> CrmCampaignServiceBase::GetStatus() const {
     ThrowIfNotActive();
     const auto status = std::make_shared<CrmCampaignStatus>();
     status->CampaignID = AnalyticsCampaignId();
@@ -77,7 +77,7 @@ std::shared_ptr<CampaignStatusBase> CrmCampaignServiceBase::GetStatus() const {
 
 void CrmCampaignServiceBase::ThrowIfNotActive() const {
     if (!IsActive()) {
-        throw FeatureNotActiveException(SimpleName(typeid(*this)));
+        throw core::FeatureNotActiveException(SimpleName(typeid(*this)));
     }
 }
 

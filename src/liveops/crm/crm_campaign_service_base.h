@@ -1,9 +1,9 @@
 #pragma once
 
-#include "liveops/analytics/analytics_for_campaign.h"
 #include "liveops/crm/campaign_record.h"
 #include "liveops/crm/crm_campaign_states.h"
 #include "liveops/crm/crm_campaign_static_data.h"
+#include "services/analytics/analytics_for_campaign.h"
 
 namespace brim::progress {
 class IEconomicModel;
@@ -32,7 +32,7 @@ private:
 };
 
 // A campaign's status for analytics. Its goal and its progress go under the name of what is counted: {"Tiles": 3}.
-struct CrmCampaignStatus : CampaignStatusBase {
+struct CrmCampaignStatus : services::CampaignStatusBase {
     std::string CampaignID;
     double CampaignTimer = 0;
     OrderedMap<std::string, int> CampaignGoal;
@@ -60,7 +60,7 @@ struct CrmCampaignDependencies {
 class CrmCampaignServiceBase : public Object,
                                public virtual ICrmCampaignService,
                                public virtual frame::IGameService,
-                               public virtual IAnalyticsForCampaign {
+                               public virtual services::IAnalyticsForCampaign {
 public:
     Task<> Initialize(std::stop_token stopToken) final;
 
@@ -84,7 +84,7 @@ public:
     std::string AnalyticsCampaignId() const final;
     bool AnalyticsCampaignIsActive() const override;
     std::string AnalyticsCampaignName() const final { return Id(); }
-    std::shared_ptr<CampaignStatusBase> GetStatus() const override;
+    std::shared_ptr<services::CampaignStatusBase> GetStatus() const override;
 
 protected:
     CrmCampaignServiceBase(core::GameFeature feature, std::shared_ptr<CampaignStateMachineBase> campaign,

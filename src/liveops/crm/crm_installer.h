@@ -1,9 +1,9 @@
 #pragma once
 
 #include "frame/controllers/scene_context.h"
-#include "liveops/analytics/analytics_for_campaign.h"
 #include "liveops/crm/crm_campaign_contract.h"
 #include "liveops/views/campaign_widget.h"
+#include "services/analytics/analytics_for_campaign.h"
 
 namespace brim::liveops {
 
@@ -14,7 +14,7 @@ void InstallCrmCampaignsScene(frame::SceneContext& scene);
 // Campaigns start, and are asked, in the order in which they are bound.
 template <class TService, class TContract>
 void BindCampaignService(Container& application) {
-    application.Bind<frame::IGameService, TContract, ICrmCampaignService, IAnalyticsForCampaign>()
+    application.Bind<frame::IGameService, TContract, ICrmCampaignService, services::IAnalyticsForCampaign>()
         .template To<TService>();
 }
 

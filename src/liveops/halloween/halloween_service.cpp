@@ -1,10 +1,10 @@
 #include "liveops/halloween/halloween_service.h"
 
+#include "core/game_data.h"
+#include "core/map_data.h"
 #include "engine/text/number_format.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
-#include "tiles/data/game_data.h"
-#include "tiles/data/map_data.h"
 
 namespace brim::liveops {
 namespace {

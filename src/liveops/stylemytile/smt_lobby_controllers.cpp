@@ -1,13 +1,13 @@
 #include "liveops/stylemytile/smt_lobby_controllers.h"
 
+#include "core/map_data.h"
 #include "core/show_map_event.h"
-#include "hud/popups/explanation_popup_controller.h"
+#include "liveops/stylemytile/explanation_popup_controller.h"
 #include "liveops/stylemytile/smt_reward_controllers.h"
 #include "liveops/stylemytile/smt_views.h"
 #include "lobby/flow/lobby_events.h"
 #include "lobby/gallery/tile_preview.h"
 #include "lobby/overview/map_preview.h"
-#include "tiles/data/map_data.h"
 
 namespace brim::liveops {
 
@@ -86,7 +86,7 @@ void SmtWidgetController::OnClicked() {
     if (next->IsMapUnlocked) {
         DispatchBubblingEvent(core::ShowMapEvent(next->MapId, kStyleMyTileTrigger));
     } else {
-        CreateAndAddController<hud::ExplanationPopupController>("SmtWidgetClicked");
+        CreateAndAddController<ExplanationPopupController>("SmtWidgetClicked");
     }
 }
 
@@ -116,7 +116,7 @@ void SmtFeatureForMosController::OnStart() {
     }
 }
 
-void SmtFeatureForMosController::Decorate(lobby::MapPreview& card, const tiles::MapDescription& map) {
+void SmtFeatureForMosController::Decorate(lobby::MapPreview& card, const core::MapDescription& map) {
     MarkName(card.Owner());
     _configuration->BackgroundTemplate(card.UIContainter()).SetSiblingIndex(0);
 
@@ -131,8 +131,7 @@ void SmtFeatureForMosController::Decorate(lobby::MapPreview& card, const tiles::
 
 // The stars that open it are earned on the last unlocked map.
 Task<> SmtFeatureForMosController::OnLockedMapClicked() {
-    const auto answer =
-        co_await CreateAndAddController<hud::ExplanationPopupController>("SmtButtonOnMapsOverviewScreen");
+    const auto answer = co_await CreateAndAddController<ExplanationPopupController>("SmtButtonOnMapsOverviewScreen");
     if (!StopToken().stop_requested() && answer.IsCompleted() && answer.Result().Submitted) {
         DispatchBubblingEvent(lobby::CompleteMosEvent(_gameModel->LastAvailableWorldState().MapId));
     }
@@ -179,7 +178,7 @@ bool SmtCrmPopupController::IsSpecialCondition() const {
 }
 
 void SmtCrmPopupController::SetDescription() {
-    const auto map = std::ranges::find(_gameData->maps, _nearestUncompletedSmtMap->MapId, &tiles::MapDescription::id);
+    const auto map = std::ranges::find(_gameData->maps, _nearestUncompletedSmtMap->MapId, &core::MapDescription::id);
     Popup->SetDescriptions(
         fmt::format(fmt::runtime(_configuration->PlayNowDescription), map == _gameData->maps.end() ? "" : map->name));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/game_data.h"
 #include "frame/controllers/controller.h"
 #include "hud/popups/base_crm_popup_controller.h"
 #include "liveops/stylemytile/smt_settings.h"
@@ -10,7 +11,6 @@
 #include "lobby/overview/maps_overview_contract.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
-#include "tiles/data/game_data.h"
 
 namespace brim::liveops {
 
@@ -75,7 +75,7 @@ public:
     SmtFeatureForMosController(std::shared_ptr<lobby::IMapsOverviewScreen> mapsOverviewScreen,
                                std::shared_ptr<IStyleMyTileService> styleMyTileService,
                                std::shared_ptr<progress::IGameModel> gameModel,
-                               std::shared_ptr<const tiles::GameData> gameData,
+                               std::shared_ptr<const core::GameData> gameData,
                                std::shared_ptr<const SmtFeatureForMosConfiguration> configuration)
         : _mapsOverviewScreen(std::move(mapsOverviewScreen)),
           _styleMyTileService(std::move(styleMyTileService)),
@@ -87,13 +87,13 @@ protected:
     void OnStart() override;
 
 private:
-    void Decorate(lobby::MapPreview& card, const tiles::MapDescription& map);
+    void Decorate(lobby::MapPreview& card, const core::MapDescription& map);
     Task<> OnLockedMapClicked();
 
     const std::shared_ptr<lobby::IMapsOverviewScreen> _mapsOverviewScreen;
     const std::shared_ptr<IStyleMyTileService> _styleMyTileService;
     const std::shared_ptr<progress::IGameModel> _gameModel;
-    const std::shared_ptr<const tiles::GameData> _gameData;
+    const std::shared_ptr<const core::GameData> _gameData;
     const std::shared_ptr<const SmtFeatureForMosConfiguration> _configuration;
 };
 
@@ -131,8 +131,7 @@ public:
     SmtCrmPopupController(std::shared_ptr<frame::ILocalStorage> localStorage, std::shared_ptr<hud::ICrmPopup> popup,
                           std::shared_ptr<IStyleMyTileService> styleMyTileService,
                           std::shared_ptr<progress::IGameModel> gameModel,
-                          std::shared_ptr<const tiles::GameData> gameData,
-                          std::shared_ptr<net::GameSession> gameSession,
+                          std::shared_ptr<const core::GameData> gameData, std::shared_ptr<net::GameSession> gameSession,
                           std::shared_ptr<const SmtFeatureCommonConfiguration> configuration,
                           std::shared_ptr<hud::IAudioManager> audioManager)
         : BaseCrmPopupController(std::move(audioManager), std::move(popup), std::move(localStorage),
@@ -151,7 +150,7 @@ protected:
 private:
     const std::shared_ptr<IStyleMyTileService> _styleMyTileService;
     const std::shared_ptr<progress::IGameModel> _gameModel;
-    const std::shared_ptr<const tiles::GameData> _gameData;
+    const std::shared_ptr<const core::GameData> _gameData;
     const std::shared_ptr<const SmtFeatureCommonConfiguration> _configuration;
     std::optional<progress::WorldState> _nearestUncompletedSmtMap;
 };

@@ -12,14 +12,14 @@ namespace brim::liveops {
 
 struct SmtRewardPopupData {
     SmtRewardPopupType Type = SmtRewardPopupType::Tile;
-    std::vector<SmtTileReward> Rewards;
+    std::vector<progress::SmtTileReward> Rewards;
 };
 
 struct SmtRewardPopupResult : hud::PopupControllerResult {
     using PopupControllerResult::PopupControllerResult;
 
     // Each reward with where its line stood. The lines themselves go with the popup.
-    std::vector<std::pair<SmtTileReward, Vec3>> Items;
+    std::vector<std::pair<progress::SmtTileReward, Vec3>> Items;
 };
 
 // Lists rewards. The only way out is to collect them.

@@ -1,10 +1,10 @@
 #include "liveops/stylemytile/smt_tile_controllers.h"
 
+#include "core/map_data.h"
 #include "hud/widgets/anywhere_click.h"
 #include "liveops/stylemytile/block_selector_drop_down.h"
 #include "liveops/stylemytile/smt_reward_controllers.h"
 #include "tiles/builder/tile_events.h"
-#include "tiles/data/map_data.h"
 #include "tiles/selector/block_button.h"
 #include "tiles/views/tile_block_view.h"
 

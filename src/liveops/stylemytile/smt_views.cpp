@@ -161,7 +161,7 @@ void SmtRewardPopup::Build(ui::Node& root) {
     _submitButton = kit::PrimaryButton(panel, "Collect");
 }
 
-std::shared_ptr<SmtRewardItem> SmtRewardPopup::AddNewItem(const SmtTileReward& reward) {
+std::shared_ptr<SmtRewardItem> SmtRewardPopup::AddNewItem(const progress::SmtTileReward& reward) {
     return _rewardsContainer->AddChild("Reward").Add<SmtRewardItem>(reward);
 }
 

@@ -61,9 +61,9 @@ private:
 // One reward in the popup. Its amount counts up each time it is shown.
 class SmtRewardItem final : public Component {
 public:
-    explicit SmtRewardItem(SmtTileReward reward) : _reward(reward) {}
+    explicit SmtRewardItem(progress::SmtTileReward reward) : _reward(reward) {}
 
-    const SmtTileReward& Reward() const { return _reward; }
+    const progress::SmtTileReward& Reward() const { return _reward; }
     Vec3 IconPosition() const { return _icon->Owner().Position(); }
 
 protected:
@@ -73,7 +73,7 @@ protected:
 private:
     void SetText(std::int64_t amount);
 
-    const SmtTileReward _reward;
+    const progress::SmtTileReward _reward;
     kit::Image _icon;
     kit::Label _amount;
     Tween _countUp;
@@ -83,7 +83,7 @@ class SmtRewardPopup final : public hud::BasePopupDecorator, public ISmtRewardPo
 public:
     void SetTitle(const std::string& title) override { _titleText->SetText(title); }
     void SetDescription(const std::string& description) override { _descriptionText->SetText(description); }
-    std::shared_ptr<SmtRewardItem> AddNewItem(const SmtTileReward& reward) override;
+    std::shared_ptr<SmtRewardItem> AddNewItem(const progress::SmtTileReward& reward) override;
     void CleanContainer() override { _rewardsContainer->DestroyChildren(); }
 
 protected:

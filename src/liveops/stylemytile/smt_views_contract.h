@@ -2,7 +2,7 @@
 
 #include "frame/view.h"
 #include "hud/popups/popup_contract.h"
-#include "liveops/stylemytile/smt_tile_reward.h"
+#include "progress/models/smt_tile_reward.h"
 
 namespace brim::liveops {
 
@@ -27,7 +27,7 @@ class ISmtRewardPopup : public virtual hud::IPopup, public virtual hud::INotSkip
 public:
     virtual void SetTitle(const std::string& title) = 0;
     virtual void SetDescription(const std::string& description) = 0;
-    virtual std::shared_ptr<SmtRewardItem> AddNewItem(const SmtTileReward& reward) = 0;
+    virtual std::shared_ptr<SmtRewardItem> AddNewItem(const progress::SmtTileReward& reward) = 0;
     virtual void CleanContainer() = 0;
 };
 

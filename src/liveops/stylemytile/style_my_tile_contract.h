@@ -7,8 +7,8 @@
 
 #include "engine/core/event.h"
 #include "frame/service.h"
-#include "liveops/stylemytile/smt_tile_reward.h"
 #include "lobby/flow/styled_tiles.h"
+#include "progress/models/smt_tile_reward.h"
 #include "progress/record/coords.h"
 #include "progress/record/player_progress_data.h"
 #include "progress/record/tile_state.h"
@@ -22,7 +22,7 @@ struct SmtTileData {
     int x = 0;
     int y = 0;
     std::int64_t decorationCost = 0;
-    std::vector<SmtTileReward> reward;
+    std::vector<progress::SmtTileReward> reward;
     std::shared_ptr<progress::TileState> tileState;  // The player's, attached by GetTiles.
 
     void Fields(FieldList& fields) {
@@ -36,7 +36,7 @@ struct SmtTileData {
 // A gift on the way to a map.
 struct SmtProgressReward {
     int collectStarsCount = 0;
-    std::vector<SmtTileReward> reward;
+    std::vector<progress::SmtTileReward> reward;
 
     void Fields(FieldList& fields) {
         fields("collectStarsCount", collectStarsCount);

@@ -1,6 +1,7 @@
 #include "liveops/stylemytile/style_my_tile_installer.h"
 
 #include "engine/resources/resources.h"
+#include "liveops/stylemytile/explanation_popup.h"
 #include "liveops/stylemytile/smt_lobby_controllers.h"
 #include "liveops/stylemytile/smt_reward_controllers.h"
 #include "liveops/stylemytile/smt_styled_tiles.h"
@@ -20,6 +21,11 @@ void InstallStyleMyTile(Container& application) {
     application.Bind<frame::IService, IStyleMyTileService>().To<StyleMyTileService>();
     application.Bind<ISmtProgressModel>().To<SmtProgressModel>();
     application.Bind<lobby::IStyledTiles>().To<SmtStyledTiles>();
+}
+
+void InstallExplanationPopup(frame::SceneContext& scene) {
+    scene.AddPopup<ExplanationPopup, IExplanationPopup>();
+    scene.Container().BindPerRequest<ExplanationPopupController>();
 }
 
 void InstallStyleMyTileScene(frame::SceneContext& scene) {

@@ -1,10 +1,10 @@
 #include "liveops/stylemytile/style_my_tile_service.h"
 
+#include "core/feature.h"
 #include "engine/data/json.h"
 #include "engine/resources/resources.h"
 #include "engine/text/number_format.h"
 #include "frame/logging/logger.h"
-#include "liveops/feature.h"
 
 namespace brim::liveops {
 
@@ -93,7 +93,7 @@ int StyleMyTileService::GetCollectedGifts() {
 
 void StyleMyTileService::RequireActive() const {
     if (!_isActive) {
-        throw FeatureNotActiveException(kName);
+        throw core::FeatureNotActiveException(kName);
     }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/game_data.h"
 #include "liveops/stylemytile/style_my_tile_contract.h"
 #include "net/account/game_session.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "progress/store/progress_data_service.h"
-#include "tiles/data/game_data.h"
 
 namespace brim::liveops {
 
@@ -18,7 +18,7 @@ public:
     StyleMyTileService(std::shared_ptr<progress::IStarsModel> starsModel,
                        std::shared_ptr<progress::IGameModel> gameModel,
                        std::shared_ptr<ISmtProgressModel> smtProgressModel,
-                       std::shared_ptr<const tiles::GameData> gameData, std::shared_ptr<net::GameSession> gameSession)
+                       std::shared_ptr<const core::GameData> gameData, std::shared_ptr<net::GameSession> gameSession)
         : _starsModel(std::move(starsModel)),
           _gameModel(std::move(gameModel)),
           _smtProgressModel(std::move(smtProgressModel)),
@@ -55,7 +55,7 @@ private:
     const std::shared_ptr<progress::IStarsModel> _starsModel;
     const std::shared_ptr<progress::IGameModel> _gameModel;
     const std::shared_ptr<ISmtProgressModel> _smtProgressModel;
-    const std::shared_ptr<const tiles::GameData> _gameData;
+    const std::shared_ptr<const core::GameData> _gameData;
     const std::shared_ptr<net::GameSession> _gameSession;
     std::optional<StyleMyTileData> _data;
     bool _isActive = false;

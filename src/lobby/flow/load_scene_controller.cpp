@@ -4,7 +4,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/time/precise_stopwatch.h"
-#include "lobby/views/loading_screen_contract.h"
+#include "hud/views/loading_screen_contract.h"
 
 namespace brim::lobby {
 

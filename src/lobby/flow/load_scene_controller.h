@@ -2,7 +2,7 @@
 
 #include "frame/controllers/controller.h"
 
-namespace brim::lobby {
+namespace brim::hud {
 class ILoadingScreenView;
 }
 
@@ -11,7 +11,7 @@ namespace brim::lobby {
 // Loads the scene with the given index behind the loading overlay, beside those that are there.
 class LoadSceneController final : public frame::ControllerWithUnitResult, public frame::IControllerArgsProvider<int> {
 public:
-    explicit LoadSceneController(std::shared_ptr<lobby::ILoadingScreenView> loadingScreen)
+    explicit LoadSceneController(std::shared_ptr<hud::ILoadingScreenView> loadingScreen)
         : _loadingScreen(std::move(loadingScreen)) {}
 
     void SetArg(int sceneIndex) override { _sceneIndex = sceneIndex; }
@@ -23,7 +23,7 @@ protected:
 private:
     Task<> Load();
 
-    const std::shared_ptr<lobby::ILoadingScreenView> _loadingScreen;
+    const std::shared_ptr<hud::ILoadingScreenView> _loadingScreen;
     int _sceneIndex = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "lobby/flow/lobby_controller.h"
 
+#include "core/game_data.h"
 #include "core/panner_contract.h"
 #include "core/show_map_event.h"
 #include "hud/audio/audio_initialize_controller.h"
@@ -17,7 +18,6 @@
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "services/analytics/analytics_service_contract.h"
-#include "tiles/data/game_data.h"
 
 namespace brim::lobby {
 
@@ -70,7 +70,7 @@ void LobbyController::InitLastUnlockedMap() {
     _gameModel->InitLastUnlockedMap();
 }
 
-void LobbyController::RefreshMap(const tiles::MapDescription& mapDescription) {
+void LobbyController::RefreshMap(const core::MapDescription& mapDescription) {
     auto world = _gameModel->GetWorldState(mapDescription);
     if (!world.IsMapUnlocked && _starsModel->StarsCollected() >= world.RequiredStars) {
         world.IsMapUnlocked = true;
@@ -85,7 +85,7 @@ void LobbyController::CreateControllers() {
     const auto isOnOverview = [this] {
         return std::dynamic_pointer_cast<MapsOverviewScreenController>(_currentScreenController) != nullptr;
     };
-    CreateAndStart<hud::BottomPanelController>(voting::VotingWidgetData{.IsMapsOverviewScreenEnabled = isOnOverview});
+    CreateAndStart<hud::BottomPanelController>(hud::BottomPanelData{.IsMapsOverviewScreenEnabled = isOnOverview});
 }
 
 template <class TScreen, class... TArg>

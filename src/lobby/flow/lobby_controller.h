@@ -15,10 +15,10 @@ namespace brim::services {
 class IAnalyticsService;
 }
 
-namespace brim::tiles {
+namespace brim::core {
 struct GameData;
 struct MapDescription;
-}  // namespace brim::tiles
+}  // namespace brim::core
 
 namespace brim::core {
 class IPanner;
@@ -34,7 +34,7 @@ class LobbyController : public frame::ControllerWithResultBase<std::shared_ptr<L
                         public frame::IControllerArgsProvider<LobbyData> {
 public:
     LobbyController(std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<progress::IStarsModel> starsModel,
-                    std::shared_ptr<const tiles::GameData> gameData,
+                    std::shared_ptr<const core::GameData> gameData,
                     std::shared_ptr<services::IAnalyticsService> analyticsService,
                     std::shared_ptr<core::IPanner> panner, std::shared_ptr<const MainSceneFeatureSlots> slots)
         : _gameModel(std::move(gameModel)),
@@ -60,11 +60,11 @@ protected:
 
     LobbyData Data;
     const std::shared_ptr<progress::IGameModel> _gameModel;
-    const std::shared_ptr<const tiles::GameData> _gameData;
+    const std::shared_ptr<const core::GameData> _gameData;
     const std::shared_ptr<services::IAnalyticsService> _analyticsService;
 
 private:
-    void RefreshMap(const tiles::MapDescription& mapDescription);
+    void RefreshMap(const core::MapDescription& mapDescription);
     void ShowGallery();
     Task<> ShowMapsOverview(std::optional<LobbyData> data);
     Task<> TryToOpenRateUsPopup();

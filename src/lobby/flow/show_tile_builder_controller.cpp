@@ -1,5 +1,6 @@
 #include "lobby/flow/show_tile_builder_controller.h"
 
+#include "core/game_data.h"
 #include "frame/local_storage.h"
 #include "lobby/flow/styled_tiles.h"
 #include "lobby/map/map_loader_controller.h"
@@ -10,7 +11,6 @@
 #include "progress/models/game_model.h"
 #include "services/analytics/tile_analytics_data.h"
 #include "tiles/builder/tile_builder_controller.h"
-#include "tiles/data/game_data.h"
 
 namespace brim::lobby {
 namespace {

@@ -1,10 +1,10 @@
 #include "lobby/gallery/gallery_controllers.h"
 
+#include "core/map_data.h"
 #include "hud/audio/audio_manager.h"
 #include "lobby/flow/lobby_events.h"
 #include "lobby/map/map_feature_slots.h"
 #include "progress/models/game_model.h"
-#include "tiles/data/map_data.h"
 
 namespace brim::lobby {
 

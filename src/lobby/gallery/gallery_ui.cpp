@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "core/game_data.h"
+#include "core/map_data.h"
 #include "engine/anim/tween.h"
 #include "engine/core/console.h"
 #include "engine/kit/controls.h"
 #include "lobby/gallery/tile_preview.h"
 #include "lobby/views/lobby_layout.h"
 #include "progress/models/game_model.h"
-#include "tiles/data/game_data.h"
-#include "tiles/data/map_data.h"
 #include "tiles/render/tile_image_provider_contract.h"
 
 namespace brim::lobby {
@@ -17,7 +17,7 @@ namespace {
 
 struct TileCompareKey {
     Vec2i Coords;
-    std::shared_ptr<const tiles::TileMapData> Data;
+    std::shared_ptr<const core::TileMapData> Data;
     std::shared_ptr<const progress::TileState> State;
 };
 
@@ -65,7 +65,7 @@ void GalleryUI::UpdateGallery() {
     }
 }
 
-void GalleryUI::FillGrid(const tiles::MapData& map) {
+void GalleryUI::FillGrid(const core::MapData& map) {
     // Asking for a state may make one, which is nothing to do in the middle of a sort.
     std::vector<TileCompareKey> keys;
     for (int x = 0; x < map.Width; ++x) {

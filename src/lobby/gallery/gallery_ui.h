@@ -10,10 +10,12 @@ namespace brim::progress {
 class IGameModel;
 }
 
+namespace brim::core {
+class MapData;
+}  // namespace brim::core
 namespace brim::tiles {
 class ITileImageProvider;
-class MapData;
-}  // namespace brim::tiles
+}
 
 namespace brim::lobby {
 
@@ -38,7 +40,7 @@ protected:
     void InternalOnDestroy() override {}
 
 private:
-    void FillGrid(const tiles::MapData& map);
+    void FillGrid(const core::MapData& map);
 
     const std::shared_ptr<progress::IGameModel> _gameModel;
     const std::shared_ptr<tiles::ITileImageProvider> _images;

@@ -17,6 +17,9 @@ struct MapFeatureSlots {
     // Awaited one after another the first time that the map is visited with three stars on every tile, once it is
     // recorded as completed.
     core::FeatureSlot<Task<>(frame::ControllerBase&)> Completed;
+    // Awaited one after another once the player has claimed the energy of a video that was paid after the game
+    // ended while it played, with the claim's flow as their host, before the pack flies.
+    core::FeatureSlot<Task<>(frame::ControllerBase&)> EnergyVideoClaimed;
     // Started as the map's gallery opens, with the gallery as their host.
     core::FeatureSlot<void(frame::ControllerBase&)> Gallery;
 };

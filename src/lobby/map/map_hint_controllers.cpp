@@ -1,5 +1,6 @@
 #include "lobby/map/map_hint_controllers.h"
 
+#include "core/game_data.h"
 #include "core/panner_contract.h"
 #include "core/show_map_event.h"
 #include "engine/time/timer.h"
@@ -7,7 +8,6 @@
 #include "hud/widgets/anywhere_click.h"
 #include "lobby/flow/lobby_events.h"
 #include "progress/models/game_model.h"
-#include "tiles/data/game_data.h"
 
 namespace brim::lobby {
 

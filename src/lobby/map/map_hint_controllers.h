@@ -13,9 +13,9 @@ namespace brim::progress {
 class IGameModel;
 }
 
-namespace brim::tiles {
+namespace brim::core {
 struct GameData;
-}
+}  // namespace brim::core
 
 namespace brim::core {
 class IPanner;
@@ -30,7 +30,7 @@ public:
     MapTilesIndicatorController(std::shared_ptr<core::IPanner> panner, std::shared_ptr<core::IPinchZoom> pinchZoom,
                                 std::shared_ptr<IMapTilesIndicatorView> view,
                                 std::shared_ptr<progress::IGameModel> gameModel,
-                                std::shared_ptr<const tiles::GameData> gameData)
+                                std::shared_ptr<const core::GameData> gameData)
         : _panner(std::move(panner)),
           _pinchZoom(std::move(pinchZoom)),
           _view(std::move(view)),
@@ -54,7 +54,7 @@ private:
     const std::shared_ptr<core::IPinchZoom> _pinchZoom;
     const std::shared_ptr<IMapTilesIndicatorView> _view;
     const std::shared_ptr<progress::IGameModel> _gameModel;
-    const std::shared_ptr<const tiles::GameData> _gameData;
+    const std::shared_ptr<const core::GameData> _gameData;
     Vec3 _tipHandPosition{0};
     bool _dismissed = false;
 };

@@ -1,13 +1,13 @@
 #include "lobby/map/map_loader_controller.h"
 
 #include "core/failure_notice.h"
+#include "core/game_data.h"
+#include "core/map_data.h"
 #include "engine/async/background.h"
 #include "engine/core/errors.h"
+#include "hud/views/loading_screen_contract.h"
 #include "lobby/map/tile_manager.h"
-#include "lobby/views/loading_screen_contract.h"
 #include "progress/models/game_model.h"
-#include "tiles/data/game_data.h"
-#include "tiles/data/map_data.h"
 #include "tiles/render/tile_image_provider.h"
 
 namespace brim::lobby {
@@ -35,14 +35,14 @@ Task<> MapLoaderController::Run() {
 Task<> MapLoaderController::LoadWorld(std::string mapId) {
     _images->EndMapRender();
     const auto& maps = _gameData->maps;
-    const auto listed = std::ranges::find(maps, mapId, &tiles::MapDescription::id);
-    const auto description = std::make_shared<tiles::MapDescription>(listed == maps.end() ? maps.at(0) : *listed);
+    const auto listed = std::ranges::find(maps, mapId, &core::MapDescription::id);
+    const auto description = std::make_shared<core::MapDescription>(listed == maps.end() ? maps.at(0) : *listed);
     const auto* world = _worldsData->Find(description->id);
     if (!world) {
         throw IOException("There is no level file for " + description->id);
     }
 
-    const auto map = co_await RunInBackground([access = *world] { return tiles::MapData::Load(access); });
+    const auto map = co_await RunInBackground([access = *world] { return core::MapData::Load(access); });
     // Whoever stopped this load may have begun another, which must not be overwritten.
     if (StopToken().stop_requested()) {
         co_return;

@@ -7,15 +7,20 @@ namespace brim::progress {
 class IGameModel;
 }
 
-namespace brim::tiles {
+namespace brim::core {
 struct GameData;
-class TileImageProvider;
 struct WorldsData;
-}  // namespace brim::tiles
+}  // namespace brim::core
+namespace brim::tiles {
+class TileImageProvider;
+}
+
+namespace brim::hud {
+class ILoadingScreenView;
+}
 
 namespace brim::lobby {
 
-class ILoadingScreenView;
 class TileManager;
 
 struct MapLoaderResult : frame::IControllerResult {
@@ -30,9 +35,9 @@ class MapLoaderController final : public frame::ControllerWithResultBase<MapLoad
                                   public frame::IControllerArgsProvider<MapDto> {
 public:
     MapLoaderController(std::shared_ptr<progress::IGameModel> gameModel,
-                        std::shared_ptr<ILoadingScreenView> loadingScreenView,
-                        std::shared_ptr<const tiles::GameData> gameData,
-                        std::shared_ptr<const tiles::WorldsData> worldsData,
+                        std::shared_ptr<hud::ILoadingScreenView> loadingScreenView,
+                        std::shared_ptr<const core::GameData> gameData,
+                        std::shared_ptr<const core::WorldsData> worldsData,
                         std::shared_ptr<tiles::TileImageProvider> images, std::shared_ptr<TileManager> tileManager)
         : _gameModel(std::move(gameModel)),
           _loadingScreenView(std::move(loadingScreenView)),
@@ -51,9 +56,9 @@ private:
     Task<> LoadWorld(std::string mapId);
 
     const std::shared_ptr<progress::IGameModel> _gameModel;
-    const std::shared_ptr<ILoadingScreenView> _loadingScreenView;
-    const std::shared_ptr<const tiles::GameData> _gameData;
-    const std::shared_ptr<const tiles::WorldsData> _worldsData;
+    const std::shared_ptr<hud::ILoadingScreenView> _loadingScreenView;
+    const std::shared_ptr<const core::GameData> _gameData;
+    const std::shared_ptr<const core::WorldsData> _worldsData;
     const std::shared_ptr<tiles::TileImageProvider> _images;
     const std::shared_ptr<TileManager> _tileManager;
     MapDto _request;

@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "core/game_data.h"
 #include "engine/text/number_format.h"
 #include "frame/local_storage.h"
+#include "hud/ads/ad_controllers.h"
 #include "hud/popups/popup_turns.h"
 #include "lobby/flow/lobby_events.h"
 #include "lobby/gallery/gallery_controllers.h"
+#include "lobby/map/energy_video_controllers.h"
 #include "lobby/map/map_feature_slots.h"
 #include "lobby/map/map_hint_controllers.h"
 #include "lobby/map/map_loader_controller.h"
@@ -16,9 +19,6 @@
 #include "lobby/map/tile_view.h"
 #include "net/segments/segment_features_service.h"
 #include "progress/models/game_model.h"
-#include "services/ads/ad_controllers.h"
-#include "services/ads/energy_video_controllers.h"
-#include "tiles/data/game_data.h"
 #include "tiles/views/tile_views_contract.h"
 
 namespace brim::lobby {
@@ -66,7 +66,7 @@ Task<> MapNavigatorController::ShowWhatIsDueOnEntry() {
     if (StopToken().stop_requested()) {
         co_return;
     }
-    co_await CreateAndAddController<services::UnrewardedEnergyWatchController>();
+    co_await CreateAndAddController<UnrewardedEnergyWatchController>();
     if (StopToken().stop_requested()) {
         co_return;
     }
@@ -110,7 +110,7 @@ void MapNavigatorController::AddWidgets() {
         return;
     }
     CreateAndStart<MapUnlockedWidgetController>();
-    CreateAndStart<services::RvChestController>();
+    CreateAndStart<RvChestController>();
     for (const auto& start : _slots->Widgets.InOrder()) {
         start(*this);
     }
@@ -128,7 +128,7 @@ void MapNavigatorController::AddFeatures() {
 Task<> MapNavigatorController::ShowAd() {
     if (IsAdDue()) {
         Logger.Debug("ShowAd method: Ad should play");
-        co_await CreateAndAddController<services::AdInterstitialShowController>();
+        co_await CreateAndAddController<hud::AdInterstitialShowController>();
     }
 }
 

@@ -15,8 +15,10 @@ namespace brim::net {
 class ISegmentFeaturesService;
 }
 
-namespace brim::tiles {
+namespace brim::core {
 struct GameData;
+}  // namespace brim::core
+namespace brim::tiles {
 class IBackgroundView;
 class ICampaignLooks;
 }  // namespace brim::tiles
@@ -34,7 +36,7 @@ public:
     static constexpr auto VisitedMapsKeyName = "MapNavigatorController_VisitedMapsKeyName";
 
     MapNavigatorController(std::shared_ptr<progress::IGameModel> gameModel,
-                           std::shared_ptr<const tiles::GameData> gameData, std::shared_ptr<ITileManager> tileManager,
+                           std::shared_ptr<const core::GameData> gameData, std::shared_ptr<ITileManager> tileManager,
                            std::shared_ptr<tiles::IBackgroundView> backgroundView,
                            std::shared_ptr<frame::ILocalStorage> localStorage,
                            std::shared_ptr<net::ISegmentFeaturesService> segmentFeatures,
@@ -68,7 +70,7 @@ private:
     void OnTileClicked(TileView& tile);
 
     const std::shared_ptr<progress::IGameModel> _gameModel;
-    const std::shared_ptr<const tiles::GameData> _gameData;
+    const std::shared_ptr<const core::GameData> _gameData;
     const std::shared_ptr<ITileManager> _tileManager;
     const std::shared_ptr<tiles::IBackgroundView> _backgroundView;
     const std::shared_ptr<frame::ILocalStorage> _localStorage;

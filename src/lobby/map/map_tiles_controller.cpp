@@ -1,5 +1,6 @@
 #include "lobby/map/map_tiles_controller.h"
 
+#include "core/map_data.h"
 #include "hud/popups/out_of_popup_controllers.h"
 #include "lobby/flow/lobby_events.h"
 #include "lobby/map/map_hint_controllers.h"
@@ -13,7 +14,6 @@
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "services/analytics/analytics_service_contract.h"
-#include "tiles/data/map_data.h"
 
 namespace brim::lobby {
 namespace {

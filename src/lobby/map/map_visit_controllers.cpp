@@ -1,9 +1,9 @@
 #include "lobby/map/map_visit_controllers.h"
 
+#include "core/game_data.h"
 #include "hud/audio/audio_manager.h"
 #include "lobby/map/map_feature_slots.h"
 #include "progress/models/game_model.h"
-#include "tiles/data/game_data.h"
 #include "tiles/views/tile_views_contract.h"
 
 namespace brim::lobby {

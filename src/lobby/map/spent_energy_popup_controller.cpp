@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "core/map_data.h"
 #include "hud/hud_events.h"
 #include "hud/popups/popup_manager_contract.h"
 #include "progress/models/game_model.h"
-#include "tiles/data/map_data.h"
 #include "tiles/render/tile_image_provider_contract.h"
 
 namespace brim::lobby {

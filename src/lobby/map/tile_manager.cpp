@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "core/game_data.h"
+#include "core/map_data.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/canvas.h"
 #include "frame/tools/action_extensions.h"
@@ -10,8 +12,6 @@
 #include "lobby/views/lobby_layout.h"
 #include "progress/models/game_model.h"
 #include "tiles/data/blocks_lib.h"
-#include "tiles/data/game_data.h"
-#include "tiles/data/map_data.h"
 #include "tiles/render/tile_image_provider_contract.h"
 
 namespace brim::lobby {
@@ -23,7 +23,7 @@ constexpr float kBaseZoom = 0.84f;
 constexpr auto kShadowPicture = "art/lobby/island_shadow";
 
 // The shadow's size on the tiles' plan.
-Vec2 ShadowExtent(const tiles::MapData& map) {
+Vec2 ShadowExtent(const core::MapData& map) {
     return Vec2(TileManager::TILE_PIXELS_WIDE, TileManager::TILE_PIXELS_HIGH) *
            static_cast<float>(map.Width + map.Depth) * 0.53f;
 }
@@ -65,7 +65,7 @@ float TileManager::FitOf(const Rect& bounds) const {
     return std::max(std::min(fit.x, fit.y), 0.01f);
 }
 
-Rect TileManager::PlanBounds(const tiles::MapData& map) const {
+Rect TileManager::PlanBounds(const core::MapData& map) const {
     const float scale = TileScaleOf(map);
     const Vec2 delta = Vec2(TILE_PIXELS_WIDE, TILE_PIXELS_HIGH) / 2.0f * scale;
     const Vec2 offset = OffsetsOf(map, delta);
@@ -88,7 +88,7 @@ void TileManager::Show(bool visible) {
     _area->SetActive(visible);
 }
 
-void TileManager::PrepareShadow(const tiles::MapData& map) {
+void TileManager::PrepareShadow(const core::MapData& map) {
     // Held until the map is loaded: no cleaning up in between can drop what is being rasterised.
     _shadowPicture = kit::Picture(kShadowPicture);
     if (_shadowPicture) {
@@ -97,7 +97,7 @@ void TileManager::PrepareShadow(const tiles::MapData& map) {
     }
 }
 
-void TileManager::LoadMap(const tiles::MapData& map) {
+void TileManager::LoadMap(const core::MapData& map) {
     Clear();
     CalculateOffsets(map);
     _bounds = PlanBounds(map);
@@ -125,21 +125,21 @@ void TileManager::Clear() {
     _worldSmTHighlightersDic.clear();
 }
 
-bool TileManager::IsTutorialMap(const tiles::MapData& map) const {
+bool TileManager::IsTutorialMap(const core::MapData& map) const {
     return !_gameData->maps.empty() && map.Name == _gameData->maps.front().id;
 }
 
-float TileManager::TileScaleOf(const tiles::MapData& map) const {
+float TileManager::TileScaleOf(const core::MapData& map) const {
     return IsTutorialMap(map) ? 1 : LocalScaleMultiplier;
 }
 
-void TileManager::CalculateOffsets(const tiles::MapData& map) {
+void TileManager::CalculateOffsets(const core::MapData& map) {
     _tileScale = TileScaleOf(map);
     _delta = Vec2(TILE_PIXELS_WIDE, TILE_PIXELS_HIGH) / 2.0f * _tileScale;
     _offset = OffsetsOf(map, _delta);
 }
 
-Vec2 TileManager::OffsetsOf(const tiles::MapData& map, Vec2 delta) const {
+Vec2 TileManager::OffsetsOf(const core::MapData& map, Vec2 delta) const {
     const Vec2 size(map.Width, map.Depth);
     return delta * (IsTutorialMap(map) ? Vec2(size.x / TutorialOffsetDenominator, 0)
                                        : size / Vec2(CommonOffsetDenominator, 2.2f));
@@ -153,7 +153,7 @@ ui::Node& TileManager::AddAt(Vec2 placement, std::string name) {
 }
 
 // Makes the island float.
-void TileManager::AddShadow(const tiles::MapData& map) {
+void TileManager::AddShadow(const core::MapData& map) {
     const Vec2 size(map.Width, map.Depth);
     auto& shadow = AddAt((size - 1.0f) / 2.0f, "Shadow");
     kit::Art(shadow, kShadowPicture, ShadowExtent(map))->Owner().SetAnchoredPosition({0, -150});
@@ -174,7 +174,7 @@ void TileManager::AddTile(const std::string& mapId, Vec2i placement) {
     }
 }
 
-void TileManager::FillDecorations(progress::TileState& state, const tiles::TileMapData& data) const {
+void TileManager::FillDecorations(progress::TileState& state, const core::TileMapData& data) const {
     for (int y = DecorationLevelHeight; y < data.Height; ++y) {
         for (int x = 0; x < data.Width; ++x) {
             for (int z = 0; z < data.Depth; ++z) {

@@ -15,12 +15,14 @@ class IGameModel;
 struct TileState;
 }  // namespace brim::progress
 
-namespace brim::tiles {
-struct BlocksLib;
+namespace brim::core {
 struct GameData;
-class ITileImageProvider;
 class MapData;
 class TileMapData;
+}  // namespace brim::core
+namespace brim::tiles {
+struct BlocksLib;
+class ITileImageProvider;
 }  // namespace brim::tiles
 
 namespace brim::lobby {
@@ -37,7 +39,7 @@ public:
     static constexpr float TutorialOffsetDenominator = 2;
     static constexpr float CommonOffsetDenominator = 1.5f;
 
-    TileManager(std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<const tiles::GameData> gameData,
+    TileManager(std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<const core::GameData> gameData,
                 std::shared_ptr<const tiles::BlocksLib> blocksLib, std::shared_ptr<tiles::ITileImageProvider> images)
         : _gameModel(std::move(gameModel)),
           _gameData(std::move(gameData)),
@@ -50,10 +52,10 @@ public:
     Vec3 GetTileViewPositionByPlacement(Vec2 placement) const override;
 
     // Begins rasterising the map's shadow away from the main thread, at the size at which LoadMap will show it.
-    void PrepareShadow(const tiles::MapData& map);
+    void PrepareShadow(const core::MapData& map);
 
     // The map must be the game model's current one.
-    void LoadMap(const tiles::MapData& map);
+    void LoadMap(const core::MapData& map);
 
     // Null when there is none.
     std::shared_ptr<TileView> GetTileByCoord(int x, int y) const;
@@ -71,24 +73,24 @@ protected:
     void InternalOnDestroy() override;
 
 private:
-    bool IsTutorialMap(const tiles::MapData& map) const;
-    float TileScaleOf(const tiles::MapData& map) const;
-    void CalculateOffsets(const tiles::MapData& map);
-    Vec2 OffsetsOf(const tiles::MapData& map, Vec2 delta) const;
+    bool IsTutorialMap(const core::MapData& map) const;
+    float TileScaleOf(const core::MapData& map) const;
+    void CalculateOffsets(const core::MapData& map);
+    Vec2 OffsetsOf(const core::MapData& map, Vec2 delta) const;
     // Where the map's tiles reach on their own plan, and the room and scale that show all of that.
-    Rect PlanBounds(const tiles::MapData& map) const;
+    Rect PlanBounds(const core::MapData& map) const;
     Rect FreeRoom() const;
     float FitOf(const Rect& bounds) const;
     ui::Node& AddAt(Vec2 placement, std::string name);
-    void AddShadow(const tiles::MapData& map);
+    void AddShadow(const core::MapData& map);
     void AddTile(const std::string& mapId, Vec2i placement);
-    void FillDecorations(progress::TileState& state, const tiles::TileMapData& data) const;
+    void FillDecorations(progress::TileState& state, const core::TileMapData& data) const;
     Task<> InitializeSmTHighlighter(Task<bool> mapLoaded, std::vector<StyleMyTilePlacement> dataSmTiles);
     void OnTileClicked(DraggbleObject& tile);
     void Clear();
 
     const std::shared_ptr<progress::IGameModel> _gameModel;
-    const std::shared_ptr<const tiles::GameData> _gameData;
+    const std::shared_ptr<const core::GameData> _gameData;
     const std::shared_ptr<const tiles::BlocksLib> _blocksLib;
     const std::shared_ptr<tiles::ITileImageProvider> _images;
 

@@ -1,5 +1,6 @@
 #include "lobby/overview/maps_overview_screen_controller.h"
 
+#include "core/game_data.h"
 #include "core/show_map_event.h"
 #include "hud/audio/audio_manager.h"
 #include "hud/gifts/compensation_bonus_controller.h"
@@ -11,7 +12,6 @@
 #include "lobby/overview/maps_overview_contract.h"
 #include "lobby/overview/overview_feature_slots.h"
 #include "progress/models/game_model.h"
-#include "tiles/data/game_data.h"
 #include "tiles/render/tile_image_provider.h"
 #include "tiles/views/tile_views_contract.h"
 
@@ -24,7 +24,7 @@ constexpr auto kTrigger = "MapsOverview";
 
 MapsOverviewScreenController::MapsOverviewScreenController(
     std::shared_ptr<IMapsOverviewScreen> mapsOverviewScreen, std::shared_ptr<progress::IGameModel> gameModel,
-    std::shared_ptr<const tiles::GameData> gameData, std::shared_ptr<const tiles::WorldsData> worldsData,
+    std::shared_ptr<const core::GameData> gameData, std::shared_ptr<const core::WorldsData> worldsData,
     std::shared_ptr<const MapsOverviewScreenConfiguration> configuration,
     std::shared_ptr<tiles::TileImageProvider> images, std::shared_ptr<hud::IAudioManager> audioManager,
     std::shared_ptr<hud::IBottomPanelView> bottomPanelView, std::shared_ptr<IStyledTiles> styleMyTileService,
@@ -81,7 +81,7 @@ bool MapsOverviewScreenController::HandleEvent(const frame::ControllerEvent& eve
 
 void MapsOverviewScreenController::AddPreviews() {
     for (const auto& world : _worldsData->Worlds) {
-        const auto map = std::ranges::find(_gameData->maps, world.Id, &tiles::MapDescription::id);
+        const auto map = std::ranges::find(_gameData->maps, world.Id, &core::MapDescription::id);
         if (map == _gameData->maps.end()) {
             Logger.Error("MapDescription is null");
         } else if (!map->hidden) {
@@ -92,7 +92,7 @@ void MapsOverviewScreenController::AddPreviews() {
     }
 }
 
-MapPreviewSettings MapsOverviewScreenController::SettingsOf(const tiles::MapDescription& map) const {
+MapPreviewSettings MapsOverviewScreenController::SettingsOf(const core::MapDescription& map) const {
     const auto world = _gameModel->GetWorldState(map);
     return {.MapId = map.id,
             .Name = map.name,

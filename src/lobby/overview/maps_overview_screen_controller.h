@@ -14,12 +14,14 @@ namespace brim::progress {
 class IGameModel;
 }
 
-namespace brim::tiles {
-class IBackgroundView;
+namespace brim::core {
 struct GameData;
 struct MapDescription;
-class TileImageProvider;
 struct WorldsData;
+}  // namespace brim::core
+namespace brim::tiles {
+class IBackgroundView;
+class TileImageProvider;
 }  // namespace brim::tiles
 
 namespace brim::lobby {
@@ -37,7 +39,7 @@ class MapsOverviewScreenController final : public frame::ControllerBase,
 public:
     MapsOverviewScreenController(
         std::shared_ptr<IMapsOverviewScreen> mapsOverviewScreen, std::shared_ptr<progress::IGameModel> gameModel,
-        std::shared_ptr<const tiles::GameData> gameData, std::shared_ptr<const tiles::WorldsData> worldsData,
+        std::shared_ptr<const core::GameData> gameData, std::shared_ptr<const core::WorldsData> worldsData,
         std::shared_ptr<const MapsOverviewScreenConfiguration> configuration,
         std::shared_ptr<tiles::TileImageProvider> images, std::shared_ptr<hud::IAudioManager> audioManager,
         std::shared_ptr<hud::IBottomPanelView> bottomPanelView, std::shared_ptr<IStyledTiles> styleMyTileService,
@@ -52,15 +54,15 @@ protected:
 
 private:
     void AddPreviews();
-    MapPreviewSettings SettingsOf(const tiles::MapDescription& map) const;
+    MapPreviewSettings SettingsOf(const core::MapDescription& map) const;
     Task<> AddFeatures();
     // True when a popup ended the greeting, or the overview has stopped.
     Task<bool> ShowLoginPopups();
 
     const std::shared_ptr<IMapsOverviewScreen> _mapsOverviewScreen;
     const std::shared_ptr<progress::IGameModel> _gameModel;
-    const std::shared_ptr<const tiles::GameData> _gameData;
-    const std::shared_ptr<const tiles::WorldsData> _worldsData;
+    const std::shared_ptr<const core::GameData> _gameData;
+    const std::shared_ptr<const core::WorldsData> _worldsData;
     const std::shared_ptr<const MapsOverviewScreenConfiguration> _configuration;
     const std::shared_ptr<tiles::TileImageProvider> _images;
     const std::shared_ptr<hud::IAudioManager> _audioManager;

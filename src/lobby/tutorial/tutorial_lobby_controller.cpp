@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "core/game_data.h"
 #include "core/panner_contract.h"
 #include "frame/local_storage.h"
 #include "hud/gifts/update_app_reward_popup_controller.h"
 #include "hud/panels/bottom_panel_contract.h"
 #include "hud/panels/top_panel_contract.h"
+#include "hud/views/loading_screen_contract.h"
 #include "lobby/flow/lobby_events.h"
 #include "lobby/flow/main_scene_feature_slots.h"
 #include "lobby/gallery/gallery_ui.h"
@@ -15,11 +17,9 @@
 #include "lobby/overview/map_preview.h"
 #include "lobby/overview/maps_overview_contract.h"
 #include "lobby/views/game_ui_manager.h"
-#include "lobby/views/loading_screen_contract.h"
 #include "progress/models/game_model.h"
 #include "progress/record/player_progress_data.h"
 #include "services/analytics/analytics_service_contract.h"
-#include "tiles/data/game_data.h"
 
 namespace brim::lobby {
 namespace {
@@ -229,7 +229,7 @@ Routine TutorialLobbyController::Step10_2_NavigateToMapsOverview() {
 
 std::string TutorialLobbyController::GetNextMapAfterTutorial() const {
     const auto& maps = _gameData->maps;
-    const auto tutorial = std::ranges::find(maps, TutorialMapName, &tiles::MapDescription::id);
+    const auto tutorial = std::ranges::find(maps, TutorialMapName, &core::MapDescription::id);
     return maps.at(tutorial - maps.begin() + 1).id;
 }
 

@@ -15,17 +15,20 @@ class IBottomPanelTutorial;
 class IBottomPanelView;
 }  // namespace brim::hud
 
+namespace brim::hud {
+class ILoadingScreenView;
+}
+
 namespace brim::lobby {
 
 class IGalleryButton;
 class IGalleryView;
-class ILoadingScreenView;
 class IMapsOverviewScreen;
 class ITileManager;
 
 // What the tutorial points at and presses in the lobby.
 struct TutorialLobbyViews {
-    TutorialLobbyViews(std::shared_ptr<ITileManager> tiles, std::shared_ptr<ILoadingScreenView> loadingScreen,
+    TutorialLobbyViews(std::shared_ptr<ITileManager> tiles, std::shared_ptr<hud::ILoadingScreenView> loadingScreen,
                        std::shared_ptr<hud::IBottomPanelView> bottomPanel,
                        std::shared_ptr<hud::IBottomPanelTutorial> mapsButton,
                        std::shared_ptr<IGalleryButton> galleryButton, std::shared_ptr<IGalleryView> gallery,
@@ -40,7 +43,7 @@ struct TutorialLobbyViews {
           Panner(std::move(panner)) {}
 
     std::shared_ptr<ITileManager> Tiles;
-    std::shared_ptr<ILoadingScreenView> LoadingScreen;
+    std::shared_ptr<hud::ILoadingScreenView> LoadingScreen;
     std::shared_ptr<hud::IBottomPanelView> BottomPanel;
     std::shared_ptr<hud::IBottomPanelTutorial> MapsButton;
     std::shared_ptr<IGalleryButton> GalleryButton;

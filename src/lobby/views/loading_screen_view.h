@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/anim/tween.h"
-#include "lobby/views/loading_screen_contract.h"
+#include "hud/views/loading_screen_contract.h"
 
 namespace brim::lobby {
 
 // It keeps taking input through the whole of its fade-out.
-class LoadingScreenView final : public Component, public ILoadingScreenView {
+class LoadingScreenView final : public Component, public hud::ILoadingScreenView {
 public:
     static constexpr auto LoadingScreenDefaultText = "Loading";
     static constexpr float AnimationTimeInSeconds = 0.5f;

@@ -2,7 +2,7 @@
 
 #include "frame/logging/logger.h"
 #include "net/account/authentication_api.h"
-#include "net/errors.h"
+#include "net/app_exception.h"
 
 namespace brim::net {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/data/codec.h"
 #include "engine/data/json.h"
 #include "frame/logging/logger.h"
-#include "net/errors.h"
+#include "net/app_exception.h"
 
 namespace brim::net {
 namespace {

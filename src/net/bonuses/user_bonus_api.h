@@ -1,7 +1,7 @@
 #pragma once
 
+#include "net/app_exception.h"
 #include "net/bonuses/user_bonus_dto.h"
-#include "net/errors.h"
 #include "net/rpc/session_api.h"
 
 namespace brim::net {

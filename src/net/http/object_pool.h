@@ -4,7 +4,7 @@
 #include <deque>
 #include <functional>
 
-#include "net/errors.h"
+#include "net/app_exception.h"
 
 namespace brim::net {
 

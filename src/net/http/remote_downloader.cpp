@@ -4,8 +4,8 @@
 
 #include "frame/json_utils.h"
 #include "frame/logging/logger.h"
+#include "net/app_exception.h"
 #include "net/communication_settings.h"
-#include "net/errors.h"
 #include "net/http/http_client_factory.h"
 #include "net/rpc/communication_pause.h"
 

@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "net/errors.h"
+#include "net/app_exception.h"
 #include "net/recovery/exec.h"
 
 namespace brim::net {

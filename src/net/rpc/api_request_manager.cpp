@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/data/json.h"
-#include "net/errors.h"
+#include "net/app_exception.h"
 #include "net/http/http_service.h"
 #include "net/rpc/api_logger.h"
 #include "net/rpc/dto_formatter.h"

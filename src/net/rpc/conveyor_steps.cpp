@@ -2,8 +2,8 @@
 
 #include "engine/time/timer.h"
 #include "net/account/login_contract.h"
+#include "net/app_exception.h"
 #include "net/communication_settings.h"
-#include "net/errors.h"
 #include "net/http/http_settings.h"
 #include "net/http/network_status_monitor.h"
 #include "net/http/stopwatch.h"

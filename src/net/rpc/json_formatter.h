@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/object.h"
-#include "frame/logging/json_formatter.h"
+#include "frame/logging/json_formatter_contract.h"
 #include "net/rpc/dto_formatter.h"
 
 namespace brim::net {

@@ -1,7 +1,6 @@
 #include "net/rpc/request_conveyor.h"
 
-#include "libs/core/task_utils.h"
-#include "net/errors.h"
+#include "net/app_exception.h"
 
 namespace brim::net {
 namespace {
@@ -46,7 +45,9 @@ Task<ApiResponse<>> IRequestConveyor::Contain(RpcAddress rpcAddress, Task<Outcom
 Task<IRequestConveyor::Outcome> RequestConveyor::Run(RpcAddress rpcAddress, RequestFactory requestDtoFactory,
                                                      RequestExecutionParams reqParams, CallFormat format) {
     const auto chain = Decorate([=, this] { return Send(rpcAddress, requestDtoFactory, format); }, reqParams);
-    co_return co_await libs::TaskUtils::Run(chain);
+    // The steps start from the main-thread queue, never inside the caller's own call.
+    co_await Yield();
+    co_return co_await chain();
 }
 
 Task<IRequestConveyor::Outcome> RequestConveyor::Send(RpcAddress rpcAddress, RequestFactory requestDtoFactory,

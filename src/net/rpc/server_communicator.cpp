@@ -2,7 +2,7 @@
 
 #include "engine/core/type_name.h"
 #include "engine/data/json.h"
-#include "net/errors.h"
+#include "net/app_exception.h"
 #include "net/rpc/error_records.h"
 
 namespace brim::net {

@@ -51,7 +51,7 @@ float EconomicModel::GetAverageMapTileCost(int tileIndex, int mapTileCount) cons
 EconomicService::EconomicService(std::shared_ptr<const EconomicConfig> config, std::shared_ptr<IEconomicModel> model,
                                  std::shared_ptr<IOnlineEconomyModel> onlineEconomyModel,
                                  std::shared_ptr<IOfflineEconomyModel> offlineEconomyModel,
-                                 std::shared_ptr<IGameModel> gameModel, std::shared_ptr<const tiles::GameData> gameData,
+                                 std::shared_ptr<IGameModel> gameModel, std::shared_ptr<const core::GameData> gameData,
                                  std::shared_ptr<IStarsModel> starsModel)
     : _config(std::move(config)),
       _model(std::move(model)),

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/game_data.h"
 #include "frame/service.h"
 #include "progress/economy/economic_config.h"
 #include "progress/economy/economy.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
-#include "tiles/data/game_data.h"
 
 namespace brim::progress {
 
@@ -37,7 +37,7 @@ public:
     EconomicService(std::shared_ptr<const EconomicConfig> config, std::shared_ptr<IEconomicModel> model,
                     std::shared_ptr<IOnlineEconomyModel> onlineEconomyModel,
                     std::shared_ptr<IOfflineEconomyModel> offlineEconomyModel, std::shared_ptr<IGameModel> gameModel,
-                    std::shared_ptr<const tiles::GameData> gameData, std::shared_ptr<IStarsModel> starsModel);
+                    std::shared_ptr<const core::GameData> gameData, std::shared_ptr<IStarsModel> starsModel);
 
     Task<> Initialize(std::stop_token stopToken) override;
     void InitLegacyEconomic() override;
@@ -55,7 +55,7 @@ private:
     std::shared_ptr<IOnlineEconomyModel> _onlineEconomyModel;
     std::shared_ptr<IOfflineEconomyModel> _offlineEconomyModel;
     std::shared_ptr<IGameModel> _gameModel;
-    std::shared_ptr<const tiles::GameData> _gameData;
+    std::shared_ptr<const core::GameData> _gameData;
     std::shared_ptr<IStarsModel> _starsModel;
 };
 

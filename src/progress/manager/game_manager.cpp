@@ -1,10 +1,10 @@
 #include "progress/manager/game_manager.h"
 
+#include "core/game_data.h"
 #include "engine/core/per_run.h"
 #include "progress/economy/game_resources_config.h"
 #include "progress/models/resource_models.h"
 #include "progress/store/progress_data_service.h"
-#include "tiles/data/game_data.h"
 
 namespace brim::progress {
 
@@ -20,7 +20,7 @@ GameManager::GameManager(std::shared_ptr<IPacksModel> packsModel, std::shared_pt
                          std::shared_ptr<IStarsModel> starsModel,
                          std::shared_ptr<ILocalPlayerProgressDataService> playerProgressDataService,
                          std::shared_ptr<const GameResourcesConfig> gameResourcesConfig,
-                         std::shared_ptr<const tiles::GameData> gameData)
+                         std::shared_ptr<const core::GameData> gameData)
     : _packsModel(std::move(packsModel)),
       _coinsModel(std::move(coinsModel)),
       _starsModel(std::move(starsModel)),

@@ -4,9 +4,9 @@
 #include "engine/scene/component.h"
 #include "progress/record/game_wealth.h"
 
-namespace brim::tiles {
+namespace brim::core {
 struct GameData;
-}
+}  // namespace brim::core
 
 namespace brim::progress {
 
@@ -38,7 +38,7 @@ public:
                 std::shared_ptr<IStarsModel> starsModel,
                 std::shared_ptr<ILocalPlayerProgressDataService> playerProgressDataService,
                 std::shared_ptr<const GameResourcesConfig> gameResourcesConfig,
-                std::shared_ptr<const tiles::GameData> gameData);
+                std::shared_ptr<const core::GameData> gameData);
 
     // Null while there is none.
     static std::shared_ptr<GameManager> Instance();
@@ -101,7 +101,7 @@ private:
     std::shared_ptr<IStarsModel> _starsModel;
     std::shared_ptr<ILocalPlayerProgressDataService> _playerProgressDataService;
     std::shared_ptr<const GameResourcesConfig> _gameResourcesConfig;
-    std::shared_ptr<const tiles::GameData> _gameData;
+    std::shared_ptr<const core::GameData> _gameData;
     bool _didPause = false;
 };
 

@@ -2,11 +2,11 @@
 
 #include "progress/record/player_progress_data.h"
 
-namespace brim::tiles {
+namespace brim::core {
 class MapData;
 struct MapDescription;
 class TileMapData;
-}  // namespace brim::tiles
+}  // namespace brim::core
 
 namespace brim::progress {
 
@@ -22,20 +22,20 @@ public:
     virtual void SaveUserData() = 0;
 
     // The map on screen; null until the first is loaded.
-    virtual std::shared_ptr<const tiles::MapDescription> CurrentMapDescription() const = 0;
-    virtual void SetCurrentMapDescription(std::shared_ptr<const tiles::MapDescription> description) = 0;
-    virtual std::shared_ptr<const tiles::MapData> CurrentMapData() const = 0;
-    virtual void SetCurrentMapData(std::shared_ptr<const tiles::MapData> map) = 0;
+    virtual std::shared_ptr<const core::MapDescription> CurrentMapDescription() const = 0;
+    virtual void SetCurrentMapDescription(std::shared_ptr<const core::MapDescription> description) = 0;
+    virtual std::shared_ptr<const core::MapData> CurrentMapData() const = 0;
+    virtual void SetCurrentMapData(std::shared_ptr<const core::MapData> map) = 0;
 
     // The current map stands in for the last unlocked one until that has been loaded.
     virtual void InitLastUnlockedMap() = 0;
-    virtual std::shared_ptr<const tiles::MapDescription> LastUnlockedMapDescription() const = 0;
-    virtual std::shared_ptr<const tiles::MapData> LastUnlockedMapData() const = 0;
+    virtual std::shared_ptr<const core::MapDescription> LastUnlockedMapDescription() const = 0;
+    virtual std::shared_ptr<const core::MapData> LastUnlockedMapData() const = 0;
 
     // Both look in the current map. A tile that it does not have is reported, and null.
-    virtual std::shared_ptr<const tiles::TileMapData> GetCurrentMapTileData(Coords2D coords) const = 0;
-    virtual std::shared_ptr<const tiles::TileMapData> GetTileMapData(const std::string& mapId, int xCoord,
-                                                                     int zCoord) const = 0;
+    virtual std::shared_ptr<const core::TileMapData> GetCurrentMapTileData(Coords2D coords) const = 0;
+    virtual std::shared_ptr<const core::TileMapData> GetTileMapData(const std::string& mapId, int xCoord,
+                                                                    int zCoord) const = 0;
 
     // Asking for a tile's state makes and saves one if there is none.
     virtual std::shared_ptr<TileState> GetTileState(const std::string& mapId, Coords2D coords) = 0;
@@ -48,7 +48,7 @@ public:
     virtual void SaveTile(const std::shared_ptr<TileState>& tileState) = 0;
 
     // A copy: hand a changed one to SaveWorldState. A map without a state is given a locked one.
-    virtual WorldState GetWorldState(const tiles::MapDescription& mapDescription) = 0;
+    virtual WorldState GetWorldState(const core::MapDescription& mapDescription) = 0;
     virtual void SaveWorldState(const WorldState& worldState) = 0;
     virtual WorldState LastAvailableWorldState() const = 0;
     virtual int GetLastAvailableMapIndex() const = 0;

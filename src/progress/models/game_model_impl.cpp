@@ -1,7 +1,7 @@
 #include "progress/models/game_model_impl.h"
 
+#include "core/map_data.h"
 #include "engine/core/console.h"
-#include "tiles/data/map_data.h"
 
 namespace brim::progress {
 namespace {
@@ -13,8 +13,7 @@ const T& Loaded(const std::shared_ptr<const T>& ofCurrentMap) {
 
 }  // namespace
 
-GameModel::GameModel(std::shared_ptr<const tiles::GameData> gameData,
-                     std::shared_ptr<const tiles::WorldsData> worldsData,
+GameModel::GameModel(std::shared_ptr<const core::GameData> gameData, std::shared_ptr<const core::WorldsData> worldsData,
                      std::shared_ptr<const GameResourcesConfig> gameResourcesConfig,
                      std::shared_ptr<ILocalPlayerProgressDataService> playerProgressDataService)
     : _gameData(std::move(gameData)),
@@ -31,7 +30,7 @@ void GameModel::InitLastUnlockedMap() {
     _lastUnlockedMapDataDescription = description ? Description(_gameData, description) : nullptr;
     _lastUnlockedMapData = nullptr;
     if (const auto* world = _worldsData->Find(mapId)) {
-        console::Guarded([&] { _lastUnlockedMapData = tiles::MapData::Load(*world); });
+        console::Guarded([&] { _lastUnlockedMapData = core::MapData::Load(*world); });
     }
 }
 
@@ -46,16 +45,16 @@ int GameModel::LastMapPlayedIndex() const {
 
 int GameModel::IndexInMapList(const std::string& mapId) const {
     const auto& maps = _gameData->maps;
-    const auto found = std::ranges::find(maps, mapId, &tiles::MapDescription::id);
+    const auto found = std::ranges::find(maps, mapId, &core::MapDescription::id);
     return found == maps.end() ? -1 : static_cast<int>(found - maps.begin());
 }
 
-std::shared_ptr<const tiles::TileMapData> GameModel::GetCurrentMapTileData(Coords2D coords) const {
+std::shared_ptr<const core::TileMapData> GameModel::GetCurrentMapTileData(Coords2D coords) const {
     return GetTileMapData(_currentMapData ? _currentMapData->Name : "", coords.x, coords.y);
 }
 
-std::shared_ptr<const tiles::TileMapData> GameModel::GetTileMapData(const std::string& mapId, int xCoord,
-                                                                    int zCoord) const {
+std::shared_ptr<const core::TileMapData> GameModel::GetTileMapData(const std::string& mapId, int xCoord,
+                                                                   int zCoord) const {
     if (!_currentMapData) {
         console::Error("Could not find map " + mapId + " in GameModel");
         return nullptr;
@@ -97,7 +96,7 @@ void GameModel::SaveTile(const std::shared_ptr<TileState>& tileState) {
     SaveUserData();
 }
 
-WorldState GameModel::GetWorldState(const tiles::MapDescription& mapDescription) {
+WorldState GameModel::GetWorldState(const core::MapDescription& mapDescription) {
     auto& worlds = UserProgression()->WorldsPersistence;
     if (!worlds.ContainsWorld(mapDescription.id)) {
         worlds.AddWorld({.MapId = mapDescription.id});

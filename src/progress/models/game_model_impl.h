@@ -1,20 +1,20 @@
 #pragma once
 
+#include "core/game_data.h"
 #include "engine/core/object.h"
 #include "progress/economy/game_resources_config.h"
 #include "progress/models/game_model.h"
 #include "progress/store/progress_data_service.h"
-#include "tiles/data/game_data.h"
 
 namespace brim::progress {
 
 // Holds the level of the current and of the last unlocked map. All else it reads from the record at each call.
 class GameModel : public Object, public IGameModel {
-    using Description = std::shared_ptr<const tiles::MapDescription>;
-    using Level = std::shared_ptr<const tiles::MapData>;
+    using Description = std::shared_ptr<const core::MapDescription>;
+    using Level = std::shared_ptr<const core::MapData>;
 
 public:
-    GameModel(std::shared_ptr<const tiles::GameData> gameData, std::shared_ptr<const tiles::WorldsData> worldsData,
+    GameModel(std::shared_ptr<const core::GameData> gameData, std::shared_ptr<const core::WorldsData> worldsData,
               std::shared_ptr<const GameResourcesConfig> gameResourcesConfig,
               std::shared_ptr<ILocalPlayerProgressDataService> playerProgressDataService);
 
@@ -35,9 +35,9 @@ public:
     // The last unlocked map's place in the map list, or -1.
     int LastMapPlayedIndex() const;
 
-    std::shared_ptr<const tiles::TileMapData> GetCurrentMapTileData(Coords2D coords) const override;
-    std::shared_ptr<const tiles::TileMapData> GetTileMapData(const std::string& mapId, int xCoord,
-                                                             int zCoord) const override;
+    std::shared_ptr<const core::TileMapData> GetCurrentMapTileData(Coords2D coords) const override;
+    std::shared_ptr<const core::TileMapData> GetTileMapData(const std::string& mapId, int xCoord,
+                                                            int zCoord) const override;
 
     using IGameModel::GetTileState;
     std::shared_ptr<TileState> GetTileState(const std::string& mapId, Coords2D coords) override;
@@ -46,7 +46,7 @@ public:
     bool IsTileBoughByEnergy(Coords2D levelPlacement) override;
     void SaveTile(const std::shared_ptr<TileState>& tileState) override;
 
-    WorldState GetWorldState(const tiles::MapDescription& mapDescription) override;
+    WorldState GetWorldState(const core::MapDescription& mapDescription) override;
     void SaveWorldState(const WorldState& worldState) override;
     WorldState LastAvailableWorldState() const override;
     int GetLastAvailableMapIndex() const override;
@@ -75,8 +75,8 @@ private:
     std::vector<WorldState> UnlockedWorlds() const;
     int IndexInMapList(const std::string& mapId) const;
 
-    std::shared_ptr<const tiles::GameData> _gameData;
-    std::shared_ptr<const tiles::WorldsData> _worldsData;
+    std::shared_ptr<const core::GameData> _gameData;
+    std::shared_ptr<const core::WorldsData> _worldsData;
     std::shared_ptr<const GameResourcesConfig> _gameResourcesConfig;
     std::shared_ptr<ILocalPlayerProgressDataService> _playerProgressDataService;
     Description _currentMapDescription;

@@ -6,7 +6,8 @@
 
 namespace brim::progress {
 
-// Marks a record that a feature keeps inside the saved progress. The classes are listed in feature_data.cpp.
+// Marks a record that a feature keeps inside the saved progress. The classes are listed in
+// startup/features/feature_records.cpp.
 class IFeatureData {
 public:
     virtual ~IFeatureData() = default;

@@ -2,7 +2,7 @@
 
 namespace brim::progress {
 
-void PlayerProgressData::AddToFeatureData(const liveops::IFeature& feature, std::shared_ptr<IFeatureData> data) {
+void PlayerProgressData::AddToFeatureData(const core::IFeature& feature, std::shared_ptr<IFeatureData> data) {
     FeaturesData[feature.Id()] = std::move(data);
 }
 

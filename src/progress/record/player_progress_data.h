@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/feature.h"
 #include "engine/core/ordered_map.h"
-#include "liveops/feature.h"
 #include "progress/models/brimfield_reward.h"
 #include "progress/record/feature_data.h"
 #include "progress/record/game_wealth.h"
@@ -93,7 +93,7 @@ struct PlayerProgressData {
     // The feature's own record, made on first use. Null only where a null was stored.
     // Throws InvalidCastException when the stored record is of another class.
     template <std::derived_from<IFeatureData> T>
-    std::shared_ptr<T> GetFeatureData(const liveops::IFeature& feature) {
+    std::shared_ptr<T> GetFeatureData(const core::IFeature& feature) {
         const auto* stored = Find(FeaturesData, feature.Id());
         if (!stored) {
             return ApplyFallBack<T>(feature);
@@ -110,7 +110,7 @@ struct PlayerProgressData {
     }
 
     template <std::derived_from<IFeatureData> T>
-    std::shared_ptr<T> ResetFeatureData(const liveops::IFeature& feature) {
+    std::shared_ptr<T> ResetFeatureData(const core::IFeature& feature) {
         return ApplyFallBack<T>(feature);
     }
 
@@ -121,13 +121,13 @@ struct PlayerProgressData {
 
 private:
     template <class T>
-    std::shared_ptr<T> ApplyFallBack(const liveops::IFeature& feature) {
+    std::shared_ptr<T> ApplyFallBack(const core::IFeature& feature) {
         const auto record = std::make_shared<T>();
         AddToFeatureData(feature, record);
         return record;
     }
 
-    void AddToFeatureData(const liveops::IFeature& feature, std::shared_ptr<IFeatureData> data);
+    void AddToFeatureData(const core::IFeature& feature, std::shared_ptr<IFeatureData> data);
 };
 
 }  // namespace brim::progress

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "frame/local_storage.h"
-#include "services/notifications/notification_settings_handler.h"
+#include "progress/store/notification_settings_handler.h"
 
 namespace brim::progress {
 
 // Keeps the notifications switch on the device. It is on until the player turns it off.
-class GameSettingsHandler : public Object, public services::INotificationSettingsHandler {
+class GameSettingsHandler : public Object, public progress::INotificationSettingsHandler {
 public:
     static constexpr char NotificationDisabled[] = "GameSettings_NotificationDisabled";
 

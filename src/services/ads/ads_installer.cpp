@@ -1,13 +1,9 @@
 #include "services/ads/ads_installer.h"
 
 #include "engine/resources/resources.h"
-#include "frame/controllers/scene_context.h"
-#include "lobby/map/map_widget_slots.h"
 #include "platform/ad_network.h"
-#include "services/ads/ad_controllers.h"
 #include "services/ads/iron_source_service.h"
 #include "services/ads/map_video_limits.h"
-#include "services/ads/rv_chest.h"
 #include "services/ads/video_rewards.h"
 
 namespace brim::services {
@@ -19,15 +15,7 @@ void InstallAds(Container& application) {
 
     application.BindPerRequest<CoinsVideoReward, EnergyVideoReward, HomesteadTokensVideoReward, EmptyReward>();
     application.Bind<IVideoReward>().To<FreeDecorationsReward>().PerRequest().WithId("FreeDecorations");
-    application.BindPerRequest<MapVideoLimits, AdRewardShowController, AdInterstitialShowController>();
-}
-
-void InstallLobbyAds(frame::SceneContext& scene) {
-    auto& container = scene.Container();
-    auto& slot = container.Resolve<lobby::MapWidgetSlots>()->Left().AddChild("RvChest");
-    slot.SetSize(lobby::MapWidgetSlots::kWidgetSize).SetActive(false);
-    container.Bind<IRvChestView>().ToInstance(slot.Add<RvChest>());
-    container.BindPerRequest<RvChestController, RvShowAndClaimPackController, UnrewardedEnergyWatchController>();
+    application.BindPerRequest<MapVideoLimits>();
 }
 
 }  // namespace brim::services

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/game_data.h"
 #include "progress/economy/game_resources_config.h"
 #include "progress/manager/game_manager.h"
 #include "progress/models/game_model.h"
-#include "tiles/data/game_data.h"
 
 namespace brim::services {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "liveops/analytics/analytics_for_campaign.h"
 #include "services/analytics/analytics_event_base.h"
+#include "services/analytics/analytics_for_campaign.h"
 #include "services/analytics/tile_analytics_data.h"
 
 // The game's own events. Every name and key is spelled as the reports expect it.
@@ -58,7 +58,7 @@ struct InitializationSuccessModel {
     std::string InsertTs;
 };
 
-using CampaignStatusMap = OrderedMap<std::string, std::shared_ptr<liveops::CampaignStatusBase>>;
+using CampaignStatusMap = OrderedMap<std::string, std::shared_ptr<CampaignStatusBase>>;
 
 struct AnalyticsEventAcceptGDPR : AnalyticsEventBase {
     std::string EventName() const override { return AnalyticsEventTypes::AcceptGDPR; }

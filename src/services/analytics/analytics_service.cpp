@@ -7,13 +7,13 @@
 #include "frame/text/country_code_extension.h"
 #include "frame/text/time_text.h"
 #include "frame/tools/murra_ad_identifier_util.h"
-#include "liveops/analytics/analytics_for_campaign.h"
 #include "net/account/game_session.h"
 #include "net/http/remote_downloader.h"
 #include "platform/device.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "progress/record/player_progress_data.h"
+#include "services/analytics/analytics_for_campaign.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/analytics_settings.h"
 #include "services/analytics/attribution_service.h"
@@ -47,8 +47,8 @@ std::string AddressIn(const std::string& page) {
 
 // Throws ArgumentException when two running campaigns have one name.
 template <class TValue>
-OrderedMap<std::string, TValue> ByActiveCampaign(const liveops::IAnalyticsForCampaignsService& campaigns,
-                                                 TValue (liveops::IAnalyticsForCampaign::*describe)() const) {
+OrderedMap<std::string, TValue> ByActiveCampaign(const IAnalyticsForCampaignsService& campaigns,
+                                                 TValue (IAnalyticsForCampaign::*describe)() const) {
     OrderedMap<std::string, TValue> described;
     for (const auto& campaign : campaigns.GetCampaigns()) {
         const auto name = campaign->AnalyticsCampaignName();
@@ -66,8 +66,7 @@ AnalyticsService::AnalyticsService(
     std::shared_ptr<progress::ICoinsModel> coinsModel, std::shared_ptr<progress::IPacksModel> packsModel,
     std::shared_ptr<IAppsFlyerService> attribution, std::shared_ptr<progress::IGameModel> gameModel,
     std::shared_ptr<net::GameSession> gameSession, std::shared_ptr<const AnalyticsSettings> settings,
-    std::shared_ptr<net::IRemoteDownloader> downloader,
-    std::shared_ptr<liveops::IAnalyticsForCampaignsService> campaigns)
+    std::shared_ptr<net::IRemoteDownloader> downloader, std::shared_ptr<IAnalyticsForCampaignsService> campaigns)
     : _userModel(std::move(userModel)),
       _starsModel(std::move(starsModel)),
       _coinsModel(std::move(coinsModel)),
@@ -193,11 +192,11 @@ void AnalyticsService::DescribeProgress(AnalyticsEventBase& event) const {
 }
 
 OrderedMap<std::string, std::string> AnalyticsService::GetActiveCampaigns() const {
-    return ByActiveCampaign(*_campaigns, &liveops::IAnalyticsForCampaign::AnalyticsCampaignId);
+    return ByActiveCampaign(*_campaigns, &IAnalyticsForCampaign::AnalyticsCampaignId);
 }
 
 CampaignStatusMap AnalyticsService::GetActiveCampaignsStatus() const {
-    return ByActiveCampaign(*_campaigns, &liveops::IAnalyticsForCampaign::GetStatus);
+    return ByActiveCampaign(*_campaigns, &IAnalyticsForCampaign::GetStatus);
 }
 
 void AnalyticsService::SendSessionStartEvent(const TileInventoryContainer& tileInventoryContainer) {

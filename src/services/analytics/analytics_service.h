@@ -32,7 +32,7 @@ public:
                      std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<net::GameSession> gameSession,
                      std::shared_ptr<const AnalyticsSettings> settings,
                      std::shared_ptr<net::IRemoteDownloader> downloader,
-                     std::shared_ptr<liveops::IAnalyticsForCampaignsService> campaigns);
+                     std::shared_ptr<IAnalyticsForCampaignsService> campaigns);
 
     Task<> Initialize(std::stop_token stopToken) override;
 
@@ -99,7 +99,7 @@ private:
     std::shared_ptr<net::GameSession> _gameSession;
     std::shared_ptr<const AnalyticsSettings> _settings;
     std::shared_ptr<net::IRemoteDownloader> _downloader;
-    std::shared_ptr<liveops::IAnalyticsForCampaignsService> _campaigns;
+    std::shared_ptr<IAnalyticsForCampaignsService> _campaigns;
 
     std::shared_ptr<AnalyticsManager> _manager;  // Null until initialized.
     std::stop_token _stopToken;

@@ -3,9 +3,9 @@
 #include "engine/time/date_time.h"
 #include "frame/app/application_events.h"
 
-namespace brim::tiles {
+namespace brim::core {
 struct GameData;
-}
+}  // namespace brim::core
 
 namespace brim::services {
 
@@ -17,7 +17,7 @@ class ApplicationEventsObserver final : public Object, public frame::IObserver {
 public:
     static constexpr double SessionLostInMinutes = 5.0;
 
-    ApplicationEventsObserver(std::shared_ptr<const tiles::GameData> gameData,
+    ApplicationEventsObserver(std::shared_ptr<const core::GameData> gameData,
                               std::shared_ptr<ITileInventoryModel> tileInventory,
                               std::shared_ptr<frame::ApplicationEvents> appEvents,
                               std::shared_ptr<IAnalyticsService> analytics)
@@ -34,7 +34,7 @@ private:
     void OnFocusRestore();
     void ReportSessionEnd();
 
-    std::shared_ptr<const tiles::GameData> _gameData;
+    std::shared_ptr<const core::GameData> _gameData;
     std::shared_ptr<ITileInventoryModel> _tileInventory;
     std::shared_ptr<frame::ApplicationEvents> _appEvents;
     std::shared_ptr<IAnalyticsService> _analytics;

@@ -3,7 +3,7 @@
 #include "net/account/game_session.h"
 #include "platform/device.h"
 #include "platform/messaging_sdk.h"
-#include "services/notifications/notification_settings_handler.h"
+#include "progress/store/notification_settings_handler.h"
 
 namespace brim::services {
 

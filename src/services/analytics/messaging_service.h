@@ -12,9 +12,11 @@ namespace brim::net {
 class GameSession;
 }
 
-namespace brim::services {
-
+namespace brim::progress {
 class INotificationSettingsHandler;
+}
+
+namespace brim::services {
 
 class IBrazeService : public virtual frame::IService {
 public:
@@ -25,7 +27,7 @@ public:
 class BrazeService final : public Object, public IBrazeService {
 public:
     BrazeService(std::shared_ptr<net::GameSession> gameSession,
-                 std::shared_ptr<INotificationSettingsHandler> notificationSettings,
+                 std::shared_ptr<progress::INotificationSettingsHandler> notificationSettings,
                  std::shared_ptr<platform::MessagingSdk> sdk)
         : _gameSession(std::move(gameSession)),
           _notificationSettings(std::move(notificationSettings)),
@@ -38,7 +40,7 @@ private:
     void IdentifyPlayer();
 
     std::shared_ptr<net::GameSession> _gameSession;
-    std::shared_ptr<INotificationSettingsHandler> _notificationSettings;
+    std::shared_ptr<progress::INotificationSettingsHandler> _notificationSettings;
     std::shared_ptr<platform::MessagingSdk> _sdk;
 };
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/ordered_map.h"
-#include "liveops/stylemytile/smt_tile_reward.h"
+#include "progress/models/smt_tile_reward.h"
 #include "progress/record/missing_blocks.h"
 #include "tiles/builder/tile_type.h"
 
@@ -24,7 +24,7 @@ using RewardAmounts = OrderedMap<std::string, std::int64_t>;
 // The extra rewards of the tile being opened.
 class IRewards {
 public:
-    std::vector<liveops::SmtTileReward> SmtTileRewards;
+    std::vector<progress::SmtTileReward> SmtTileRewards;
 };
 
 class AnalyticRewards : public IRewards {};

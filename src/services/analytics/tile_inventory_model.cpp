@@ -1,16 +1,16 @@
 #include "services/analytics/tile_inventory_model.h"
 
+#include "core/game_data.h"
 #include "engine/resources/resources.h"
 #include "frame/json_utils.h"
 #include "progress/models/game_model.h"
 #include "services/analytics/analytics_settings.h"
-#include "tiles/data/game_data.h"
 
 namespace brim::services {
 
-void ITileInventoryModel::CountAllMaps(const tiles::GameData& gameData) {
+void ITileInventoryModel::CountAllMaps(const core::GameData& gameData) {
     std::vector<std::string> ids;
-    std::ranges::transform(gameData.maps, std::back_inserter(ids), &tiles::MapDescription::id);
+    std::ranges::transform(gameData.maps, std::back_inserter(ids), &core::MapDescription::id);
     SetIdMaps(std::move(ids));
     SetTileInventory();
 }

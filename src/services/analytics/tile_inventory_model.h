@@ -12,9 +12,9 @@ namespace brim::progress {
 class IGameModel;
 struct TileState;
 }  // namespace brim::progress
-namespace brim::tiles {
+namespace brim::core {
 struct GameData;
-}
+}  // namespace brim::core
 
 namespace brim::services {
 
@@ -31,7 +31,7 @@ public:
     virtual void SetTileInventory() = 0;
 
     // Both steps, for every map of the game.
-    void CountAllMaps(const tiles::GameData& gameData);
+    void CountAllMaps(const core::GameData& gameData);
 };
 
 class TileInventoryModel final : public Object, public ITileInventoryModel {

@@ -3,7 +3,7 @@
 #include "frame/local_storage.h"
 #include "net/recovery/execution_strategies.h"
 #include "net/segments/segment_features_contract.h"
-#include "services/notifications/notification_settings_handler.h"
+#include "progress/store/notification_settings_handler.h"
 
 namespace brim::services {
 

@@ -12,9 +12,11 @@ namespace brim::net {
 class IGdprDataApi;
 }
 
-namespace brim::services {
-
+namespace brim::progress {
 class INotificationSettingsHandler;
+}
+
+namespace brim::services {
 
 class IGdprBlackListService {
 public:
@@ -30,7 +32,7 @@ class GdprBlackListService final : public Object, public IGdprBlackListService {
 public:
     static constexpr auto BlackListUserLocalDataName = "GdprBlackListService_UserInBlackList";
 
-    GdprBlackListService(std::shared_ptr<INotificationSettingsHandler> notificationsSettings,
+    GdprBlackListService(std::shared_ptr<progress::INotificationSettingsHandler> notificationsSettings,
                          std::shared_ptr<net::IGdprDataApi> api, std::shared_ptr<frame::ILocalStorage> localStorage)
         : _notificationsSettings(std::move(notificationsSettings)),
           _api(std::move(api)),
@@ -40,7 +42,7 @@ public:
     Task<> CheckNotificationsBlackList() override;
 
 private:
-    std::shared_ptr<INotificationSettingsHandler> _notificationsSettings;
+    std::shared_ptr<progress::INotificationSettingsHandler> _notificationsSettings;
     std::shared_ptr<net::IGdprDataApi> _api;
     std::shared_ptr<frame::ILocalStorage> _localStorage;
     bool _isUserInBlackList = false;

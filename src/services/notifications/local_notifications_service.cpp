@@ -5,7 +5,7 @@
 #include "frame/app/application_events.h"
 #include "frame/local_storage.h"
 #include "frame/logging/logger.h"
-#include "services/notifications/notification_settings_handler.h"
+#include "progress/store/notification_settings_handler.h"
 
 namespace brim::services {
 namespace {
@@ -17,7 +17,7 @@ const auto Log = frame::LogManager::GetLogger("LocalNotificationsService");
 LocalNotificationsService::LocalNotificationsService(
     std::shared_ptr<frame::ILocalStorage> localStorage, std::shared_ptr<INotificationProcessor> notificationProcessor,
     std::vector<std::shared_ptr<ILocalNotificationScheduler>> notificationSchedulers,
-    std::shared_ptr<INotificationSettingsHandler> notificationSettings,
+    std::shared_ptr<progress::INotificationSettingsHandler> notificationSettings,
     std::shared_ptr<frame::ApplicationEvents> applicationEvents)
     : _localStorage(std::move(localStorage)),
       _notificationProcessor(std::move(notificationProcessor)),

@@ -8,9 +8,11 @@ class ApplicationEvents;
 class ILocalStorage;
 }  // namespace brim::frame
 
-namespace brim::services {
-
+namespace brim::progress {
 class INotificationSettingsHandler;
+}
+
+namespace brim::services {
 
 // Plans the reminders whenever the game is left or quit, and takes them all back when the player returns.
 class LocalNotificationsService final : public Object, public ILocalNotificationsService {
@@ -20,7 +22,7 @@ public:
     LocalNotificationsService(std::shared_ptr<frame::ILocalStorage> localStorage,
                               std::shared_ptr<INotificationProcessor> notificationProcessor,
                               std::vector<std::shared_ptr<ILocalNotificationScheduler>> notificationSchedulers,
-                              std::shared_ptr<INotificationSettingsHandler> notificationSettings,
+                              std::shared_ptr<progress::INotificationSettingsHandler> notificationSettings,
                               std::shared_ptr<frame::ApplicationEvents> applicationEvents);
 
     Task<> Initialize(std::stop_token stopToken) override;
@@ -36,7 +38,7 @@ private:
     std::shared_ptr<frame::ILocalStorage> _localStorage;
     std::shared_ptr<INotificationProcessor> _notificationProcessor;
     std::vector<std::shared_ptr<ILocalNotificationScheduler>> _notificationSchedulers;
-    std::shared_ptr<INotificationSettingsHandler> _notificationSettings;
+    std::shared_ptr<progress::INotificationSettingsHandler> _notificationSettings;
     std::shared_ptr<frame::ApplicationEvents> _applicationEvents;
 };
 

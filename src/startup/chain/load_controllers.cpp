@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/game_data.h"
 #include "core/scene_index.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/number_format.h"
@@ -17,11 +18,10 @@
 #include "progress/record/player_progress_data.h"
 #include "progress/store/progress_data_service.h"
 #include "services/analytics/analytics_service_contract.h"
-#include "tiles/data/game_data.h"
 
 namespace brim::startup {
 
-LoadController::LoadController(std::shared_ptr<const tiles::GameData> gameData,
+LoadController::LoadController(std::shared_ptr<const core::GameData> gameData,
                                std::shared_ptr<progress::IGameModel> gameModel)
     : _gameData(std::move(gameData)), _gameModel(std::move(gameModel)) {}
 

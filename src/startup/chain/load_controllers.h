@@ -16,16 +16,16 @@ class IGameModel;
 namespace brim::services {
 class IAnalyticsService;
 }
-namespace brim::tiles {
+namespace brim::core {
 struct GameData;
-}
+}  // namespace brim::core
 
 namespace brim::startup {
 
 // Loads the player's data, and then the base scene.
 class LoadController final : public frame::ControllerWithUnitResult {
 public:
-    LoadController(std::shared_ptr<const tiles::GameData> gameData, std::shared_ptr<progress::IGameModel> gameModel);
+    LoadController(std::shared_ptr<const core::GameData> gameData, std::shared_ptr<progress::IGameModel> gameModel);
 
 protected:
     void OnStart() override { FailOnError(Run()); }
@@ -34,7 +34,7 @@ private:
     Task<> Run();
     void PreloadFirstScreen() const;
 
-    const std::shared_ptr<const tiles::GameData> _gameData;
+    const std::shared_ptr<const core::GameData> _gameData;
     const std::shared_ptr<progress::IGameModel> _gameModel;
 };
 

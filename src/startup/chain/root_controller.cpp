@@ -10,7 +10,7 @@
 #include "frame/app/app_observer_controller.h"
 #include "hud/audio/audio_initialize_controller.h"
 #include "hud/popups/update_popup_controller.h"
-#include "lobby/views/loading_screen_contract.h"
+#include "hud/views/loading_screen_contract.h"
 #include "net/account/game_session.h"
 #include "services/notifications/gdpr_black_list_service.h"
 #include "startup/chain/auth_controller.h"

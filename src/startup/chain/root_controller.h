@@ -2,7 +2,7 @@
 
 #include "frame/controllers/controller.h"
 
-namespace brim::lobby {
+namespace brim::hud {
 class ILoadingScreenView;
 }
 
@@ -19,7 +19,7 @@ namespace brim::startup {
 // The root of the tree. It takes the game through start-up, and then starts the loop of scenes.
 class RootController final : public frame::ControllerBase {
 public:
-    RootController(std::shared_ptr<lobby::ILoadingScreenView> loadingScreen,
+    RootController(std::shared_ptr<hud::ILoadingScreenView> loadingScreen,
                    std::shared_ptr<services::IGdprBlackListService> blackList,
                    std::shared_ptr<net::GameSession> session)
         : _loadingScreen(std::move(loadingScreen)), _blackList(std::move(blackList)), _session(std::move(session)) {}
@@ -35,7 +35,7 @@ private:
     Task<> LogIn();
     static void UnloadLoaderScene();
 
-    const std::shared_ptr<lobby::ILoadingScreenView> _loadingScreen;
+    const std::shared_ptr<hud::ILoadingScreenView> _loadingScreen;
     const std::shared_ptr<services::IGdprBlackListService> _blackList;
     const std::shared_ptr<net::GameSession> _session;
 };

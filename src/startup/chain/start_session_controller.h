@@ -11,7 +11,7 @@ class StartSessionController final : public frame::ControllerWithUnitResult {
 public:
     StartSessionController(std::shared_ptr<services::ITileInventoryModel> tileInventory,
                            std::shared_ptr<services::IAnalyticsService> analytics,
-                           std::shared_ptr<const tiles::GameData> gameData)
+                           std::shared_ptr<const core::GameData> gameData)
         : _tileInventory(std::move(tileInventory)), _analytics(std::move(analytics)), _gameData(std::move(gameData)) {}
 
 protected:
@@ -25,7 +25,7 @@ protected:
 private:
     const std::shared_ptr<services::ITileInventoryModel> _tileInventory;
     const std::shared_ptr<services::IAnalyticsService> _analytics;
-    const std::shared_ptr<const tiles::GameData> _gameData;
+    const std::shared_ptr<const core::GameData> _gameData;
 };
 
 }  // namespace brim::startup

@@ -75,7 +75,7 @@ TileBlocks TileBuilderModel::GenerateBlocksInfo(int row) const {
     return blocks;
 }
 
-Sprite TileBuilderModel::GetBlockSprite(const BlockData& data, const BlockPlacementData& cell,
+Sprite TileBuilderModel::GetBlockSprite(const BlockData& data, const core::BlockPlacementData& cell,
                                         progress::Coords3D position, std::map<int, int>& drawn) const {
     if (const int chosen = _state->GetVariationOfBlockImage(position.x, position.y, position.z); chosen != -1) {
         return data.GetSpriteAt(chosen);

@@ -17,7 +17,7 @@ class TileBuilderModel final : public Object, public ITileBuilderModel {
 public:
     TileBuilderModel(std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<const BlocksLib> blocksLib);
 
-    std::shared_ptr<const TileMapData> Data() const override { return _data; }
+    std::shared_ptr<const core::TileMapData> Data() const override { return _data; }
     std::shared_ptr<progress::TileState> State() const override { return _state; }
     const std::vector<RowInfo>& RowsInfo() const override { return _rowsInfo; }
     bool IsInitialized() const override { return _state != nullptr; }
@@ -49,7 +49,7 @@ private:
     TileBlocks GetRemainBlocksIds(int heightLevel) const;
     // `drawn` holds the variant drawn for each type of the row whose cell fixes none, so that all the blocks of one
     // type that are left to chance show the same picture, the one its button shows.
-    Sprite GetBlockSprite(const BlockData& data, const BlockPlacementData& cell, progress::Coords3D position,
+    Sprite GetBlockSprite(const BlockData& data, const core::BlockPlacementData& cell, progress::Coords3D position,
                           std::map<int, int>& drawn) const;
 
     // The share of the blocks on layers `first` up to, but without, `end` that are coloured.
@@ -57,7 +57,7 @@ private:
 
     const std::shared_ptr<progress::IGameModel> _gameModel;
     const std::shared_ptr<const BlocksLib> _blocksLib;
-    std::shared_ptr<const TileMapData> _data;
+    std::shared_ptr<const core::TileMapData> _data;
     std::shared_ptr<progress::TileState> _state;
     std::vector<RowInfo> _rowsInfo;
 };

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/map_data.h"
 #include "progress/record/coords.h"
 #include "tiles/data/blocks_lib.h"
-#include "tiles/data/map_data.h"
 
 namespace brim::progress {
 struct TileState;
@@ -20,7 +20,7 @@ struct TileBlockInfo {
     int Index = 0;   // The number of its type within the layer, from 0.
     Vec2i Position;  // The cell's x and z.
     const BlockData* Data = nullptr;
-    std::shared_ptr<const BlockPlacementData> PlacementData;
+    std::shared_ptr<const core::BlockPlacementData> PlacementData;
     bool IsColored = false;
     Sprite SavedSprite;  // What it shows once coloured.
 };
@@ -42,7 +42,7 @@ public:
     virtual ~ITileBuilderModel() = default;
 
     // Both are null while the model is clear. The state is the saved record's own.
-    virtual std::shared_ptr<const TileMapData> Data() const = 0;
+    virtual std::shared_ptr<const core::TileMapData> Data() const = 0;
     virtual std::shared_ptr<progress::TileState> State() const = 0;
 
     virtual const std::vector<RowInfo>& RowsInfo() const = 0;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/level_file.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/random.h"
 #include "engine/resources/resources.h"
 #include "frame/logging/logger.h"
-#include "tiles/data/level_file.h"
 
 namespace brim::tiles {
 namespace {
@@ -87,7 +87,7 @@ const BlockData* BlocksLib::GetBlockData(int id) const {
 
 void BlocksLib::DeserializeFromJson() {
     BlockContainerData container;
-    ReadLevelFile(FromJson, ValueRef::To(container));
+    core::ReadLevelFile(FromJson, ValueRef::To(container));
     BlockList.clear();
     for (auto& [id, block] : container.Blocks) {
         BlockList.push_back(std::move(block));

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/map_data.h"
 #include "engine/core/math.h"
 #include "progress/record/coords.h"
-#include "tiles/data/map_data.h"
 
 namespace brim::tiles::isometry {
 
-inline constexpr int BlockWidth = BlockPlacementData::FreeBlockWidth;
-inline constexpr int BlockHeight = BlockPlacementData::FreeBlockHeight;
+inline constexpr int BlockWidth = core::BlockPlacementData::FreeBlockWidth;
+inline constexpr int BlockHeight = core::BlockPlacementData::FreeBlockHeight;
 inline constexpr int BlockDeltaX = BlockWidth / 2;
 inline constexpr int BlockDeltaY = BlockHeight / 4;
 

@@ -1,10 +1,10 @@
 #include "tiles/offers/free_decorations_controller.h"
 
 #include "frame/local_storage.h"
+#include "hud/ads/ad_controllers.h"
 #include "hud/popups/popup_turns.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
-#include "services/ads/ad_controllers.h"
 #include "services/ads/video_reward_contract.h"
 #include "tiles/builder/tile_builder_model_contract.h"
 #include "tiles/offers/free_decorations_popup_controllers.h"
@@ -82,9 +82,8 @@ Task<bool> FreeDecorationsController::MakeOffer() {
 }
 
 Task<bool> FreeDecorationsController::PopupOnSubmitButtonClicked() {
-    const auto video = co_await CreateAndAddController<services::AdRewardShowController>(
-        services::AdRewardShowArgs{services::AdRewardTrigger::FreeDecorations, services::AdRewardType::FreeDecorations,
-                                   0, _freeDecorationsReward});
+    const auto video = co_await CreateAndAddController<hud::AdRewardShowController>(hud::AdRewardShowArgs{
+        hud::AdRewardTrigger::FreeDecorations, hud::AdRewardType::FreeDecorations, 0, _freeDecorationsReward});
     if (StopToken().stop_requested() || !video.IsCompleted() || !video.Result().Value) {
         co_return false;
     }

@@ -6,7 +6,7 @@
 namespace brim::tiles {
 namespace {
 
-void CollectBlockIds(const TileMapData& tile, std::set<int>& ids) {
+void CollectBlockIds(const core::TileMapData& tile, std::set<int>& ids) {
     for (int x = 0; x < tile.Width; ++x) {
         for (int y = 0; y < tile.Height; ++y) {
             for (int z = 0; z < tile.Depth; ++z) {
@@ -22,7 +22,7 @@ TileImageProvider::TileImageProvider(std::shared_ptr<progress::IGameModel> gameM
                                      std::shared_ptr<const BlocksLib> blocksLib)
     : _gameModel(std::move(gameModel)), _blocksLib(std::move(blocksLib)) {}
 
-void TileImageProvider::StartMapRender(const MapData& map) {
+void TileImageProvider::StartMapRender(const core::MapData& map) {
     std::set<int> ids;
     for (int x = 0; x < map.Width; ++x) {
         for (int z = 0; z < map.Depth; ++z) {

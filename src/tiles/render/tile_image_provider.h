@@ -16,14 +16,14 @@ class TileImageProvider final : public Object, public ITileImageProvider {
 public:
     TileImageProvider(std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<const BlocksLib> blocksLib);
 
-    void StartMapRender(const MapData& map);
+    void StartMapRender(const core::MapData& map);
     void EndMapRender() { _renderer.ClearBake(); }
 
     Sprite GetTileImage(const std::string& mapId, Vec2i coords) override;
     Sprite GetTileImage(const std::string& mapId, int xCoord, int zCoord) {
         return GetTileImage(mapId, {xCoord, zCoord});
     }
-    Sprite GetTileImage(const progress::TileState& tileState, const TileMapData& tileData) {
+    Sprite GetTileImage(const progress::TileState& tileState, const core::TileMapData& tileData) {
         return _renderer.GenerateTileTexture(tileState, tileData);
     }
 

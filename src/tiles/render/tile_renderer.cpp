@@ -38,8 +38,8 @@ Sprite PaintScaled(Vec2i size, float scale, const std::function<void(Painter&)>&
 
 // Level offsets place a block on the map's own plan, not in a tile's picture. Variants stay: the map must show what
 // the tile screen shows.
-std::shared_ptr<TileMapData> WithoutOffsets(const TileMapData& data) {
-    const auto copy = TileMapData::GenerateNewTile(data.Width, data.Depth, data.Height);
+std::shared_ptr<core::TileMapData> WithoutOffsets(const core::TileMapData& data) {
+    const auto copy = core::TileMapData::GenerateNewTile(data.Width, data.Depth, data.Height);
     for (int x = 0; x < data.Width; ++x) {
         for (int y = 0; y < data.Height; ++y) {
             for (int z = 0; z < data.Depth; ++z) {
@@ -90,11 +90,11 @@ void TileRenderer::ClearBake() {
     resources::UnloadUnused();
 }
 
-Vec2i TileRenderer::GetTilePixelDimensions(const TileMapData& tileData, float scale) {
+Vec2i TileRenderer::GetTilePixelDimensions(const core::TileMapData& tileData, float scale) {
     return PictureSize(tileData.Width, tileData.Depth, tileData.Height, scale);
 }
 
-Sprite TileRenderer::GenerateTileTexture(const progress::TileState& state, const TileMapData& data) {
+Sprite TileRenderer::GenerateTileTexture(const progress::TileState& state, const core::TileMapData& data) {
     auto& picture = _bakedTileRenderTextures[{state.Coords.x, state.Coords.y}];
     if (!picture) {
         picture = GenerateTileTexture(state, *WithoutOffsets(data), std::nullopt, kMapScale);
@@ -102,7 +102,7 @@ Sprite TileRenderer::GenerateTileTexture(const progress::TileState& state, const
     return picture;
 }
 
-Sprite TileRenderer::GenerateTileTexture(const progress::TileState& state, const TileMapData& tileData,
+Sprite TileRenderer::GenerateTileTexture(const progress::TileState& state, const core::TileMapData& tileData,
                                          std::optional<int> heightLayer, float scale) const {
     // So that a tile gets the same variants each time it is drawn.
     random::Seed(0);
@@ -112,7 +112,7 @@ Sprite TileRenderer::GenerateTileTexture(const progress::TileState& state, const
     });
 }
 
-Sprite TileRenderer::GenerateMapTexture(const MapData& mapData, float scale) const {
+Sprite TileRenderer::GenerateMapTexture(const core::MapData& mapData, float scale) const {
     const Vec2i size =
         PictureSize(mapData.TotalBlockWidth(), mapData.TotalBlockDepth(), mapData.TileBlockHeight, scale);
     return PaintScaled(size, scale, [&](Painter& painter) {
@@ -127,8 +127,8 @@ Sprite TileRenderer::GenerateMapTexture(const MapData& mapData, float scale) con
     });
 }
 
-void TileRenderer::DrawTileTexture(Painter& painter, const TileMapData& tileData, const progress::TileState* state,
-                                   Vec2 origin, int topLayer) const {
+void TileRenderer::DrawTileTexture(Painter& painter, const core::TileMapData& tileData,
+                                   const progress::TileState* state, Vec2 origin, int topLayer) const {
     for (int x = tileData.Width - 1; x >= 0; --x) {
         for (int z = 0; z < tileData.Depth; ++z) {
             for (int y = 0; y <= topLayer; ++y) {
@@ -144,7 +144,7 @@ void TileRenderer::DrawTileTexture(Painter& painter, const TileMapData& tileData
 
 // The player's choice first, then the level's: the map shows each block as the tile screen does. A cell that names
 // no variant draws one from the seeded generator.
-int TileRenderer::VariantOf(const BlockPlacementData& cell, const progress::TileState* state,
+int TileRenderer::VariantOf(const core::BlockPlacementData& cell, const progress::TileState* state,
                             progress::Coords3D position) {
     if (const int chosen = state ? state->GetVariationOfBlockImage(position.x, position.y, position.z) : -1;
         chosen != -1) {
@@ -153,7 +153,7 @@ int TileRenderer::VariantOf(const BlockPlacementData& cell, const progress::Tile
     return cell.Variation.value_or(-1);
 }
 
-void TileRenderer::DrawBlock(Painter& painter, const BlockPlacementData& cell, Vec2 foot, int textureIndex,
+void TileRenderer::DrawBlock(Painter& painter, const core::BlockPlacementData& cell, Vec2 foot, int textureIndex,
                              bool grey) const {
     const auto baked = _bakedTextureData.find(cell.Id);
     if (cell.Id == BlockData::Empty.Id || baked == _bakedTextureData.end() || baked->second.empty()) {

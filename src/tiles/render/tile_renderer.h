@@ -5,9 +5,9 @@
 #include <set>
 #include <vector>
 
+#include "core/map_data.h"
 #include "progress/record/coords.h"
 #include "tiles/data/blocks_lib.h"
-#include "tiles/data/map_data.h"
 
 namespace brim::progress {
 struct TileState;
@@ -26,16 +26,16 @@ public:
     void ClearBake();
 
     // The picture for the map, without the cells' offsets. It is drawn once, and stays as it is until ClearBake.
-    Sprite GenerateTileTexture(const progress::TileState& state, const TileMapData& data);
+    Sprite GenerateTileTexture(const progress::TileState& state, const core::TileMapData& data);
 
     // A new picture, up to and including `heightLayer`.
-    Sprite GenerateTileTexture(const progress::TileState& state, const TileMapData& tileData,
+    Sprite GenerateTileTexture(const progress::TileState& state, const core::TileMapData& tileData,
                                std::optional<int> heightLayer, float scale) const;
 
     // A whole map, all in colour.
-    Sprite GenerateMapTexture(const MapData& mapData, float scale) const;
+    Sprite GenerateMapTexture(const core::MapData& mapData, float scale) const;
 
-    static Vec2i GetTilePixelDimensions(const TileMapData& tileData, float scale);
+    static Vec2i GetTilePixelDimensions(const core::TileMapData& tileData, float scale);
 
     // The cell on that layer that lies under a pixel of a top-down picture.
     static progress::Coords3D TranslateTexturePixelToBlockCoordinate(Vec2i pixel, progress::Coords3D totalBlockSize,
@@ -46,10 +46,12 @@ private:
     using BlockTextureData = std::vector<Sprite>;
 
     // `origin` is the foot of cell (0, 0, 0) in the painter's units. Without a state, everything is coloured.
-    void DrawTileTexture(Painter& painter, const TileMapData& tileData, const progress::TileState* state, Vec2 origin,
-                         int topLayer) const;
-    void DrawBlock(Painter& painter, const BlockPlacementData& cell, Vec2 foot, int textureIndex, bool grey) const;
-    static int VariantOf(const BlockPlacementData& cell, const progress::TileState* state, progress::Coords3D position);
+    void DrawTileTexture(Painter& painter, const core::TileMapData& tileData, const progress::TileState* state,
+                         Vec2 origin, int topLayer) const;
+    void DrawBlock(Painter& painter, const core::BlockPlacementData& cell, Vec2 foot, int textureIndex,
+                   bool grey) const;
+    static int VariantOf(const core::BlockPlacementData& cell, const progress::TileState* state,
+                         progress::Coords3D position);
 
     std::map<int, BlockTextureData> _bakedTextureData;
     std::map<std::pair<int, int>, Sprite> _bakedTileRenderTextures;

@@ -10,43 +10,53 @@ namespace {
 
 using net::SkuId;
 
+// The start's fields, which the end's follow.
+void StartFields(FieldList& fields, VotingStartAnalyticsData& data) {
+    fields("VotingGoal", data.VotingGoal);
+    fields("VotingCount", data.VotingCount);
+    fields("TriggeredBy", data.TriggeredBy);
+}
+
 struct VotingAnalyticsStartEvent : services::RecordEvent<VotingStartAnalyticsData> {
     std::string EventName() const override { return VotingAnalyticsEventTypes::VotingStart; }
-    Json Data() const override {
-        return With(AnalyticsEventBase::Data(), {{"VotingGoal", EventData.VotingGoal},
-                                                 {"VotingCount", EventData.VotingCount},
-                                                 {"TriggeredBy", EventData.TriggeredBy}});
+    void Fields(FieldList& fields) override {
+        AnalyticsEventBase::Fields(fields);
+        StartFields(fields, EventData);
     }
 };
 
 struct VotingAnalyticsEndEvent : services::RecordEvent<VotingEndAnalyticsData> {
     std::string EventName() const override { return VotingAnalyticsEventTypes::VotingEnd; }
-    Json Data() const override {
-        return With(AnalyticsEventBase::Data(), {{"VotingOutcome", ToJson(EventData.VotingOutcome)},
-                                                 {"VotingGoal", EventData.VotingGoal},
-                                                 {"VotingCount", EventData.VotingCount},
-                                                 {"TriggeredBy", EventData.TriggeredBy}});
+    void Fields(FieldList& fields) override {
+        AnalyticsEventBase::Fields(fields);
+        fields("VotingOutcome", EventData.VotingOutcome);
+        StartFields(fields, EventData);
     }
 };
 
 struct VotingAnalyticsRewardEvent : services::RecordEvent<VotingRewardAnalyticsData> {
     std::string EventName() const override { return VotingAnalyticsEventTypes::VotingReward; }
-    Json Data() const override { return With(AnalyticsEventBase::Data(), {{"ExtraRewards", ToJson(EventData)}}); }
+    void Fields(FieldList& fields) override {
+        AnalyticsEventBase::Fields(fields);
+        fields("ExtraRewards", EventData);
+    }
 };
 
+// Of the countdown, nothing.
 struct VotingAnalyticsScoreReceivedEvent : services::RecordEvent<VotingScoreReceivedAnalyticsData> {
     std::string EventName() const override { return VotingAnalyticsEventTypes::VotingScoreReceived; }
-    Json Data() const override {
-        return With(AnalyticsEventBase::Data(), {{"FakeVoteScore", ToJson(EventData.FakeVoteScore)},
-                                                 {"VoteScore", ToJson(EventData.VoteScore)},
-                                                 {"FinalScore", ToJson(EventData.FinalScore)},
-                                                 {"PricingBucket", EventData.PricingBucket},
-                                                 {"MissionID", EventData.MissionId},
-                                                 {"VotesReceived", EventData.VotesReceived},
-                                                 {"ExtraRewards", ToJson(EventData.ExtraRewards)},
-                                                 {"IsSpecialRange", EventData.IsSpecialRange},
-                                                 {"WinRatio", ToJson(EventData.WinRatio)},
-                                                 {"TriggeredBy", EventData.TriggeredBy}});
+    void Fields(FieldList& fields) override {
+        AnalyticsEventBase::Fields(fields);
+        fields("FakeVoteScore", EventData.FakeVoteScore);
+        fields("VoteScore", EventData.VoteScore);
+        fields("FinalScore", EventData.FinalScore);
+        fields("PricingBucket", EventData.PricingBucket);
+        fields("MissionID", EventData.MissionId);
+        fields("VotesReceived", EventData.VotesReceived);
+        fields("ExtraRewards", EventData.ExtraRewards);
+        fields("IsSpecialRange", EventData.IsSpecialRange);
+        fields("WinRatio", EventData.WinRatio);
+        fields("TriggeredBy", EventData.TriggeredBy);
     }
 };
 

@@ -90,7 +90,7 @@ bool VotingService::IsActive() const {
 
 void VotingService::RequireActive() const {
     if (!IsActive()) {
-        throw liveops::FeatureNotActiveException("VotingService");
+        throw core::FeatureNotActiveException("VotingService");
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "hud/gifts/bonus_claims.h"
-#include "liveops/analytics/analytics_for_campaign.h"
 #include "progress/economy/economy.h"
 #include "progress/models/game_model.h"
+#include "services/analytics/analytics_for_campaign.h"
 #include "voting/core/voting_analytics.h"
 #include "voting/core/voting_quest.h"
 #include "voting/core/voting_reward_service.h"
@@ -26,7 +26,7 @@ public:
                   std::shared_ptr<net::IUserBonusService> bonuses, std::shared_ptr<IVotingAnalyticsService> analytics,
                   std::shared_ptr<progress::IEconomicService> economy, std::shared_ptr<const VoteStaticData> staticData,
                   std::shared_ptr<progress::ILocalPlayerProgressDataService> progress,
-                  std::shared_ptr<liveops::IAnalyticsForCampaignsService> campaigns,
+                  std::shared_ptr<services::IAnalyticsForCampaignsService> campaigns,
                   std::shared_ptr<net::GameSession> session, std::shared_ptr<hud::IBonusClaims> claims,
                   std::shared_ptr<IVotingQuestRecord> quest)
         : _api(std::move(api)),
@@ -108,7 +108,7 @@ private:
     std::shared_ptr<progress::IEconomicService> _economy;
     std::shared_ptr<const VoteStaticData> _staticData;
     std::shared_ptr<progress::ILocalPlayerProgressDataService> _progress;
-    std::shared_ptr<liveops::IAnalyticsForCampaignsService> _campaigns;
+    std::shared_ptr<services::IAnalyticsForCampaignsService> _campaigns;
     std::shared_ptr<net::GameSession> _session;
     std::shared_ptr<hud::IBonusClaims> _claims;
     std::shared_ptr<IVotingQuestRecord> _quest;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/feature.h"
 #include "engine/core/event.h"
 #include "frame/service.h"
-#include "liveops/feature.h"
 #include "net/bonuses/user_bonus_dto.h"
 #include "progress/record/player_progress_data.h"
 #include "voting/core/voting_protocol.h"
@@ -54,7 +54,7 @@ using VotingBonus = net::TypedUserBonusDto<VotingBonusAdditionalData>;
 
 // The game's one entry into voting. It is active while it holds this campaign's progress and promises, the server's
 // or else the stored ones. A call that the server did not answer gives nothing.
-class IVotingService : public virtual frame::IService, public virtual liveops::IFeature {
+class IVotingService : public virtual frame::IService, public virtual core::IFeature {
 public:
     virtual bool IsReadyToVote() const = 0;
     virtual bool IsCapAchieved() const = 0;

@@ -7,7 +7,7 @@
 namespace brim::voting {
 namespace {
 
-struct VotingFeature : liveops::IFeature {
+struct VotingFeature : core::IFeature {
     std::string Id() const override { return NameOf(core::GameFeature::Voting); }
     bool IsActive() const override { return true; }
 };

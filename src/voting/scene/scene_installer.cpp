@@ -2,7 +2,7 @@
 #include "engine/ui/canvas.h"
 #include "frame/controllers/scene_context.h"
 #include "hud/rewardflight/atob_helper.h"
-#include "lobby/views/loading_screen_contract.h"
+#include "hud/views/loading_screen_contract.h"
 #include "services/analytics/analytics_service_contract.h"
 #include "voting/common/voting_look.h"
 #include "voting/core/voting_analytics.h"

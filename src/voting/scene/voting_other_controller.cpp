@@ -4,7 +4,7 @@
 #include "engine/core/scope_guard.h"
 #include "engine/resources/preload.h"
 #include "engine/time/timer.h"
-#include "lobby/views/loading_screen_contract.h"
+#include "hud/views/loading_screen_contract.h"
 #include "tiles/data/blocks_lib.h"
 #include "voting/common/no_connection_controller.h"
 #include "voting/core/voting_analytics.h"
@@ -27,7 +27,7 @@ VotingOtherController::VotingOtherController(
     std::shared_ptr<IVotingService> voting, std::shared_ptr<IVotingOtherService> round,
     std::shared_ptr<IVotingOtherBackButton> backButton, std::shared_ptr<IVoteProgressBarView> progressBar,
     std::shared_ptr<IVotingOtherPairView> pairView, std::shared_ptr<IVotingAnalyticsService> analytics,
-    std::shared_ptr<lobby::ILoadingScreenView> loadingScreen, std::shared_ptr<IVotingOtherSkipButton> skipButton,
+    std::shared_ptr<hud::ILoadingScreenView> loadingScreen, std::shared_ptr<IVotingOtherSkipButton> skipButton,
     std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<IVotingQuest> quest)
     : _blocksLib(std::move(blocksLib)),
       _timer(std::move(timer)),

@@ -7,10 +7,8 @@
 
 namespace brim::hud {
 class IAudioManager;
-}
-namespace brim::lobby {
 class ILoadingScreenView;
-}
+}  // namespace brim::hud
 namespace brim::core {
 class ITimerService;
 }
@@ -37,7 +35,7 @@ public:
                           std::shared_ptr<IVoteProgressBarView> progressBar,
                           std::shared_ptr<IVotingOtherPairView> pairView,
                           std::shared_ptr<IVotingAnalyticsService> analytics,
-                          std::shared_ptr<lobby::ILoadingScreenView> loadingScreen,
+                          std::shared_ptr<hud::ILoadingScreenView> loadingScreen,
                           std::shared_ptr<IVotingOtherSkipButton> skipButton, std::shared_ptr<hud::IAudioManager> audio,
                           std::shared_ptr<IVotingQuest> quest);
 
@@ -84,7 +82,7 @@ private:
     const std::shared_ptr<IVoteProgressBarView> _progressBar;
     const std::shared_ptr<IVotingOtherPairView> _pairView;
     const std::shared_ptr<IVotingAnalyticsService> _analytics;
-    const std::shared_ptr<lobby::ILoadingScreenView> _loadingScreen;
+    const std::shared_ptr<hud::ILoadingScreenView> _loadingScreen;
     const std::shared_ptr<IVotingOtherSkipButton> _skipButton;
     const std::shared_ptr<hud::IAudioManager> _audio;
     const std::shared_ptr<IVotingQuest> _quest;

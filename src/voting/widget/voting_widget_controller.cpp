@@ -1,10 +1,10 @@
 #include "voting/widget/voting_widget_controller.h"
 
+#include "core/game_data.h"
 #include "core/timer_service.h"
 #include "frame/logging/tracelog_constants.h"
 #include "lobby/flow/open_voting_others_event.h"
 #include "progress/models/game_model.h"
-#include "tiles/data/game_data.h"
 #include "voting/common/tutorial_pointing.h"
 #include "voting/core/voting_constants.h"
 #include "voting/core/voting_service_contract.h"

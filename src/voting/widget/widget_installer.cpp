@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 #include "frame/controllers/scene_context.h"
+#include "hud/panels/bottom_panel_feature_slots.h"
 #include "hud/panels/bottom_panel_view.h"
 #include "hud/widgets/safe_screen.h"
 #include "voting/voting_installer.h"
@@ -18,6 +19,11 @@ void InstallWidget(Container& container, ui::Node& place) {
 void InstallLobbyVotingWidget(frame::SceneContext& scene) {
     auto& middle = scene.Container().Resolve<hud::BottomPanelView>()->Middle();
     InstallWidget(scene.Container(), middle.AddChild("VotingWidget").SetAnchoredPosition({0, -6}));
+    scene.Container().Resolve<hud::BottomPanelFeatureSlots>()->Widgets.Add(
+        10, [](frame::ControllerBase& panel, const hud::BottomPanelData& data) {
+            panel.CreateAndStart<VotingWidgetController>(
+                VotingWidgetData{.IsMapsOverviewScreenEnabled = data.IsMapsOverviewScreenEnabled});
+        });
 }
 
 void InstallTrailVotingWidget(frame::SceneContext& scene) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/error_details.h"
-#include "net/errors.h"
+#include "net/app_exception.h"
 
 namespace brim::libs {
 

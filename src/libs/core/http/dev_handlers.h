@@ -1,6 +1,6 @@
 #pragma once
 
-#include "libs/core/http/http_client_factory.h"
+#include "libs/core/http/http_client_factories.h"
 
 // Stages of a handler chain that help during development.
 namespace brim::libs {

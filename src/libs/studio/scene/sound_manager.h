@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "frame/scene/scene_singleton.h"
-#include "libs/studio/scene/object_pool.h"
+#include "libs/studio/scene/scene_object_pool.h"
 
 namespace brim::libs {
 

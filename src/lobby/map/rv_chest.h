@@ -1,9 +1,9 @@
 #pragma once
 
 #include "frame/view_component.h"
-#include "services/ads/energy_video_controllers.h"
+#include "lobby/map/energy_video_controllers.h"
 
-namespace brim::services {
+namespace brim::lobby {
 
 // The chest at the map's edge. It takes the size of its object.
 class RvChest final : public frame::ViewComponent, public IRvChestView {
@@ -11,4 +11,4 @@ protected:
     void Build(ui::Node& root) override;
 };
 
-}  // namespace brim::services
+}  // namespace brim::lobby

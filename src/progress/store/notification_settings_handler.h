@@ -2,7 +2,7 @@
 
 #include "engine/core/event.h"
 
-namespace brim::services {
+namespace brim::progress {
 
 // The player's switch for notifications.
 class INotificationSettingsHandler {
@@ -16,4 +16,4 @@ public:
     Event<bool> StateChanged;
 };
 
-}  // namespace brim::services
+}  // namespace brim::progress

@@ -1,8 +1,8 @@
-#include "homestead/tile/tile_builder_controller.h"
+#include "homestead/tile/homestead_tile_builder_controller.h"
 
 #include "core/save_user_data_event.h"
 #include "engine/core/scope_guard.h"
-#include "homestead/hud/top_panel_controller.h"
+#include "homestead/hud/homestead_top_panel_controller.h"
 #include "homestead/inventory/rare_advisory_controller.h"
 #include "homestead/tile/card_events.h"
 #include "homestead/tile/card_placement_controller.h"

@@ -1,9 +1,9 @@
-#include "tiles/data/map_data.h"
+#include "core/map_data.h"
 
-#include "tiles/data/game_data.h"
-#include "tiles/data/level_file.h"
+#include "core/game_data.h"
+#include "core/level_file.h"
 
-namespace brim::tiles {
+namespace brim::core {
 
 void BlockPlacementData::Fields(FieldList& fields) {
     fields("Id", Id);
@@ -69,4 +69,4 @@ void MapData::Fields(FieldList& fields) {
     fields("_tiles", _tiles);
 }
 
-}  // namespace brim::tiles
+}  // namespace brim::core

@@ -1,9 +1,9 @@
-#include "hud/popups/explanation_popup_controller.h"
+#include "liveops/stylemytile/explanation_popup_controller.h"
 
 #include "liveops/stylemytile/style_my_tile_contract.h"
 #include "progress/models/resource_models.h"
 
-namespace brim::hud {
+namespace brim::liveops {
 namespace {
 
 constexpr auto PopupDescription = "Collect more stars and unlock new content";
@@ -13,10 +13,10 @@ constexpr auto AllMapsDescription = "Both gifts are yours, and every map is open
 
 }  // namespace
 
-ExplanationPopupController::ExplanationPopupController(std::shared_ptr<IAudioManager> audio,
+ExplanationPopupController::ExplanationPopupController(std::shared_ptr<hud::IAudioManager> audio,
                                                        std::shared_ptr<services::IPopupAnalytics> analytics,
                                                        std::shared_ptr<IExplanationPopup> popup,
-                                                       std::shared_ptr<liveops::IStyleMyTileService> styleMyTileService,
+                                                       std::shared_ptr<IStyleMyTileService> styleMyTileService,
                                                        std::shared_ptr<progress::IStarsModel> starsModel)
     : PopupController(std::move(audio), std::move(analytics), std::move(popup)),
       _styleMyTileService(std::move(styleMyTileService)),
@@ -64,4 +64,4 @@ void ExplanationPopupController::ShowProgress() {
     }
 }
 
-}  // namespace brim::hud
+}  // namespace brim::liveops

@@ -2,7 +2,7 @@
 
 #include "frame/view.h"
 
-namespace brim::lobby {
+namespace brim::hud {
 
 // The overlay that covers the game, and takes all input, while something loads.
 class ILoadingScreenView : public virtual frame::IAnimatedView {
@@ -11,4 +11,4 @@ public:
     virtual bool IsShown() const = 0;
 };
 
-}  // namespace brim::lobby
+}  // namespace brim::hud

@@ -7,7 +7,7 @@
 
 #include "engine/data/shape.h"
 
-namespace brim::tiles {
+namespace brim::core {
 
 struct WorldAccess;
 
@@ -75,4 +75,4 @@ private:
     std::vector<std::vector<std::shared_ptr<TileMapData>>> _tiles;
 };
 
-}  // namespace brim::tiles
+}  // namespace brim::core

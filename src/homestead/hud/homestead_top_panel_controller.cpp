@@ -1,4 +1,4 @@
-#include "homestead/hud/top_panel_controller.h"
+#include "homestead/hud/homestead_top_panel_controller.h"
 
 #include "homestead/homestead_events.h"
 #include "homestead/hud/quest_popup_controllers.h"

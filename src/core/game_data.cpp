@@ -1,10 +1,10 @@
-#include "tiles/data/game_data.h"
+#include "core/game_data.h"
 
 #include <algorithm>
 
-#include "tiles/data/level_file.h"
+#include "core/level_file.h"
 
-namespace brim::tiles {
+namespace brim::core {
 
 void MapDescription::Fields(FieldList& fields) {
     fields("id", id);
@@ -54,4 +54,4 @@ const WorldAccess* WorldsData::Find(std::string_view id) const {
     return found == Worlds.end() ? nullptr : &*found;
 }
 
-}  // namespace brim::tiles
+}  // namespace brim::core

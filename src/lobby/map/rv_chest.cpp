@@ -1,10 +1,10 @@
-#include "services/ads/rv_chest.h"
+#include "lobby/map/rv_chest.h"
 
 #include "engine/kit/kit.h"
 #include "hud/audio/button_sound.h"
 #include "hud/widgets/motion_widgets.h"
 
-namespace brim::services {
+namespace brim::lobby {
 
 void RvChest::Build(ui::Node& root) {
     const auto button = kit::BareButton(root, "Chest", root.Size());
@@ -22,4 +22,4 @@ void RvChest::Build(ui::Node& root) {
     kit::Text(caption, "Free", theme::OnColor(theme::Small, theme::Green));
 }
 
-}  // namespace brim::services
+}  // namespace brim::lobby

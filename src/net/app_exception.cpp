@@ -1,4 +1,4 @@
-#include "net/errors.h"
+#include "net/app_exception.h"
 
 #include <algorithm>
 

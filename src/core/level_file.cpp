@@ -1,11 +1,11 @@
-#include "tiles/data/level_file.h"
+#include "core/level_file.h"
 
 #include <fmt/core.h>
 
 #include "engine/data/json.h"
 #include "engine/resources/resources.h"
 
-namespace brim::tiles {
+namespace brim::core {
 
 void ReadLevelFile(std::string_view path, ValueRef target) {
     const auto text = resources::LoadText(path);
@@ -19,4 +19,4 @@ void ReadLevelFile(std::string_view path, ValueRef target) {
     }
 }
 
-}  // namespace brim::tiles
+}  // namespace brim::core

@@ -2,7 +2,7 @@
 
 #include "core/timer_service.h"
 #include "frame/controllers/controller.h"
-#include "homestead/hud/top_panel_contract.h"
+#include "homestead/hud/homestead_top_panel_contract.h"
 #include "homestead/model/homestead_models_contract.h"
 #include "homestead/service/homestead_service_contract.h"
 

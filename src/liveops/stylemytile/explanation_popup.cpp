@@ -1,10 +1,10 @@
-#include "hud/popups/explanation_popup.h"
+#include "liveops/stylemytile/explanation_popup.h"
 
 #include <fmt/format.h>
 
 #include "liveops/stylemytile/style_my_tile_contract.h"
 
-namespace brim::hud {
+namespace brim::liveops {
 
 void ExplanationPopup::Build(ui::Node& root) {
     auto& panel = kit::PopupPanel(root, "Style My Tile");
@@ -21,7 +21,7 @@ void ExplanationPopup::Build(ui::Node& root) {
     _closeButton = kit::CloseButton(panel);
 }
 
-void ExplanationPopup::SetProgress(const liveops::SmtProgress& progress) {
+void ExplanationPopup::SetProgress(const SmtProgress& progress) {
     _progressBar->SetFillAmount(progress.PercentProgress);
     _progressBar->Caption()->SetText(fmt::format("{0}/{1}", progress.CurrentAmountStars, progress.RequiredStars));
 }
@@ -40,4 +40,4 @@ void ExplanationPopup::Gift::SetStars(std::optional<int> stars) const {
     Stars->SetText(std::to_string(stars.value_or(0)));
 }
 
-}  // namespace brim::hud
+}  // namespace brim::liveops

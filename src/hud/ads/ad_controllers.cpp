@@ -1,13 +1,13 @@
-#include "services/ads/ad_controllers.h"
+#include "hud/ads/ad_controllers.h"
 
 #include "engine/core/console.h"
 #include "hud/audio/audio_manager.h"
-#include "lobby/views/loading_screen_contract.h"
+#include "hud/views/loading_screen_contract.h"
 #include "services/ads/video_reward_contract.h"
 #include "services/ads/video_reward_service_contract.h"
 #include "services/analytics/analytics_service_contract.h"
 
-namespace brim::services {
+namespace brim::hud {
 
 void AdShowControllerBase::OnStart() {
     _audio->PauseMusic();
@@ -49,4 +49,4 @@ Task<> AdInterstitialShowController::Process() {
     Complete(frame::BoolControllerResult(clicked));
 }
 
-}  // namespace brim::services
+}  // namespace brim::hud

@@ -4,9 +4,9 @@
 
 #include "engine/data/shape.h"
 
-namespace brim::tiles {
+namespace brim::core {
 
 // Reads a JSON text of the resource store into a record. Throws IOException, naming the file. Any thread may call it.
 void ReadLevelFile(std::string_view path, ValueRef target);
 
-}  // namespace brim::tiles
+}  // namespace brim::core

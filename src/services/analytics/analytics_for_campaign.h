@@ -7,7 +7,7 @@
 #include "engine/data/shape.h"
 #include "frame/service.h"
 
-namespace brim::liveops {
+namespace brim::services {
 
 // How far the player is in a campaign. Each campaign derives a record with fields of its own.
 struct CampaignStatusBase {
@@ -36,4 +36,4 @@ public:
     virtual std::shared_ptr<IAnalyticsForCampaign> GetCampaign(const std::string& name) const = 0;
 };
 
-}  // namespace brim::liveops
+}  // namespace brim::services

@@ -2,18 +2,16 @@
 
 #include "frame/controllers/controller.h"
 
-namespace brim::hud {
-class IAudioManager;
-}
-namespace brim::lobby {
-class ILoadingScreenView;
-}
-
 namespace brim::services {
-
 class IAnalyticsService;
 class IVideoReward;
 class IVideoRewardService;
+}  // namespace brim::services
+
+namespace brim::hud {
+
+class IAudioManager;
+class ILoadingScreenView;
 
 // What asked for a video, and what it pays. Analytics take both by name.
 enum class AdRewardTrigger { OutOfCoins, OutOfEnergy, OutOfEnergyMapButton, OutOfTokens, FreeDecorations, ForcedAd };
@@ -42,14 +40,14 @@ struct AdRewardShowArgs {
     AdRewardTrigger RewardTrigger = AdRewardTrigger::OutOfCoins;
     AdRewardType RewardType = AdRewardType::Empty;
     std::int64_t RewardValue = 0;  // For analytics only.
-    std::shared_ptr<IVideoReward> VideoReward;
+    std::shared_ptr<services::IVideoReward> VideoReward;
 };
 
 // Keeps the game covered and its music paused while an ad plays.
 class AdShowControllerBase : public frame::ControllerWithResultBase<frame::BoolControllerResult> {
 public:
-    AdShowControllerBase(std::shared_ptr<lobby::ILoadingScreenView> loadingScreen,
-                         std::shared_ptr<IAnalyticsService> analytics, std::shared_ptr<hud::IAudioManager> audio)
+    AdShowControllerBase(std::shared_ptr<ILoadingScreenView> loadingScreen,
+                         std::shared_ptr<services::IAnalyticsService> analytics, std::shared_ptr<IAudioManager> audio)
         : _analytics(std::move(analytics)), _loadingScreen(std::move(loadingScreen)), _audio(std::move(audio)) {}
 
 protected:
@@ -58,11 +56,11 @@ protected:
     void OnStart() final;
     void OnStop() final;
 
-    const std::shared_ptr<IAnalyticsService> _analytics;
+    const std::shared_ptr<services::IAnalyticsService> _analytics;
 
 private:
-    const std::shared_ptr<lobby::ILoadingScreenView> _loadingScreen;
-    const std::shared_ptr<hud::IAudioManager> _audio;
+    const std::shared_ptr<ILoadingScreenView> _loadingScreen;
+    const std::shared_ptr<IAudioManager> _audio;
 };
 
 // Plays a rewarded video for any feature, and ends with whether it was watched to its reward. The caller pays.
@@ -82,16 +80,17 @@ private:
 // Plays an interstitial, and ends with whether the player clicked it.
 class AdInterstitialShowController final : public AdShowControllerBase {
 public:
-    AdInterstitialShowController(std::shared_ptr<lobby::ILoadingScreenView> loadingScreen,
-                                 std::shared_ptr<IAnalyticsService> analytics,
-                                 std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<IVideoRewardService> ads)
+    AdInterstitialShowController(std::shared_ptr<ILoadingScreenView> loadingScreen,
+                                 std::shared_ptr<services::IAnalyticsService> analytics,
+                                 std::shared_ptr<IAudioManager> audio,
+                                 std::shared_ptr<services::IVideoRewardService> ads)
         : AdShowControllerBase(std::move(loadingScreen), std::move(analytics), std::move(audio)),
           _ads(std::move(ads)) {}
 
 private:
     Task<> Process() override;
 
-    const std::shared_ptr<IVideoRewardService> _ads;
+    const std::shared_ptr<services::IVideoRewardService> _ads;
 };
 
-}  // namespace brim::services
+}  // namespace brim::hud

@@ -23,10 +23,14 @@ struct GameResourcesConfig;
 }  // namespace brim::progress
 
 namespace brim::services {
-
 class EnergyVideoReward;
 class IAnalyticsService;
 class MapVideoLimits;
+}  // namespace brim::services
+
+namespace brim::lobby {
+
+struct MapFeatureSlots;
 
 class IRvChestView : public virtual frame::IView {
 public:
@@ -69,8 +73,8 @@ public:
                                  std::shared_ptr<hud::IBlockBoxView> energyView,
                                  std::shared_ptr<const hud::AtoBConfiguration> flights,
                                  std::shared_ptr<const progress::GameResourcesConfig> config,
-                                 std::shared_ptr<EnergyVideoReward> videoReward,
-                                 std::shared_ptr<MapVideoLimits> limits);
+                                 std::shared_ptr<services::EnergyVideoReward> videoReward,
+                                 std::shared_ptr<services::MapVideoLimits> limits);
 
 protected:
     void OnStart() override { FailOnError(Run()); }
@@ -87,8 +91,8 @@ private:
     const std::shared_ptr<hud::IBlockBoxView> _energyView;
     const std::shared_ptr<const hud::AtoBConfiguration> _flights;
     const std::shared_ptr<const progress::GameResourcesConfig> _config;
-    const std::shared_ptr<EnergyVideoReward> _videoReward;
-    const std::shared_ptr<MapVideoLimits> _limits;
+    const std::shared_ptr<services::EnergyVideoReward> _videoReward;
+    const std::shared_ptr<services::MapVideoLimits> _limits;
     bool _isCounterBehind = false;
 };
 
@@ -97,12 +101,14 @@ class UnrewardedEnergyWatchController final : public frame::ControllerWithUnitRe
 public:
     UnrewardedEnergyWatchController(std::shared_ptr<const progress::GameResourcesConfig> config,
                                     std::shared_ptr<const hud::AtoBHelper> flights,
-                                    std::shared_ptr<EnergyVideoReward> videoReward,
-                                    std::shared_ptr<IAnalyticsService> analytics)
+                                    std::shared_ptr<services::EnergyVideoReward> videoReward,
+                                    std::shared_ptr<services::IAnalyticsService> analytics,
+                                    std::shared_ptr<const MapFeatureSlots> slots)
         : _config(std::move(config)),
           _flights(std::move(flights)),
           _videoReward(std::move(videoReward)),
-          _analytics(std::move(analytics)) {}
+          _analytics(std::move(analytics)),
+          _slots(std::move(slots)) {}
 
 protected:
     void OnStart() override;
@@ -112,8 +118,9 @@ private:
 
     const std::shared_ptr<const progress::GameResourcesConfig> _config;
     const std::shared_ptr<const hud::AtoBHelper> _flights;
-    const std::shared_ptr<EnergyVideoReward> _videoReward;
-    const std::shared_ptr<IAnalyticsService> _analytics;
+    const std::shared_ptr<services::EnergyVideoReward> _videoReward;
+    const std::shared_ptr<services::IAnalyticsService> _analytics;
+    const std::shared_ptr<const MapFeatureSlots> _slots;
 };
 
-}  // namespace brim::services
+}  // namespace brim::lobby

@@ -7,7 +7,7 @@
 
 #include "engine/data/shape.h"
 
-namespace brim::tiles {
+namespace brim::core {
 
 struct MapDescription {
     std::string id;
@@ -51,4 +51,4 @@ struct WorldsData {
     std::vector<WorldAccess> Worlds;
 };
 
-}  // namespace brim::tiles
+}  // namespace brim::core

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "hud/popups/explanation_popup_controller.h"
 #include "hud/popups/popup.h"
+#include "liveops/stylemytile/explanation_popup_controller.h"
 
-namespace brim::hud {
+namespace brim::liveops {
 
 // The bar towards the next Style My Tile map, under the two gifts that lie on the way.
-class ExplanationPopup final : public BasePopupDecorator, public IExplanationPopup {
+class ExplanationPopup final : public hud::BasePopupDecorator, public IExplanationPopup {
 public:
     void SetIsFirstGiftCollected(bool collected) override { _firstGift.SetCollected(collected); }
     void SetIsSecondGiftCollected(bool collected) override { _secondGift.SetCollected(collected); }
     void SetFirstGiftStarsCount(std::optional<int> stars) override { _firstGift.SetStars(stars); }
     void SetSecondGiftStarsCount(std::optional<int> stars) override { _secondGift.SetStars(stars); }
-    void SetProgress(const liveops::SmtProgress& progress) override;
+    void SetProgress(const SmtProgress& progress) override;
     void SetDescription(const std::string& description) override { _description->SetText(description); }
 
 protected:
@@ -34,4 +34,4 @@ private:
     kit::Label _description;
 };
 
-}  // namespace brim::hud
+}  // namespace brim::liveops

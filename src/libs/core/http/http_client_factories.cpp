@@ -1,4 +1,4 @@
-#include "libs/core/http/http_client_factory.h"
+#include "libs/core/http/http_client_factories.h"
 
 #include "frame/logging/logger.h"
 

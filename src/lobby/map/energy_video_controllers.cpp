@@ -1,18 +1,18 @@
-#include "services/ads/energy_video_controllers.h"
+#include "lobby/map/energy_video_controllers.h"
 
 #include "core/reward_model.h"
-#include "homestead/hud/add_homestead_currency_controller.h"
+#include "hud/ads/ad_controllers.h"
 #include "hud/panels/top_panel_contract.h"
 #include "hud/popups/collect_items_from_rv_popup_controller.h"
 #include "hud/rewardflight/atob_controller.h"
 #include "hud/rewardflight/reward_controllers.h"
+#include "lobby/map/map_feature_slots.h"
 #include "progress/models/resource_models.h"
-#include "services/ads/ad_controllers.h"
 #include "services/ads/map_video_limits.h"
 #include "services/ads/video_rewards.h"
 #include "services/analytics/analytics_service_contract.h"
 
-namespace brim::services {
+namespace brim::lobby {
 
 using progress::BlockEnergyType;
 using progress::TriggeredByBlockEnergy;
@@ -48,8 +48,8 @@ RvShowAndClaimPackController::RvShowAndClaimPackController(std::shared_ptr<progr
                                                            std::shared_ptr<hud::IBlockBoxView> energyView,
                                                            std::shared_ptr<const hud::AtoBConfiguration> flights,
                                                            std::shared_ptr<const progress::GameResourcesConfig> config,
-                                                           std::shared_ptr<EnergyVideoReward> videoReward,
-                                                           std::shared_ptr<MapVideoLimits> limits)
+                                                           std::shared_ptr<services::EnergyVideoReward> videoReward,
+                                                           std::shared_ptr<services::MapVideoLimits> limits)
     : _gameManager(std::move(gameManager)),
       _packs(std::move(packs)),
       _energyView(std::move(energyView)),
@@ -62,8 +62,8 @@ Task<> RvShowAndClaimPackController::Run() {
     const int amount = _config->AddEnergyPerRV;
     _videoReward->SetRewardValue(static_cast<float>(amount));
     _videoReward->SetPlayCountPerDate(_config->EnergyRVLimitPerDay);
-    const auto video = co_await CreateAndAddController<AdRewardShowController>(
-        AdRewardShowArgs{AdRewardTrigger::OutOfEnergyMapButton, AdRewardType::Energy, amount, _videoReward});
+    const auto video = co_await CreateAndAddController<hud::AdRewardShowController>(hud::AdRewardShowArgs{
+        hud::AdRewardTrigger::OutOfEnergyMapButton, hud::AdRewardType::Energy, amount, _videoReward});
     if (!StopToken().stop_requested() && video.IsCompleted() && video.Result().Value) {
         co_await Collect(amount);
     }
@@ -120,10 +120,11 @@ Task<> UnrewardedEnergyWatchController::ApplyReward() {
 
     const auto claim = co_await CreateAndAddController<hud::CollectEnergyFromRVPopupController>(amount);
     if (!StopToken().stop_requested() && claim.IsCompleted() && claim.Result().Submitted) {
-        co_await CreateAndAddController<homestead::AddHomesteadCurrencyController>(
-            homestead::HomesteadCurrencyTrigger::RVComplete);
-        if (StopToken().stop_requested()) {
-            co_return;
+        for (const auto& earn : _slots->EnergyVideoClaimed.InOrder()) {
+            co_await earn(*this);
+            if (StopToken().stop_requested()) {
+                co_return;
+            }
         }
         DispatchDivingEvent(
             hud::LaunchAtoBRewardEvent(hud::AtoBHelper::GetLaunchData(claim.Result().Point.Point, kPacks)));
@@ -134,4 +135,4 @@ Task<> UnrewardedEnergyWatchController::ApplyReward() {
     }
 }
 
-}  // namespace brim::services
+}  // namespace brim::lobby

@@ -2,17 +2,16 @@
 
 #include "hud/popups/popup_controller.h"
 
-namespace brim::liveops {
-class IStyleMyTileService;
-struct SmtProgress;
-}  // namespace brim::liveops
 namespace brim::progress {
 class IStarsModel;
 }
 
-namespace brim::hud {
+namespace brim::liveops {
 
-class IExplanationPopup : public virtual IPopup {
+class IStyleMyTileService;
+struct SmtProgress;
+
+class IExplanationPopup : public virtual hud::IPopup {
 public:
     virtual void SetIsFirstGiftCollected(bool collected) = 0;
     virtual void SetIsSecondGiftCollected(bool collected) = 0;
@@ -21,7 +20,7 @@ public:
     virtual void SetFirstGiftStarsCount(std::optional<int> stars) = 0;
     virtual void SetSecondGiftStarsCount(std::optional<int> stars) = 0;
 
-    virtual void SetProgress(const liveops::SmtProgress& progress) = 0;
+    virtual void SetProgress(const SmtProgress& progress) = 0;
     virtual void SetDescription(const std::string& description) = 0;
 };
 
@@ -30,10 +29,10 @@ public:
 class ExplanationPopupController final : public hud::PopupController<IExplanationPopup>,
                                          public frame::IControllerArgsProvider<std::string> {
 public:
-    ExplanationPopupController(std::shared_ptr<IAudioManager> audio,
+    ExplanationPopupController(std::shared_ptr<hud::IAudioManager> audio,
                                std::shared_ptr<services::IPopupAnalytics> analytics,
                                std::shared_ptr<IExplanationPopup> popup,
-                               std::shared_ptr<liveops::IStyleMyTileService> styleMyTileService,
+                               std::shared_ptr<IStyleMyTileService> styleMyTileService,
                                std::shared_ptr<progress::IStarsModel> starsModel);
 
     void SetArg(std::string triggeredBy) override { _triggeredBy = std::move(triggeredBy); }
@@ -48,9 +47,9 @@ protected:
 private:
     void ShowProgress();
 
-    const std::shared_ptr<liveops::IStyleMyTileService> _styleMyTileService;
+    const std::shared_ptr<IStyleMyTileService> _styleMyTileService;
     const std::shared_ptr<progress::IStarsModel> _starsModel;
     std::string _triggeredBy;
 };
 
-}  // namespace brim::hud
+}  // namespace brim::liveops

@@ -4,7 +4,7 @@
 
 #include "engine/core/errors.h"
 
-namespace brim::liveops {
+namespace brim::core {
 
 // A part of the game that can be switched on and off.
 class IFeature {
@@ -21,4 +21,4 @@ struct FeatureNotActiveException : Exception {
     using Exception::Exception;
 };
 
-}  // namespace brim::liveops
+}  // namespace brim::core

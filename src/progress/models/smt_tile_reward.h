@@ -3,11 +3,11 @@
 #include "engine/data/shape.h"
 #include "progress/models/brimfield_reward.h"
 
-namespace brim::liveops {
+namespace brim::progress {
 
 // One thing that a finished Style My Tile tile pays.
 struct SmtTileReward {
-    progress::BrimfieldRewardTypes type = progress::BrimfieldRewardTypes::Coins;
+    BrimfieldRewardTypes type = BrimfieldRewardTypes::Coins;
     std::int64_t amount = 0;
 
     void Fields(FieldList& fields) {
@@ -16,4 +16,4 @@ struct SmtTileReward {
     }
 };
 
-}  // namespace brim::liveops
+}  // namespace brim::progress
