@@ -40,8 +40,16 @@ public:
     // Keeps a copy of whatever is stored under the key where no later write reaches it.
     virtual void SetAside(const std::string& key) = 0;
 
+    // A deferred write keeps the value at once, for reads, and leaves the device to a worker thread so that the
+    // caller does not wait for the disk; any later write that is not deferred, and quitting, wait for it.
+    enum class Durability { OnReturn, Deferred };
+
     virtual bool Read(const std::string& key, ValueRef target) = 0;
-    virtual void Write(const std::string& key, ValueRef value, LocalDataStorageFormat format) = 0;
+    void Write(const std::string& key, ValueRef value, LocalDataStorageFormat format) {
+        Write(key, value, format, Durability::OnReturn);
+    }
+    virtual void Write(const std::string& key, ValueRef value, LocalDataStorageFormat format,
+                       Durability durability) = 0;
 };
 
 }  // namespace brim::frame

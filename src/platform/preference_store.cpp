@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include "engine/async/background.h"
 #include "engine/core/console.h"
 #include "engine/core/errors.h"
 #include "engine/core/per_run.h"
@@ -14,6 +15,8 @@ namespace brim::platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int kBusyMilliseconds = 2000;
 
 struct DamagedFileException : IOException {
     using IOException::IOException;
@@ -131,6 +134,8 @@ void PreferenceStore::Open(const fs::path& file) {
     const int opened = sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
     _database.reset(database, sqlite3_close);
     Check(opened);
+    // Another program that holds the file for a moment is waited for, on whichever thread flushes.
+    sqlite3_busy_timeout(database, kBusyMilliseconds);
 
     // With a write-ahead log a flush stays atomic without waiting for the disk in the middle of a frame.
     Execute(database,
@@ -180,29 +185,52 @@ void PreferenceStore::DeleteKey(const std::string& key) {
 }
 
 void PreferenceStore::Flush() {
-    const std::scoped_lock lock(_mutex);
-    if (_changedKeys.empty()) {
+    const std::scoped_lock writing(_fileMutex);
+    std::map<std::string, std::optional<Value>> changes;
+    {
+        const std::scoped_lock lock(_mutex);
+        for (const auto& key : _changedKeys) {
+            const auto kept = _values.find(key);
+            changes.emplace(key, kept != _values.end() ? std::optional(kept->second) : std::nullopt);
+        }
+        _changedKeys.clear();
+    }
+    if (changes.empty()) {
         return;
     }
     try {
         Execute(_database.get(), "BEGIN IMMEDIATE");
-        WriteChanges();
+        WriteChanges(changes);
         Execute(_database.get(), "COMMIT");
     } catch (...) {
         sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        const std::scoped_lock lock(_mutex);
+        for (const auto& change : changes) {
+            _changedKeys.insert(change.first);
+        }
         throw;
     }
-    _changedKeys.clear();
 }
 
-void PreferenceStore::WriteChanges() {
-    for (const auto& key : _changedKeys) {
-        const auto kept = _values.find(key);
-        Statement change(_database.get(), kept != _values.end() ? "REPLACE INTO preferences VALUES (?, ?)"
-                                                                : "DELETE FROM preferences WHERE key = ?");
+void PreferenceStore::FlushInBackground() {
+    const auto self = weak_from_this();
+    if (self.expired()) {
+        return Flush();
+    }
+    thread_pool::Post([self] {
+        if (const auto store = self.lock()) {
+            store->Flush();
+        }
+    });
+}
+
+void PreferenceStore::WriteChanges(const std::map<std::string, std::optional<Value>>& changes) {
+    for (const auto& [key, value] : changes) {
+        Statement change(_database.get(),
+                         value ? "REPLACE INTO preferences VALUES (?, ?)" : "DELETE FROM preferences WHERE key = ?");
         change.Bind(1, key);
-        if (kept != _values.end()) {
-            std::visit([&](const auto& value) { change.Bind(2, value); }, kept->second);
+        if (value) {
+            std::visit([&](const auto& held) { change.Bind(2, held); }, *value);
         }
         change.Step();
     }

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <variant>
@@ -15,8 +16,9 @@ struct sqlite3;
 namespace brim::platform {
 
 // Small values by key, kept on the device. Changes stay in memory until a flush, which writes all of them or none.
-// The file holds login tokens, so only its owner may read it. Any thread may use the store.
-class PreferenceStore {
+// Flushes reach the file in the order they were asked for, whichever thread asks. The file holds login tokens, so
+// only its owner may read it. Any thread may use the store.
+class PreferenceStore : public std::enable_shared_from_this<PreferenceStore> {
 public:
     // The store in this run's data folder. Ask for it on the main thread.
     static std::shared_ptr<PreferenceStore> Current();
@@ -37,8 +39,12 @@ public:
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
 
-    // Throws IOException; the changes then wait for the next flush.
+    // Throws IOException; the changes then wait for the next flush. A flush that a worker has under way is finished
+    // first.
     void Flush();
+    // The same from a worker thread, which reports trouble on the console, so that the caller does not wait for the
+    // disk. A store that no shared_ptr holds flushes at once.
+    void FlushInBackground();
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -47,8 +53,10 @@ private:
     T Get(const std::string& key, T fallback) const;
     void Set(const std::string& key, Value value);
     void Open(const std::filesystem::path& file);
-    void WriteChanges();
+    void WriteChanges(const std::map<std::string, std::optional<Value>>& changes);
 
+    // Taken before `_mutex` when both are: a flush holds it from taking the changes until they are in the file.
+    std::mutex _fileMutex;
     mutable std::mutex _mutex;
     std::shared_ptr<sqlite3> _database;
     std::map<std::string, Value> _values;

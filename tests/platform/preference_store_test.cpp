@@ -77,6 +77,26 @@ TEST_F(Preferences, AFlushThatFailsAtAnyKeyWritesNothingAndIsMadeUpFor) {
     }
 }
 
+TEST_F(Preferences, FlushesFromWorkersReachTheFileInOrderAndAFlushWaitsForThem) {
+    const auto store = std::make_shared<PreferenceStore>(Folder);
+    int round = 0;
+    for (int batch = 0; batch < 25; ++batch) {
+        for (const int last = round + 12; round < last;) {
+            ++round;
+            store->SetInt("round", round);
+            store->SetString(fmt::format("key{}", round % 3), std::string(round, 'x'));
+            store->FlushInBackground();
+        }
+        store->Flush();
+
+        const PreferenceStore onDisk(Folder);
+        ASSERT_EQ(onDisk.GetInt("round"), round);
+        for (int recent = round - 2; recent <= round; ++recent) {
+            ASSERT_EQ(onDisk.GetString(fmt::format("key{}", recent % 3)).size(), recent);
+        }
+    }
+}
+
 TEST_F(Preferences, ADamagedFileIsSetAsideAndReported) {
     fs::create_directories(Folder);
     const std::string rubbish(5000, 'x');

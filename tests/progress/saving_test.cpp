@@ -1,3 +1,6 @@
+#include <sqlite3.h>
+
+#include "engine/async/background.h"
 #include "engine/core/per_run.h"
 #include "engine/data/json.h"
 #include "platform/preference_store.h"
@@ -44,6 +47,7 @@ TEST_F(Saving, RequestsShareOneWriteThatHoldsTheLatestState) {
     EXPECT_EQ(OnDisk().CachedId, 0);
 
     RunFor(0.1);
+    thread_pool::WaitUntilIdle(20'000);
     EXPECT_EQ(OnDisk().CachedId, 1);
     EXPECT_EQ(OnDisk().StarsCollected, 3);
     EXPECT_EQ(OnDisk().TutorialStep, 4);
@@ -52,6 +56,21 @@ TEST_F(Saving, RequestsShareOneWriteThatHoldsTheLatestState) {
     RunFor(0.2);
     EXPECT_EQ(OnDisk().CachedId, 1);
     EXPECT_EQ(Progress->Stars->StarsCollected(), 0);
+}
+
+TEST_F(Saving, TheFramesGoOnWhileAWorkerWaitsForTheFile) {
+    sqlite3* other = nullptr;
+    sqlite3_open((DataFolder() / "preferences" / "preferences.db").c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Progress->Stars->AddStars(2, true);
+    WaitsForWorkers = false;
+    RunFor(0.3);
+    EXPECT_EQ(OnDisk().StarsCollected, 0);
+
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    thread_pool::WaitUntilIdle(20'000);
+    EXPECT_EQ(OnDisk().StarsCollected, 2);
 }
 
 TEST_F(Saving, PauseAndQuitWriteWithoutAnotherFrame) {

@@ -42,7 +42,7 @@ void LocalPlayerProgressDataService::SaveProgress() {
         DropBlocksOfCompletedLayersOnce();
         _isTaskSaveBuffering = true;
         ++_progressData->CachedId;
-        _saveTimer.Once(kSaveDelay, [this] { Flush(); });
+        _saveTimer.Once(kSaveDelay, [this] { Write(frame::ILocalStorage::Durability::Deferred); });
     }
     if (Runtime::Current().IsQuitting()) {
         Flush();
@@ -64,10 +64,11 @@ void LocalPlayerProgressDataService::DropBlocksOfCompletedLayersOnce() {
     }
 }
 
-void LocalPlayerProgressDataService::Flush() {
+void LocalPlayerProgressDataService::Write(frame::ILocalStorage::Durability durability) {
     if (std::exchange(_isTaskSaveBuffering, false)) {
         _saveTimer.Stop();
-        _localStorage->SetData(ProgressPlayerPrefKey, *_progressData);
+        _localStorage->Write(ProgressPlayerPrefKey, ValueRef::To(*_progressData), frame::LocalDataStorageFormat::Json,
+                             durability);
     }
 }
 

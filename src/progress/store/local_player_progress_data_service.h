@@ -8,7 +8,8 @@
 namespace brim::progress {
 
 // Loads the record at start-up and writes it back. One tap makes several models ask for a save, so a write waits a
-// tenth of a second for the rest; when the game is quitting it waits for nothing.
+// tenth of a second for the rest, and then reaches the disk from a worker thread; when the game is quitting, or a
+// flush is asked for, it waits for nothing and is on the disk on return.
 class LocalPlayerProgressDataService : public Object, public ILocalPlayerProgressDataService, public frame::IService {
 public:
     static constexpr char ProgressPlayerPrefKey[] = "Player_Progress_2";
@@ -27,7 +28,8 @@ public:
 
 private:
     void DropBlocksOfCompletedLayersOnce();
-    void Flush();
+    void Flush() { Write(frame::ILocalStorage::Durability::OnReturn); }
+    void Write(frame::ILocalStorage::Durability durability);
 
     std::shared_ptr<frame::ILocalStorage> _localStorage;
     std::shared_ptr<PlayerProgressData> _progressData;

@@ -56,20 +56,24 @@ bool PreferenceLocalStorage::Read(const std::string& key, ValueRef target) {
     return wasRead;
 }
 
-void PreferenceLocalStorage::Write(const std::string& key, ValueRef value, Format format) {
+void PreferenceLocalStorage::Write(const std::string& key, ValueRef value, Format format, Durability durability) {
     console::Guarded([&] {
         // No text stands for no object. For any other value it means that the writer failed, and has said why.
         auto text = Encode(value, format);
         if (!text.empty() || value.IsNull()) {
-            Store(key, std::move(text), static_cast<int>(format));
+            Store(key, std::move(text), static_cast<int>(format), durability);
         }
     });
 }
 
-void PreferenceLocalStorage::Store(const std::string& key, std::string text, int format) {
+void PreferenceLocalStorage::Store(const std::string& key, std::string text, int format, Durability durability) {
     _preferences->SetInt(GetFormatMetaKey(key), format);
     _preferences->SetString(key, std::move(text));
-    _preferences->Flush();
+    if (durability == Durability::Deferred) {
+        _preferences->FlushInBackground();
+    } else {
+        _preferences->Flush();
+    }
 }
 
 }  // namespace brim::progress

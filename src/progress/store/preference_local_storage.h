@@ -23,10 +23,12 @@ public:
     void ClearData(const std::string& key) override;
     void SetAside(const std::string& key) override;
     bool Read(const std::string& key, ValueRef target) override;
-    void Write(const std::string& key, ValueRef value, frame::LocalDataStorageFormat format) override;
+    using ILocalStorage::Write;
+    void Write(const std::string& key, ValueRef value, frame::LocalDataStorageFormat format,
+               Durability durability) override;
 
 private:
-    void Store(const std::string& key, std::string text, int format);
+    void Store(const std::string& key, std::string text, int format, Durability durability = Durability::OnReturn);
 
     std::shared_ptr<platform::PreferenceStore> _preferences;
 };
