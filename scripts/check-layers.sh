@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # usage: check-layers.sh
 # Counts the includes between the top-level folders of src/, prints the pairs of folders that include each other,
-# and fails on an include that runs against the bands of docs/architecture.md, naming its file and line.
+# and fails on an include that runs against the bands of docs/architecture.md, or that makes two folders include each
+# other, naming its file and line.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
@@ -65,6 +66,16 @@ mutual=$(for key in "${!count[@]}"; do
 done | sort)
 echo "Folders that include each other: $(grep -c . <<<"$mutual" || true)"
 [[ -z $mutual ]] || echo "$mutual"
+
+# Two folders that include each other stand in no order: the lines of the side with fewer includes are the ones to move.
+while read -r from arrow to counts; do
+    [[ -n $from ]] || continue
+    read -r there back <<<"$(tr -d '()' <<<"$counts" | sed 's/ and / /')"
+    ((there <= back)) || { swap=$from; from=$to; to=$swap; }
+    while IFS=: read -r file line target; do
+        [[ $target == "$to" ]] && breaches+=("src/$file:$line: $(sed -n "${line}p" "$file")")
+    done < <(includes_of "$from")
+done <<<"$mutual"
 
 if ((${#breaches[@]})); then
     echo "Includes that run against the bands:" >&2

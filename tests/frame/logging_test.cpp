@@ -1,5 +1,6 @@
 #include <httplib.h>
 
+#include "core/tracelog_constants.h"
 #include "engine/data/json.h"
 #include "engine/resources/resources.h"
 #include "frame/logging/formatters.h"
@@ -9,7 +10,6 @@
 #include "frame/logging/log_groups.h"
 #include "frame/logging/log_setup.h"
 #include "frame/logging/logger.h"
-#include "frame/logging/tracelog_constants.h"
 #include "platform/crash_reporter.h"
 #include "support/engine_test.h"
 
@@ -97,8 +97,8 @@ TEST_F(LoggingTest, LinesHaveTheirExactFormAndOnlyTaggedTracesBecomeBreadcrumbs)
 
     Log.Error(LogGroups::Controllers | LogGroups::Network, "Lost", std::make_exception_ptr(IOException("no route")));
     Log.Error(LogGroups::PopUp, "Switched off");
-    Log.Trace(TracelogConstants::LOBBY_STARTED);
-    Log.Debug(TracelogConstants::LOBBY_STARTED);
+    Log.Trace(core::TracelogConstants::LOBBY_STARTED);
+    Log.Debug(core::TracelogConstants::LOBBY_STARTED);
     Log.Trace("Untagged");
 
     EXPECT_THAT(TakeConsoleErrors(),

@@ -1,6 +1,6 @@
 #include "hud/panels/bottom_panel_controller.h"
 
-#include "frame/logging/tracelog_constants.h"
+#include "core/tracelog_constants.h"
 #include "hud/hud_events.h"
 #include "hud/panels/bottom_panel_contract.h"
 #include "hud/popups/settings_popup_controller.h"
@@ -34,12 +34,12 @@ void BottomPanelController::RemoveEventHandlers() {
 }
 
 void BottomPanelController::MapsButtonOnClicked() {
-    Logger.Trace(frame::TracelogConstants::BOTTOM_PANEL_MAPS_CLICKED);
+    Logger.Trace(core::TracelogConstants::BOTTOM_PANEL_MAPS_CLICKED);
     DispatchBubblingEvent(ShowMapsOverviewEvent());
 }
 
 Task<> BottomPanelController::SettingsButtonOnClicked() {
-    Logger.Trace(frame::TracelogConstants::BOTTOM_PANEL_SETTINGS_CLICKED);
+    Logger.Trace(core::TracelogConstants::BOTTOM_PANEL_SETTINGS_CLICKED);
     co_await CreateAndAddController<SettingsPopupController>();
 }
 

@@ -1,8 +1,8 @@
 #include "hud/popups/popup.h"
 
+#include "core/tracelog_constants.h"
 #include "engine/core/type_name.h"
 #include "frame/logging/logger.h"
-#include "frame/logging/tracelog_constants.h"
 
 namespace brim::hud {
 
@@ -22,12 +22,12 @@ void Popup::InitializeButtons() {
 }
 
 void BasePopupDecorator::PopupOnSubmitted() {
-    LeaveBreadcrumb(frame::TracelogConstants::POPUP_SUBMIT_CLICKED);
+    LeaveBreadcrumb(core::TracelogConstants::POPUP_SUBMIT_CLICKED);
     Submitted();
 }
 
 void BasePopupDecorator::PopupOnClose() {
-    LeaveBreadcrumb(frame::TracelogConstants::POPUP_CLOSE_CLICKED);
+    LeaveBreadcrumb(core::TracelogConstants::POPUP_CLOSE_CLICKED);
     Closed();
 }
 

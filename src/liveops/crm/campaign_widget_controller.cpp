@@ -2,7 +2,7 @@
 
 #include "core/reward_model.h"
 #include "core/timer_service.h"
-#include "frame/logging/tracelog_constants.h"
+#include "core/tracelog_constants.h"
 #include "frame/text/time_text.h"
 #include "liveops/crm/crm_popup_controllers.h"
 #include "liveops/views/campaign_widget.h"
@@ -86,7 +86,7 @@ void CampaignWidgetController::OnCampaignStateChanged() {
 }
 
 Task<> CampaignWidgetController::OnClicked() {
-    Logger.TraceFormat(frame::TracelogConstants::FEATURE_WIDGET_CLICKED_FORMAT, _campaign->Id());
+    Logger.TraceFormat(core::TracelogConstants::FEATURE_WIDGET_CLICKED_FORMAT, _campaign->Id());
     return OpenPopup();
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/show_map_event.h"
 #include "core/timer_service.h"
-#include "frame/logging/tracelog_constants.h"
+#include "core/tracelog_constants.h"
 #include "hud/audio/audio_manager.h"
 #include "liveops/halloween/halloween_views.h"
 
@@ -86,7 +86,7 @@ void HalloweenBannerController::OnCampaignStateChanged() {
 }
 
 void HalloweenBannerController::OnClicked() {
-    Logger.Trace(frame::TracelogConstants::BANNER_HALLOWEEN_CLICKED);
+    Logger.Trace(core::TracelogConstants::BANNER_HALLOWEEN_CLICKED);
     if (const auto mapId = _halloweenService->GetGoFromCtaButtonMapId(); !mapId.empty()) {
         _audioManager->PlaySound(HalloweenAudioMap::ENTRY);
         DispatchBubblingEvent(core::ShowMapEvent(mapId));

@@ -6,9 +6,9 @@
 #include "core/reward_model.h"
 #include "core/save_user_data_event.h"
 #include "core/show_map_event.h"
+#include "core/tracelog_constants.h"
 #include "engine/core/console.h"
 #include "engine/core/scope_guard.h"
-#include "frame/logging/tracelog_constants.h"
 #include "hud/panels/top_panel_controller.h"
 #include "hud/rewardflight/atob_controller.h"
 #include "progress/models/game_model.h"
@@ -68,7 +68,7 @@ Task<> TileBuilderController::Run() {
     _features = CreateAndStart<TileFeaturesController>(_data);
     EnableViews();
     ShowSavedProgress();
-    Logger.TraceFormat(frame::TracelogConstants::TILE_LOADED_FORMAT,
+    Logger.TraceFormat(core::TracelogConstants::TILE_LOADED_FORMAT,
                        fmt::format("({}, {})", _data.LevelPlacement.x, _data.LevelPlacement.y));
     co_await TryShowTileOffers();
 }
@@ -262,7 +262,7 @@ void TileBuilderController::ReportShare(const TileSharedEvent& shared) {
 }
 
 void TileBuilderController::TileBackButtonViewOnClicked() {
-    Logger.Trace(frame::TracelogConstants::TILE_BACK_BUTTON_CLICKED);
+    Logger.Trace(core::TracelogConstants::TILE_BACK_BUTTON_CLICKED);
     _audioManager->PlaySound(hud::AudioMap::ButtonClicked);
     if (!_isCompleting) {
         Complete(std::make_shared<TileBuilderResult>());

@@ -2,7 +2,7 @@
 
 #include "core/game_data.h"
 #include "core/timer_service.h"
-#include "frame/logging/tracelog_constants.h"
+#include "core/tracelog_constants.h"
 #include "lobby/flow/open_voting_others_event.h"
 #include "progress/models/game_model.h"
 #include "voting/common/tutorial_pointing.h"
@@ -66,7 +66,7 @@ void VotingWidgetController::ShowProgress() {
 }
 
 void VotingWidgetController::OnClicked() {
-    Logger.TraceFormat(frame::TracelogConstants::FEATURE_WIDGET_CLICKED_FORMAT, _voting->Id());
+    Logger.TraceFormat(core::TracelogConstants::FEATURE_WIDGET_CLICKED_FORMAT, _voting->Id());
     // No map is current on a trail that was entered straight from the overview.
     const auto map = _gameModel->CurrentMapDescription();
     const bool isFromOverview = _data.IsMapsOverviewScreenEnabled() || !map;
