@@ -51,12 +51,14 @@ double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-void PresentAndWait(DrawList frame) {
-    if (Display::Current().Present(std::move(frame))) {
-        const SDL_Rect corner{0, 0, 1, 1};
-        std::uint32_t pixel = 0;
-        SDL_RenderReadPixels(SDL_GetRenderer(SDL_GL_GetCurrentWindow()), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+bool PresentAndWait(DrawList frame) {
+    if (!Display::Current().Present(std::move(frame))) {
+        return false;
     }
+    const SDL_Rect corner{0, 0, 1, 1};
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(SDL_GetRenderer(SDL_GL_GetCurrentWindow()), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    return true;
 }
 
 ScratchFolder::ScratchFolder() {
@@ -76,31 +78,45 @@ Session::Session(const std::filesystem::path& dataFolder, Pace pace, DateTime no
 }
 
 void Session::Step(TimeSpan elapsed) {
+    TimeSpan slept;
     if (Pacing == Pace::Real) {
-        std::this_thread::sleep_until(_lastFrame + std::chrono::microseconds(16'667));
-        elapsed = TimeSpan::FromMilliseconds(MillisecondsSince(_lastFrame));
+        // As the game's loop waits, but never past the frame's end.
+        if (!_pacer) {
+            _pacer.emplace(_runtime).Next();
+        }
+        const auto frame = _pacer->Next(_lastFrame + std::chrono::microseconds(16'667));
+        elapsed = frame.Elapsed;
+        slept = frame.Slept;
     } else {
+        _pacer.reset();
         thread_pool::WaitUntilIdle(5000);
     }
     _lastFrame = Clock::now();
-    _runtime.Step(elapsed, [this] {
-        if (Pacing == Pace::Unseen) {
-            return;
-        }
-        auto frame = DrawScreen();
-        const double game = MillisecondsSince(_lastFrame);
-        const auto kept = OnFrame ? frame : DrawList{};
-        const auto drawing = Clock::now();
-        PresentAndWait(std::move(frame));
-        Frames.push_back({game, game + MillisecondsSince(drawing)});
-        if (OnFrame) {
-            OnFrame(kept);
-        }
-    });
+    _runtime.Step(
+        elapsed,
+        [this] {
+            if (Pacing == Pace::Unseen) {
+                return;
+            }
+            auto frame = DrawScreen();
+            const double game = MillisecondsSince(_lastFrame);
+            const auto kept = OnFrame ? frame : DrawList{};
+            const auto drawing = Clock::now();
+            if (Pacing == Pace::Real) {
+                _pacer->Show(std::move(frame), PresentAndWait);
+            } else {
+                PresentAndWait(std::move(frame));
+            }
+            Frames.push_back({game, game + MillisecondsSince(drawing)});
+            if (OnFrame) {
+                OnFrame(kept);
+            }
+        },
+        slept);
 }
 
 void Session::RunPacedFor(double seconds) {
-    FramePacer pacer(_runtime);
+    auto& pacer = _pacer.emplace(_runtime);
     const auto until =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     for (auto frame = pacer.Next(until); Clock::now() < until; frame = pacer.Next(until)) {
@@ -108,10 +124,9 @@ void Session::RunPacedFor(double seconds) {
         }
         _runtime.Step(
             frame.Elapsed,
-            [] {
-                if (Display::Current().Present(DrawScreen())) {
-                    pacing::KeepAwake();
-                }
+            [&pacer] {
+                pacer.Show(DrawScreen(),
+                           [](DrawList picture) { return Display::Current().Present(std::move(picture)); });
             },
             frame.Slept);
     }

@@ -7,6 +7,7 @@
 #include "engine/di/container.h"
 #include "engine/gfx/draw_list.h"
 #include "engine/runtime.h"
+#include "engine/window_loop.h"
 #include "frame/controllers/scene_context.h"
 #include "localserver/local_server.h"
 #include "support/homestead_player.h"
@@ -20,7 +21,8 @@ inline constexpr Vec2i kWindowSize{540, 960};
 double MillisecondsSince(Clock::time_point start);
 
 // A driver may queue frames without end when no screen paces it. Reading a pixel back makes it finish this one.
-void PresentAndWait(DrawList frame);
+// False when the frame equals the last, and nothing was drawn.
+bool PresentAndWait(DrawList frame);
 
 // A new folder that goes with this object.
 struct ScratchFolder {
@@ -78,6 +80,7 @@ private:
     std::optional<localserver::LocalServer> _server;
     Runtime _runtime;
     Container* _application;
+    std::optional<FramePacer> _pacer;  // The game's own, while the pace is real.
     Clock::time_point _lastFrame = Clock::now();
 };
 

@@ -24,7 +24,7 @@ declare -A below=(
     [lobby]="homestead liveops voting"
     [net]="libs"
     [progress]="homestead liveops services tiles voting"
-    [services]="homestead hud liveops lobby"
+    [services]="homestead hud liveops lobby tiles"
     [tiles]="homestead liveops lobby"
     [voting]="homestead"
 )

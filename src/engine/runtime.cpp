@@ -78,7 +78,9 @@ void Runtime::Step(TimeSpan elapsed, const std::function<void()>& draw, TimeSpan
         draw();
     }
     Timer::FinishFrame();
-    _due = pacing::TakeDue();
+    const auto due = pacing::TakeDue();
+    _due = due.After;
+    _moving = due.Moving;
 }
 
 void Runtime::SetFocus(bool hasFocus) {

@@ -33,6 +33,8 @@ public:
     // After a step: how long until the next frame is due, or none until input or posted work comes. A loop may sleep
     // that long; a frame at the frame rate is never wrong.
     std::optional<TimeSpan> NextFrameDue() const { return _due; }
+    // After a step: whether anything moved in it. Only then does the next frame keep to the frame rate.
+    bool Moving() const { return _moving; }
 
     const std::filesystem::path& DataFolder() const { return _options.DataFolder; }
 
@@ -53,6 +55,7 @@ private:
     bool _paused = false;
     bool _quitting = false;
     std::optional<TimeSpan> _due;
+    bool _moving = false;
 };
 
 #ifdef NDEBUG

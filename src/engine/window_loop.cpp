@@ -65,6 +65,19 @@ void Sleep(int milliseconds, bool takesNoInput) {
     wakeCondition.wait_for(lock, std::chrono::milliseconds(milliseconds), [] { return woken; });
 }
 
+// Waits until `end`, or until work is posted for the main thread.
+void AwaitPosted(Clock::time_point end) {
+    std::unique_lock lock(wakeMutex);
+    woken = false;
+    waiting = true;
+    lock.unlock();
+    if (!main_thread::AnyPosted()) {
+        lock.lock();
+        wakeCondition.wait_until(lock, end, [] { return woken; });
+    }
+    waiting = false;
+}
+
 }  // namespace
 
 FramePacer::FramePacer(Runtime& runtime) : _runtime(runtime) {
@@ -84,13 +97,23 @@ FramePacer::Frame FramePacer::Next(std::optional<Clock::time_point> until) {
         return {};
     }
     const auto last = *_last;
-    const int rate = _runtime.TargetFrameRate > 0 ? _runtime.TargetFrameRate : 60;
-    const auto frameEnds = last + std::chrono::microseconds(1'000'000 / rate);
+    const auto frameEnds = last + Interval();
     const auto due = _runtime.NextFrameDue();
-    const auto dueAt = due ? std::optional(last + std::chrono::microseconds(due->Ticks() / 10)) : std::nullopt;
+    auto dueAt = due ? std::optional(last + std::chrono::microseconds(due->Ticks() / 10)) : std::nullopt;
+    // A new picture may be one of an animation that only the picture tells of, and one held back is still to show:
+    // either way a frame is due when the next picture may come.
+    if (_shown && (_held || *_shown == last)) {
+        dueAt = std::min(dueAt.value_or(Clock::time_point::max()), *_shown + Interval());
+    }
     const auto wakeAt = until && (!dueAt || *until < *dueAt) ? until : dueAt;
-    // Never more frames than the frame rate.
-    std::this_thread::sleep_until(until ? std::min(frameEnds, *until) : frameEnds);
+    // Never more frames than the frame rate, while anything moves. A frame that left everything still holds back no
+    // posted work, so a chain of replies, one waiting on the other, runs at their own pace and not at one a frame.
+    const auto held = until ? std::min(frameEnds, *until) : frameEnds;
+    if (_runtime.Moving()) {
+        std::this_thread::sleep_until(held);
+    } else if (!dueAt || *dueAt > Clock::now()) {
+        AwaitPosted(dueAt ? std::min(held, *dueAt) : held);
+    }
     bool slept = false;
     const bool takesNoInput = TakesNoInput();
     // Past the frame's end only what comes wakes the loop: input, posted work, or what is due.
@@ -116,6 +139,19 @@ FramePacer::Frame FramePacer::Next(std::optional<Clock::time_point> until) {
     return {ticks(now - last), slept ? ticks(std::max(now - frameEnds, Clock::duration())) : TimeSpan()};
 }
 
+bool FramePacer::Show(DrawList picture, const std::function<bool(DrawList)>& present) {
+    _held = _shown && _last && *_last < *_shown + Interval();
+    if (_held || !present(std::move(picture))) {
+        return false;
+    }
+    _shown = _last;
+    return true;
+}
+
+FramePacer::Clock::duration FramePacer::Interval() const {
+    return std::chrono::microseconds(1'000'000 / (_runtime.TargetFrameRate > 0 ? _runtime.TargetFrameRate : 60));
+}
+
 WindowLoop::WindowLoop(Runtime& runtime, const std::string& title, std::optional<Vec2i> size) : _runtime(runtime) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -135,13 +171,11 @@ void WindowLoop::Run() {
         }
         _runtime.Step(
             frame.Elapsed,
-            [this] {
-                // A frame that shows something new may be one of an animation that only the picture tells of.
+            [this, &pacer] {
                 if (!_minimized) {
-                    console::Guarded([] {
-                        if (Display::Current().Present(DrawScreen())) {
-                            pacing::KeepAwake();
-                        }
+                    console::Guarded([&pacer] {
+                        pacer.Show(DrawScreen(),
+                                   [](DrawList picture) { return Display::Current().Present(std::move(picture)); });
                     });
                 }
             },

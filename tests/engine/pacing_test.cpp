@@ -24,6 +24,8 @@ struct Waiter : Component {
 };
 
 struct PacingTest : test::EngineTest {
+    static constexpr int kLater = 40;
+
     SceneObject& _object = Scenes::Persistent().AddChild("Object");
 
     static std::optional<TimeSpan> DueAfterAFrame() {
@@ -42,9 +44,11 @@ TEST_F(PacingTest, TheNextFrameIsDueAsSoonAsSomethingMovesOrFallsDue) {
     countdown.Stop();
     EXPECT_EQ(DueAfterAFrame(), std::nullopt) << "a stopped timer";
 
+    // Work that is merely left over is due at once, but does not hold the next frame to the frame rate.
     const struct {
         std::string_view What;
         std::function<void()> Start;
+        bool Moves = true;
     } kMovers[] = {
         {"a tween", [this] { tween::MoveTo(_object, {1, 1}, 0.1f); }},
         {"a routine",
@@ -53,12 +57,16 @@ TEST_F(PacingTest, TheNextFrameIsDueAsSoonAsSomethingMovesOrFallsDue) {
              StartRoutine(*waiter, waiter->Wait());
          }},
         {"a held finger", [] { input::Press(0, {5, 5}); }},
-        {"posted work", [] { Scenes::AtEndOfFrame([] { main_thread::Post([] {}); }); }},
+        {"posted work", [] { Scenes::AtEndOfFrame([] { main_thread::Post([] {}); }); }, false},
+        {"a scene to load", [] { Scenes::AtEndOfFrame([] { Scenes::LoadAsync(kLater, LoadSceneMode::Additive); }); },
+         false},
         {"something that says so", [] { Scenes::AtEndOfFrame([] { pacing::KeepAwake(); }); }},
     };
+    Scenes::Register(kLater, "Later", [](SceneObject&) {});
     for (const auto& mover : kMovers) {
         mover.Start();
         EXPECT_EQ(DueAfterAFrame(), TimeSpan()) << mover.What;
+        EXPECT_EQ(Runtime::Current().Moving(), mover.Moves) << mover.What;
         _object.DestroyChildren();
         input::Release(0, {5, 5});
         RunFor(0.5);
@@ -126,6 +134,55 @@ TEST_F(PacingTest, AnUnseenLoopSleepsInOneWaitUntilWorkIsPosted) {
         });
         const auto frame = pacer.Next(FramePacer::Clock::now() + std::chrono::seconds(30));
         EXPECT_LT(frame.Elapsed, TimeSpan::FromSeconds(10)) << "the post did not wake it";
+    }
+    RunFor(0.1);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// A chain of replies, each asked for when the last has come, goes at its own pace behind a still screen rather than at
+// one link a frame; while anything moves the frames keep to the frame rate, and pictures always do.
+TEST_F(PacingTest, PostedWorkBeginsAFrameAtOnceOnlyWhereNothingMovesAndPicturesKeepToTheFrameRate) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+    using Clock = FramePacer::Clock;
+    constexpr auto kInterval = std::chrono::milliseconds(500);
+    Runtime::Current().TargetFrameRate = 2;
+    const auto reply = [] { std::thread([] { main_thread::Post([] {}); }).join(); };
+    for (const bool moving : {false, true}) {
+        SCOPED_TRACE(moving ? "moving" : "still");
+        FramePacer pacer(Runtime::Current());
+        int shown = 0;
+        const auto frame = [&] {
+            const auto begun = Clock::now();
+            Runtime::Current().Step(kFrame, [&] {
+                if (moving) {
+                    pacing::KeepAwake();
+                }
+                pacer.Show({}, [&](DrawList) { return ++shown, true; });
+            });
+            return begun;
+        };
+        pacer.Next();
+        const auto first = frame();
+        ASSERT_EQ(shown, 1);
+
+        reply();
+        pacer.Next();
+        const auto second = frame();
+        if (moving) {
+            EXPECT_GE(second - first, kInterval - std::chrono::milliseconds(10))
+                << "the reply came before the frame rate allows";
+            EXPECT_EQ(shown, 2);
+            continue;
+        }
+        EXPECT_LT(second - first, kInterval - std::chrono::milliseconds(100)) << "the reply waited for a frame";
+        EXPECT_EQ(shown, 1) << "a picture came sooner than the frame rate allows";
+
+        // The picture held back shows as soon as it may, with nothing else to wake the loop.
+        pacer.Next(Clock::now() + std::chrono::seconds(5));
+        const auto third = frame();
+        EXPECT_GE(third - first, kInterval - std::chrono::milliseconds(10));
+        EXPECT_LT(third - first, std::chrono::seconds(4)) << "the held picture waited for something else";
+        EXPECT_EQ(shown, 2);
     }
     RunFor(0.1);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

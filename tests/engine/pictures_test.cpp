@@ -1,7 +1,9 @@
 #include <atomic>
 
 #include "engine/async/background.h"
+#include "engine/gfx/display.h"
 #include "engine/gfx/draw_list.h"
+#include "engine/gfx/painter.h"
 #include "engine/resources/preload.h"
 #include "engine/resources/resources.h"
 #include "support/engine_test.h"
@@ -14,6 +16,14 @@ protected:
     static bool Same(const Bitmap& one, const Bitmap& other) {
         const auto count = static_cast<std::size_t>(one.Size().x) * one.Size().y;
         return one.Size() == other.Size() && std::equal(one.Data(), one.Data() + count, other.Data());
+    }
+
+    // What the window would show of `paint`, or of a picture, drawn over a target of that size.
+    static Bitmap Shown(Vec2i size, const std::function<void(Painter&)>& paint) {
+        DrawList frame{size};
+        Painter painter(frame);
+        paint(painter);
+        return Display::Current().Rasterize(frame);
     }
 
     static Vec2i SizeOnDisk(std::string_view path) {
@@ -96,6 +106,38 @@ TEST_F(Pictures, OneThatLetsGoOfItsPixelsAnswersEveryTouchAsThePixelsWould) {
         for (int x = 0; x < 40; ++x) {
             const Vec2 uv((x + 0.5f) / 40, 1 - (y + 0.5f) / 6);
             ASSERT_FLOAT_EQ(picture.AlphaAt(uv), original.At(x, y).A / 255.0f) << x << ", " << y;
+        }
+    }
+}
+
+// An off-screen picture that is only drawn small is made small, without its full size; drawn large later, in either
+// order, each size shows what was painted.
+TEST_F(Pictures, AnOffScreenPictureShowsWhatWasPaintedAtEverySizeInEitherOrder) {
+    const auto paint = [](Painter& painter, float scale) {
+        painter.Fill({Vec2(0, 8) * scale, Vec2(16) * scale}, {1, 0, 0, 1});
+        painter.Fill({Vec2(4, 0) * scale, Vec2(12, 4) * scale}, {0, 0, 1, 1});
+    };
+    const auto small = Shown(Vec2i(8), [&](Painter& painter) { paint(painter, 0.5f); });
+    const auto large = Shown(Vec2i(16), [&](Painter& painter) { paint(painter, 1); });
+    ASSERT_EQ(small.At(4, 1), (Pixel{255, 0, 0, 255})) << "the test paints what it means to";
+
+    for (const bool smallFirst : {true, false}) {
+        SCOPED_TRACE(smallFirst ? "small first" : "large first");
+        RenderTexture picture(Vec2i(16));
+        picture.Paint([&](Painter& painter) { paint(painter, 1); });
+        const auto showSmall = [&] {
+            EXPECT_TRUE(
+                Same(Shown(Vec2i(8), [&](Painter& painter) { painter.Picture(picture, {{}, Vec2(8)}); }), small));
+        };
+        if (smallFirst) {
+            showSmall();
+            EXPECT_FALSE(picture.SurfaceFor(Vec2(16), false)->Uploaded)
+                << "the full size stayed on after the small one";
+        }
+        EXPECT_TRUE(Same(Shown(Vec2i(16), [&](Painter& painter) { painter.Picture(picture, {{}, Vec2(16)}); }), large));
+        EXPECT_TRUE(Same(picture.Pixels(), large));
+        if (!smallFirst) {
+            showSmall();
         }
     }
 }

@@ -75,6 +75,26 @@ TEST_F(WidgetsTest, PopupOfKitWidgetsDrawsAndAnswersThePointer) {
     EXPECT_GT(PixelAt(PointOn(panel, {0.03f, 0.5f})).R, 245);
 }
 
+// Popups are built and hidden at once, long before they are shown: a hidden panel must not go on springing open, which
+// would keep the loop at the frame rate; shown, it springs open from the start.
+TEST_F(WidgetsTest, AHiddenPopupPanelStopsSpringingAndSpringsAgainWhenShown) {
+    auto& popup = _canvas.AddChild("Popup").Stretch();
+    auto& panel = kit::PopupPanel(popup, "Later");
+    popup.SetActive(false);
+    Step();
+    EXPECT_FALSE(tween::AnyRunning());
+    EXPECT_EQ(panel.LocalScale(), Vec3(1)) << "left half open";
+    EXPECT_EQ(panel.Alpha(), 1);
+
+    popup.SetActive(true);
+    Step();
+    EXPECT_TRUE(tween::AnyRunning());
+    EXPECT_LT(panel.LocalScale().x, 1);
+    RunFor(0.5);
+    EXPECT_EQ(panel.LocalScale(), Vec3(1));
+    EXPECT_EQ(panel.Alpha(), 1);
+}
+
 TEST_F(WidgetsTest, ScrollViewClipsCoastsAndTakesDragsFromItsButtons) {
     auto& window = kit::Panel(_canvas, {600, 600}, {});
     const auto scroll = kit::ScrollColumn(window);

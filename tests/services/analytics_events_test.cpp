@@ -154,7 +154,7 @@ TEST(AnalyticsEventsTest, EveryEventWritesItsWholeJson) {
                                        .MapId = "m1",
                                        .TileCost = 2.5,
                                        .TileId = "m1,0,1",
-                                       .TileType = static_cast<tiles::TileType>(1)};
+                                       .TileType = static_cast<core::TileType>(1)};
          }),
          R"("TriggeredBy":"Map","MapID":"m1","TileCost":2.5,"TileID":"m1,0,1","TileType":"1")"},
         {"Tile_Played", Event<AnalyticsEventTilePlayed>([](auto& e) {
@@ -168,7 +168,7 @@ TEST(AnalyticsEventsTest, EveryEventWritesItsWholeJson) {
                                       .TileId = "m1,0,1",
                                       .CoinsSpend = 7.25,
                                       .IsFinished = true,
-                                      .TileType = tiles::TileType::StyleMyTyle,
+                                      .TileType = core::TileType::StyleMyTyle,
                                       .ExtraRewards = {{"Coins", 10}},
                                       .SmtPlayedData = SmtPlayedAnalyticData{1, 2, 3, 4}};
          }),
@@ -177,7 +177,7 @@ TEST(AnalyticsEventsTest, EveryEventWritesItsWholeJson) {
          Event<AnalyticsEventTilePlayed>([](auto& e) { e.TilePlayedAnalytics.MapId = "m1"; }),
          R"("TriggeredBy":"","StarsWon":0,"MapID":"m1","TotalStarsWon":0,"MissingBlocksAmount":0,"PlayLength":0.0,"MissingBlocks":{},"TileID":"","CoinsSpend":0.0,"IsFinished":false,"TileType":"Standart","ExtraRewards":{},"SMTPlayed":"Null")"},
         {"Tile_Shared", Event<AnalyticsTileSharedEvent>([](auto& e) {
-             e.EventData.SetTileType(tiles::TileType::Campaign);
+             e.EventData.SetTileType(core::TileType::Campaign);
              e.EventData.ExtraRewards = {{"Tokens", 3}};
              e.EventData.TileId = "m1,0,2";
              e.EventData.TriggeredBy = "Voting_Score_Received";

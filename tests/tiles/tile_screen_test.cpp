@@ -1,5 +1,6 @@
 #include "core/save_user_data_event.h"
 #include "core/show_map_event.h"
+#include "engine/async/background.h"
 #include "engine/data/json.h"
 #include "engine/gfx/screen.h"
 #include "engine/input/input.h"
@@ -295,6 +296,8 @@ TEST_F(TileScreenTest, BackDuringTheLastStarFlightLetsTheTileComplete) {
 // Every coloured block reaches the store a tenth of a second later, on any layer.
 TEST_F(TileScreenTest, EachColouredBlockIsWrittenAtOnce) {
     const auto onDisk = [this] {
+        // The write itself is a worker's.
+        thread_pool::WaitUntilIdle(20'000);
         const auto text = platform::PreferenceStore(DataFolder() / "preferences").GetString("Player_Progress_2", "{}");
         const auto tile =
             FromJsonText<progress::PlayerProgressData>(text).TilesPersistency.GetTileState(State->GetTileStateKey());

@@ -267,7 +267,8 @@ void RenderTexture::Paint(const std::function<void(Painter&)>& paint) {
     DrawList drawing{_size};
     Painter painter(drawing);
     paint(painter);
-    _surface = std::make_shared<Surface>(nullptr, std::move(drawing));
+    _recording = std::move(drawing);
+    _full = nullptr;
     _halved = nullptr;
     _readBack = nullptr;
 }
@@ -281,21 +282,34 @@ std::shared_ptr<Surface> RenderTexture::SurfaceFor(Vec2 targetPixels, bool grey)
         return ReadBack().SurfaceFor(targetPixels, true);
     }
     if (Magnification(targetPixels, _size) > 0.5f) {
-        return _surface;
+        if (!_full) {
+            // Once drawn, the full size is the picture, and the pictures that the recording draws can go.
+            _full = std::make_shared<Surface>(nullptr, std::exchange(_recording, {}));
+        }
+        return _full;
     }
     if (!_halved) {
-        DrawList drawing{(_size + 1) / 2};
-        Painter(drawing).Picture(_surface, {{}, Vec2(drawing.Size)});
-        _halved = std::make_shared<Surface>(nullptr, std::move(drawing));
+        _halved = std::make_shared<Surface>(nullptr, Halve());
     }
     return _halved;
 }
 
+// Drawn from the full size; one made for it alone goes as soon as the half size is on the card.
+DrawList RenderTexture::Halve() const {
+    DrawList drawing{(_size + 1) / 2};
+    Painter(drawing).Picture(_full ? _full : std::make_shared<Surface>(nullptr, _recording), {{}, Vec2(drawing.Size)});
+    return drawing;
+}
+
 BitmapTexture& RenderTexture::ReadBack() {
     if (!_readBack) {
-        DrawList copy{_size};
-        Painter(copy).Picture(_surface, {{}, Vec2(_size)});
-        _readBack = std::make_unique<BitmapTexture>(Display::Current().Rasterize(copy));
+        if (_full) {
+            DrawList copy{_size};
+            Painter(copy).Picture(_full, {{}, Vec2(_size)});
+            _readBack = std::make_unique<BitmapTexture>(Display::Current().Rasterize(copy));
+        } else {
+            _readBack = std::make_unique<BitmapTexture>(Display::Current().Rasterize(_recording));
+        }
     }
     return *_readBack;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/gfx/bitmap.h"
+#include "engine/gfx/draw_list.h"
 
 namespace brim::engine {
 
@@ -95,6 +96,7 @@ private:
 };
 
 // An off-screen picture. Painting only records; the graphics card does the work when the picture is first shown.
+// One drawn only at half its size or less keeps only that size: its full size lasts just as long as drawing the half.
 class RenderTexture : public Texture {
 public:
     explicit RenderTexture(Vec2i size);
@@ -108,9 +110,11 @@ public:
 
 private:
     BitmapTexture& ReadBack();
+    DrawList Halve() const;
 
     Vec2i _size;
-    std::shared_ptr<Surface> _surface;
+    DrawList _recording;  // None once the full size has been made from it.
+    std::shared_ptr<Surface> _full;
     std::shared_ptr<Surface> _halved;
     std::unique_ptr<BitmapTexture> _readBack;
 };

@@ -15,12 +15,24 @@ namespace {
 using ui::Layout;
 using ui::LayoutItem;
 
+// A panel that is hidden, as a popup is once it has been built, stops springing: nobody sees it, and it would hold the
+// loop at the frame rate.
 class SpringOpen : public Component {
 protected:
     void OnEnable() override {
-        tween::ScaleTo(Owner().SetLocalScale(0.75f), 1, 0.3f, ease::OutBack);
-        tween::FadeTo(Owner().SetAlpha(0), 1, 0.12f);
+        _scale = tween::ScaleTo(Owner().SetLocalScale(0.75f), 1, 0.3f, ease::OutBack);
+        _fade = tween::FadeTo(Owner().SetAlpha(0), 1, 0.12f);
     }
+
+    void OnDisable() override {
+        _scale.Kill();
+        _fade.Kill();
+        Owner().SetLocalScale(1).SetAlpha(1);
+    }
+
+private:
+    Tween _scale;
+    Tween _fade;
 };
 
 class Turning : public Component {

@@ -32,21 +32,21 @@ void WakeIn(TimeSpan span) {
     wake = wake ? std::min(*wake, at) : at;
 }
 
-std::optional<TimeSpan> TakeDue() {
+Due TakeDue() {
     auto& requests = PerRun<Requests>();
     const auto now = game_clock::RealTime();
     std::optional<TimeSpan> due = std::exchange(requests.Wake, std::nullopt);
-    if (std::exchange(requests.Awake, false) || tween::AnyRunning() || main_thread::AnyPosted() ||
-        Scenes::AnyPending() || !input::Touches().empty()) {
-        return TimeSpan();
+    const bool moving = std::exchange(requests.Awake, false) || tween::AnyRunning() || !input::Touches().empty();
+    if (moving || main_thread::AnyPosted() || Scenes::AnyPending()) {
+        return {TimeSpan(), moving};
     }
     if (const auto timer = Timer::NextDue(); timer && (!due || *timer < *due)) {
         due = timer;
     }
     if (due) {
-        return std::max(*due - now, TimeSpan());
+        return {std::max(*due - now, TimeSpan())};
     }
-    return std::nullopt;
+    return {};
 }
 
 void SetWaker(Waker wake) {

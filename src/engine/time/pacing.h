@@ -16,9 +16,14 @@ void KeepAwake();
 // one alone: what polls at every frame asks again at every frame.
 void WakeIn(TimeSpan span);
 
-// For the runtime: how long after this frame the next is due, or none until input or posted work comes. Forgets
-// what this frame asked for.
-std::optional<TimeSpan> TakeDue();
+// For the runtime: how long after this frame the next is due, or none until input or posted work comes, and whether
+// anything moved, which holds the next frame to the frame rate; work merely left over, such as posted work or a scene
+// to load, is due at once without holding it. Forgets what this frame asked for.
+struct Due {
+    std::optional<TimeSpan> After;
+    bool Moving = false;
+};
+Due TakeDue();
 
 // For the loop: called, from any thread, when work is posted for the main thread. Only one loop waits at a time.
 using Waker = void (*)();

@@ -65,7 +65,7 @@ bool HomesteadTileScreenController::HandleEvent(const frame::ControllerEvent& ev
     const auto* shared = event.As<tiles::TileSharedEvent>();
     if (shared) {
         _analytics->SendTileSharedEvent({
-            .TileType = NameOf(tiles::TileType::Campaign),
+            .TileType = NameOf(core::TileType::Campaign),
             .TileId = HomesteadAnalyticsHelper::GetMissionId(_homesteadService->AnalyticsCampaignId(), _data.MissionId),
             .TriggeredBy =
                 shared->TriggeredBy.empty() ? HomesteadAnalyticsEventTypes::HomesteadPlayed : shared->TriggeredBy,

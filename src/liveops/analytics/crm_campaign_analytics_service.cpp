@@ -10,11 +10,11 @@ namespace {
 using namespace CrmCampaignAnalyticsConsts;
 
 struct CrmCampaignAnalyticsEventBase : services::AnalyticsEventBase {
-    Json Data() const override {
-        return With(AnalyticsEventBase::Data(),
-                    {{"ActionType", ActionType},
-                     {"Claimed", Claimed},
-                     {"CampaignMilestones", ToJson(CampaignModel->CrmCampaignMilestones())}});
+    void Fields(FieldList& fields) override {
+        AnalyticsEventBase::Fields(fields);
+        fields("ActionType", ActionType);
+        fields("Claimed", Claimed);
+        fields.Computed("CampaignMilestones", CampaignModel->CrmCampaignMilestones());
     }
 
     std::string ActionType;
@@ -23,15 +23,18 @@ struct CrmCampaignAnalyticsEventBase : services::AnalyticsEventBase {
     std::string CampaignName;
 };
 
+// The action taken only when there was one.
 struct CrmCampaignAnalyticsEventPopup : CrmCampaignAnalyticsEventBase {
     std::string EventName() const override { return "Campaign_Popup"; }
 
-    Json Data() const override {
-        const auto timer = TruncateToInt64((CampaignModel->EndDate() - DateTime::Now()).TotalSeconds());
-        const auto data =
-            With(CrmCampaignAnalyticsEventBase::Data(),
-                 {{"TriggeredBy", TriggeredBy}, {"CampaignName", CampaignName}, {"CampaignTimer", timer}});
-        return PopupActionTaken.empty() ? data : With(data, {{"PopupActionTaken", PopupActionTaken}});
+    void Fields(FieldList& fields) override {
+        CrmCampaignAnalyticsEventBase::Fields(fields);
+        fields("TriggeredBy", TriggeredBy);
+        fields("CampaignName", CampaignName);
+        fields.Computed("CampaignTimer", TruncateToInt64((CampaignModel->EndDate() - DateTime::Now()).TotalSeconds()));
+        if (!PopupActionTaken.empty()) {
+            fields("PopupActionTaken", PopupActionTaken);
+        }
     }
 
     std::string TriggeredBy;
@@ -39,7 +42,10 @@ struct CrmCampaignAnalyticsEventPopup : CrmCampaignAnalyticsEventBase {
 };
 
 struct CrmCampaignAnalyticsEventResult : CrmCampaignAnalyticsEventBase {
-    Json Data() const override { return With(CrmCampaignAnalyticsEventBase::Data(), {{"CampaignName", CampaignName}}); }
+    void Fields(FieldList& fields) override {
+        CrmCampaignAnalyticsEventBase::Fields(fields);
+        fields("CampaignName", CampaignName);
+    }
 };
 
 struct CrmCampaignAnalyticsEventWin : CrmCampaignAnalyticsEventResult {

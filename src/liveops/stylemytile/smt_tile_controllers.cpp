@@ -45,7 +45,7 @@ bool SmtTileController::IsSmtTile() const {
     return _styleMyTileService->IsActive() &&
            _styleMyTileService->IsOnTile({_data.LevelPlacement.x, _data.LevelPlacement.y},
                                          _gameModel->CurrentMapData()->Name) &&
-           _data.TileType == tiles::TileType::StyleMyTyle;
+           _data.TileType == core::TileType::StyleMyTyle;
 }
 
 bool SmtLableController::HandleEvent(const frame::ControllerEvent& event) {

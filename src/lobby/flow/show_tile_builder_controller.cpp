@@ -77,7 +77,7 @@ tiles::TileBuilderData ShowTileBuilderController::GetTileBuilderData() const {
     const auto rewards = std::make_shared<services::AnalyticRewards>();
     const bool isStyleTile = _styleMyTileService->IsActive() &&
                              _styleMyTileService->TakeTile(coords, _gameModel->CurrentMapDescription()->id, *rewards);
-    return {isStyleTile ? tiles::TileType::StyleMyTyle : tiles::TileType::Standart, rewards, _lobbyResult.Coords,
+    return {isStyleTile ? core::TileType::StyleMyTyle : core::TileType::Standart, rewards, _lobbyResult.Coords,
             _lobbyResult.SpendEnergy, _lobbyResult.TriggeredBy};
 }
 

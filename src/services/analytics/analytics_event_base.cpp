@@ -70,11 +70,4 @@ void AnalyticsEventBase::AddOptionalProperty(std::string propertyName, Json valu
     _optionalProperties.push_back({std::move(propertyName), std::move(value)});
 }
 
-Json AnalyticsEventBase::With(Json data, std::initializer_list<OptionalProperty> entries) {
-    for (const auto& entry : entries) {
-        Add(data, entry);
-    }
-    return data;
-}
-
 }  // namespace brim::services

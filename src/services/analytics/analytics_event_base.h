@@ -64,8 +64,6 @@ public:
     std::optional<std::string> UserUTCTimestamp;
 
 protected:
-    static Json With(Json data, std::initializer_list<OptionalProperty> entries);
-
     // For a value that is not a plain text or number: a record, a map, a list, an optional.
     template <class T>
     static Json ToJson(const T& value) {

@@ -10,7 +10,7 @@ public:
     virtual ~ISmtAnalyticsModel() = default;
 
     // Starts counting afresh, but only on a Style My Tile tile. The three counting operations need that.
-    virtual void InitModel(tiles::TileType tileType) = 0;
+    virtual void InitModel(core::TileType tileType) = 0;
     virtual void ClearData() = 0;
     virtual void UpdateSmtBlocksCount(int blocksCount) = 0;
     virtual void AddEditedBlock() = 0;
@@ -20,8 +20,8 @@ public:
 
 class SmtAnalyticsModel final : public ISmtAnalyticsModel {
 public:
-    void InitModel(tiles::TileType tileType) override {
-        if (tileType == tiles::TileType::StyleMyTyle) {
+    void InitModel(core::TileType tileType) override {
+        if (tileType == core::TileType::StyleMyTyle) {
             _data = SmtPlayedAnalyticData();
         }
     }

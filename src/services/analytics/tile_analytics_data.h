@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/tile_type.h"
 #include "engine/core/ordered_map.h"
 #include "progress/models/smt_tile_reward.h"
 #include "progress/record/missing_blocks.h"
-#include "tiles/builder/tile_type.h"
 
 // What the tile screens report.
 namespace brim::services {
@@ -49,7 +49,7 @@ struct TileStartedEventData {
     std::string MapId;
     double TileCost = 0;  // The energy paid in this visit.
     std::string TileId;
-    tiles::TileType TileType = tiles::TileType::Standart;
+    core::TileType TileType = core::TileType::Standart;
 };
 
 struct TilePlayedAnalytics {
@@ -63,13 +63,13 @@ struct TilePlayedAnalytics {
     std::string TileId;
     double CoinsSpend = 0;
     bool IsFinished = false;
-    tiles::TileType TileType = tiles::TileType::Standart;
+    core::TileType TileType = core::TileType::Standart;
     RewardAmounts ExtraRewards;
     std::optional<SmtPlayedAnalyticData> SmtPlayedData;
 };
 
 struct TileSharedEventData {
-    void SetTileType(tiles::TileType type) { TileType = NameOf(type); }
+    void SetTileType(core::TileType type) { TileType = NameOf(type); }
 
     std::string TileType;
     RewardAmounts ExtraRewards;

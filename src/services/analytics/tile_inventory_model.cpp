@@ -19,7 +19,7 @@ void TileInventoryModel::SetTileInventory() {
     _reached = {};
     _necessary = {};
     if (_mapOrder.empty()) {
-        _mapOrder = frame::JsonUtil::Deserialize<std::vector<tiles::MapOrderMapper>>(
+        _mapOrder = frame::JsonUtil::Deserialize<std::vector<progress::MapOrderMapper>>(
             resources::LoadText(_settings->MapsOrderMappingAsset).value_or(""));
     }
     // The focus can be lost before start-up has read the record.

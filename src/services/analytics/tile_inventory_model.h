@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "progress/record/level_records.h"
 #include "services/analytics/tile_analytics_data.h"
-#include "tiles/data/level_records.h"
 
 namespace brim::progress {
 class IGameModel;
@@ -57,7 +57,7 @@ private:
     std::shared_ptr<progress::IGameModel> _gameModel;
     std::shared_ptr<const AnalyticsSettings> _settings;
     std::vector<std::string> _idMaps;
-    std::vector<tiles::MapOrderMapper> _mapOrder;
+    std::vector<progress::MapOrderMapper> _mapOrder;
     TileInventoryContainer _reached;
     TileInventoryContainer _necessary;
 };

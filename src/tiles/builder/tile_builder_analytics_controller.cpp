@@ -32,7 +32,7 @@ void TileBuilderAnalyticsController::OnStart() {
 }
 
 void TileBuilderAnalyticsController::OnStop() {
-    if (_tileBuilderModel->WasColored || _data.TileType == TileType::StyleMyTyle) {
+    if (_tileBuilderModel->WasColored || _data.TileType == core::TileType::StyleMyTyle) {
         SendTilePlayedAnalytics();
     }
 }

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "core/tile_type.h"
 #include "engine/core/math.h"
 #include "frame/controllers/controller_result.h"
-#include "tiles/builder/tile_type.h"
 
 namespace brim::services {
 class IRewards;
@@ -27,7 +27,7 @@ constexpr bool IsDecorationLayer(int height) {
 
 // What a tile screen is opened with.
 struct TileBuilderData {
-    tiles::TileType TileType = tiles::TileType::Standart;
+    core::TileType TileType = core::TileType::Standart;
     std::shared_ptr<const services::IRewards> AnalyticRewards;
     Vec2i LevelPlacement;      // On the current map.
     bool SpendEnergy = false;  // The tile was paid for in this visit.

@@ -2,7 +2,7 @@
 
 #include "engine/core/enum_names.h"
 
-namespace brim::tiles {
+namespace brim::core {
 
 // Analytics receives the names, spelled as they are.
 enum class TileType { Standart = 0, StyleMyTyle = 2, Campaign = 3 };
@@ -12,4 +12,4 @@ constexpr auto EnumEntries(TileType) {
     return std::to_array<EnumEntry>({{Standart, "Standart"}, {StyleMyTyle, "StyleMyTyle"}, {Campaign, "Campaign"}});
 }
 
-}  // namespace brim::tiles
+}  // namespace brim::core

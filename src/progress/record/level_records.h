@@ -5,12 +5,12 @@
 #include "engine/gfx/texture.h"
 #include "progress/record/coords.h"
 
-namespace brim::tiles {
+namespace brim::progress {
 
 // Where the tile of a given number lies on its map.
 struct MapOrderMapper {
     int TileId = 0;
-    progress::Coords2D Coordinates;
+    Coords2D Coordinates;
 
     void Fields(FieldList& fields) {
         fields("TileId", TileId);
@@ -35,4 +35,4 @@ struct DecorationData {
     std::string AssignedToLevel;
 };
 
-}  // namespace brim::tiles
+}  // namespace brim::progress
