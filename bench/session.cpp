@@ -184,9 +184,18 @@ void Session::OpenUnfinishedTile() {
 }
 
 void Session::LeaveTile() {
-    while (DismissPopup()) {
+    // A finished tile answers back only once its stars have landed and it says "Well done!"; then it holds the screen
+    // while it celebrates, and the prizes for it come after that. A player waits for all of it before going back.
+    if (IsTileFinished()) {
+        WaitFor("WellDone");
+        RunFor(0.5);
     }
-    TapUncovered(GetShowing("TileBackButtonView/back"));
+    const auto& back = GetShowing("TileBackButtonView/back");
+    if (!RunUntil([&] { return !DismissPopup() && SpotOn(back); }, 10)) {
+        Screenshot("covered");
+        throw InvalidOperationException("The way back from the tile never opened");
+    }
+    TapUncovered(back);
     WaitFor("GalleryButton");
     RunFor(0.3);
 }
