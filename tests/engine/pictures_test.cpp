@@ -1,4 +1,6 @@
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 #include "engine/async/background.h"
 #include "engine/gfx/display.h"
@@ -59,6 +61,26 @@ TEST_F(Pictures, ABackgroundDecodingMayBeForgottenOrOutlivedByItsRun) {
     for (const auto& path : paths) {
         EXPECT_EQ(resources::LoadSprite(path)->Size(), SizeOnDisk(path));
     }
+}
+
+// Each decoding waits a moment for more to join it, so that a pool without a bound shows itself.
+TEST_F(Pictures, OnlyAFewArePreloadedAtOnce) {
+    std::mutex lock;
+    std::condition_variable changed;
+    unsigned inFlight = 0, most = 0;
+    resources::Preload({"Tiles/angler_1", "Tiles/angler_2", "Tiles/apple_tree_1", "Tiles/apple_tree_2",
+                        "Tiles/apple_tree_3", "Tiles/bakery_1", "Tiles/bakery_2", "Tiles/bakery_3"},
+                       [&](Texture&) {
+                           std::unique_lock held(lock);
+                           most = std::max(most, ++inFlight);
+                           changed.notify_all();
+                           changed.wait_for(held, std::chrono::milliseconds(100),
+                                            [&] { return inFlight > resources::kPreloadDecodesAtOnce; });
+                           --inFlight;
+                       });
+    EXPECT_LE(most, resources::kPreloadDecodesAtOnce);
+    EXPECT_GE(most, 2u) << "they are still decoded side by side";
+    EXPECT_EQ(resources::LoadSprite("Tiles/bakery_3")->Size(), SizeOnDisk("Tiles/bakery_3"));
 }
 
 // A picture drawn only at the sizes made keeps no full copy, and looks and answers a touch the same without it.

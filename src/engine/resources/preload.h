@@ -10,6 +10,10 @@ class Texture;
 
 namespace brim::engine::resources {
 
+// How many pictures Preload decodes at once. Each holds a full picture and what `prepare` makes of it until it is
+// done, so more at once would set the memory peak while a map opens, for little time saved.
+constexpr unsigned kPreloadDecodesAtOnce = 3;
+
 // Decodes these pictures side by side, so that LoadSprite finds them ready. Returns when all are done.
 // A picture that is missing or broken is left for LoadSprite to report. `prepare` runs beside the decoding, on each
 // new picture before anyone else sees it: it can make the versions that will be drawn first.

@@ -116,7 +116,8 @@ void Preload(std::vector<std::string> paths, const std::function<void(Texture&)>
         }
     };
     {
-        std::vector<std::jthread> workers(std::clamp(std::thread::hardware_concurrency(), 2u, 8u) - 1);
+        std::vector<std::jthread> workers(std::clamp(std::thread::hardware_concurrency(), 2u, kPreloadDecodesAtOnce) -
+                                          1);
         std::ranges::generate(workers, [&decode] { return std::jthread(decode); });
         decode();
     }
