@@ -1,6 +1,7 @@
 #include "startup/project_installer.h"
 
 #include "core/launch_date_service.h"
+#include "core/target_frame_rate_service.h"
 #include "core/timer_service.h"
 #include "engine/kit/layer.h"
 #include "engine/scene/scenes.h"
@@ -39,7 +40,6 @@
 #include "startup/chain/start_session_controller.h"
 #include "startup/features/load_game_features_controller.h"
 #include "startup/game_initializer.h"
-#include "startup/services/target_frame_rate_service.h"
 #include "startup/telemetry/remote_log.h"
 #include "tiles/tiles_installer.h"
 #include "voting/voting_installer.h"
@@ -80,7 +80,7 @@ void InstallDeviceServices(Container& c) {
     c.Bind<IService, core::ILaunchDateService>().To<core::LaunchDateService>();
     progress::InstallProgressServices(c);
     c.Bind<IGameFeaturesConfigService>().To<GameFeaturesConfigService>();
-    c.Bind<IService, ITargetFrameRateService>().To<TargetFrameRateService>();
+    c.Bind<IService, core::ITargetFrameRateService>().To<core::TargetFrameRateService>();
 }
 
 void InstallServerServices(Container& c) {
