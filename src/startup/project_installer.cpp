@@ -32,6 +32,7 @@
 #include "services/analytics/analytics_installer.h"
 #include "services/eventstream/event_stream_installer.h"
 #include "services/notifications/notifications_installer.h"
+#include "services/telemetry/remote_log.h"
 #include "startup/chain/auth_controller.h"
 #include "startup/chain/initialize_controllers.h"
 #include "startup/chain/load_controllers.h"
@@ -40,7 +41,6 @@
 #include "startup/chain/start_session_controller.h"
 #include "startup/features/load_game_features_controller.h"
 #include "startup/game_initializer.h"
-#include "startup/telemetry/remote_log.h"
 #include "tiles/tiles_installer.h"
 #include "voting/voting_installer.h"
 
@@ -60,7 +60,7 @@ void InstallFoundation(Container& c) {
     frame::InstallFrame(c);
     progress::InstallLocalStorage(c);
     c.Bind<frame::IGameInitializer>().To<GameInitializer>();
-    c.BindSelf<LoggingInitializer>();
+    c.Bind<LoggingInitializer, frame::ILoggingInitializer>().To<LoggingInitializer>();
     c.Bind<net::IRemoteDownloader>().To<net::RemoteDownloader>();
     c.Bind<hud::IAudioManager, hud::IViewAudioManager>().To<hud::MixerAudioManager>();
     hud::InstallRewardFlights(c);
@@ -103,7 +103,7 @@ void InstallReporting(Container& c) {
 
 // After the features, whose game services start first and whose reminders are asked first.
 void InstallLastGameServices(Container& c) {
-    c.Bind<IGameService, IKibanaService>().To<KibanaService>();
+    c.Bind<IGameService, services::telemetry::IKibanaService>().To<services::telemetry::KibanaService>();
     services::InstallNotifications(c);
 }
 
