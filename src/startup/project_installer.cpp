@@ -23,6 +23,7 @@
 #include "lobby/flow/main_game_scene_controller.h"
 #include "lobby/tutorial/tutorial_installer.h"
 #include "lobby/views/loading_screen_view.h"
+#include "net/features/game_features_config.h"
 #include "net/http/proxy_service.h"
 #include "net/http/remote_downloader.h"
 #include "net/net_installer.h"
@@ -79,7 +80,7 @@ void InstallDeviceServices(Container& c) {
     hud::InstallAdScreens(c);
     c.Bind<IService, core::ILaunchDateService>().To<core::LaunchDateService>();
     progress::InstallProgressServices(c);
-    c.Bind<IGameFeaturesConfigService>().To<GameFeaturesConfigService>();
+    c.Bind<net::IGameFeaturesConfigService>().To<net::GameFeaturesConfigService>();
     c.Bind<IService, core::ITargetFrameRateService>().To<core::TargetFrameRateService>();
 }
 
