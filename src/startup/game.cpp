@@ -21,6 +21,7 @@
 #include "lobby/tutorial/tutorial_installer.h"
 #include "lobby/views/loading_screen_view.h"
 #include "progress/progress_installer.h"
+#include "startup/features/feature_records.h"
 #include "startup/project_installer.h"
 #include "startup/terms/terms_popup.h"
 #include "tiles/tiles_installer.h"
@@ -123,6 +124,7 @@ void BuildVotingOthersScene(SceneObject& root) {
 }  // namespace
 
 Container& LaunchGame(std::optional<std::string> serverUrl) {
+    InstallFeatureRecords();
     InstallProjectContext(PerRun<Application>(), std::move(serverUrl));
 
     Scenes::Register(core::SceneIndex::Bootstrap, "Bootstrap", BuildBootstrapScene);
