@@ -35,6 +35,7 @@
 #include "progress/store/progress_data_service.h"
 #include "support/homestead_test.h"
 #include "support/player_test.h"
+#include "tiles/render/tile_image_provider_contract.h"
 #include "tiles/sharing/share_contract.h"
 #include "tiles/views/feature_looks.h"
 #include "tiles/views/game_ui_manager_contract.h"
@@ -376,6 +377,26 @@ TEST_F(LobbyTest, AnUnreadableLevelIsToldAndLeadsBackToTheOverview) {
     WaitFor("MapsOverviewScreen");
     EXPECT_EQ(Game()->CurrentMapData(), nullptr);
     OpenMap("Willow Valley");
+}
+
+// Both maps' pictures are never held at once: the last map's tiles are gone before the next map's pictures are made.
+TEST_F(LobbyTest, AMapLetsGoOfTheLastMapsTilesBeforeMakingItsOwnPictures) {
+    PlayWithoutTutorial(70);
+    OpenMap("Willow Valley");
+    const std::weak_ptr<Texture> lastMaps = Get<tiles::ITileImageProvider>()->GetTileImage(kValley, {3, 2});
+    ASSERT_FALSE(lastMaps.expired());
+    GoToOverview();
+    Tap(CentredMapCard("Coral Bay"));
+    bool goneBefore = false;
+    ASSERT_TRUE(RunUntil([&] {
+        if (Game()->CurrentMapData()->Name != kValley) {
+            return true;
+        }
+        goneBefore = lastMaps.expired();
+        return false;
+    }));
+    EXPECT_TRUE(goneBefore);
+    WaitFor("GalleryButton");
 }
 
 TEST_F(LobbyTest, OnlyTheFirstEntranceOfALaterMapBringsAnAd) {

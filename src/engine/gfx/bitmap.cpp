@@ -42,12 +42,14 @@ Bitmap Bitmap::DecodeSvg(std::string_view text, Vec2i size) {
 }
 
 Bitmap Bitmap::Adopt(SDL_Surface* surface) {
-    const SurfacePtr source(surface, &SDL_FreeSurface);
+    SurfacePtr source(surface, &SDL_FreeSurface);
     const SurfacePtr rgba(source ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                           &SDL_FreeSurface);
     if (!rgba) {
         throw FormatException(std::string("Not a picture: ") + SDL_GetError());
     }
+    // Two copies of a large picture at a time, not three: while pictures are decoded side by side, that is the peak.
+    source.reset();
     Bitmap bitmap({rgba->w, rgba->h});
     const auto* straight = static_cast<const Pixel*>(rgba->pixels);
     std::transform(straight, straight + bitmap._pixels.size(), bitmap._pixels.begin(), [](Pixel p) {

@@ -34,6 +34,8 @@ Task<> MapLoaderController::Run() {
 
 Task<> MapLoaderController::LoadWorld(std::string mapId) {
     _images->EndMapRender();
+    // The last map's pictures go while this one's level is read, not after its own pictures are made.
+    _tileManager->UnloadMap();
     const auto& maps = _gameData->maps;
     const auto listed = std::ranges::find(maps, mapId, &core::MapDescription::id);
     const auto description = std::make_shared<core::MapDescription>(listed == maps.end() ? maps.at(0) : *listed);

@@ -56,6 +56,9 @@ public:
 
     // The map must be the game model's current one.
     void LoadMap(const core::MapData& map);
+    // Lets go of the tiles shown, and with them their pictures: at the end of this frame, so before the next map's
+    // pictures are made if that is begun in a later one.
+    void UnloadMap() { Clear(); }
 
     // Null when there is none.
     std::shared_ptr<TileView> GetTileByCoord(int x, int y) const;
