@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/anim/ease.h"
 #include "engine/core/event.h"
 #include "engine/scene/scene_object.h"
-
-namespace brim::hud {
-struct MotionData;
-}
 
 namespace brim::core {
 
@@ -18,9 +15,32 @@ struct RewardData {
     int Id;  // The number of a BrimfieldRewardTypes value.
 };
 
+// How the copies of a flight move. Each Randomize value is the share that may be taken off at random.
+struct MotionData {
+    float RandomizedRightOffset() const;
+    float RandomizedDuration() const;
+    float RandomizedStartAngle() const;
+    float RandomizedDestinationAngle() const;
+
+    Ease CurveXOffset = [](float) { return 0.0f; };  // Sideways sway.
+    Ease CurveProgressRemap = ease::Linear;          // Position and scale.
+    Ease CurveRotationRemap = ease::Linear;
+    float Duration = 3;
+    float RandomizeDuration = 0;
+    float StartDelay = 0;  // Between two copies.
+    float MaxMotionRadius = 1;
+    float RandomizeMotionRadius = 1;
+    float ScaleStart = 3;
+    float ScaleEnd = 1;
+    float StartAngleOffset = 0;
+    float StartRandomAngle = 360;
+    float RotationTargetAngle = 0;
+    float RandomizeRotationTarget = 0;
+};
+
 // A reward with its flight.
 struct AtoBRewardData : RewardData {
-    using Motion = std::shared_ptr<const hud::MotionData>;
+    using Motion = std::shared_ptr<const core::MotionData>;
 
     AtoBRewardData(std::int64_t amount, Motion motionData, int id, ObjectTemplate movingObject)
         : AtoBRewardData(amount, std::move(motionData), id, Vec3(0), std::move(movingObject)) {}

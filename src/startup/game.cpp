@@ -15,6 +15,7 @@
 #include "hud/audio/view_audio_link.h"
 #include "hud/hud_installer.h"
 #include "hud/panels/panels_installer.h"
+#include "hud/popups/terms_popup.h"
 #include "liveops/campaign_installers.h"
 #include "liveops/stylemytile/style_my_tile_installer.h"
 #include "lobby/lobby_installer.h"
@@ -22,7 +23,6 @@
 #include "lobby/views/loading_screen_view.h"
 #include "progress/progress_installer.h"
 #include "startup/project_installer.h"
-#include "startup/terms/terms_popup.h"
 #include "tiles/tiles_installer.h"
 #include "voting/voting_installer.h"
 
@@ -65,8 +65,8 @@ void BuildLoaderScene(SceneObject& root) {
     AddSky(root);
     auto& scene = AddContext(root);
     frame::InstallAppObserver(scene);
-    scene.AddPopup<TermsPopup, ITermsPopup>();
-    scene.Container().BindPerRequest<TermsPopupController>();
+    scene.AddPopup<hud::TermsPopup, hud::ITermsPopup>();
+    scene.Container().BindPerRequest<hud::TermsPopupController>();
     hud::InstallUpdatePopup(scene);
     root.Attach(scene.Container().Instantiate<frame::GameEntryPoint>());
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "frame/app/game_entry_point.h"
+#include "frame/logging/log_setup.h"
 #include "frame/logging/trace_hall_target.h"
 
 namespace brim::frame {
@@ -19,7 +20,7 @@ class CrashReporter;
 namespace brim::startup {
 
 // Sets the process's log up. Only a debug build gets targets from here.
-class LoggingInitializer {
+class LoggingInitializer final : public frame::ILoggingInitializer {
 public:
     LoggingInitializer(std::shared_ptr<const frame::LoggerConfiguration> configuration,
                        std::shared_ptr<const frame::TraceHallTarget::Settings> collector,
@@ -28,7 +29,7 @@ public:
                        std::shared_ptr<net::GameSession> session);
 
     void Initialize();
-    void AddTarget(frame::LogLevel minLevel, frame::LogLevel maxLevel, std::shared_ptr<frame::Target> target);
+    void AddTarget(frame::LogLevel minLevel, frame::LogLevel maxLevel, std::shared_ptr<frame::Target> target) override;
 
 private:
     std::shared_ptr<frame::TraceHallTarget> MakeCollector(std::shared_ptr<frame::ICategoryFormatter> categories) const;

@@ -1,6 +1,7 @@
 #include "startup/project_installer.h"
 
 #include "core/launch_date_service.h"
+#include "core/target_frame_rate_service.h"
 #include "core/timer_service.h"
 #include "engine/kit/layer.h"
 #include "engine/scene/scenes.h"
@@ -22,6 +23,7 @@
 #include "lobby/flow/main_game_scene_controller.h"
 #include "lobby/tutorial/tutorial_installer.h"
 #include "lobby/views/loading_screen_view.h"
+#include "net/features/game_features_config.h"
 #include "net/http/proxy_service.h"
 #include "net/http/remote_downloader.h"
 #include "net/net_installer.h"
@@ -31,6 +33,7 @@
 #include "services/analytics/analytics_installer.h"
 #include "services/eventstream/event_stream_installer.h"
 #include "services/notifications/notifications_installer.h"
+#include "services/telemetry/remote_log.h"
 #include "startup/chain/auth_controller.h"
 #include "startup/chain/initialize_controllers.h"
 #include "startup/chain/load_controllers.h"
@@ -39,8 +42,6 @@
 #include "startup/chain/start_session_controller.h"
 #include "startup/features/load_game_features_controller.h"
 #include "startup/game_initializer.h"
-#include "startup/services/target_frame_rate_service.h"
-#include "startup/telemetry/remote_log.h"
 #include "tiles/tiles_installer.h"
 #include "voting/voting_installer.h"
 
@@ -60,7 +61,7 @@ void InstallFoundation(Container& c) {
     frame::InstallFrame(c);
     progress::InstallLocalStorage(c);
     c.Bind<frame::IGameInitializer>().To<GameInitializer>();
-    c.BindSelf<LoggingInitializer>();
+    c.Bind<LoggingInitializer, frame::ILoggingInitializer>().To<LoggingInitializer>();
     c.Bind<net::IRemoteDownloader>().To<net::RemoteDownloader>();
     c.Bind<hud::IAudioManager, hud::IViewAudioManager>().To<hud::MixerAudioManager>();
     hud::InstallRewardFlights(c);
@@ -79,8 +80,8 @@ void InstallDeviceServices(Container& c) {
     hud::InstallAdScreens(c);
     c.Bind<IService, core::ILaunchDateService>().To<core::LaunchDateService>();
     progress::InstallProgressServices(c);
-    c.Bind<IGameFeaturesConfigService>().To<GameFeaturesConfigService>();
-    c.Bind<IService, ITargetFrameRateService>().To<TargetFrameRateService>();
+    c.Bind<net::IGameFeaturesConfigService>().To<net::GameFeaturesConfigService>();
+    c.Bind<IService, core::ITargetFrameRateService>().To<core::TargetFrameRateService>();
 }
 
 void InstallServerServices(Container& c) {
@@ -103,7 +104,7 @@ void InstallReporting(Container& c) {
 
 // After the features, whose game services start first and whose reminders are asked first.
 void InstallLastGameServices(Container& c) {
-    c.Bind<IGameService, IKibanaService>().To<KibanaService>();
+    c.Bind<IGameService, services::telemetry::IKibanaService>().To<services::telemetry::KibanaService>();
     services::InstallNotifications(c);
 }
 

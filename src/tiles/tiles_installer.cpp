@@ -74,7 +74,7 @@ void InstallBlockSelector(frame::SceneContext& scene) {
 }
 
 void InstallWellDoneEffect(frame::SceneContext& scene) {
-    scene.AddHiddenView<WellDoneEffect, IWellDoneEffect>(Layer::Screens);
+    scene.AddHiddenView<WellDoneEffect, IWellDoneEffect, WellDoneEffect>(Layer::Screens);
 }
 
 void InstallTileScreen(frame::SceneContext& scene) {

@@ -1,6 +1,6 @@
 #include <httplib.h>
 
-#include "core/tracelog_constants.h"
+#include "core/breadcrumbs.h"
 #include "engine/data/json.h"
 #include "engine/resources/resources.h"
 #include "frame/logging/formatters.h"

@@ -16,12 +16,12 @@
 #include "lobby/sharing/share_views.h"
 #include "net/account/game_session.h"
 #include "net/account/user_data_contract.h"
+#include "net/features/game_features_config.h"
 #include "net/http/proxy_service.h"
 #include "platform/device.h"
 #include "progress/models/resource_models.h"
 #include "progress/record/player_progress_data.h"
 #include "progress/store/progress_data_service.h"
-#include "startup/features/game_features_config.h"
 #include "support/game_test.h"
 #include "support/player_test.h"
 
@@ -268,8 +268,9 @@ TEST_F(StartUpTest, StoredSwitchesAreInForceOffline) {
     Offline = true;
     Launch();
     const auto storage = Get<frame::ILocalStorage>();
-    storage->SetData(kGameFeaturesConfigKey,
-                     GameFeaturesConfig{{"a", {9, false}}, {"b", {2, false}}, {"c", {10, true}}, {"d", {10, false}}});
+    storage->SetData(
+        net::kGameFeaturesConfigKey,
+        net::GameFeaturesConfig{{"a", {9, false}}, {"b", {2, false}}, {"c", {10, true}}, {"d", {10, false}}});
     storage->SetData("GameSettings_IsMusicMuted", true);
     storage->SetData("targetFrameRate", 30);
     storage->SetData<std::string>("ProxyService_ProxyIp", "not an address");

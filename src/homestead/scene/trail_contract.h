@@ -7,7 +7,7 @@
 #include "homestead/model/homestead_feature_data.h"
 #include "homestead/model/homestead_static_data.h"
 #include "homestead/model/homestead_trail_tile_status.h"
-#include "voting/core/trail_tile_state_provider.h"
+#include "homestead/scene/trail_tile_state_provider.h"
 
 // Tile i and chest i of the trail belong to the mission whose id is i.
 namespace brim::homestead {

@@ -64,7 +64,7 @@ class HomesteadTrailTileInitializeStateController final : public frame::Controll
 public:
     HomesteadTrailTileInitializeStateController(std::shared_ptr<IHomesteadModel> missions,
                                                 std::vector<std::shared_ptr<IHomesteadTrailTileView>> tiles,
-                                                std::shared_ptr<voting::ITrailTileStateProvider> states)
+                                                std::shared_ptr<ITrailTileStateProvider> states)
         : _missions(std::move(missions)), _tiles(std::move(tiles)), _states(std::move(states)) {}
 
 private:
@@ -72,7 +72,7 @@ private:
 
     const std::shared_ptr<IHomesteadModel> _missions;
     const std::vector<std::shared_ptr<IHomesteadTrailTileView>> _tiles;
-    const std::shared_ptr<voting::ITrailTileStateProvider> _states;
+    const std::shared_ptr<ITrailTileStateProvider> _states;
 };
 
 }  // namespace brim::homestead

@@ -9,7 +9,7 @@ namespace brim::homestead {
 // Keeps the trail's tiles in step with how they stand in the vote.
 class VotingTrailTileStateChangeController final : public frame::ControllerBase {
 public:
-    VotingTrailTileStateChangeController(std::shared_ptr<voting::ITrailTileStateProvider> states,
+    VotingTrailTileStateChangeController(std::shared_ptr<ITrailTileStateProvider> states,
                                          std::shared_ptr<homestead::IHomesteadService> service,
                                          std::shared_ptr<voting::IVotingService> voting,
                                          std::vector<std::shared_ptr<homestead::IHomesteadTrailTileView>> tiles)
@@ -26,7 +26,7 @@ private:
     void RemoveEventHandlers() override { _voting->ProgressUpdated.RemoveAll(this); }
     void UpdateTiles();
 
-    const std::shared_ptr<voting::ITrailTileStateProvider> _states;
+    const std::shared_ptr<ITrailTileStateProvider> _states;
     const std::shared_ptr<homestead::IHomesteadService> _service;
     const std::shared_ptr<voting::IVotingService> _voting;
     const std::vector<std::shared_ptr<homestead::IHomesteadTrailTileView>> _tiles;

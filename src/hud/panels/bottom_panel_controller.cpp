@@ -1,6 +1,6 @@
 #include "hud/panels/bottom_panel_controller.h"
 
-#include "core/tracelog_constants.h"
+#include "core/breadcrumbs.h"
 #include "hud/hud_events.h"
 #include "hud/panels/bottom_panel_contract.h"
 #include "hud/popups/settings_popup_controller.h"

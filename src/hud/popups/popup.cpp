@@ -1,6 +1,6 @@
 #include "hud/popups/popup.h"
 
-#include "core/tracelog_constants.h"
+#include "core/breadcrumbs.h"
 #include "engine/core/type_name.h"
 #include "frame/logging/logger.h"
 

@@ -8,8 +8,8 @@
 namespace brim::hud {
 namespace {
 
-MotionPresetAsset Preset(MotionsPresetEnum identifier, MotionData motion) {
-    return {identifier, std::make_shared<MotionData>(std::move(motion))};
+MotionPresetAsset Preset(MotionsPresetEnum identifier, core::MotionData motion) {
+    return {identifier, std::make_shared<core::MotionData>(std::move(motion))};
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ AtoBConfiguration::AtoBConfiguration()
                                                             .StartRandomAngle = 10,
                                                             .RotationTargetAngle = 20})} {}
 
-std::shared_ptr<const MotionData> AtoBConfiguration::GetMotionPresetData(MotionsPresetEnum identifier) const {
+std::shared_ptr<const core::MotionData> AtoBConfiguration::GetMotionPresetData(MotionsPresetEnum identifier) const {
     const auto found = std::ranges::find(_presets, identifier, &MotionPresetAsset::Identifier);
     return found == _presets.end() ? nullptr : found->Data;
 }

@@ -22,7 +22,7 @@ enum class MotionsPresetEnum {
 
 struct MotionPresetAsset {
     MotionsPresetEnum Identifier;
-    std::shared_ptr<const MotionData> Data;
+    std::shared_ptr<const core::MotionData> Data;
 };
 
 struct AtoBSettings {
@@ -43,8 +43,8 @@ public:
     AtoBConfiguration();
 
     // Null for a preset that the game does not have; a flight then takes its defaults.
-    std::shared_ptr<const MotionData> GetMotionPresetData(MotionsPresetEnum identifier) const;
-    std::shared_ptr<const MotionData> DefaultMotionPresetData() const { return _presets.front().Data; }
+    std::shared_ptr<const core::MotionData> GetMotionPresetData(MotionsPresetEnum identifier) const;
+    std::shared_ptr<const core::MotionData> DefaultMotionPresetData() const { return _presets.front().Data; }
 
     AtoBSettings Settings;
     AtoBTemplates Templates;

@@ -8,7 +8,7 @@ namespace brim::hud {
 
 Task<> AtoBController::StartAtoB() {
     _host = Shared(&Scenes::ActiveRoot().AddChild(ControllerName() + "Host"));
-    const auto motion = _flight.motionData ? _flight.motionData : std::make_shared<MotionData>();
+    const auto motion = _flight.motionData ? _flight.motionData : std::make_shared<core::MotionData>();
     for (int index = 0; index < _flight.count; ++index) {
         _items.push_back(CreateItem());
     }
@@ -46,7 +46,8 @@ std::shared_ptr<AtoBItem> AtoBController::CreateItem() const {
     return item;
 }
 
-Task<> AtoBController::AnimationProcess(std::shared_ptr<AtoBItem> item, std::shared_ptr<const MotionData> motion) {
+Task<> AtoBController::AnimationProcess(std::shared_ptr<AtoBItem> item,
+                                        std::shared_ptr<const core::MotionData> motion) {
     co_await item->Fly(_flight.segment, *motion, _flight.reverse);
     item->Owner().Destroy();
     if (_flight.onCompleteItem && !StopToken().stop_requested()) {

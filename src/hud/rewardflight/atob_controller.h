@@ -24,7 +24,7 @@ protected:
 private:
     Task<> StartAtoB();
     std::shared_ptr<AtoBItem> CreateItem() const;
-    Task<> AnimationProcess(std::shared_ptr<AtoBItem> item, std::shared_ptr<const MotionData> motion);
+    Task<> AnimationProcess(std::shared_ptr<AtoBItem> item, std::shared_ptr<const core::MotionData> motion);
     void StopAtoB();
 
     const std::shared_ptr<const AtoBConfiguration> _configuration;

@@ -1,15 +1,6 @@
 #include "hud/rewardflight/atob_data.h"
 
-#include "engine/core/random.h"
-
 namespace brim::hud {
-namespace {
-
-float LessAtRandom(float value, float share) {
-    return value - random::Range(0.0f, value * share);
-}
-
-}  // namespace
 
 Vec3 BezierSegment::EvaluatePosition(float progress) const {
     const auto along = [progress](Vec3 from, Vec3 to) { return from + (to - from) * progress; };
@@ -25,22 +16,6 @@ BesierPoint AtoBUtiles::PreparePoint(const BesierPointInput& inputPoint) {
 
 BezierSegment AtoBUtiles::CalculateSegment(const BesierPointInput& inputPointA, const BesierPointInput& inputPointB) {
     return {PreparePoint(inputPointA), PreparePoint(inputPointB)};
-}
-
-float MotionData::RandomizedRightOffset() const {
-    return LessAtRandom(MaxMotionRadius, RandomizeMotionRadius);
-}
-
-float MotionData::RandomizedDuration() const {
-    return LessAtRandom(Duration, RandomizeDuration);
-}
-
-float MotionData::RandomizedStartAngle() const {
-    return random::Range(0.0f, StartRandomAngle) + StartAngleOffset;
-}
-
-float MotionData::RandomizedDestinationAngle() const {
-    return LessAtRandom(RotationTargetAngle, RandomizeRotationTarget);
 }
 
 }  // namespace brim::hud

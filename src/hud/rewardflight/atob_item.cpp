@@ -28,7 +28,7 @@ void AtoBItem::InitBody(const ObjectTemplate& movingObject) {
     }
 }
 
-Task<> AtoBItem::Fly(const BezierSegment& segment, const MotionData& motion, bool reverse) {
+Task<> AtoBItem::Fly(const BezierSegment& segment, const core::MotionData& motion, bool reverse) {
     const float amplitude = motion.RandomizedRightOffset();
     const float duration = motion.RandomizedDuration();
     const float startAngle = motion.RandomizedStartAngle();

@@ -12,7 +12,7 @@ public:
     void ClearHolder() { BodyHolder->DestroyChildren(); }
 
     // Ends on landing; or sooner, when the copy is destroyed on its way.
-    Task<> Fly(const BezierSegment& segment, const MotionData& motion, bool reverse);
+    Task<> Fly(const BezierSegment& segment, const core::MotionData& motion, bool reverse);
 
     std::shared_ptr<SceneObject> RotationOffset;
     std::shared_ptr<SceneObject> BodyHolder;

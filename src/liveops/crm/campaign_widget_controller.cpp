@@ -1,8 +1,8 @@
 #include "liveops/crm/campaign_widget_controller.h"
 
+#include "core/breadcrumbs.h"
 #include "core/reward_model.h"
 #include "core/timer_service.h"
-#include "core/tracelog_constants.h"
 #include "frame/text/time_text.h"
 #include "liveops/crm/crm_popup_controllers.h"
 #include "liveops/views/campaign_widget.h"

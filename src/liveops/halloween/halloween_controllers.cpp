@@ -1,8 +1,8 @@
 #include "liveops/halloween/halloween_controllers.h"
 
+#include "core/breadcrumbs.h"
 #include "core/show_map_event.h"
 #include "core/timer_service.h"
-#include "core/tracelog_constants.h"
 #include "hud/audio/audio_manager.h"
 #include "liveops/halloween/halloween_views.h"
 

@@ -12,6 +12,7 @@
 #include "lobby/overview/maps_overview_contract.h"
 #include "lobby/overview/overview_feature_slots.h"
 #include "tiles/builder/tile_feature_slots.h"
+#include "tiles/views/feature_looks.h"
 
 namespace brim::liveops {
 namespace {
@@ -42,6 +43,8 @@ void InstallHalloween(Container& application) {
 }
 
 void InstallHalloweenScene(frame::SceneContext& scene) {
+    AddHalloweenLooks(*scene.Container().Resolve<tiles::BackgroundView>(),
+                      *scene.Container().Resolve<tiles::WellDoneEffect>());
     AddCampaignWidget<HalloweenWidgetView, IHalloweenWidgetView, hud::IAtoBRewardView>(scene, kHalloweenLook);
     AddBanner(scene.Container());
     scene.AddHiddenView<HalloweenMapTutorialView, IHalloweenMapTutorialView>(kit::Layer::Tutorial);

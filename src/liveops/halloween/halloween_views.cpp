@@ -5,6 +5,7 @@
 #include "engine/time/clock.h"
 #include "frame/text/time_text.h"
 #include "liveops/crm/crm_campaign_contract.h"
+#include "tiles/views/feature_looks.h"
 
 namespace brim::liveops {
 namespace {
@@ -12,8 +13,27 @@ namespace {
 constexpr auto kTimerPresentTime = TimeSpan::FromSeconds(10);
 constexpr auto kCounterPresentTime = TimeSpan::FromSeconds(5);
 constexpr Color kPumpkin = Color::Hex(0xFF8A2B);
+constexpr Color kWitchPurple = Color::Hex(0x9A5BE0);
+constexpr ui::BoxStyle kNightSky{.Top = Color::Hex(0x261A4F), .Bottom = Color::Hex(0xB0609A)};
+
+constexpr tiles::Ornament kStars[] = {{{0.12f, 0.86f}, 44, 0.9f}, {{0.34f, 0.78f}, 28, 0.6f},
+                                      {{0.56f, 0.83f}, 36, 0.8f}, {{0.05f, 0.62f}, 30, 0.5f},
+                                      {{0.95f, 0.60f}, 40, 0.7f}, {{0.45f, 0.70f}, 24, 0.5f}};
+constexpr tiles::Ornament kBats[] = {{{0.68f, 0.76f}, 120, 1}, {{0.88f, 0.69f}, 84, 1}};
 
 }  // namespace
+
+void AddHalloweenLooks(tiles::BackgroundView& background, tiles::WellDoneEffect& wellDone) {
+    auto& night = background.AddLook(core::GameFeature::Halloween);
+    night.Add<ui::Box>(kNightSky);
+    tiles::Scatter(night, "sparkle", kStars);
+    kit::Icon(night, "art/tiles/moon", 380)->Owner().SetAnchors({0.78f, 0.75f}, {0.78f, 0.75f});
+    tiles::Scatter(night, "art/tiles/cloud", tiles::kClouds, kWitchPurple.WithAlpha(0.45f));
+    tiles::Scatter(night, "art/tiles/bat", kBats);
+
+    wellDone.AddLook(core::GameFeature::Halloween)
+        .Add<tiles::Celebration>(std::vector{kPumpkin, kWitchPurple, theme::Gold}, kit::Picture("art/tiles/bat"));
+}
 
 void HalloweenWidgetView::SetTime(const std::string& time) {
     _time = time;

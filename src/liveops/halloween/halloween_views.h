@@ -5,10 +5,18 @@
 #include "liveops/views/campaign_popups.h"
 #include "liveops/views/campaign_widget.h"
 
+namespace brim::tiles {
+class BackgroundView;
+class WellDoneEffect;
+}  // namespace brim::tiles
+
 namespace brim::liveops {
 
 inline constexpr CampaignLook kHalloweenLook{core::GameFeature::Halloween, "Halloween", Color::Hex(0x3F4FB8),
                                              "art/liveops/halloween", "pumpkin"};
+
+// The night sky of the map and the tile screen, and the celebration of a finished tile, while the campaign runs.
+void AddHalloweenLooks(tiles::BackgroundView& background, tiles::WellDoneEffect& wellDone);
 
 class IHalloweenWidgetView : public virtual IHighlightable {
 public:

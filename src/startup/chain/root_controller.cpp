@@ -9,6 +9,7 @@
 #include "engine/text/number_format.h"
 #include "frame/app/app_observer_controller.h"
 #include "hud/audio/audio_initialize_controller.h"
+#include "hud/popups/terms_popup_controller.h"
 #include "hud/popups/update_popup_controller.h"
 #include "hud/views/loading_screen_contract.h"
 #include "net/account/game_session.h"
@@ -18,7 +19,6 @@
 #include "startup/chain/load_controllers.h"
 #include "startup/chain/root_game_controller.h"
 #include "startup/chain/start_session_controller.h"
-#include "startup/terms/terms_popup_controller.h"
 
 namespace brim::startup {
 
@@ -64,7 +64,7 @@ Task<> RootController::RunSequence() {
 }
 
 Task<> RootController::ShowPopups() {
-    const auto terms = co_await CreateAndAddController<TermsPopupController>();
+    const auto terms = co_await CreateAndAddController<hud::TermsPopupController>();
     if (terms.IsCompleted() && terms.Result().Value) {
         _session->SetTermsAccepted();
         co_await CreateAndAddController<hud::UpdatePopupController>();

@@ -11,7 +11,7 @@
 namespace brim::startup {
 namespace {
 
-std::vector<core::GameFeature> SwitchedOff(const GameFeaturesConfig& config) {
+std::vector<core::GameFeature> SwitchedOff(const net::GameFeaturesConfig& config) {
     std::vector<core::GameFeature> off;
     for (const auto& [key, entry] : config) {
         if (!entry.enabled) {
@@ -42,13 +42,13 @@ Task<> LoadGameFeaturesController::Run() {
     }
 }
 
-Task<std::shared_ptr<GameFeaturesConfig>> LoadGameFeaturesController::GetRemoteConfig() {
-    const auto downloaded = co_await _downloader->Download<GameFeaturesConfig>(Url(), StopToken());
+Task<std::shared_ptr<net::GameFeaturesConfig>> LoadGameFeaturesController::GetRemoteConfig() {
+    const auto downloaded = co_await _downloader->Download<net::GameFeaturesConfig>(Url(), StopToken());
     if (downloaded) {
-        _storage->SetData(kGameFeaturesConfigKey, *downloaded);
+        _storage->SetData(net::kGameFeaturesConfigKey, *downloaded);
         co_return downloaded;
     }
-    co_return _storage->GetData<std::shared_ptr<GameFeaturesConfig>>(kGameFeaturesConfigKey);
+    co_return _storage->GetData<std::shared_ptr<net::GameFeaturesConfig>>(net::kGameFeaturesConfigKey);
 }
 
 const std::string& LoadGameFeaturesController::Url() const {

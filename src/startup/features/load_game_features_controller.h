@@ -4,7 +4,7 @@
 
 #include "core/game_feature.h"
 #include "frame/controllers/controller.h"
-#include "startup/features/game_features_config.h"
+#include "net/features/game_features_config.h"
 
 namespace brim::net {
 class GameSession;
@@ -36,7 +36,7 @@ protected:
 
 private:
     Task<> Run();
-    Task<std::shared_ptr<GameFeaturesConfig>> GetRemoteConfig();
+    Task<std::shared_ptr<net::GameFeaturesConfig>> GetRemoteConfig();
     const std::string& Url() const;
 
     const std::shared_ptr<frame::ILocalStorage> _storage;

@@ -2,11 +2,11 @@
 
 #include <set>
 
+#include "core/breadcrumbs.h"
 #include "core/panner_contract.h"
 #include "core/reward_model.h"
 #include "core/save_user_data_event.h"
 #include "core/show_map_event.h"
-#include "core/tracelog_constants.h"
 #include "engine/core/console.h"
 #include "engine/core/scope_guard.h"
 #include "hud/panels/top_panel_controller.h"

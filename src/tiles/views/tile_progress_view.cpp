@@ -1,5 +1,6 @@
 #include "tiles/views/tile_progress_view.h"
 
+#include "core/reward_model.h"
 #include "engine/kit/controls.h"
 #include "hud/rewardflight/atob_data.h"
 #include "tiles/views/tile_screen_layout.h"
@@ -12,7 +13,7 @@ constexpr Vec2 kBarSize{600, 52};  // Clear of the widgets at either side.
 constexpr float kWellDoneSeconds = 0.7f;
 
 // A big star leaps from the block, swings wide and spins down into its slot.
-hud::MotionData StarMotion() {
+core::MotionData StarMotion() {
     return {.CurveXOffset = ease::ThereAndBack,
             .CurveProgressRemap = ease::InOutQuad,
             .Duration = 0.8f,
@@ -112,7 +113,7 @@ hud::AtoBDataExtended TileProgressView::PrepareDataToAnimate(int starIndex, cons
     flight.movingObject = [](SceneObject& parent) -> SceneObject& {
         return kit::Icon(parent, "star", kStarSize)->Owner();
     };
-    flight.motionData = std::make_shared<hud::MotionData>(StarMotion());
+    flight.motionData = std::make_shared<core::MotionData>(StarMotion());
     return flight;
 }
 

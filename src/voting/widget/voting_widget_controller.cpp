@@ -1,8 +1,8 @@
 #include "voting/widget/voting_widget_controller.h"
 
+#include "core/breadcrumbs.h"
 #include "core/game_data.h"
 #include "core/timer_service.h"
-#include "core/tracelog_constants.h"
 #include "lobby/flow/open_voting_others_event.h"
 #include "progress/models/game_model.h"
 #include "voting/common/tutorial_pointing.h"

@@ -12,13 +12,13 @@ namespace brim::net {
 class GameSession;
 class ISegmentedDataService;
 }  // namespace brim::net
-namespace brim::services::telemetry {
-class IEventStreamService;
+namespace brim::frame {
+class ILoggingInitializer;
 }
 
-namespace brim::startup {
+namespace brim::services::telemetry {
 
-class LoggingInitializer;
+class IEventStreamService;
 
 // Passes on the log entries of the classes in its mask.
 class KibanaTarget final : public frame::Target {
@@ -51,19 +51,18 @@ constexpr auto EnumEntries(KibanaTarget::LoggingFlags) {
 
 class IKibanaService : public virtual frame::IGameService {
 public:
-    virtual void SetLogger(LoggingInitializer& loggingInitializer) = 0;
+    virtual void SetLogger(frame::ILoggingInitializer& loggingInitializer) = 0;
 };
 
 // Sends the game's log to the server as telemetry, in every build. The player's segment says how much of it.
 class KibanaService final : public Object, public IKibanaService {
 public:
-    KibanaService(std::shared_ptr<net::GameSession> gameSession,
-                  std::shared_ptr<services::telemetry::IEventStreamService> eventStream,
+    KibanaService(std::shared_ptr<net::GameSession> gameSession, std::shared_ptr<IEventStreamService> eventStream,
                   std::shared_ptr<net::ISegmentedDataService> segmentedData,
-                  std::shared_ptr<LoggingInitializer> logging);
+                  std::shared_ptr<frame::ILoggingInitializer> logging);
 
     Task<> Initialize(std::stop_token stopToken) override;
-    void SetLogger(LoggingInitializer& loggingInitializer) override;
+    void SetLogger(frame::ILoggingInitializer& loggingInitializer) override;
 
 private:
     void NotePlayerId();
@@ -71,9 +70,9 @@ private:
     void SendMessage(const std::string& text, KibanaTarget::LoggingFlags entryClass) const;
 
     const std::shared_ptr<net::GameSession> _gameSession;
-    const std::shared_ptr<services::telemetry::IEventStreamService> _eventStream;
+    const std::shared_ptr<IEventStreamService> _eventStream;
     const std::shared_ptr<net::ISegmentedDataService> _segmentedData;
-    const std::shared_ptr<LoggingInitializer> _logging;
+    const std::shared_ptr<frame::ILoggingInitializer> _logging;
     const std::string _gameVersion;
     std::shared_ptr<KibanaTarget> _logTarget;
 
@@ -82,4 +81,4 @@ private:
     std::optional<std::string> _playerId;
 };
 
-}  // namespace brim::startup
+}  // namespace brim::services::telemetry

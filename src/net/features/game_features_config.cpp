@@ -1,4 +1,4 @@
-#include "startup/features/game_features_config.h"
+#include "net/features/game_features_config.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "frame/local_storage.h"
 #include "net/communication_settings.h"
 
-namespace brim::startup {
+namespace brim::net {
 
 void FeatureConfig::Fields(FieldList& fields) {
     fields("id", id);
@@ -33,4 +33,4 @@ bool GameFeaturesConfigService::ReadFeatureConfig(int id, ValueRef target) const
     }
 }
 
-}  // namespace brim::startup
+}  // namespace brim::net

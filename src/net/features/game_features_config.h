@@ -9,11 +9,10 @@
 namespace brim::frame {
 class ILocalStorage;
 }
-namespace brim::net {
-struct CommunicationSettings;
-}
 
-namespace brim::startup {
+namespace brim::net {
+
+struct CommunicationSettings;
 
 // One entry of the remote configuration.
 struct FeatureConfig {
@@ -57,4 +56,4 @@ private:
     const std::shared_ptr<frame::ILocalStorage> _storage;
 };
 
-}  // namespace brim::startup
+}  // namespace brim::net

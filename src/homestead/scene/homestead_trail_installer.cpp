@@ -20,7 +20,7 @@ void InstallTileStatuses(Container& container) {
     container.Bind<ITrailTileState>().To<PendingTrailTileState>();
     container.Bind<ITrailTileState>().To<ReadyTrailTileState>();
     container.Bind<ITrailTileState>().To<CompletedTrailTileState>();
-    container.Bind<voting::ITrailTileStateProvider>().To<voting::TrailTileStateProvider>();
+    container.Bind<ITrailTileStateProvider>().To<TrailTileStateProvider>();
 
     container.Bind<INavigateToStrategy>().To<DefaultNavigateToStrategy>();
     container.Bind<INavigateToStrategy>().To<PendingNavigateToStrategy>();

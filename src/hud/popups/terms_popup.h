@@ -1,9 +1,9 @@
 #pragma once
 
 #include "frame/view_component.h"
-#include "startup/terms/terms_popup_controller.h"
+#include "hud/popups/terms_popup_controller.h"
 
-namespace brim::startup {
+namespace brim::hud {
 
 // In the order in which the text has them.
 enum class GdprLinkType { TermOfUse, PrivacyPolicy };
@@ -31,4 +31,4 @@ private:
     void OnAgree();
 };
 
-}  // namespace brim::startup
+}  // namespace brim::hud

@@ -6,7 +6,7 @@ namespace brim::frame {
 class ILocalStorage;
 }
 
-namespace brim::startup {
+namespace brim::core {
 
 class ITargetFrameRateService {
 public:
@@ -26,4 +26,4 @@ private:
     const std::shared_ptr<frame::ILocalStorage> _storage;
 };
 
-}  // namespace brim::startup
+}  // namespace brim::core

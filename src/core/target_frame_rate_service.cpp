@@ -1,11 +1,11 @@
-#include "startup/services/target_frame_rate_service.h"
+#include "core/target_frame_rate_service.h"
 
 #include "engine/runtime.h"
 #include "engine/time/clock.h"
 #include "engine/time/timer.h"
 #include "frame/local_storage.h"
 
-namespace brim::startup {
+namespace brim::core {
 namespace {
 
 constexpr auto TargetFrameRateKey = "targetFrameRate";
@@ -42,4 +42,4 @@ Task<> TargetFrameRateService::Measure() {
     Runtime::Current().TargetFrameRate = rate;
 }
 
-}  // namespace brim::startup
+}  // namespace brim::core

@@ -16,7 +16,7 @@ namespace brim::services {
 class IAnalyticsService;
 }
 
-namespace brim::startup {
+namespace brim::hud {
 
 class ITermsPopup : public virtual frame::IView {
 public:
@@ -50,4 +50,4 @@ private:
     const std::shared_ptr<const net::CommunicationSettings> _settings;
 };
 
-}  // namespace brim::startup
+}  // namespace brim::hud

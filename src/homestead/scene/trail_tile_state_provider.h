@@ -20,13 +20,9 @@ public:
     virtual void UpdateTileIcon(IHomesteadTrailTileView& trailTileView) const = 0;
 };
 
-}  // namespace brim::homestead
-
-namespace brim::voting {
-
 class ITrailTileStateProvider {
 public:
-    using State = std::shared_ptr<homestead::ITrailTileState>;
+    using State = std::shared_ptr<ITrailTileState>;
 
     virtual ~ITrailTileStateProvider() = default;
 
@@ -52,4 +48,4 @@ private:
     std::vector<State> _states;
 };
 
-}  // namespace brim::voting
+}  // namespace brim::homestead

@@ -1,11 +1,11 @@
-#include "startup/terms/terms_popup_controller.h"
+#include "hud/popups/terms_popup_controller.h"
 
 #include "frame/local_storage.h"
 #include "net/communication_settings.h"
 #include "progress/models/resource_models.h"
 #include "services/analytics/analytics_service_contract.h"
 
-namespace brim::startup {
+namespace brim::hud {
 namespace {
 
 constexpr auto kAgreementKey = "TermsPopup_TermsAgreement";
@@ -49,4 +49,4 @@ void TermsPopupController::OnApproved() {
     Complete(frame::BoolControllerResult(true));
 }
 
-}  // namespace brim::startup
+}  // namespace brim::hud

@@ -1,13 +1,13 @@
-#include "startup/telemetry/remote_log.h"
+#include "services/telemetry/remote_log.h"
 
+#include "frame/logging/log_setup.h"
 #include "net/account/game_session.h"
 #include "net/segments/segmented_data_contract.h"
 #include "net/segments/segmented_records.h"
 #include "platform/device.h"
 #include "services/eventstream/event_stream_contract.h"
-#include "startup/game_initializer.h"
 
-namespace brim::startup {
+namespace brim::services::telemetry {
 namespace {
 
 using frame::LogLevel;
@@ -52,9 +52,9 @@ void KibanaTarget::Write(const frame::Entry& entry, frame::IFormatter& formatter
 }
 
 KibanaService::KibanaService(std::shared_ptr<net::GameSession> gameSession,
-                             std::shared_ptr<services::telemetry::IEventStreamService> eventStream,
+                             std::shared_ptr<IEventStreamService> eventStream,
                              std::shared_ptr<net::ISegmentedDataService> segmentedData,
-                             std::shared_ptr<LoggingInitializer> logging)
+                             std::shared_ptr<frame::ILoggingInitializer> logging)
     : _gameSession(std::move(gameSession)),
       _eventStream(std::move(eventStream)),
       _segmentedData(std::move(segmentedData)),
@@ -78,7 +78,7 @@ Task<> KibanaService::Initialize(std::stop_token stopToken) {
     SetLogger(*_logging);
 }
 
-void KibanaService::SetLogger(LoggingInitializer& loggingInitializer) {
+void KibanaService::SetLogger(frame::ILoggingInitializer& loggingInitializer) {
     loggingInitializer.AddTarget(LogLevel::Trace, LogLevel::Fatal, _logTarget);
 }
 
@@ -102,4 +102,4 @@ void KibanaService::SendMessage(const std::string& text, LoggingFlags entryClass
                               {"event_type", "client_logs"}}});
 }
 
-}  // namespace brim::startup
+}  // namespace brim::services::telemetry

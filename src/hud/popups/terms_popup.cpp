@@ -1,9 +1,9 @@
-#include "startup/terms/terms_popup.h"
+#include "hud/popups/terms_popup.h"
 
 #include "engine/kit/kit.h"
 #include "platform/device.h"
 
-namespace brim::startup {
+namespace brim::hud {
 
 void GdprPopupText::Awake() {
     const auto label = Owner().Get<ui::Label>();
@@ -34,4 +34,4 @@ void TermsPopup::OnAgree() {
     Owner().Destroy();
 }
 
-}  // namespace brim::startup
+}  // namespace brim::hud
