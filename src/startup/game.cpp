@@ -135,6 +135,7 @@ Container& LaunchGame(std::optional<std::string> serverUrl) {
     Scenes::Register(core::SceneIndex::VotingOthers, "VotingOthers", BuildVotingOthersScene);
 
     Scenes::LoadAsync(core::SceneIndex::Bootstrap, LoadSceneMode::Single);
+    lobby::PrepareLogo();
     return PerRun<Application>();
 }
 
