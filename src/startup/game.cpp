@@ -22,6 +22,7 @@
 #include "lobby/tutorial/tutorial_installer.h"
 #include "lobby/views/loading_screen_view.h"
 #include "progress/progress_installer.h"
+#include "startup/features/feature_records.h"
 #include "startup/project_installer.h"
 #include "tiles/tiles_installer.h"
 #include "voting/voting_installer.h"
@@ -123,6 +124,7 @@ void BuildVotingOthersScene(SceneObject& root) {
 }  // namespace
 
 Container& LaunchGame(std::optional<std::string> serverUrl) {
+    InstallFeatureRecords();
     InstallProjectContext(PerRun<Application>(), std::move(serverUrl));
 
     Scenes::Register(core::SceneIndex::Bootstrap, "Bootstrap", BuildBootstrapScene);
@@ -133,6 +135,7 @@ Container& LaunchGame(std::optional<std::string> serverUrl) {
     Scenes::Register(core::SceneIndex::VotingOthers, "VotingOthers", BuildVotingOthersScene);
 
     Scenes::LoadAsync(core::SceneIndex::Bootstrap, LoadSceneMode::Single);
+    lobby::PrepareLogo();
     return PerRun<Application>();
 }
 

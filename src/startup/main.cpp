@@ -5,6 +5,7 @@
 
 #include "core/failure_notice.h"
 #include "engine/async/background.h"
+#include "engine/gfx/screen.h"
 #include "engine/resources/resources.h"
 #include "engine/time/clock.h"
 #include "engine/window_loop.h"
@@ -79,6 +80,9 @@ bool Play(const Options& options) {
     std::optional<localserver::LocalServer> builtInServer;
     if (!options.Offline && !options.ServerUrl) {
         builtInServer.emplace(localserver::LocalServer::Options{.DataFolder = dataFolder.Path() / "server"});
+    }
+    if (options.Size) {
+        screen::SetSize(*options.Size);  // What the first screen draws can be made while the window opens.
     }
     LaunchGame(builtInServer ? builtInServer->BaseUrl() : options.ServerUrl);
     WindowLoop(runtime, "Brim Field", options.Size).Run();

@@ -203,6 +203,66 @@ TEST(JsonTest, TextIsTheDumpOfTheTreeForAwkwardValues) {
     EXPECT_THAT(ToJsonText(oddities[1]), HasSubstr(R"(\b feed \f\u0001\u001f)"));
 }
 
+bool operator==(const Barn& a, const Barn& b) {
+    return a.Height == b.Height && a.Cows == b.Cows && a.Stalls == b.Stalls && a.Age == b.Age;
+}
+
+// A farm whose barns keep the text they were last written as.
+struct Farm {
+    std::string Name;
+    std::vector<Barn> Barns;
+    KeptTextOf<std::vector<Barn>> BarnsText;
+
+    void Fields(FieldList& fields) {
+        fields("Name", Name);
+        fields("Barns", Barns).KeepsText(BarnsText);
+    }
+};
+
+// The same farm without the kept text, as the reference.
+std::string PlainText(const Farm& farm, const JsonOptions& options) {
+    return DumpJson(WriteJson(ValueRef::To(farm), options), options.Indented);
+}
+
+TEST(JsonTest, AKeptTextFollowsEveryChangeInPlaceAndEveryStyle) {
+    const auto newFarm = [] {
+        Farm farm;
+        farm.Barns.push_back({0.5f, 3, {{"east", {{1, 2}}}}, TimeSpan::FromHours(2)});
+        farm.Barns.emplace_back();
+        return farm;
+    };
+    const std::vector<std::function<void(Farm&)>> changes = {
+        [](Farm&) {},
+        [](Farm& farm) { farm.Barns[0].Stalls["east"][0].y = 7; },
+        [](Farm& farm) { farm.Barns[1].Cows = 0; },
+        [](Farm& farm) { farm.Barns.pop_back(); },
+        [](Farm& farm) { farm.Name = "Hill"; },
+        [](Farm& farm) { farm.Barns.clear(); },
+    };
+    for (const JsonOptions& style : {JsonOptions{}, JsonOptions{.Indented = true}}) {
+        auto farm = newFarm();
+        for (std::size_t change = 0; change < changes.size(); ++change) {
+            changes[change](farm);
+            EXPECT_EQ(ToJsonText(farm, style), PlainText(farm, style)) << change;
+        }
+    }
+
+    // A level down an indented text is indented further.
+    std::vector<Farm> farms(1, newFarm());
+    auto& farm = farms[0];
+    EXPECT_EQ(ToJsonText(farm, {.Indented = true}), PlainText(farm, {.Indented = true}));
+    const JsonOptions indented{.Indented = true};
+    EXPECT_EQ(ToJsonText(farms, indented), DumpJson(WriteJson(ValueRef::To(farms), indented), true));
+
+    // A copy keeps a text of its own, and the original's still holds.
+    auto copy = farm;
+    copy.Barns.push_back({2});
+    EXPECT_EQ(ToJsonText(copy), PlainText(copy, {}));
+    EXPECT_EQ(ToJsonText(farm), PlainText(farm, {}));
+    copy = Farm(farm);
+    EXPECT_EQ(ToJsonText(copy), PlainText(farm, {}));
+}
+
 TEST(CodecTest, MatchesKnownValuesAndRefusesBrokenInput) {
     EXPECT_EQ(codec::ToBase64("any carnal pleas"), "YW55IGNhcm5hbCBwbGVhcw==");
     EXPECT_EQ(codec::FromBase64Url("-_8"), "\xFB\xFF");

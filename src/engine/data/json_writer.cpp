@@ -210,9 +210,25 @@ private:
         for (const auto& field : record.Type->FieldsOf(record.Address)) {
             if (!field.OmitsNull || !WritesNull(field.Value)) {
                 Member(count, field.Name);
-                Value(field.Value, field.EnumByName);
+                if (field.Kept) {
+                    Kept(*field.Kept, field.Value, field.EnumByName);
+                } else {
+                    Value(field.Value, field.EnumByName);
+                }
             }
         }
+    }
+
+    // The same text as Value writes, taken from what was kept while the value is unchanged.
+    void Kept(KeptText& kept, ValueRef value, bool enumByName) {
+        const auto style = fmt::format("json {:d}{:d}{:d} {} {}", _options.Indented, _options.TypeNames, enumByName,
+                                       _depth, _options.DateFormat);
+        if (kept.AppendTo(_text, value.Address, style)) {
+            return;
+        }
+        const auto start = _text.size();
+        Value(value, enumByName);
+        kept.Keep(value.Address, style, _text.substr(start));
     }
 
     void Map(ValueRef map, bool enumByName) {

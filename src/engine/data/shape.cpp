@@ -13,6 +13,28 @@ bool ValueRef::IsNull() const {
     return false;
 }
 
+bool KeptText::AppendTo(std::string& text, const void* value, std::string_view style) const {
+    const std::scoped_lock lock(_mutex);
+    if (_style != style || !IsCopyOf(value)) {
+        return false;
+    }
+    text += _text;
+    return true;
+}
+
+void KeptText::Keep(const void* value, std::string style, std::string text) {
+    const std::scoped_lock lock(_mutex);
+    try {
+        CopyFrom(value);
+    } catch (...) {
+        Forget();
+        _style.clear();
+        throw;
+    }
+    _style = std::move(style);
+    _text = std::move(text);
+}
+
 Field& FieldList::Add(std::string_view name, ValueRef value) {
     const auto keyed = std::find_if(_fields.rbegin(), _fields.rend(), [](const Field& field) { return field.Key; });
     const int key = keyed == _fields.rend() ? 0 : *keyed->Key + 1;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,6 +13,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/enum_names.h"
+#include "engine/core/errors.h"
 #include "engine/core/math.h"
 #include "engine/time/date_time.h"
 
@@ -54,6 +56,10 @@ struct ValueRef {
     const Shape* Type = nullptr;
 };
 
+class KeptText;
+template <class T>
+class KeptTextOf;
+
 struct Field {
     // Its position in formats that go by position. Unless told otherwise a field follows the one before it.
     Field& At(int key) { return Key = key, *this; }
@@ -61,6 +67,9 @@ struct Field {
     Field& OnlyReadAt(int key) { return KeyIsWritten = false, At(key); }
     Field& OmitNull() { return OmitsNull = true, *this; }
     Field& ByName() { return EnumByName = true, *this; }
+    // The JSON text of a large value that seldom changes is kept, and written again while the value is unchanged.
+    template <class T>
+    Field& KeepsText(KeptTextOf<T>& kept);
 
     std::string_view Name;
     ValueRef Value;
@@ -69,6 +78,7 @@ struct Field {
     bool EnumByName = false;
     bool KeyIsWritten = true;
     std::shared_ptr<void> ComputedValue;
+    KeptText* Kept = nullptr;
 };
 
 class FieldList {
@@ -288,6 +298,59 @@ template <class T>
 const Shape& ShapeOf() {
     static constexpr ShapeFor<T> kShape;
     return kShape;
+}
+
+// What a writer last made of a value, with a copy of the value that it was made from. The text is used again only
+// while the value still equals that copy, so the value may go on being changed in place. A copy of the holder keeps
+// nothing. Any thread may use it.
+class KeptText {
+public:
+    KeptText() = default;
+    KeptText(const KeptText&) {}
+    KeptText& operator=(const KeptText&) { return *this; }
+
+    // Appends the text kept for `value` in this style, if it still holds.
+    bool AppendTo(std::string& text, const void* value, std::string_view style) const;
+    void Keep(const void* value, std::string style, std::string text);
+
+protected:
+    ~KeptText() = default;
+
+private:
+    virtual bool IsCopyOf(const void* value) const = 0;
+    virtual void CopyFrom(const void* value) = 0;
+    virtual void Forget() = 0;
+
+    mutable std::mutex _mutex;
+    std::string _style;
+    std::string _text;
+};
+
+// T is compared with ==, so a change that == cannot see, such as 0 to -0, is not written until another comes.
+template <class T>
+class KeptTextOf final : public KeptText {
+public:
+    KeptTextOf() = default;
+    KeptTextOf(const KeptTextOf&) : KeptText() {}
+    KeptTextOf& operator=(const KeptTextOf&) { return *this; }
+
+    const Shape& Of() const { return ShapeOf<T>(); }
+
+private:
+    bool IsCopyOf(const void* value) const override { return _copy && *_copy == *static_cast<const T*>(value); }
+    void CopyFrom(const void* value) override { _copy.emplace(*static_cast<const T*>(value)); }
+    void Forget() override { _copy.reset(); }
+
+    std::optional<T> _copy;
+};
+
+template <class T>
+Field& Field::KeepsText(KeptTextOf<T>& kept) {
+    if (Value.Type != &kept.Of()) {
+        throw ArgumentException("The kept text is for another type");
+    }
+    Kept = &kept;
+    return *this;
 }
 
 }  // namespace brim::engine

@@ -3,13 +3,18 @@
 #include <fmt/format.h>
 
 #include "engine/kit/kit.h"
+#include "engine/resources/resources.h"
 #include "engine/text/number_format.h"
+#include "engine/ui/canvas.h"
 #include "frame/logging/logger.h"
 
 namespace brim::lobby {
 namespace {
 
 const auto Log = frame::LogManager::GetLogger("LoadingScreenView");
+
+constexpr auto kEmblem = "art/startup/emblem";
+constexpr Vec2 kEmblemSize{560, 560};
 
 }  // namespace
 
@@ -49,9 +54,16 @@ void LoadingScreenView::Hide(bool animated) {
 
 ui::Node& AddLogo(ui::Node& parent) {
     auto& logo = kit::Column(parent, 0);
-    kit::Art(logo, "art/startup/emblem", {560, 560});
+    kit::Art(logo, kEmblem, kEmblemSize);
     kit::Text(logo, "Brim Field", theme::OnColor(theme::Huge.Sized(150), theme::Blue));
     return logo.SetAnchoredPosition({0, 140});
+}
+
+// The emblem is square: it fills its box, and is drawn at the box's size.
+void PrepareLogo() {
+    if (const auto emblem = resources::LoadSprite(kEmblem)) {
+        emblem->Prepare(kEmblemSize * ui::Canvas::ScaleFactor());
+    }
 }
 
 }  // namespace brim::lobby

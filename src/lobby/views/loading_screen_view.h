@@ -29,4 +29,8 @@ private:
 // The game's emblem over its name.
 ui::Node& AddLogo(ui::Node& parent);
 
+// Begins to make the emblem, away from the main thread, at the size at which the logo is drawn on a screen of the
+// current size. The logo is the first picture of all, so it can be made while the window opens.
+void PrepareLogo();
+
 }  // namespace brim::lobby

@@ -19,6 +19,8 @@ struct UserBonusSkuDataDto {
         fields("offerPrice", offerPrice);
         fields("fullPrice", fullPrice);
     }
+
+    bool operator==(const UserBonusSkuDataDto&) const = default;
 };
 
 }  // namespace brim::net

@@ -10,10 +10,12 @@ struct VotingOtherVotesProgressData {
     bool IsWithoutProgress = false;  // Fetched while the vote cap was 0.
     VotingPairsResponse Response;
     std::vector<VotePair> Votes;  // One for each pair, in their order.
+    // The pairs are most of the saved record, and stay as they are while the votes are added.
+    KeptTextOf<VotingPairsResponse> ResponseText;
 
     void Fields(FieldList& fields) {
         fields("IsWithoutProgress", IsWithoutProgress);
-        fields("Response", Response);
+        fields("Response", Response).KeepsText(ResponseText);
         fields("Votes", Votes);
     }
 };

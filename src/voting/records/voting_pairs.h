@@ -18,6 +18,8 @@ struct VotingTileBlockData {
         fields("BlockId", BlockId);
         fields("BlockImageIndex", BlockImageIndex);
     }
+
+    bool operator==(const VotingTileBlockData&) const = default;
 };
 
 // The drawing of a finished tile, from the lowest layer up.
@@ -25,6 +27,8 @@ struct VotingTileData {
     std::vector<VotingTileBlockData> TileBlocks;
 
     void Fields(FieldList& fields) { fields("TileBlocks", TileBlocks); }
+
+    bool operator==(const VotingTileData&) const = default;
 };
 
 // Another player's entry.
@@ -42,6 +46,8 @@ struct VotableData {
         fields("localId", localId);
         fields("isFake", isFake);
     }
+
+    bool operator==(const VotableData&) const = default;
 };
 
 // Two tiles to choose between: "1" is shown on top and "2" below.
@@ -53,6 +59,8 @@ struct VotingPairData {
         fields("id", id);
         fields("votables", votables);
     }
+
+    bool operator==(const VotingPairData&) const = default;
 };
 
 struct VotingOtherRewardData {
@@ -63,6 +71,8 @@ struct VotingOtherRewardData {
         fields("skuId", skuId);
         fields("skuData", skuData);
     }
+
+    bool operator==(const VotingOtherRewardData&) const = default;
 };
 
 // A round of pairs in voting order, and what it pays.
@@ -74,6 +84,8 @@ struct VotingPairsResponse {
         fields("pairs", pairs);
         fields("rewardPromise", rewardPromise);
     }
+
+    bool operator==(const VotingPairsResponse&) const = default;
 };
 
 struct VotePair {
