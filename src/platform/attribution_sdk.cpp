@@ -5,8 +5,14 @@
 
 namespace brim::platform {
 
-std::string AttributionSdk::DeviceId() const {
-    return codec::ToHex(codec::Md5(StartedWith.AppId + StartedWith.AndroidIdData));
+// Worked out once: every analytics event carries it.
+std::string AttributionSdk::DeviceIdOf(const Setup& setup) {
+    return codec::ToHex(codec::Md5(setup.AppId + setup.AndroidIdData));
+}
+
+void AttributionSdk::Start(Setup setup) {
+    StartedWith = std::move(setup);
+    _deviceId = DeviceIdOf(StartedWith);
 }
 
 Task<> AttributionSdk::GetConversionData(std::string callbackObject, std::string onSuccess, std::string onError) {

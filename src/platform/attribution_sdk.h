@@ -24,9 +24,9 @@ public:
         OrderedMap<std::string, std::string> Values;
     };
 
-    void Start(Setup setup) { StartedWith = std::move(setup); }
+    void Start(Setup setup);
     // The same for as long as the device is.
-    std::string DeviceId() const;
+    const std::string& DeviceId() const { return _deviceId; }
     // One of the two messages goes to the named object on a later frame.
     Task<> GetConversionData(std::string callbackObject, std::string onSuccess, std::string onError);
     void TrackRichEvent(RichEvent event) { Events.push_back(std::move(event)); }
@@ -37,6 +37,11 @@ public:
     Setup StartedWith;
     std::vector<RichEvent> Events;
     std::string ConversionError;  // Set it to make the request fail.
+
+private:
+    static std::string DeviceIdOf(const Setup& setup);
+
+    std::string _deviceId = DeviceIdOf(StartedWith);
 };
 
 }  // namespace brim::platform
