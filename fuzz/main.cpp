@@ -7,6 +7,7 @@
 
 #include "engine/core/errors.h"
 #include "readers.h"
+#include "startup/features/feature_records.h"
 
 // usage: brimfield-fuzz CORPUS [libFuzzer's options]. The corpus folder's name chooses the reader.
 namespace {
@@ -16,6 +17,7 @@ const brim::fuzz::Reader* chosen = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    brim::startup::InstallFeatureRecords();
     const auto& readers = brim::fuzz::Readers();
     const std::filesystem::path corpus = *argc > 1 ? (*argv)[1] : "";
     const auto found = std::ranges::find(readers, corpus.filename().string(), &brim::fuzz::Reader::Name);

@@ -11,11 +11,11 @@
 #include "net/account/session_token.h"
 #include "net/account/user_data_contract.h"
 #include "net/bonuses/user_bonus_dto.h"
+#include "net/features/game_features_config.h"
 #include "net/rpc/error_records.h"
 #include "net/segments/segment_features_contract.h"
 #include "net/segments/segmented_records.h"
 #include "progress/record/player_progress_data.h"
-#include "startup/features/game_features_config.h"
 #include "voting/core/voting_protocol.h"
 #include "voting/records/voting_pairs.h"
 
@@ -115,7 +115,7 @@ const std::vector<Reader>& Readers() {
                     net::LoggerSegmentedDto, std::vector<net::UserBonusDto>, net::CollectUserBonusResponse,
                     net::UserRegularBonusResponse, net::ConvertRegularBonusToCollectResponse,
                     voting::VotingPairsResponse, voting::VotingProgressResponse, voting::VotingRewardPromisesResponse,
-                    voting::VoteResponse, voting::SendToVoteItemResponse, startup::GameFeaturesConfig>("replies"),
+                    voting::VoteResponse, voting::SendToVoteItemResponse, net::GameFeaturesConfig>("replies"),
     };
     return kReaders;
 }

@@ -17,18 +17,11 @@ declare -A allowed=(
     [localserver]="engine platform core"
 )
 
-# The game folders that stand below others: each names the folders above it, which it may not include. The screens
-# stand below the features that join them.
-declare -A below=(
-    [devtools]="homestead lobby"
-    [hud]="homestead liveops lobby tiles voting"
-    [lobby]="homestead liveops voting"
-    [net]="libs"
-    [progress]="homestead liveops services tiles voting"
-    [services]="homestead hud liveops lobby tiles"
-    [tiles]="homestead liveops lobby"
-    [voting]="homestead"
-)
+# The game's folders from the bottom up, in the order in which CMakeLists.txt links them: each may include only the
+# ones before it.
+read -ra game_bands <<<"$(sed -n 's/^set(game_bands \(.*\))$/\1/p' ../CMakeLists.txt)"
+declare -A rank=()
+for at in "${!game_bands[@]}"; do rank[${game_bands[at]}]=$at; done
 
 # Every quoted include of one folder's files that names another top-level folder: "file:line:folder".
 includes_of() {
@@ -43,8 +36,8 @@ for folder in $folders; do
     while IFS=: read -r file line target; do
         [[ -n $target && -d $target ]] || continue
         count[$folder $target]=$((${count[$folder $target]:-0} + 1))
-        if [[ -v below[$folder] && " ${below[$folder]} " == *" $target "* ]]; then
-            :
+        if [[ -v rank[$folder] && -v rank[$target] ]]; then
+            ((rank[$target] < rank[$folder])) && continue
         elif [[ -v allowed[$folder] ]]; then
             [[ " ${allowed[$folder]} " == *" $target "* ]] && continue
         elif [[ $target != startup ]]; then

@@ -22,6 +22,7 @@
 #include "lobby/tutorial/tutorial_installer.h"
 #include "lobby/views/loading_screen_view.h"
 #include "progress/progress_installer.h"
+#include "startup/features/feature_records.h"
 #include "startup/project_installer.h"
 #include "tiles/tiles_installer.h"
 #include "voting/voting_installer.h"
@@ -120,6 +121,7 @@ void BuildVotingOthersScene(SceneObject& root) {
 }  // namespace
 
 Container& LaunchGame(std::optional<std::string> serverUrl) {
+    InstallFeatureRecords();
     InstallProjectContext(PerRun<Application>(), std::move(serverUrl));
 
     Scenes::Register(core::SceneIndex::Bootstrap, "Bootstrap", BuildBootstrapScene);

@@ -212,6 +212,19 @@ TEST_F(StoredFormats, TheFeatureRecordsKeepTheirKeysAndNames) {
     EXPECT_THAT(listed, testing::ElementsAreArray(expected));
 }
 
+// An error there would pass for a damaged save, which is set aside, and the player would start again.
+TEST_F(StoredFormats, AFeatureRecordStopsTheProgramUntilItsClassesAreInstalled) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const FeatureRecord record = std::make_shared<voting::VotingFeatureData>();
+    const auto packed = Packed(record);
+    const auto withoutClasses = [](const auto& work) {
+        UseFeatureRecordClasses({});
+        work();
+    };
+    EXPECT_DEATH(withoutClasses([&] { Packed(record); }), "before its classes were installed");
+    EXPECT_DEATH(withoutClasses([&] { Unpacked<FeatureRecord>(packed); }), "before its classes were installed");
+}
+
 TEST_F(StoredFormats, MessagePackReadsShorterAndLongerLayouts) {
     EXPECT_FALSE(Unpacked<PlayerProgressData>("93 80 c0 05").TutorialActive) << "zero, not what a new record has";
     EXPECT_EQ(Unpacked<WorldState>("94 a161 c3 cd0100 91c0").RequiredStars, 256);

@@ -4,6 +4,7 @@
 
 #include "engine/async/background.h"
 #include "engine/gfx/screen.h"
+#include "startup/features/feature_records.h"
 
 namespace brim::test {
 namespace {
@@ -38,6 +39,8 @@ EngineTest::~EngineTest() {
 
 void EngineTest::Launch(DateTime now) {
     _runtime.emplace(Runtime::Options{.DataFolder = _folder, .ByHand = true});
+    // Many tests read and write the progress without launching the game.
+    startup::InstallFeatureRecords();
     game_clock::SetNow(now);
     if (Vec2i size; std::getenv("BRIM_SIZE") && std::sscanf(std::getenv("BRIM_SIZE"), "%dx%d", &size.x, &size.y) == 2) {
         screen::SetSize(size);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/data/union_shape.h"
@@ -23,6 +25,11 @@ struct PlainFeatureData final : IFeatureData {
 struct InvalidCastException : Exception {
     using Exception::Exception;
 };
+
+// Hands the progress the classes of the features' records, which stand above it, for this run. The game's start-up
+// does it before anything is read or written: a record that is read or written before then stops the program, for an
+// error there would pass for a damaged save.
+void UseFeatureRecordClasses(std::span<const engine::UnionCase> cases);
 
 }  // namespace brim::progress
 

@@ -2,6 +2,8 @@
 // campaigns list theirs beside their installers, and this file joins them with Homestead's and voting's, so that the
 // progress record names none of them.
 
+#include "startup/features/feature_records.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -10,7 +12,7 @@
 #include "progress/record/feature_data.h"
 #include "voting/records/voting_feature_data.h"
 
-namespace brim::engine {
+namespace brim::startup {
 namespace {
 
 template <class T>
@@ -32,9 +34,9 @@ std::vector<UnionCase> AllCases() {
 }  // namespace
 
 // Keys and names are in players' saves: they never change, and key 6 stays free. The list is in key order.
-std::span<const UnionCase> ShapeFor<std::shared_ptr<progress::IFeatureData>>::Cases() const {
+void InstallFeatureRecords() {
     static const std::vector kCases = AllCases();
-    return kCases;
+    progress::UseFeatureRecordClasses(kCases);
 }
 
-}  // namespace brim::engine
+}  // namespace brim::startup
