@@ -2,10 +2,10 @@
 
 #include "core/scene_index.h"
 #include "devtools/devtools_installer.h"
+#include "engine/anim/tween.h"
 #include "engine/core/per_run.h"
 #include "engine/kit/kit.h"
 #include "engine/scene/scenes.h"
-#include "engine/time/timer.h"
 #include "engine/ui/canvas.h"
 #include "frame/app/game_entry_point.h"
 #include "frame/controllers/scene_context.h"
@@ -32,15 +32,12 @@ namespace {
 
 struct Application : Container {};
 
-// Hands over to the next scene once this one has been drawn, so that the window has something to show first.
+// Hands over to the next scene a tenth of a second of game time after it starts, so that the window has something to
+// show first. Game time begins at this scene's first frame: the window's opening is not counted in it.
 class InitSceneEntryPoint : public Component {
 protected:
     void Start() override {
-        EndOfFrame().OnSettled([weak = Weak(this)] {
-            if (const auto self = weak.lock(); self && !self->IsDestroyed()) {
-                Scenes::LoadAsync(Scenes::ActiveIndex() + 1, LoadSceneMode::Single);
-            }
-        });
+        tween::Call(Owner(), 0.1f, [] { Scenes::LoadAsync(Scenes::ActiveIndex() + 1, LoadSceneMode::Single); });
     }
 };
 

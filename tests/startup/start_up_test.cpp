@@ -10,6 +10,7 @@
 #include "engine/core/type_name.h"
 #include "engine/data/codec.h"
 #include "engine/data/json.h"
+#include "engine/time/clock.h"
 #include "frame/local_storage.h"
 #include "frame/service.h"
 #include "frame/tools/murra_ad_identifier_util.h"
@@ -62,6 +63,18 @@ TEST_F(StartUpTest, FirstLaunchWaitsForTheTermsAndTheNextDoesNot) {
     Launch();
     EXPECT_TRUE(RunUntil([] { return Scenes::IsLoaded(core::SceneIndex::Base); }));
     EXPECT_EQ(Get<core::ILaunchDateService>()->FirstLaunchDate(), firstLaunch);
+}
+
+// The splash stays up for a tenth of a second of game time, however many frames that takes, before the loader comes.
+TEST_F(StartUpTest, SplashHandsOverToTheLoaderAfterATenthOfASecond) {
+    Launch();
+    const auto frame = TimeSpan::FromMilliseconds(10);
+    while (!Scenes::IsLoaded(core::SceneIndex::Loader) && game_clock::GameTime() < TimeSpan::FromSeconds(1)) {
+        Step(frame);
+    }
+    const auto handedOver = game_clock::GameTime();
+    EXPECT_GE(handedOver, TimeSpan::FromMilliseconds(100));
+    EXPECT_LE(handedOver, TimeSpan::FromMilliseconds(100) + frame * 3);
 }
 
 // On a first launch the server may hear of the game before the terms are accepted, but not of the device or the
