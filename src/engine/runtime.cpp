@@ -38,9 +38,8 @@ Runtime::Runtime(Options options) : _options(std::move(options)) {
     // Workers make pictures and levels that the main thread drops. With a heap for each thread that memory lies idle.
     mallopt(M_ARENA_MAX, 1);
     // A picture's pixels get pages of their own, which go back to the system as soon as it is dropped: otherwise one
-    // map's pictures leave holes that the next map's, a little larger or smaller, do not fill. That holds for the
-    // small versions that a map draws of its blocks, too.
-    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    // map's pictures leave holes that the next map's, a little larger or smaller, do not fill.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     main_thread::Adopt();
     game_clock::Reset(_options.ByHand);
     random::Seed(_options.ByHand ? 1 : std::random_device()());

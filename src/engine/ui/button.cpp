@@ -5,7 +5,6 @@
 namespace brim::engine::ui {
 namespace {
 
-constexpr float kHeldScale = 0.93f;
 constexpr float kUnusableAlpha = 0.45f;
 
 }  // namespace

@@ -8,6 +8,9 @@ namespace brim::engine::ui {
 // Its face sinks while it is held, and fades while it cannot be used.
 class Button : public Component {
 public:
+    // How far the face sinks while held.
+    static constexpr float kHeldScale = 0.93f;
+
     // The face is what moves: a child, so that the area to hit stays put.
     explicit Button(Node* face = nullptr) : _face(face ? Shared(face) : nullptr) {}
 

@@ -1,9 +1,12 @@
 #include "lobby/overview/map_preview.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/resources/preload.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/canvas.h"
 #include "frame/logging/logger.h"
 
 namespace brim::lobby {
@@ -12,10 +15,22 @@ namespace {
 const auto Log = frame::LogManager::GetLogger("MapPreview");
 
 constexpr float kCaptionHeight = 136;
+constexpr Vec2 kPictureSize{800, 480};
 const std::string kCards = "cards/";
 constexpr ui::BoxStyle kClearSky{.Top = Color::Hex(0x4FB0F0), .Bottom = Color::Hex(0xC9EEFF), .Radius = 36};
 constexpr ui::BoxStyle kOvercast{.Top = Color::Hex(0x7F93B2), .Bottom = Color::Hex(0xC5D0DF), .Radius = 36};
 constexpr Color kMist = Color::Hex(0xDCE6F5);
+
+// A card draws its picture well below full size, and a little smaller while it is held: those versions are made
+// as soon as the picture is read, and the full picture is not kept while the overview waits behind a map.
+void MakeCardVersions(Texture& picture, float scale) {
+    const Vec2 size(picture.Size());
+    const Vec2 shown = size * std::min(kPictureSize.x / size.x, kPictureSize.y / size.y) * scale;
+    for (const float held : {1.0f, ui::Button::kHeldScale}) {
+        picture.SurfaceFor(shown * held, false);
+    }
+    picture.LetGoOfPixels();
+}
 
 }  // namespace
 
@@ -48,7 +63,7 @@ void MapPreview::BuildPicture(ui::Node& card) {
     kit::Art(window, "art/tiles/cloud", {230, 130})->Owner().Place(anchor::TopLeft, {26, -26}).SetAlpha(0.9f);
     kit::Art(window, "art/tiles/cloud", {170, 96})->Owner().Place(anchor::TopRight, {-40, -64}).SetAlpha(0.75f);
     // The island breaks out of its frame.
-    _previewIcon = kit::Art(window, {}, {800, 480});
+    _previewIcon = kit::Art(window, {}, kPictureSize);
     _previewIcon->Owner().SetAnchoredPosition({0, 14});
     _lock = window.AddChild("Lock").Add<LockMapView>();
 }
@@ -105,13 +120,18 @@ void MapPreview::OnClicked() {
 }
 
 Sprite MapsOverviewScreenConfiguration::GetMapPreviewIcon(const std::string& mapId) const {
-    return resources::LoadSprite(kCards + mapId);
+    auto picture = resources::LoadSprite(kCards + mapId);
+    if (picture) {
+        MakeCardVersions(*picture, ui::Canvas::ScaleFactor());
+    }
+    return picture;
 }
 
 void MapsOverviewScreenConfiguration::PreloadMapPreviewIcons(const std::vector<std::string>& mapIds) {
     std::vector<std::string> paths;
     std::ranges::transform(mapIds, std::back_inserter(paths), [](const auto& id) { return kCards + id; });
-    resources::PreloadInBackground(std::move(paths));
+    resources::PreloadInBackground(
+        std::move(paths), [scale = ui::Canvas::ScaleFactor()](Texture& picture) { MakeCardVersions(picture, scale); });
 }
 
 }  // namespace brim::lobby
