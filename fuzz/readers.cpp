@@ -6,6 +6,9 @@
 #include "engine/data/message_pack.h"
 #include "engine/data/union_shape.h"
 #include "frame/json_utils.h"
+#include "homestead/service/homestead_segment.h"
+#include "liveops/vododezeru/vodod_ezeru_v2_segment.h"
+#include "liveops/zizariri/ziza_riri_segment.h"
 #include "net/account/authentication_api.h"
 #include "net/account/registration_api.h"
 #include "net/account/session_token.h"
@@ -111,11 +114,12 @@ const std::vector<Reader>& Readers() {
         {"token", ReadToken, TokenSamples},
         ReplyReader<net::LoginResponse, net::RegistrationResponse, net::PlayerDataResponse, net::SetPlayerDataResponse,
                     net::JsonErrorResponse, net::AuthErrorResponse, net::UserDataErrorResponse,
-                    net::SegmentFeaturesListDataResponse, net::ZizaRiriDto, net::VododEzeruV2Dto, net::HomesteadDto,
-                    net::LoggerSegmentedDto, std::vector<net::UserBonusDto>, net::CollectUserBonusResponse,
-                    net::UserRegularBonusResponse, net::ConvertRegularBonusToCollectResponse,
-                    voting::VotingPairsResponse, voting::VotingProgressResponse, voting::VotingRewardPromisesResponse,
-                    voting::VoteResponse, voting::SendToVoteItemResponse, net::GameFeaturesConfig>("replies"),
+                    net::SegmentFeaturesListDataResponse, liveops::ZizaRiriDto, liveops::VododEzeruV2Dto,
+                    homestead::HomesteadDto, net::LoggerSegmentedDto, std::vector<net::UserBonusDto>,
+                    net::CollectUserBonusResponse, net::UserRegularBonusResponse,
+                    net::ConvertRegularBonusToCollectResponse, voting::VotingPairsResponse,
+                    voting::VotingProgressResponse, voting::VotingRewardPromisesResponse, voting::VoteResponse,
+                    voting::SendToVoteItemResponse, net::GameFeaturesConfig>("replies"),
     };
     return kReaders;
 }

@@ -8,7 +8,8 @@ cd "$(dirname "$0")/../src"
 
 folders=$(find . -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | sort)
 
-# What each of the lower bands may include besides itself. A folder that is not listed may include any but startup/.
+# What each of the lower bands may include besides itself. A folder that is not listed may include any but startup/
+# and localserver/: only startup/ includes the built-in server, to start it.
 declare -A allowed=(
     [engine]="platform"
     [platform]="engine"
@@ -30,20 +31,27 @@ includes_of() {
         awk -F: -v self="$1" '$3 != self'
 }
 
-declare -A count=()
+declare -A count=() seen=()
 breaches=()
+breach() {
+    [[ -v seen[$1:$2] ]] && return
+    seen[$1:$2]=1
+    breaches+=("src/$1:$2: $(sed -n "${2}p" "$1")")
+}
 for folder in $folders; do
     while IFS=: read -r file line target; do
         [[ -n $target && -d $target ]] || continue
         count[$folder $target]=$((${count[$folder $target]:-0} + 1))
-        if [[ -v rank[$folder] && -v rank[$target] ]]; then
+        if [[ $target == localserver ]]; then
+            [[ $folder == startup ]] && continue
+        elif [[ -v rank[$folder] && -v rank[$target] ]]; then
             ((rank[$target] < rank[$folder])) && continue
         elif [[ -v allowed[$folder] ]]; then
             [[ " ${allowed[$folder]} " == *" $target "* ]] && continue
         elif [[ $target != startup ]]; then
             continue
         fi
-        breaches+=("src/$file:$line: $(sed -n "${line}p" "$file")")
+        breach "$file" "$line"
     done < <(includes_of "$folder")
 done
 
@@ -61,12 +69,12 @@ echo "Folders that include each other: $(grep -c . <<<"$mutual" || true)"
 [[ -z $mutual ]] || echo "$mutual"
 
 # Two folders that include each other stand in no order: the lines of the side with fewer includes are the ones to move.
-while read -r from arrow to counts; do
+while read -r from _ to counts; do
     [[ -n $from ]] || continue
     read -r there back <<<"$(tr -d '()' <<<"$counts" | sed 's/ and / /')"
     ((there <= back)) || { swap=$from; from=$to; to=$swap; }
     while IFS=: read -r file line target; do
-        [[ $target == "$to" ]] && breaches+=("src/$file:$line: $(sed -n "${line}p" "$file")")
+        [[ $target == "$to" ]] && breach "$file" "$line"
     done < <(includes_of "$from")
 done <<<"$mutual"
 

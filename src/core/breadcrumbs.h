@@ -17,7 +17,6 @@ inline constexpr std::string_view TILE_LOADED_FORMAT = "[Quillet] Tile with coor
 inline constexpr std::string_view TILE_BACK_BUTTON_CLICKED = "[Quillet] Tile back button clicked.";
 inline constexpr std::string_view GALLERY_BUTTON_CLICKED = "[Quillet] Gallery button clicked.";
 inline constexpr std::string_view BANNER_HOMESTEAD_CLICKED = "[Quillet] Home Stead Banner was clicked.";
-inline constexpr std::string_view BANNER_HALLOWEEN_CLICKED = "[Quillet] Halloween Banner was clicked.";
 inline constexpr std::string_view POPUP_SUBMIT_CLICKED = "[Quillet] Popup submit was clicked.";
 inline constexpr std::string_view POPUP_CLOSE_CLICKED = "[Quillet] Popup close was clicked.";
 inline constexpr std::string_view FEATURE_WIDGET_CLICKED_FORMAT = "[Quillet] {0} widget was clicked";

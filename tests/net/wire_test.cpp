@@ -1,4 +1,5 @@
 #include "frame/logging/log_groups.h"
+#include "homestead/service/homestead_segment.h"
 #include "net/account/user_data_contract.h"
 #include "net/bonuses/user_bonus_contract.h"
 #include "net/net_test.h"
@@ -99,7 +100,7 @@ TEST_F(WireTest, CallsCarryTheSession) {
     HaveSession();
     const auto bonuses = The<IUserBonusService>();
     Await(The<IUserDataService>()->GetUserData({}));
-    Await(The<ISegmentedDataService>()->GetSegmentedVariations<HomesteadDto>(SegmentedDataType::HOMESTEAD));
+    Await(The<ISegmentedDataService>()->GetSegmentedVariations<homestead::HomesteadDto>(homestead::HomesteadDto::kKey));
     EXPECT_FALSE(Await(bonuses->Refresh()));
     EXPECT_FALSE(Await(bonuses->CollectBonus(9'000'000'000)));
     EXPECT_TRUE(Await(bonuses->GetRegularBonuses()).bonuses.empty());

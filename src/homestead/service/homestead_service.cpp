@@ -4,13 +4,13 @@
 
 #include "frame/tools/countdown.h"
 #include "homestead/service/homestead_analytics.h"
+#include "homestead/service/homestead_segment.h"
 #include "progress/economy/coin_value.h"
 
 namespace brim::homestead {
 
 Task<> HomesteadService::Initialize(std::stop_token stopToken) {
-    const auto segment =
-        co_await _segments->GetSegmentedVariations<net::HomesteadDto>(net::SegmentedDataType::HOMESTEAD);
+    const auto segment = co_await _segments->GetSegmentedVariations<HomesteadDto>(HomesteadDto::kKey);
     if (segment && segment->values.Homestead.Id() >= 1 && !_staticData->Quests.empty()) {
         const auto& window = segment->values.Homestead;
         _staticData->CampaignId = window.Id();

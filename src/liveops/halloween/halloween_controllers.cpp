@@ -1,12 +1,19 @@
 #include "liveops/halloween/halloween_controllers.h"
 
-#include "core/breadcrumbs.h"
+#include <string_view>
+
 #include "core/show_map_event.h"
 #include "core/timer_service.h"
 #include "hud/audio/audio_manager.h"
 #include "liveops/halloween/halloween_views.h"
 
 namespace brim::liveops {
+namespace {
+
+// The breadcrumb of a tap on the banner, with the crash reporter's tag.
+constexpr std::string_view BANNER_HALLOWEEN_CLICKED = "[Quillet] Halloween Banner was clicked.";
+
+}  // namespace
 
 Task<> HalloweenWidgetController::OpenPopup() {
     if (_halloweenService->IsOnEligibleMap()) {
@@ -86,7 +93,7 @@ void HalloweenBannerController::OnCampaignStateChanged() {
 }
 
 void HalloweenBannerController::OnClicked() {
-    Logger.Trace(core::TracelogConstants::BANNER_HALLOWEEN_CLICKED);
+    Logger.Trace(BANNER_HALLOWEEN_CLICKED);
     if (const auto mapId = _halloweenService->GetGoFromCtaButtonMapId(); !mapId.empty()) {
         _audioManager->PlaySound(HalloweenAudioMap::ENTRY);
         DispatchBubblingEvent(core::ShowMapEvent(mapId));

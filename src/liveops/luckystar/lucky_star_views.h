@@ -10,6 +10,9 @@ namespace brim::liveops {
 inline constexpr CampaignLook kLuckyStarLook{core::GameFeature::LuckyStar, "Rezoz Azaz", Color::Hex(0xE09A12),
                                              "art/liveops/rezoz_azaz", "shooting_star"};
 
+// The goal: {0} is the stars to collect.
+inline constexpr auto LuckyStarTargetTextFormat = "COLOR TILES, \n COLLECT {0} STARS\n";
+
 class LuckyStarIntroPopup final : public CampaignGoalPopup {
 public:
     LuckyStarIntroPopup()

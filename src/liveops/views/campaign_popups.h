@@ -30,9 +30,6 @@ private:
     kit::Label _packsRewardAmountText;
 };
 
-// The goal of a campaign that counts stars.
-inline constexpr auto LuckyStarTargetTextFormat = "COLOR TILES, \n COLLECT {0} STARS\n";
-
 // What an intro or an info popup shows under its header: the goal, perhaps a bar and the prizes, the time left and
 // its one button.
 struct GoalPopupParts {

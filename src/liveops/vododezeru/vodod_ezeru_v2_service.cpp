@@ -1,5 +1,6 @@
 #include "liveops/vododezeru/vodod_ezeru_v2_service.h"
 
+#include "liveops/vododezeru/vodod_ezeru_v2_segment.h"
 #include "net/segments/segmented_data_contract.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
@@ -174,8 +175,7 @@ VododEzeruV2Service::VododEzeruV2Service(std::shared_ptr<VododEzeruCampaignState
       _staticData(*staticData) {}
 
 Task<> VododEzeruV2Service::ApplyServerOverride() {
-    const auto reply = co_await _segmentedDataService->GetSegmentedVariations<net::VododEzeruV2Dto>(
-        net::SegmentedDataType::VODOD_EZERU_V2);
+    const auto reply = co_await _segmentedDataService->GetSegmentedVariations<VododEzeruV2Dto>(VododEzeruV2Dto::kKey);
     if (reply && _staticData.TryOverrideWindow(reply->values.VododEzeru)) {
         _staticData.RewardConditionsOverride = reply->values.VododEzeru.rewardConditions;
     }

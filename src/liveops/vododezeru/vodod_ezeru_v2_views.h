@@ -8,6 +8,9 @@ namespace brim::liveops {
 inline constexpr CampaignLook kVododEzeruLook{core::GameFeature::LuckyStarV2, "Vodod Ezeru", Color::Hex(0xF07038),
                                               "art/liveops/vodod_ezeru", "trophy"};
 
+// The goal: {0} is the stars to collect.
+inline constexpr auto VododEzeruTargetTextFormat = "COLOR TILES, \n COLLECT {0} STARS\n";
+
 class IVododEzeruV2WidgetView {
 public:
     virtual ~IVododEzeruV2WidgetView() = default;
@@ -50,7 +53,7 @@ class VododEzeruV2CrmPopup final : public CampaignGoalPopup {
 public:
     VododEzeruV2CrmPopup()
         : CampaignGoalPopup(kVododEzeruLook,
-                            {.Target = LuckyStarTargetTextFormat, .Progress = true, .Button = "Play"}) {}
+                            {.Target = VododEzeruTargetTextFormat, .Progress = true, .Button = "Play"}) {}
 
     void Setup(const CrmCampaignPopupDto& dto) override;
 

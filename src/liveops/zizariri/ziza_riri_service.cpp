@@ -1,5 +1,6 @@
 #include "liveops/zizariri/ziza_riri_service.h"
 
+#include "liveops/zizariri/ziza_riri_segment.h"
 #include "net/segments/segmented_data_contract.h"
 #include "progress/models/resource_models.h"
 
@@ -92,8 +93,7 @@ void ZizaRiriServiceBase::CompleteTile() {
 }
 
 Task<> ZizaRiriRegularService::ApplyServerOverride() {
-    const auto reply =
-        co_await _segmentedDataService->GetSegmentedVariations<net::ZizaRiriDto>(net::SegmentedDataType::ZIZA_RIRI);
+    const auto reply = co_await _segmentedDataService->GetSegmentedVariations<ZizaRiriDto>(ZizaRiriDto::kKey);
     if (reply && _staticData.TryOverrideWindow(reply->values.ZizaRiri)) {
         _staticData.RewardsOverride = reply->values.ZizaRiri.rewardConditions;
     }

@@ -9,13 +9,11 @@
 #include "engine/core/ordered_map.h"
 #include "net/segments/campaign_value_dto.h"
 
-// One record for each segment-data key. `kFullName` names its stored copy, and so must never change.
+// One record for each segment-data key. `kFullName` names its stored copy, and so must never change. A campaign's
+// key and record live in the campaign's folder: the net layer only passes the key on.
 namespace brim::net {
 
 namespace SegmentedDataType {
-inline constexpr const char* ZIZA_RIRI = "ZizaRiri";
-inline constexpr const char* VODOD_EZERU_V2 = "VododEzeru";
-inline constexpr const char* HOMESTEAD = "Homestead";
 inline constexpr const char* LOG_LEVEL = "LogLevel";
 }  // namespace SegmentedDataType
 
@@ -28,36 +26,6 @@ struct SegmentedRecord {
         fields("values", values);
         fields("segments", segments);
     }
-};
-
-struct ZizaRiriDataContainer {
-    RewardedCampaignValueDto ZizaRiri;
-
-    void Fields(FieldList& fields) { fields("ZizaRiri", ZizaRiri); }
-};
-
-struct ZizaRiriDto : SegmentedRecord<ZizaRiriDataContainer> {
-    static constexpr std::string_view kFullName = "Brimvale.Service.SegmentedData.Dto.ZizaRiri.ZizaRiriDto";
-};
-
-struct VododEzeruV2Container {
-    RewardedCampaignValueDto VododEzeru;
-
-    void Fields(FieldList& fields) { fields("VododEzeru", VododEzeru); }
-};
-
-struct VododEzeruV2Dto : SegmentedRecord<VododEzeruV2Container> {
-    static constexpr std::string_view kFullName = "Brimvale.Service.SegmentedData.Dto.VododEzeruV2.VododEzeruV2Dto";
-};
-
-struct HomesteadDataContainer {
-    CampaignValueDto Homestead;
-
-    void Fields(FieldList& fields) { fields("Homestead", Homestead); }
-};
-
-struct HomesteadDto : SegmentedRecord<HomesteadDataContainer> {
-    static constexpr std::string_view kFullName = "Brimvale.Service.SegmentedData.Dto.Homestead.HomesteadDto";
 };
 
 struct LoggerSegmentedValues {
