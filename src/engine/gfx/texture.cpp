@@ -6,9 +6,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <limits>
+#include <mutex>
 
 #include "engine/async/background.h"
+#include "engine/core/per_run.h"
 #include "engine/gfx/display.h"
 #include "engine/gfx/painter.h"
 
@@ -57,6 +60,44 @@ std::optional<Vec2i> DeclaredSize(std::string_view svg) {
     const auto width = PlainLength(tag, "width"), height = PlainLength(tag, "height");
     return width && height ? std::optional(Vec2i(*width, *height)) : std::nullopt;
 }
+
+// Prepared versions are made one after another on one worker, so that a screenful of them neither starts a thread
+// for each nor takes every core from the game.
+class Preparations {
+public:
+    void Add(std::function<void()> job) {
+        const std::scoped_lock lock(_queue->Lock);
+        _queue->Jobs.push_back(std::move(job));
+        if (!std::exchange(_queue->Draining, true)) {
+            thread_pool::Post([queue = _queue] { Drain(*queue); });
+        }
+    }
+
+private:
+    struct Queue {
+        std::mutex Lock;
+        std::deque<std::function<void()>> Jobs;
+        bool Draining = false;
+    };
+
+    static void Drain(Queue& queue) {
+        for (;;) {
+            std::function<void()> job;
+            {
+                const std::scoped_lock lock(queue.Lock);
+                if (queue.Jobs.empty()) {
+                    queue.Draining = false;
+                    return;
+                }
+                job = std::move(queue.Jobs.front());
+                queue.Jobs.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::shared_ptr<Queue> _queue = std::make_shared<Queue>();
+};
 
 Vec2i PixelAt(Vec2 uv, Vec2i size) {
     return glm::clamp(Vec2i(Vec2(uv.x, 1 - uv.y) * Vec2(size)), Vec2i(0), size - 1);
@@ -121,7 +162,7 @@ void BitmapTexture::PrepareLevel(int halvings, bool grey) {
     auto readAgain = start ? std::function<Bitmap()>() : _readAgain;
     auto done = std::make_shared<std::promise<Bitmap>>();
     _preparing.emplace(key, done->get_future());
-    thread_pool::Post([done, start, readAgain = std::move(readAgain), from, halvings, grey] {
+    PerRun<Preparations>().Add([done, start, readAgain = std::move(readAgain), from, halvings, grey] {
         try {
             std::optional<Bitmap> read, made;
             const Bitmap* pixels = start ? start.get() : &read.emplace(readAgain());
