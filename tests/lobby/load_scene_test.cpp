@@ -28,27 +28,37 @@ protected:
     int Builds = 0;
 };
 
-// Nothing waits beyond the frame that builds the scene: start-up and every visit go on in that same frame.
-TEST_F(LoadSceneTest, AnswersInTheFrameThatBuildsTheScene) {
+// A clock of 30 ms steps lets the scene in at one step and answers at the first step that finds it built, so start-up
+// and every visit go on a whole number of steps after the load began, however short the frames.
+TEST_F(LoadSceneTest, LetsTheSceneInAndAnswersAtTheClocksSteps) {
     Scenes::Register(kScene, "Loaded", [this](SceneObject&) { ++Builds; });
     const auto load = Load();
     EXPECT_EQ(Cover->State, "shown");
 
-    Step();
-    EXPECT_EQ(Builds, 1);
+    std::vector<int> builtAt;
+    int answeredAt = 0;
+    for (int ms = 10; ms <= 200 && load.IsPending(); ms += 10) {
+        Step(TimeSpan::FromMilliseconds(10));
+        if (Builds > 0 && builtAt.empty()) {
+            builtAt.push_back(ms);
+        }
+        answeredAt = ms;
+    }
+    EXPECT_EQ(builtAt, std::vector{30});
+    EXPECT_EQ(answeredAt, 60);
     EXPECT_TRUE(Scenes::IsLoaded(kScene));
     ASSERT_FALSE(load.IsPending());
     EXPECT_TRUE(load.Result().IsCompleted());
     EXPECT_EQ(Cover->State, "fading out");
 }
 
-TEST_F(LoadSceneTest, ABrokenSceneFailsInItsFrameAndOneUnloadedFirstLeavesTheLoadWaiting) {
+TEST_F(LoadSceneTest, ABrokenSceneFailsAtTheNextStepAndOneUnloadedFirstLeavesTheLoadWaiting) {
     Scenes::Register(kScene, "Loaded", [this](SceneObject&) {
         ++Builds;
         throw IOException("The scene's art is missing");
     });
     const auto broken = Load();
-    Step();
+    RunFor(0.1);
     ASSERT_FALSE(broken.IsPending());
     EXPECT_TRUE(broken.Error());
 
