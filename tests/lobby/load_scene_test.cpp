@@ -52,6 +52,22 @@ TEST_F(LoadSceneTest, LetsTheSceneInAndAnswersAtTheClocksSteps) {
     EXPECT_EQ(Cover->State, "fading out");
 }
 
+// Behind the overlay nothing moves: between the clock's steps the loop may sleep, and the next frame is due at the
+// clock's next step, not at once.
+TEST_F(LoadSceneTest, BetweenTheClocksStepsTheLoopSleeps) {
+    Scenes::Register(kScene, "Loaded", [this](SceneObject&) { ++Builds; });
+    const auto load = Load();
+    const auto dueAfter = [this](int ms) {
+        Step(TimeSpan::FromMilliseconds(ms));
+        return Runtime::Current().NextFrameDue();
+    };
+    EXPECT_EQ(dueAfter(10), TimeSpan::FromMilliseconds(20)) << "waiting to let the scene in";
+    EXPECT_EQ(dueAfter(20), TimeSpan::FromMilliseconds(30)) << "let in, waiting to answer";
+    EXPECT_EQ(Builds, 1);
+    Step(TimeSpan::FromMilliseconds(30));
+    EXPECT_FALSE(load.IsPending());
+}
+
 TEST_F(LoadSceneTest, ABrokenSceneFailsAtTheNextStepAndOneUnloadedFirstLeavesTheLoadWaiting) {
     Scenes::Register(kScene, "Loaded", [this](SceneObject&) {
         ++Builds;
