@@ -28,7 +28,8 @@ public:
     }
 
     static bool TryDeserialize(std::string_view json, ValueRef target);
-    static std::string Serialize(ValueRef value);
+    // `sizeHint` as for WriteJsonText.
+    static std::string Serialize(ValueRef value, std::size_t sizeHint = 0);
 };
 
 // JSON for static data: on one line, dates by their clock reading. Failures go to the console.
