@@ -1,5 +1,7 @@
 #include "voting/scene/voting_other_controller.h"
 
+#include <utility>
+
 #include "core/timer_service.h"
 #include "engine/core/scope_guard.h"
 #include "engine/resources/preload.h"
@@ -223,9 +225,11 @@ void VotingOtherController::EnablePair() {
     }
     const auto pairs = _round->PairsToCome();
     if (pairs.size() > 1) {
-        _pairView->PrepareDrawing(GenerateVotingTileViewData(TileOf(pairs[1], kTopTile).data),
-                                  GenerateVotingTileViewData(TileOf(pairs[1], kBottomTile).data));
+        _comingPair = {pairs[1].id, GenerateVotingTileViewData(TileOf(pairs[1], kTopTile).data),
+                       GenerateVotingTileViewData(TileOf(pairs[1], kBottomTile).data)};
+        _pairView->PrepareDrawing(_comingPair->Top, _comingPair->Bottom);
     } else {
+        _comingPair.reset();
         _pairView->PrepareDrawing({}, {});
     }
 }
@@ -234,6 +238,12 @@ void VotingOtherController::FillTileViews() {
     _pairData = _round->CurrentPair();
     const auto& top = TileOf(_pairData, kTopTile);
     const auto& bottom = TileOf(_pairData, kBottomTile);
+    // The blocks of a pair made ready while the one before it was judged are not looked up again.
+    if (auto coming = std::exchange(_comingPair, std::nullopt); coming && coming->Id == _pairData.id) {
+        _pairView->FillTopTile(std::move(coming->Top), top.score);
+        _pairView->FillBottomTile(std::move(coming->Bottom), bottom.score);
+        return;
+    }
     _pairView->FillTopTile(GenerateVotingTileViewData(top.data), top.score);
     _pairView->FillBottomTile(GenerateVotingTileViewData(bottom.data), bottom.score);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/async/cancellation.h"
 #include "frame/controllers/controller.h"
 #include "voting/core/voting_quest.h"
@@ -89,6 +91,13 @@ private:
     const std::shared_ptr<IVotingQuest> _quest;
     std::string _triggeredBy;
     VotingPairData _pairData;
+    // The blocks of the pair that comes next, looked up once while the pair before it is judged.
+    struct ComingPair {
+        std::string Id;
+        VotedBlocks Top;
+        VotedBlocks Bottom;
+    };
+    std::optional<ComingPair> _comingPair;
     std::unique_ptr<LinkedStopSource> _skip;  // Made anew for each vote.
 };
 
