@@ -243,9 +243,13 @@ bool MeetsTargets() {
     const auto launched = Clock::now();
     std::optional<HomesteadSession> game(std::in_place, folder.Path, Pace::Real);
     game->WaitFor("MapsOverviewScreen");
-    // The design's 0.1 s wait on the splash before the loader comes is not the game's to cut: the goal is 600 ms plus
-    // that wait.
-    report.Add("Launch to an overview that takes input (ms)", MillisecondsSince(launched), {}, 600 + 100);
+    // The design's own waits are not the game's to cut, so the goal is 600 ms plus them: the splash's 0.1 s before the
+    // loader comes, and the loader's clock for each of the two scenes start-up loads (it lets a scene in at its first
+    // 30 ms step and answers at the next, 60 ms).
+    constexpr double kSplashWait = 100;
+    constexpr double kLoaderClock = 2 * 60;
+    report.Add("Launch to an overview that takes input (ms)", MillisecondsSince(launched), {},
+               600 + kSplashWait + kLoaderClock);
     game->DismissPopups();
     report.Add("CPU on a still screen, the overview (% of a core)", CpuPercentOver([&] { game->RunPacedFor(5); }),
                baseline.StillCpu, baseline.StillCpu + 0.5);

@@ -81,6 +81,23 @@ TEST_F(PacingTest, TheNextFrameIsDueAsSoonAsSomethingMovesOrFallsDue) {
     EXPECT_EQ(DueAfterAFrame(), std::nullopt) << "asked for one frame alone";
 }
 
+// A scene that stands ready with its activation held back gives the loop nothing to do: it sleeps until the timer of
+// whoever holds it falls due, and a scene once let in is due at once.
+TEST_F(PacingTest, ASceneHeldBackWaitsForTheTimerThatLetsItIn) {
+    Scenes::Register(kLater, "Later", [](SceneObject&) {});
+    const auto load = Scenes::LoadAsync(kLater, LoadSceneMode::Additive);
+    load->AllowSceneActivation = false;
+    Timer poll;
+    poll.Every(TimeSpan::FromMilliseconds(50), [] {});
+    EXPECT_EQ(DueAfterAFrame(), TimeSpan::FromMilliseconds(50) - kFrame) << "held back";
+    ASSERT_EQ(load->Progress, SceneLoad::kReadyToActivate);
+
+    Scenes::AtEndOfFrame([&] { load->AllowSceneActivation = true; });
+    EXPECT_EQ(DueAfterAFrame(), TimeSpan()) << "let in";
+    Runtime::Current().Step(kFrame);
+    EXPECT_TRUE(load->IsDone);
+}
+
 // The loop sleeps for seconds; then a timer fires on time, and an animation that begins in that frame begins from its
 // start, while wall-clock counters see every second.
 TEST_F(PacingTest, TimeSleptMovesTimersAndTheCalendarButNoAnimation) {

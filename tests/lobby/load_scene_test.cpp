@@ -28,27 +28,53 @@ protected:
     int Builds = 0;
 };
 
-// Nothing waits beyond the frame that builds the scene: start-up and every visit go on in that same frame.
-TEST_F(LoadSceneTest, AnswersInTheFrameThatBuildsTheScene) {
+// A clock of 30 ms steps lets the scene in at one step and answers at the first step that finds it built, so start-up
+// and every visit go on a whole number of steps after the load began, however short the frames.
+TEST_F(LoadSceneTest, LetsTheSceneInAndAnswersAtTheClocksSteps) {
     Scenes::Register(kScene, "Loaded", [this](SceneObject&) { ++Builds; });
     const auto load = Load();
     EXPECT_EQ(Cover->State, "shown");
 
-    Step();
-    EXPECT_EQ(Builds, 1);
+    std::vector<int> builtAt;
+    int answeredAt = 0;
+    for (int ms = 10; ms <= 200 && load.IsPending(); ms += 10) {
+        Step(TimeSpan::FromMilliseconds(10));
+        if (Builds > 0 && builtAt.empty()) {
+            builtAt.push_back(ms);
+        }
+        answeredAt = ms;
+    }
+    EXPECT_EQ(builtAt, std::vector{30});
+    EXPECT_EQ(answeredAt, 60);
     EXPECT_TRUE(Scenes::IsLoaded(kScene));
     ASSERT_FALSE(load.IsPending());
     EXPECT_TRUE(load.Result().IsCompleted());
     EXPECT_EQ(Cover->State, "fading out");
 }
 
-TEST_F(LoadSceneTest, ABrokenSceneFailsInItsFrameAndOneUnloadedFirstLeavesTheLoadWaiting) {
+// Behind the overlay nothing moves: between the clock's steps the loop may sleep, and the next frame is due at the
+// clock's next step, not at once.
+TEST_F(LoadSceneTest, BetweenTheClocksStepsTheLoopSleeps) {
+    Scenes::Register(kScene, "Loaded", [this](SceneObject&) { ++Builds; });
+    const auto load = Load();
+    const auto dueAfter = [this](int ms) {
+        Step(TimeSpan::FromMilliseconds(ms));
+        return Runtime::Current().NextFrameDue();
+    };
+    EXPECT_EQ(dueAfter(10), TimeSpan::FromMilliseconds(20)) << "waiting to let the scene in";
+    EXPECT_EQ(dueAfter(20), TimeSpan::FromMilliseconds(30)) << "let in, waiting to answer";
+    EXPECT_EQ(Builds, 1);
+    Step(TimeSpan::FromMilliseconds(30));
+    EXPECT_FALSE(load.IsPending());
+}
+
+TEST_F(LoadSceneTest, ABrokenSceneFailsAtTheNextStepAndOneUnloadedFirstLeavesTheLoadWaiting) {
     Scenes::Register(kScene, "Loaded", [this](SceneObject&) {
         ++Builds;
         throw IOException("The scene's art is missing");
     });
     const auto broken = Load();
-    Step();
+    RunFor(0.1);
     ASSERT_FALSE(broken.IsPending());
     EXPECT_TRUE(broken.Error());
 

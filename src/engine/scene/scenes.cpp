@@ -1,5 +1,6 @@
 #include "engine/scene/scenes.h"
 
+#include <algorithm>
 #include <map>
 
 #include <fmt/format.h>
@@ -228,7 +229,15 @@ bool Scenes::FinishFrame() {
 }
 
 bool Scenes::AnyPending() {
-    return !TheStage().Loads.empty() || !TheStage().EndOfFrame.empty();
+    // A scene that stands ready while its activation is held back waits for whoever holds it, who wakes the loop when
+    // it lets the scene in, as a timer or a reply does: until then there is nothing for the next frame to do.
+    return std::ranges::any_of(TheStage().Loads,
+                               [](const auto& pending) {
+                                   const auto& load = *pending.Load;
+                                   return load.AllowSceneActivation || load.Progress != SceneLoad::kReadyToActivate ||
+                                          !load.Completion.GetTask().IsPending();
+                               }) ||
+           !TheStage().EndOfFrame.empty();
 }
 
 void Scenes::NotifyFocus(bool hasFocus) {

@@ -55,7 +55,7 @@ public:
     static void Update();
     static void LateUpdate();
     static bool FinishFrame();
-    static bool AnyPending();  // A load under way, or work for the end of the frame.
+    static bool AnyPending();  // A load under way and not held back, or work for the end of the frame.
     static void NotifyFocus(bool hasFocus);
     static void NotifyPause(bool paused);
     static void NotifyQuit();

@@ -3,36 +3,55 @@
 #include <fmt/format.h>
 
 #include "engine/scene/scenes.h"
-#include "engine/time/precise_stopwatch.h"
 #include "hud/views/loading_screen_contract.h"
 
 namespace brim::lobby {
+namespace {
+
+bool IsCancellation(const std::exception_ptr& error) {
+    try {
+        if (error) {
+            std::rethrow_exception(error);
+        }
+    } catch (const OperationCanceledException&) {
+        return true;
+    } catch (...) {
+    }
+    return false;
+}
+
+}  // namespace
 
 void LoadSceneController::OnStart() {
     _loadingScreen->SetActive(true);
-    Load();
+    _clock->StartStopWatch();
+    _clock->OnUpdated.Add(this, &LoadSceneController::OnClockUpdated);
+    _load = Scenes::LoadAsync(_sceneIndex, LoadSceneMode::Additive);
+    _load->AllowSceneActivation = false;
 }
 
 void LoadSceneController::OnStop() {
     _loadingScreen->SetActiveAnimated(false);
+    _clock->Release();
 }
 
-// The stage builds the scene at its next step, and the answer follows within that frame.
-Task<> LoadSceneController::Load() {
-    const PreciseStopwatch stopwatch;
-    const auto load = Scenes::LoadAsync(_sceneIndex, LoadSceneMode::Additive);
-    std::exception_ptr error;
-    try {
-        co_await load->Completion.GetTask();
-    } catch (const OperationCanceledException&) {
-        co_return;  // Unloaded before it came: nobody waits for it any more.
-    } catch (...) {
-        error = std::current_exception();
+// The clock's first word comes before the load has begun, and finds nothing to do.
+void LoadSceneController::OnClockUpdated(TimeSpan elapsed) {
+    if (!_load) {
+        return;
     }
-    if (!IsRunning()) {
-        co_return;
+    if (_load->Progress == SceneLoad::kReadyToActivate && !_load->AllowSceneActivation) {
+        _load->AllowSceneActivation = true;
     }
-    Logger.Debug(fmt::format("Loading takes {} ms", stopwatch.ElapsedMilliseconds()));
+    if (!_load->IsDone) {
+        return;
+    }
+    _clock->OnUpdated.RemoveAll(this);
+    const auto error = _load->Completion.GetTask().Error();
+    if (IsCancellation(error)) {
+        return;  // Unloaded before it came: nobody waits for it any more.
+    }
+    Logger.Debug(fmt::format("Loading takes {} ms", elapsed.TotalMilliseconds()));
     error ? Fail(error) : Complete();
 }
 
