@@ -31,13 +31,13 @@ bool JsonUtils::TryDeserialize(std::string_view json, ValueRef target) {
     }
 }
 
-std::string JsonUtils::Serialize(ValueRef value) {
+std::string JsonUtils::Serialize(ValueRef value, std::size_t sizeHint) {
     if (value.IsNull()) {
         Log.Error("Incorrect input object ");
         return {};
     }
     try {
-        return WriteJsonText(value, kStoredData);
+        return WriteJsonText(value, kStoredData, sizeHint);
     } catch (const std::exception& error) {
         Log.Error(fmt::format("Incorrect input object\n  {}", error.what()), std::current_exception());
         return {};

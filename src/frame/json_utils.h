@@ -28,7 +28,9 @@ public:
     }
 
     static bool TryDeserialize(std::string_view json, ValueRef target);
-    static std::string Serialize(ValueRef value);
+    static std::string Serialize(ValueRef value) { return Serialize(value, 0); }
+    // `sizeHint` as for WriteJsonText.
+    static std::string Serialize(ValueRef value, std::size_t sizeHint);
 };
 
 // JSON for static data: on one line, dates by their clock reading. Failures go to the console.

@@ -172,6 +172,13 @@ void PreferenceStore::Set(const std::string& key, Value value) {
     _changedKeys.insert(key);
 }
 
+std::size_t PreferenceStore::StringLength(const std::string& key) const {
+    const std::scoped_lock lock(_mutex);
+    const auto found = _values.find(key);
+    const auto* text = found == _values.end() ? nullptr : std::get_if<std::string>(&found->second);
+    return text ? text->size() : 0;
+}
+
 bool PreferenceStore::HasKey(const std::string& key) const {
     const std::scoped_lock lock(_mutex);
     return _values.contains(key);

@@ -36,6 +36,8 @@ public:
     void SetFloat(const std::string& key, float value) { Set(key, value); }
     void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
 
+    // 0 for a key that holds no text.
+    std::size_t StringLength(const std::string& key) const;
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
 

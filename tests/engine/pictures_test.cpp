@@ -1,6 +1,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "engine/async/background.h"
 #include "engine/gfx/display.h"
@@ -110,6 +111,65 @@ TEST_F(Pictures, OneThatLetsGoOfItsPixelsReadsThemAgainOnlyForANewSize) {
     picture.LetGoOfPixels();
     EXPECT_TRUE(Same(picture.Pixels(), original)) << "pixels once asked for stay";
     EXPECT_EQ(reads, 1);
+}
+
+// Versions prepared beside the game are the ones drawing would have made, and the main thread reads nothing for them:
+// neither a picture that keeps its pixels, nor one that has let go of them. One not ready when it is drawn is made
+// there and then.
+TEST_F(Pictures, PreparedVersionsAreMadeOnAWorkerAndDrawnAsTheyWouldHaveBeen) {
+    Bitmap original(Vec2i(16, 8));
+    for (int x = 0; x < 16; ++x) {
+        for (int y = 0; y < 8; ++y) {
+            const auto alpha = static_cast<std::uint8_t>(40 + x * 13);
+            original.At(x, y) = {static_cast<std::uint8_t>(alpha * y / 8), static_cast<std::uint8_t>(alpha / 2),
+                                 static_cast<std::uint8_t>(alpha * (15 - x) / 16), alpha};
+        }
+    }
+    const auto expected = [&](Vec2 size, bool grey) {
+        BitmapTexture reference(original);
+        return *reference.SurfaceFor(size, grey)->Pixels;
+    };
+    const auto mainThread = std::this_thread::get_id();
+    std::mutex lock;
+    std::condition_variable changed;
+    bool held = false, released = false;
+    std::vector<std::thread::id> readers;
+    const auto read = [&] {
+        std::unique_lock guard(lock);
+        readers.push_back(std::this_thread::get_id());
+        if (held) {
+            changed.wait(guard, [&] { return released || std::this_thread::get_id() == mainThread; });
+        }
+        return original;
+    };
+    BitmapTexture picture(original, read);
+
+    picture.SurfaceFor({8, 4}, false);
+    picture.LetGoOfPixels();
+    // From the half size made already, and from the full picture read again on the worker.
+    picture.PrepareGrey({8, 4});
+    picture.Prepare({4, 2});
+    picture.PrepareGrey({16, 8});
+    ASSERT_TRUE(thread_pool::WaitUntilIdle(5000));
+    for (const auto& [size, grey] : {std::pair(Vec2(8, 4), true), {Vec2(4, 2), false}, {Vec2(16, 8), true}}) {
+        EXPECT_TRUE(Same(*picture.SurfaceFor(size, grey)->Pixels, expected(size, grey))) << size.x << " " << grey;
+    }
+    EXPECT_EQ(std::ranges::count(readers, mainThread), 0);
+    EXPECT_EQ(readers.size(), 1u);
+
+    // The worker is held while it reads the picture again.
+    held = true;
+    BitmapTexture slow(original, read);
+    slow.LetGoOfPixels();
+    slow.Prepare({2, 1});
+    EXPECT_TRUE(Same(*slow.SurfaceFor({2, 1}, false)->Pixels, expected({2, 1}, false)));
+    {
+        const std::scoped_lock guard(lock);
+        released = true;
+    }
+    changed.notify_all();
+    ASSERT_TRUE(thread_pool::WaitUntilIdle(5000));
+    EXPECT_TRUE(Same(*slow.SurfaceFor({2, 1}, false)->Pixels, expected({2, 1}, false)));
 }
 
 // The kept alpha of a picture let go of answers every touch as the pixels would: here a clear picture with an opaque

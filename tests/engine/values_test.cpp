@@ -203,6 +203,26 @@ TEST(JsonTest, TextIsTheDumpOfTheTreeForAwkwardValues) {
     EXPECT_THAT(ToJsonText(oddities[1]), HasSubstr(R"(\b feed \f\u0001\u001f)"));
 }
 
+TEST(JsonTest, AFloatIsWrittenAsItsShortestText) {
+    const std::pair<float, std::string_view> floats[] = {
+        {0.1f, "0.1"},
+        {-0.0f, "-0.0"},
+        {3.0f, "3.0"},
+        {-2.75f, "-2.75"},
+        {123.456f, "123.456"},
+        {4'194'304.5f, "4194304.5"},
+        {16'777'215.0f, "16777215.0"},
+        {16'777'216.0f, "16777216.0"},
+        {1e20f, "1e+20"},
+        {1e-45f, "1e-45"},
+        {3.4028235e38f, "3.4028235e+38"},
+    };
+    for (const auto& [value, text] : floats) {
+        EXPECT_EQ(ToJsonText(value), text);
+        EXPECT_EQ(DumpJson(WriteJson(ValueRef::To(value))), text);
+    }
+}
+
 bool operator==(const Barn& a, const Barn& b) {
     return a.Height == b.Height && a.Cows == b.Cows && a.Stalls == b.Stalls && a.Age == b.Age;
 }

@@ -51,6 +51,9 @@ TEST_F(Preferences, ValuesKeepTheirKindAcrossRunsInAPrivateFile) {
     EXPECT_EQ(reopened.GetInt("digits", 9), 9);
     EXPECT_EQ(reopened.GetString(awkward), awkward);
     EXPECT_FALSE(reopened.HasKey("gone"));
+    EXPECT_EQ(reopened.StringLength(awkward), 8);
+    EXPECT_EQ(reopened.StringLength("int"), 0) << "a number is no text";
+    EXPECT_EQ(reopened.StringLength("gone"), 0);
 }
 
 TEST_F(Preferences, AFlushThatFailsAtAnyKeyWritesNothingAndIsMadeUpFor) {

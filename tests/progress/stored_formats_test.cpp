@@ -144,6 +144,30 @@ TEST_F(StoredFormats, TheRecordsTextIsTheDumpOfItsTree) {
                       HasSubstr("VotingFeatureData, Brimvale")));
 }
 
+// The tiles keep their text from one save to the next, and a tile changed in place must still reach the next one.
+TEST_F(StoredFormats, EveryChangeToATileInPlaceReachesTheText) {
+    constexpr JsonOptions kStored{.Indented = true, .TypeNames = true, .KeepsItems = true};
+    auto record = SampleRecord();
+    auto& tiles = record.TilesPersistency;
+    const auto tile = tiles.TileEnumerable().front();
+    const std::vector<std::function<void()>> changes = {
+        [] {},
+        [&] { tile->AddBlock({1, 2, 3}); },
+        [&] { tile->StyleMyTileBlocks[0].ImageIndex = 5; },
+        [&] { tile->Decorations.clear(); },
+        [&] { tile->CoinsSpent = 12.5; },
+        [&] { tiles.AddTile(std::make_shared<TileState>(TileState{.MapId = "n"})); },
+        [&] { tiles.TileEnumerable().back()->EarnedStars = 3; },
+        [&] { *tile = TileState{.MapId = "m", .Coords = {3, 4}}; },
+        [&] { tiles.RemoveTilesOf("n"); },
+    };
+    for (std::size_t change = 0; change < changes.size(); ++change) {
+        changes[change]();
+        EXPECT_EQ(JsonUtils::SerializeObject(record), DumpJson(WriteJson(ValueRef::To(record), kStored), true))
+            << change;
+    }
+}
+
 TEST_F(StoredFormats, TheRecordAsMessagePack) {
     const auto expected = WithoutBlanks(
         "dc0014"

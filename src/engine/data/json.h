@@ -38,7 +38,9 @@ Json WriteJson(ValueRef value, const JsonOptions& options = {});
 // Names match whatever their case. Unknown members are skipped, and missing ones keep their value.
 void ReadJson(const Json& json, ValueRef target, const JsonOptions& options = {});
 
-std::string WriteJsonText(ValueRef value, const JsonOptions& options = {});
+// `sizeHint` is the length the text is likely to have, such as that of the last one written of the value: room is made
+// for it at once, and the text does not grow in steps.
+std::string WriteJsonText(ValueRef value, const JsonOptions& options = {}, std::size_t sizeHint = 0);
 void ReadJsonText(std::string_view text, ValueRef target, const JsonOptions& options = {});
 
 template <class T>

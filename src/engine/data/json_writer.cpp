@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -21,12 +22,34 @@ Json Number(double value) {
     return std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity";
 }
 
-// Through its shortest text, so that 0.1f is written as 0.1.
+// Through its shortest text, so that 0.1f is written as 0.1. A whole number below 2^24 is that text already.
 double Widened(float value) {
+    if (std::fabs(value) < 16'777'216.0f && value == std::trunc(value)) {
+        return value;
+    }
     std::array<char, 32> text{};
-    fmt::format_to_n(text.data(), text.size() - 1, "{}", value);
-    return std::strtod(text.data(), nullptr);
+    const auto end = fmt::format_to_n(text.data(), text.size() - 1, "{}", value).out;
+    double widened = 0;
+    std::from_chars(text.data(), end, widened);
+    return widened;
 }
+
+// The bytes that a JSON string holds as they are; the others are escaped, or begin a longer UTF-8 sequence.
+constexpr auto kPlainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int byte = 0x20; byte < 0x80; ++byte) {
+        plain[byte] = byte != '"' && byte != '\\';
+    }
+    return plain;
+}();
+
+// A line break and the deepest indent that is written in one go.
+constexpr auto kLineBreak = [] {
+    std::array<char, 129> text{};
+    text.fill(' ');
+    text[0] = '\n';
+    return text;
+}();
 
 Json Number(float value) {
     return Number(Widened(value));
@@ -281,9 +304,14 @@ private:
     }
 
     void NewLine() {
-        if (_options.Indented) {
+        if (!_options.Indented) {
+            return;
+        }
+        if (const auto indent = Indent(); indent < kLineBreak.size()) {
+            _text.append(kLineBreak.data(), indent + 1);
+        } else {
             _text += '\n';
-            _text.append(Indent(), ' ');
+            _text.append(indent, ' ');
         }
     }
 
@@ -305,7 +333,8 @@ private:
     template <class T>
     void Integer(T value) {
         std::array<char, 24> digits{};
-        _text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr);
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+        _text.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
     }
 
     void Real(double value) {
@@ -313,22 +342,30 @@ private:
             return Tree(Number(value));
         }
         std::array<char, 64> digits{};
-        _text.append(digits.data(), nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), value));
+        const auto* end = nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), value);
+        _text.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
     }
 
     // Escaped as the tree's dump does it, with text that is not UTF-8 left to the dump itself.
     void String(std::string_view text) {
+        // Most text is ASCII with nothing to escape, such as every name of a field, and goes in as it is.
+        if (std::ranges::all_of(text, [](char c) { return kPlainBytes[static_cast<unsigned char>(c)]; })) {
+            _text += '"';
+            _text += text;
+            _text += '"';
+            return;
+        }
         if (!IsUtf8(text)) {
             return Tree(Json(text));
         }
         _text += '"';
-        auto plain = text.begin();
-        for (auto at = text.begin(); at != text.end(); ++at) {
-            const auto c = static_cast<unsigned char>(*at);
+        std::size_t plain = 0;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            const auto c = static_cast<unsigned char>(text[at]);
             if (c >= 0x20 && c != '"' && c != '\\') {
                 continue;
             }
-            _text.append(plain, at);
+            _text += text.substr(plain, at - plain);
             plain = at + 1;
             switch (c) {
                 case '"': _text += "\\\""; break;
@@ -341,7 +378,7 @@ private:
                 default: fmt::format_to(std::back_inserter(_text), "\\u{:04x}", c); break;
             }
         }
-        _text.append(plain, text.end());
+        _text += text.substr(plain);
         _text += '"';
     }
 
@@ -395,8 +432,12 @@ Json WriteJson(ValueRef value, const JsonOptions& options) {
     return Write(value, options, false);
 }
 
-std::string WriteJsonText(ValueRef value, const JsonOptions& options) {
+std::string WriteJsonText(ValueRef value, const JsonOptions& options, std::size_t sizeHint) {
     std::string text;
+    if (sizeHint > 0) {
+        // With some room to spare, as a value seldom shrinks.
+        text.reserve(sizeHint + sizeHint / 16 + 64);
+    }
     TextWriter(options, text).Value(value, false);
     return text;
 }

@@ -57,7 +57,7 @@ struct ValueRef {
 };
 
 class KeptText;
-template <class T>
+template <class T, class Copy = T>
 class KeptTextOf;
 
 struct Field {
@@ -68,8 +68,8 @@ struct Field {
     Field& OmitNull() { return OmitsNull = true, *this; }
     Field& ByName() { return EnumByName = true, *this; }
     // The JSON text of a large value that seldom changes is kept, and written again while the value is unchanged.
-    template <class T>
-    Field& KeepsText(KeptTextOf<T>& kept);
+    template <class T, class Copy>
+    Field& KeepsText(KeptTextOf<T, Copy>& kept);
 
     std::string_view Name;
     ValueRef Value;
@@ -83,6 +83,9 @@ struct Field {
 
 class FieldList {
 public:
+    // Room for the fields of most records at once, as a writer lists them for every record it meets.
+    FieldList() { _fields.reserve(8); }
+
     template <class T>
     Field& operator()(std::string_view name, T& member) {
         return Add(name, ValueRef::To(member));
@@ -326,8 +329,10 @@ private:
     std::string _text;
 };
 
-// T is compared with ==, so a change that == cannot see, such as 0 to -0, is not written until another comes.
-template <class T>
+// The copy is compared with the value by ==, so a change that == cannot see, such as 0 to -0, is not written until
+// another comes. It is a T unless T reaches what it holds through pointers, whose == would not look at the values: then
+// Copy holds the values themselves, is made from a T and compares with one.
+template <class T, class Copy>
 class KeptTextOf final : public KeptText {
 public:
     KeptTextOf() = default;
@@ -341,11 +346,11 @@ private:
     void CopyFrom(const void* value) override { _copy.emplace(*static_cast<const T*>(value)); }
     void Forget() override { _copy.reset(); }
 
-    std::optional<T> _copy;
+    std::optional<Copy> _copy;
 };
 
-template <class T>
-Field& Field::KeepsText(KeptTextOf<T>& kept) {
+template <class T, class Copy>
+Field& Field::KeepsText(KeptTextOf<T, Copy>& kept) {
     if (Value.Type != &kept.Of()) {
         throw ArgumentException("The kept text is for another type");
     }

@@ -6,9 +6,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <limits>
+#include <mutex>
 
 #include "engine/async/background.h"
+#include "engine/core/per_run.h"
 #include "engine/gfx/display.h"
 #include "engine/gfx/painter.h"
 
@@ -58,6 +61,44 @@ std::optional<Vec2i> DeclaredSize(std::string_view svg) {
     return width && height ? std::optional(Vec2i(*width, *height)) : std::nullopt;
 }
 
+// Prepared versions are made one after another on one worker, so that a screenful of them neither starts a thread
+// for each nor takes every core from the game.
+class Preparations {
+public:
+    void Add(std::function<void()> job) {
+        const std::scoped_lock lock(_queue->Lock);
+        _queue->Jobs.push_back(std::move(job));
+        if (!std::exchange(_queue->Draining, true)) {
+            thread_pool::Post([queue = _queue] { Drain(*queue); });
+        }
+    }
+
+private:
+    struct Queue {
+        std::mutex Lock;
+        std::deque<std::function<void()>> Jobs;
+        bool Draining = false;
+    };
+
+    static void Drain(Queue& queue) {
+        for (;;) {
+            std::function<void()> job;
+            {
+                const std::scoped_lock lock(queue.Lock);
+                if (queue.Jobs.empty()) {
+                    queue.Draining = false;
+                    return;
+                }
+                job = std::move(queue.Jobs.front());
+                queue.Jobs.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::shared_ptr<Queue> _queue = std::make_shared<Queue>();
+};
+
 Vec2i PixelAt(Vec2 uv, Vec2i size) {
     return glm::clamp(Vec2i(Vec2(uv.x, 1 - uv.y) * Vec2(size)), Vec2i(0), size - 1);
 }
@@ -84,9 +125,74 @@ float BitmapTexture::AlphaAt(Vec2 uv) {
     return _alpha[static_cast<std::size_t>(at.y) * _size.x + at.x] / 255.0f;
 }
 
+// Bilinear filtering copes with shrinking by up to a half.
+int BitmapTexture::HalvingsFor(Vec2 targetPixels) const {
+    return std::max(0, static_cast<int>(-std::log2(Magnification(targetPixels, Size()))));
+}
+
 std::shared_ptr<Surface> BitmapTexture::SurfaceFor(Vec2 targetPixels, bool grey) {
-    // Bilinear filtering copes with shrinking by up to a half.
-    return Level(std::max(0, static_cast<int>(-std::log2(Magnification(targetPixels, Size())))), grey);
+    return Level(HalvingsFor(targetPixels), grey);
+}
+
+void BitmapTexture::Prepare(Vec2 targetPixels) {
+    PrepareLevel(HalvingsFor(targetPixels), false);
+}
+
+void BitmapTexture::PrepareGrey(Vec2 targetPixels) {
+    PrepareLevel(HalvingsFor(targetPixels), true);
+}
+
+// A worker starts from the largest level on the way that still has its pixels, else from the full picture, which it
+// reads again itself when it has been let go of.
+void BitmapTexture::PrepareLevel(int halvings, bool grey) {
+    const std::pair key(halvings, grey);
+    if ((halvings == 0 && !grey) || _levels.contains(key) || _preparing.contains(key)) {
+        return;
+    }
+    int from = 0;
+    std::shared_ptr<const Bitmap> start = _full;
+    for (int level = halvings; level > 0; --level) {
+        if (const auto made = _levels.find({level, false});
+            made != _levels.end() && made->second && made->second->Pixels) {
+            from = level;
+            start = made->second->Pixels;
+            break;
+        }
+    }
+    auto readAgain = start ? std::function<Bitmap()>() : _readAgain;
+    auto done = std::make_shared<std::promise<Bitmap>>();
+    _preparing.emplace(key, done->get_future());
+    PerRun<Preparations>().Add([done, start, readAgain = std::move(readAgain), from, halvings, grey] {
+        try {
+            std::optional<Bitmap> read, made;
+            const Bitmap* pixels = start ? start.get() : &read.emplace(readAgain());
+            for (int level = from; level < halvings; ++level) {
+                Bitmap half = pixels->Halved();
+                pixels = &made.emplace(std::move(half));
+            }
+            done->set_value(grey ? pixels->Greyed() : std::move(*made));
+        } catch (...) {
+            done->set_exception(std::current_exception());
+        }
+    });
+}
+
+// A version that is not ready yet is made here instead, as though it had never been prepared.
+std::optional<Bitmap> BitmapTexture::TakePrepared(int halvings, bool grey) {
+    const auto prepared = _preparing.find({halvings, grey});
+    if (prepared == _preparing.end()) {
+        return std::nullopt;
+    }
+    std::optional<Bitmap> bitmap;
+    if (prepared->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        try {
+            bitmap = prepared->second.get();
+        } catch (const std::exception&) {
+            // Broken, or dropped as the game quits.
+        }
+    }
+    _preparing.erase(prepared);
+    return bitmap;
 }
 
 const Bitmap& BitmapTexture::Pixels() {
@@ -107,6 +213,9 @@ const std::shared_ptr<const Bitmap>& BitmapTexture::Full() {
 
 std::shared_ptr<Surface> BitmapTexture::Level(int halvings, bool grey) {
     auto& level = _levels[{halvings, grey}];
+    if (auto prepared = level ? std::nullopt : TakePrepared(halvings, grey)) {
+        level = SurfaceOf(std::move(*prepared));
+    }
     if (!level) {
         level = grey           ? SurfaceOf(LevelPixels(halvings, false)->Greyed())
                 : halvings > 0 ? SurfaceOf(LevelPixels(halvings - 1, false)->Halved())

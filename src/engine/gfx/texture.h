@@ -31,6 +31,8 @@ public:
 
     // Begins, away from the main thread, the work that drawing at that size in colour would do.
     virtual void Prepare(Vec2 /*targetPixels*/) {}
+    // The same for drawing it grey.
+    virtual void PrepareGrey(Vec2 /*targetPixels*/) {}
 
     // Frees what is kept only to make other sizes, where it can be had again: for a picture that is drawn at the
     // sizes already made. Drawing it at another size then reads it again.
@@ -39,8 +41,8 @@ public:
 
 using Sprite = std::shared_ptr<Texture>;
 
-// A picture of fixed size. Smaller and grey versions are made when they are first drawn. One that can be read again
-// can let go of its full pixels, unless they have been asked for.
+// A picture of fixed size. Smaller and grey versions are made when they are first drawn, or beside the game when they
+// are prepared. One that can be read again can let go of its full pixels, unless they have been asked for.
 class BitmapTexture : public Texture {
 public:
     explicit BitmapTexture(Bitmap bitmap, std::function<Bitmap()> readAgain = {})
@@ -50,9 +52,14 @@ public:
     const Bitmap& Pixels() override;
     std::shared_ptr<Surface> SurfaceFor(Vec2 targetPixels, bool grey) override;
     float AlphaAt(Vec2 uv) override;
+    void Prepare(Vec2 targetPixels) override;
+    void PrepareGrey(Vec2 targetPixels) override;
     void LetGoOfPixels() override;
 
 private:
+    int HalvingsFor(Vec2 targetPixels) const;
+    void PrepareLevel(int halvings, bool grey);
+    std::optional<Bitmap> TakePrepared(int halvings, bool grey);
     std::shared_ptr<Surface> Level(int halvings, bool grey);
     std::shared_ptr<const Bitmap> LevelPixels(int halvings, bool grey);
     const std::shared_ptr<const Bitmap>& Full();
@@ -70,6 +77,7 @@ private:
     std::vector<std::uint32_t> _alphaRows;  // Where each row's runs begin, and where the last ends.
     std::vector<AlphaRun> _alphaRuns;
     std::map<std::pair<int, bool>, std::shared_ptr<Surface>> _levels;
+    std::map<std::pair<int, bool>, std::future<Bitmap>> _preparing;
 };
 
 // An SVG picture, rasterised near each size at which it is drawn. Its own size is read from the file where it is

@@ -1,5 +1,7 @@
 #include "progress/record/tile_state.h"
 
+#include <algorithm>
+
 #include "progress/economy/store_round_formatter.h"
 
 namespace brim::progress {
@@ -114,7 +116,20 @@ std::shared_ptr<TileState> TilesPersistency::GetTileState(const std::string& key
 }
 
 void TilesPersistency::Fields(FieldList& fields) {
-    fields("_tileDictionary", _tileDictionary);
+    fields("_tileDictionary", _tileDictionary).KeepsText(_tileDictionaryText);
+}
+
+TileStatesCopy::TileStatesCopy(const TileStateDictionary& tiles) {
+    _tiles.reserve(tiles.size());
+    for (const auto& [key, tile] : tiles) {
+        _tiles.emplace_back(key, tile ? std::optional(*tile) : std::nullopt);
+    }
+}
+
+bool TileStatesCopy::operator==(const TileStateDictionary& tiles) const {
+    return std::ranges::equal(_tiles, tiles, [](const auto& copy, const auto& tile) {
+        return copy.first == tile.first && (tile.second ? copy.second == *tile.second : !copy.second);
+    });
 }
 
 }  // namespace brim::progress

@@ -10,6 +10,8 @@ struct StyleMyTileBlock {
     Coords3D Coord;
     int ImageIndex = 0;
 
+    bool operator==(const StyleMyTileBlock&) const = default;
+
     void Fields(FieldList& fields);
 };
 
@@ -61,13 +63,29 @@ struct TileState {
     std::vector<Coords3D> GetDecorationsAlreadyDrawn() const;
     std::vector<Coords3D> GetNecessaryDecorations() const;
 
+    bool operator==(const TileState&) const = default;
+
     void Fields(FieldList& fields);
+};
+
+using TileStateDictionary = OrderedMap<std::string, std::shared_ptr<TileState>>;
+
+// The tile states of a dictionary as they stand, for comparing the dictionary with later: its own == looks only at
+// the pointers, and the states are changed in place.
+class TileStatesCopy {
+public:
+    explicit TileStatesCopy(const TileStateDictionary& tiles);
+
+    bool operator==(const TileStateDictionary& tiles) const;
+
+private:
+    std::vector<std::pair<std::string, std::optional<TileState>>> _tiles;
 };
 
 // Every tile state that exists, in the order in which they came about.
 class TilesPersistency {
 public:
-    using Dictionary = OrderedMap<std::string, std::shared_ptr<TileState>>;
+    using Dictionary = TileStateDictionary;
 
     std::vector<std::shared_ptr<TileState>> TileEnumerable() const;
     const Dictionary& TileDictionary() const { return _tileDictionary; }
@@ -84,6 +102,8 @@ public:
 
 private:
     Dictionary _tileDictionary;
+    // The tiles are much of the saved record, and most saves change none of them.
+    KeptTextOf<Dictionary, TileStatesCopy> _tileDictionaryText;
 };
 
 }  // namespace brim::progress

@@ -13,9 +13,10 @@ using Format = frame::LocalDataStorageFormat;
 
 namespace {
 
-std::string Encode(ValueRef value, Format format) {
+// The text is made room for as long as the one it replaces.
+std::string Encode(ValueRef value, Format format, std::size_t sizeHint) {
     switch (format) {
-        case Format::Json: return JsonUtils::Serialize(value);
+        case Format::Json: return JsonUtils::Serialize(value, sizeHint);
         case Format::MessagePack: return codec::ToBase64(WriteMessagePack(value));
     }
     throw ArgumentOutOfRangeException("format");
@@ -59,7 +60,7 @@ bool PreferenceLocalStorage::Read(const std::string& key, ValueRef target) {
 void PreferenceLocalStorage::Write(const std::string& key, ValueRef value, Format format, Durability durability) {
     console::Guarded([&] {
         // No text stands for no object. For any other value it means that the writer failed, and has said why.
-        auto text = Encode(value, format);
+        auto text = Encode(value, format, _preferences->StringLength(key));
         if (!text.empty() || value.IsNull()) {
             Store(key, std::move(text), static_cast<int>(format), durability);
         }

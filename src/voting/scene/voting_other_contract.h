@@ -36,6 +36,8 @@ public:
 
     virtual void FillTopTile(VotedBlocks blocks, float score) = 0;
     virtual void FillBottomTile(VotedBlocks blocks, float score) = 0;
+    // While the pair shown rests: makes beside the game what its choice will draw, and the pair that comes next.
+    virtual void PrepareDrawing(VotedBlocks nextTop, VotedBlocks nextBottom) = 0;
     virtual void ShowNoContent() = 0;
 
     // Cuts short whatever animation the pair is in, and so ends the wait for it.

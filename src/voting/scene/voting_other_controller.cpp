@@ -212,7 +212,22 @@ void VotingOtherController::ShowBarState() {
 
 void VotingOtherController::OpenPairScreen() {
     FillTileViews();
+    EnablePair();
+}
+
+// While the player judges a pair, the pictures of the choice and of the next pair are made beside the game.
+void VotingOtherController::EnablePair() {
     _pairView->SetIsButtonsEnabled(true);
+    if (IsStopped() || !_round->IsPairsExist()) {
+        return;
+    }
+    const auto pairs = _round->PairsToCome();
+    if (pairs.size() > 1) {
+        _pairView->PrepareDrawing(GenerateVotingTileViewData(TileOf(pairs[1], kTopTile).data),
+                                  GenerateVotingTileViewData(TileOf(pairs[1], kBottomTile).data));
+    } else {
+        _pairView->PrepareDrawing({}, {});
+    }
 }
 
 void VotingOtherController::FillTileViews() {
@@ -280,7 +295,7 @@ Task<> VotingOtherController::ShowNextPair() {
     _skipButton->SetActive(false);
     FillTileViews();
     co_await _pairView->ShowPairAppearanceAnim(StopToken());
-    _pairView->SetIsButtonsEnabled(true);
+    EnablePair();
 }
 
 void VotingOtherController::SkipButtonOnClicked() {

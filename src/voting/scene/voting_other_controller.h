@@ -64,6 +64,7 @@ private:
 
     // One pair.
     void OpenPairScreen();
+    void EnablePair();
     void FillTileViews();
     VotedBlocks GenerateVotingTileViewData(const VotingTileData& tile) const;
     Task<> PairViewOnTileChosen(int choice);

@@ -21,6 +21,12 @@ constexpr ui::BoxStyle kCard{.Top = Color::Hex(0xBFE6FB),
                              .Border = 12,
                              .Shadow = 28};
 constexpr Vec2i kEmptyTileSize{4, 4};
+constexpr float kAppearScale = 0.7f;  // Of a tile as it begins to appear.
+constexpr float kLikedGrowth = 0.04f;
+constexpr float kDimmedShrink = 0.08f;
+// The scales of a tile as it appears, overshooting a little, and as it is liked, and of one as it is dimmed.
+const std::vector<float> kColourScales{kAppearScale, 1 + kLikedGrowth};
+const std::vector<float> kGreyScales{1 - kDimmedShrink, 1};
 constexpr float kLikeTrailSpeed = 9;  // World units a second.
 constexpr float kLikeTrailBend = 0.8f;
 
@@ -66,15 +72,15 @@ void VotingOtherTileView::Build(ui::Node& root) {
 // Of two triggers set in one frame the earlier state goes first, so that hiding has the last word.
 void VotingOtherTileView::AddStates(Animator& animator) {
     const auto appear = [this](float t) {
-        Strike({.Card = Within(t, 0, 0.4f), .Scale = std::lerp(0.7f, 1.0f, ease::OutBack(t))});
+        Strike({.Card = Within(t, 0, 0.4f), .Scale = std::lerp(kAppearScale, 1.0f, ease::OutBack(t))});
     };
     const auto like = [this](float t) {
-        Strike({.Scale = 1 + 0.04f * ease::ThereAndBack(Within(t, 0, 0.4f)),
+        Strike({.Scale = 1 + kLikedGrowth * ease::ThereAndBack(Within(t, 0, 0.4f)),
                 .Stars = Within(t, 0.3f, 0.6f),
                 .Like = ease::OutBack(Within(t, 0.1f, 0.5f))});
     };
     const auto dim = [this](float t) {
-        Strike({.Scale = 1 - 0.08f * ease::OutQuad(Within(t, 0, 0.4f)), .Stars = Within(t, 0.3f, 0.6f)});
+        Strike({.Scale = 1 - kDimmedShrink * ease::OutQuad(Within(t, 0, 0.4f)), .Stars = Within(t, 0.3f, 0.6f)});
     };
     const auto sound = [this](const char* key) { return [this, key] { _audio->PlaySound(key); }; };
     const auto sparkle = [sparkles = kit::Sparkles(*_like, look::kAccent)] { sparkles->Play(); };
@@ -112,6 +118,10 @@ void VotingOtherTileView::Show(const std::string& trigger) {
 void VotingOtherTileView::DrawTile(VotedBlocks blocks, float score) {
     _tilemap->SetTiles(std::move(blocks));
     _starsBarView->SetProgress(score);
+}
+
+void VotingOtherTileView::PrepareDrawing(VotedBlocks next) {
+    _tilemap->PrepareAtScales(std::move(next), kColourScales, kGreyScales);
 }
 
 void VotingOtherTileView::ShowNoContent() {
@@ -196,6 +206,11 @@ std::shared_ptr<VotingOtherTileView> VotingOtherPairView::AddTile(ui::Node& pair
 void VotingOtherPairView::SetIsButtonsEnabled(bool isEnabled) {
     _topTile->SetIsButtonEnabled(isEnabled);
     _bottomTile->SetIsButtonEnabled(isEnabled);
+}
+
+void VotingOtherPairView::PrepareDrawing(VotedBlocks nextTop, VotedBlocks nextBottom) {
+    _topTile->PrepareDrawing(std::move(nextTop));
+    _bottomTile->PrepareDrawing(std::move(nextBottom));
 }
 
 void VotingOtherPairView::ShowDivider(bool isShown) {

@@ -24,6 +24,8 @@ public:
 
     void SetIsButtonEnabled(bool isEnabled) { _button->Owner().SetTakesPointer(isEnabled); }
     void DrawTile(VotedBlocks blocks, float score);
+    // Makes beside the game, while this tile rests, what its choice and the next tile will draw.
+    void PrepareDrawing(VotedBlocks next);
     void ShowNoContent();
     void ShowNoContentDesc();
     void ShowHiddenTile() { Show("Hide"); }
@@ -71,6 +73,7 @@ public:
     ui::Node& TutorialPointerTransform() const override { return *_pointerPlace; }
     void FillTopTile(VotedBlocks blocks, float score) override { _topTile->DrawTile(std::move(blocks), score); }
     void FillBottomTile(VotedBlocks blocks, float score) override { _bottomTile->DrawTile(std::move(blocks), score); }
+    void PrepareDrawing(VotedBlocks nextTop, VotedBlocks nextBottom) override;
     void ShowNoContent() override;
     void ShowHidedPair() override;
     Task<> ShowPairFlyOutAnim() override;

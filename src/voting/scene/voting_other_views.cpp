@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/kit/controls.h"
+#include "engine/ui/canvas.h"
 #include "hud/widgets/currency_formatter.h"
 #include "hud/widgets/safe_screen.h"
 #include "voting/common/voting_look.h"
@@ -49,9 +50,15 @@ void VotingPrizeScreenView::Build(ui::Node& root) {
     kit::PrimaryButton(panel, "Claim")->Clicked.Add(this, [this] { ClaimClicked(); });
 }
 
+namespace {
+
+constexpr float kBoxSize = 320;
+
+}  // namespace
+
 void VotingPrizeScreenView::AddBox(ui::Node& panel) {
     const auto button = kit::BareButton(panel, "Box", {420, 420});
-    const auto box = kit::Prize(button->Face(), "gift", 320);
+    const auto box = kit::Prize(button->Face(), "gift", kBoxSize);
     const auto confetti = kit::Confetti(button->Face());
     const auto wiggle = [box](float t) { box->Owner().SetAngle(7 * std::sin(t * 50) * std::max(0.0f, 1 - 2 * t)); };
     const auto open = [box, confetti] {
@@ -74,6 +81,11 @@ void VotingPrizeScreenView::SetActive(bool isActive) {
     ViewComponent::SetActive(isActive);
     if (isActive) {
         _animator->SetTrigger("fade");
+        // The open box is rasterised beside the game while the closed one wiggles, so that opening it does not stall.
+        if (const auto open = kit::Picture("gift_open")) {
+            const Vec2 size(open->Size());
+            open->Prepare(size * (kBoxSize / std::max(size.x, size.y)) * ui::Canvas::ScaleFactor());
+        }
     }
 }
 
