@@ -243,9 +243,9 @@ bool MeetsTargets() {
     const auto launched = Clock::now();
     std::optional<HomesteadSession> game(std::in_place, folder.Path, Pace::Real);
     game->WaitFor("MapsOverviewScreen");
-    // The design's own waits are not the game's to cut, so the goal is 600 ms plus them: the splash's 0.1 s before the
-    // loader comes, and the loader's clock for each of the two scenes start-up loads (it lets a scene in at its first
-    // 30 ms step and answers at the next, 60 ms).
+    // The game's own pacing is not work to cut, so the goal is 600 ms plus it: the splash's 0.1 s before the loader
+    // comes, and the loader's clock for each of the two scenes start-up loads (it lets a scene in at its first 30 ms
+    // step and answers at the next, 60 ms after it began; the scene is built within that second step).
     constexpr double kSplashWait = 100;
     constexpr double kLoaderClock = 2 * 60;
     report.Add("Launch to an overview that takes input (ms)", MillisecondsSince(launched), {},

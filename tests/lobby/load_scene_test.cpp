@@ -68,7 +68,7 @@ TEST_F(LoadSceneTest, BetweenTheClocksStepsTheLoopSleeps) {
     EXPECT_FALSE(load.IsPending());
 }
 
-TEST_F(LoadSceneTest, ABrokenSceneFailsAtTheNextStepAndOneUnloadedFirstLeavesTheLoadWaiting) {
+TEST_F(LoadSceneTest, ABrokenSceneFailsAtTheNextStepAndOneUnloadedFirstLeavesTheLoadWaitingWithTheLoopAsleep) {
     Scenes::Register(kScene, "Loaded", [this](SceneObject&) {
         ++Builds;
         throw IOException("The scene's art is missing");
@@ -84,6 +84,7 @@ TEST_F(LoadSceneTest, ABrokenSceneFailsAtTheNextStepAndOneUnloadedFirstLeavesThe
     EXPECT_EQ(Builds, 1);
     EXPECT_TRUE(dropped.IsPending());
     EXPECT_EQ(Cover->State, "shown");
+    EXPECT_EQ(Runtime::Current().NextFrameDue(), std::nullopt) << "the clock stops with the load it was waiting for";
 }
 
 }  // namespace

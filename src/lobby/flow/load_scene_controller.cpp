@@ -43,13 +43,16 @@ void LoadSceneController::OnClockUpdated(TimeSpan elapsed) {
     if (_load->Progress == SceneLoad::kReadyToActivate && !_load->AllowSceneActivation) {
         _load->AllowSceneActivation = true;
     }
-    if (!_load->IsDone) {
+    // A load unloaded before it came is over too, though it never got as far as done.
+    if (!_load->IsDone && _load->Completion.GetTask().IsPending()) {
         return;
     }
     _clock->OnUpdated.RemoveAll(this);
     const auto error = _load->Completion.GetTask().Error();
     if (IsCancellation(error)) {
-        return;  // Unloaded before it came: nobody waits for it any more.
+        // Unloaded before it came: nobody waits for it any more, and the clock need not wake the game for it.
+        _clock->Release();
+        return;
     }
     Logger.Debug(fmt::format("Loading takes {} ms", elapsed.TotalMilliseconds()));
     error ? Fail(error) : Complete();
