@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <span>
 #include <thread>
@@ -151,6 +152,49 @@ TEST_F(WidgetsTest, TextFindsItsLinksAndShrinksRatherThanSpills) {
     ASSERT_FALSE(frame.Vertices.empty());
     for (const auto& vertex : frame.Vertices) {
         EXPECT_NEAR(vertex.Position.x, 270, 77);
+    }
+}
+
+// A label keeps the picture of its words between frames, and makes another when the words or their size change.
+TEST_F(WidgetsTest, TextDrawnAgainShowsItsNewWordsAtItsNewSize) {
+    const auto label = kit::Text(_canvas, "Apple");
+    const auto words = [] {
+        Scenes::World().LayOut();
+        const auto frame = DrawScreen();
+        const auto batch = std::ranges::find_if(frame.Batches, [](const auto& each) { return each.Source != nullptr; });
+        return batch == frame.Batches.end() ? nullptr : batch->Source;
+    };
+    const auto apple = words();
+    ASSERT_TRUE(apple);
+    EXPECT_EQ(words(), apple);
+
+    label->SetText("Pineapple");
+    const auto pineapple = words();
+    ASSERT_TRUE(pineapple);
+    EXPECT_GT(pineapple->Pixels->Size().x, apple->Pixels->Size().x);
+
+    label->Owner().SetLocalScale(2);
+    const auto large = words();
+    ASSERT_TRUE(large);
+    EXPECT_GT(large->Pixels->Size().y, pineapple->Pixels->Size().y * 1.5);
+}
+
+// Every point of a rounded box lies half a pixel inside or outside its outline, whatever boxes came before it.
+TEST_F(WidgetsTest, RoundedBoxesOfEverySizeKeepToTheirOutline) {
+    const Rect box{{10, 10}, {390, 390}};
+    for (const float radius : {3.0f, 150.0f, 40.0f, 3.0f, 150.0f}) {
+        DrawList drawing{{400, 400}};
+        Painter(drawing).RoundedRect(box, radius, Color::White(), {0, 0, 1, 1});
+        ASSERT_FALSE(drawing.Vertices.empty()) << radius;
+        const Rect core = box.Grown(-radius);
+        for (std::size_t index = 0; index < drawing.Vertices.size(); ++index) {
+            const Vec2 point = drawing.Vertices[index].Position;
+            const float away = glm::distance(point, glm::clamp(point, core.Min, core.Max));
+            EXPECT_NEAR(away, index % 2 == 0 ? radius - 0.5f : radius + 0.5f, 1e-3f) << radius << " " << index;
+        }
+        for (const int index : drawing.Indices) {
+            EXPECT_LT(index, std::ssize(drawing.Vertices)) << radius;
+        }
     }
 }
 

@@ -366,6 +366,40 @@ TEST_F(HomesteadMissions, EveryCardOfALongListAnswersAfterScrolling) {
     EXPECT_THAT(answered, SizeIs(Gt(16))) << "or no row was reused";
 }
 
+// A tab shown again after another offers its cards as new, all the way down the list: none dimmed, glowing or
+// shrunk by what was chosen or shown before.
+TEST_F(HomesteadMissions, ATabShownAgainOffersItsCardsAsNew) {
+    EnterAsVeteran(0);
+    OpenInventory(0);
+    const auto people = Get<MissionTile>()->CardsThatFit({HomesteadBlocksCategories::Humans});
+    Choose(people.back());
+    ASSERT_THAT(Offered(),
+                Contains(Truly([](const CardItem& each) { return each->Owner().Find("Cover")->ActiveSelf(); })));
+    const auto other = std::ranges::find_if(EntriesOf<HomesteadBlocksCategories>(), [&](const auto& category) {
+        const auto tab = static_cast<HomesteadBlocksCategories>(category.Value);
+        return tab != HomesteadBlocksCategories::Humans && !Get<MissionTile>()->CardsThatFit({tab}).empty();
+    });
+    ASSERT_NE(other, EntriesOf<HomesteadBlocksCategories>().end());
+    OpenTab(static_cast<HomesteadBlocksCategories>(other->Value));
+    RunFor(2.2);
+    OpenTab(HomesteadBlocksCategories::Humans);
+    RunFor(2.2);
+
+    std::set<Card> seen;
+    for (int turn = 0; turn < 12; ++turn) {
+        for (const auto& item : Offered()) {
+            if (SpotOn(item->Owner()) && seen.insert(item->CardData()).second) {
+                EXPECT_FALSE(item->Owner().Find("Cover")->ActiveSelf()) << item->CardData()->SpriteName;
+                EXPECT_FALSE(item->Owner().Find("Glow")->ActiveSelf()) << item->CardData()->SpriteName;
+                EXPECT_NEAR(item->Owner().LocalScale().x, 1, 1e-3) << item->CardData()->SpriteName;
+            }
+        }
+        ScrollCards();
+        RunFor(0.6);
+    }
+    EXPECT_THAT(seen, UnorderedElementsAreArray(people));
+}
+
 TEST_F(HomesteadMissions, WithoutVotingAMissionIsBriefedAdvisedAndPaidDoubleForItsRares) {
     EnterAsVeteran(2000);
     std::const_pointer_cast<HomesteadVotingSettings>(Get<const HomesteadVotingSettings>())->Enabled = false;

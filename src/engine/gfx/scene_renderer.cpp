@@ -43,8 +43,12 @@ void Collect(const SceneObject& object, PlacedGraphic place, std::vector<PlacedG
 }  // namespace
 
 std::vector<PlacedGraphic> CollectGraphics(const SceneObject& root) {
+    // Room for as many as the last time, which is most often about as many as there are.
+    thread_local std::size_t lastCount = 0;
     std::vector<PlacedGraphic> graphics;
+    graphics.reserve(lastCount);
     Collect(root, PlaceOf(&root), graphics);
+    lastCount = graphics.size();
     std::ranges::stable_sort(graphics, {}, &PlacedGraphic::Order);
     return graphics;
 }
@@ -65,9 +69,16 @@ void PaintObjects(Painter& painter, const SceneObject& root, const Rect& view, c
 }
 
 DrawList DrawScreen() {
+    // A frame is much like the one before, so it starts with room for as much.
+    thread_local std::size_t lastVertices = 0;
+    thread_local std::size_t lastIndices = 0;
     DrawList frame{screen::Size()};
+    frame.Vertices.reserve(lastVertices);
+    frame.Indices.reserve(lastIndices);
     Painter painter(frame);
     PaintObjects(painter, Scenes::World(), screen::WorldRect(), {{}, screen::Size()});
+    lastVertices = frame.Vertices.size();
+    lastIndices = frame.Indices.size();
     return frame;
 }
 

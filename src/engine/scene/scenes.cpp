@@ -186,8 +186,12 @@ void Scenes::CollectLive(const SceneObject& object, std::vector<std::shared_ptr<
 }
 
 void Scenes::ForEachLive(const std::function<void(Component&)>& hook) {
+    // The scene changes little from one pass to the next, so each starts with room for as many as the last.
+    thread_local std::size_t lastCount = 0;
     std::vector<std::shared_ptr<Component>> live;
+    live.reserve(lastCount);
     CollectLive(World(), live);
+    lastCount = live.size();
     for (const auto& component : live) {
         if (component->_live) {
             console::Guarded([&] { hook(*component); });

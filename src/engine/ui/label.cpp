@@ -122,9 +122,19 @@ void Label::DrawPass(Painter& painter, const Rect& rect, bool outline) {
     const bool atRest = std::abs(fontSize * pixelsPerUnit - pixelSize) <= 0.51f && painter.Transform.X.y == 0;
     const int outlinePixels = outline ? std::max(1, static_cast<int>(std::lround(pixelSize * _style.Outline))) : 0;
 
+    auto& rasters = _rasters[outline ? 1 : 0];
+    std::size_t index = 0;
     ForEachRun(rect, [&](const TextLayout::Run& run, const Rect& place) {
         const Color color = outline ? _style.OutlineColor : run.Tint.value_or(Tint);
-        const auto surface = font::Rasterize(run.Text, pixelSize, outlinePixels);
+        if (index == rasters.size()) {
+            rasters.emplace_back();
+        }
+        auto& raster = rasters[index++];
+        if (!raster.Pixels || raster.Text != run.Text || raster.PixelSize != pixelSize ||
+            raster.OutlinePixels != outlinePixels) {
+            raster = {run.Text, pixelSize, outlinePixels, font::Rasterize(run.Text, pixelSize, outlinePixels)};
+        }
+        const auto& surface = raster.Pixels;
         const Vec2 size = Vec2(surface->Pixels->Size()) * (atRest ? 1 / pixelsPerUnit : fontSize / pixelSize);
         Vec2 corner = place.Center() - size / 2.0f;
         if (atRest) {
@@ -137,6 +147,7 @@ void Label::DrawPass(Painter& painter, const Rect& rect, bool outline) {
                          color.WithAlpha(Tint.A));
         }
     });
+    rasters.resize(index);
 }
 
 }  // namespace brim::engine::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/gfx/graphic.h"
@@ -56,6 +57,15 @@ private:
     Flow _flow;
     std::optional<TextLayout> _layout;
     Vec2 _layoutRoom;
+
+    // The pictures of the runs as last drawn, for each pass, so that a label at rest asks the font for none.
+    struct Raster {
+        std::string Text;
+        int PixelSize = 0;
+        int OutlinePixels = 0;
+        std::shared_ptr<Surface> Pixels;
+    };
+    std::array<std::vector<Raster>, 2> _rasters;
 };
 
 }  // namespace brim::engine::ui

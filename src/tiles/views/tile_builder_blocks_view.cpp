@@ -28,6 +28,7 @@ Vec2 GetBlockPosition(progress::Coords3D coord, int tileWidth) {
 void TileBuilderBlocksView::SetActive(bool isActive) {
     ViewComponent::SetActive(isActive);
     if (!isActive) {
+        _rowBlocks.clear();
         for (const auto& row : std::exchange(Rows, {})) {
             row->SetActive(false);
             row->Destroy();
@@ -48,6 +49,7 @@ ui::Node& TileBuilderBlocksView::AddRow() {
     auto& row = Owner().AddChild(fmt::format("Row {0}", Rows.size()));
     row.SetActive(false);
     Rows.push_back(Shared(&row));
+    _rowBlocks.emplace_back();
     return row;
 }
 
@@ -62,6 +64,7 @@ void TileBuilderBlocksView::CreateAndInitBlockView(ui::Node& parent, const std::
     const auto& look = _blockTemplates[std::min<std::size_t>(height, _blockTemplates.size() - 1)];
     const auto view =
         parent.AddChild(fmt::format("Block:[{0},{1},{2}]", coord.x, coord.y, coord.z)).Add<TileBlockView>(look);
+    _rowBlocks.back().push_back(view);
     view->Coord = coord;
     view->ColoredPosition = {colored, 0};
     view->SetIsActive(blockInfo->IsColored);

@@ -30,7 +30,7 @@ public:
 protected:
     using Blocks = std::vector<std::shared_ptr<TileBlockView>>;
 
-    Blocks GetRowBlocks(int height) const { return Rows.at(height)->GetAllInChildren<TileBlockView>(); }
+    Blocks GetRowBlocks(int height) const { return _rowBlocks.at(height); }
     Blocks GetAllBlocks() const;
 
     // One for each layer; the last serves all that are higher.
@@ -41,6 +41,9 @@ private:
     ui::Node& AddRow();
     void CreateAndInitBlockView(ui::Node& parent, const std::shared_ptr<TileBlockInfo>& blockInfo, int height,
                                 int tileWidth);
+
+    // The block views of each row, in the order they were made; a row has no others.
+    std::vector<Blocks> _rowBlocks;
 };
 
 class GeneralTileBuilderBlocksView final : public TileBuilderBlocksView, public ITutorialTileBuilderBlocksView {
