@@ -138,13 +138,6 @@ void InventoryCardItem::SetState(InventoryCardState cardState) {
     _cover->SetActive(cardState == InventoryCardState::Deselected);
 }
 
-void InventoryCardItem::Forget() {
-    CardClick.Clear();
-    tween::KillAll(Owner());
-    Owner().SetLocalScale(1);
-    SetState(InventoryCardState::Default);
-}
-
 void InventoryCardItem::SetUsed(bool used) {
     _usedMark->SetActive(used);
 }
@@ -176,14 +169,6 @@ void InventoryItemView::PopulateItem(const Cards& rowBlocks, bool isActive) {
 void InventoryItemView::ResetCardsState() {
     for (const auto& card : _cardItems) {
         card->SetState(InventoryCardState::Default);
-    }
-}
-
-void InventoryItemView::Forget() {
-    DoReload.Clear();
-    _rowCardItems.clear();
-    for (const auto& card : _cardItems) {
-        card->Forget();
     }
 }
 

@@ -56,8 +56,6 @@ public:
     void SetFree(bool free);
     // Marks a card that lies on the tile.
     void SetUsed(bool used);
-    // Back to how it was made, but for its card and marks, which the next `InitializeCard` and its owner set.
-    void Forget();
     ui::Node& TutorialPlaceholder() const { return *_tutorialPlaceholder; }
 
     Event<Card> CardClick;
@@ -91,8 +89,6 @@ public:
 
     void PopulateItem(const Cards& rowBlocks, bool isActive);
     void ResetCardsState();
-    // Lets go of its cards, and of everyone who listened to it or to them, to stand for a row of another list.
-    void Forget();
 
     // One card after another.
     Task<> AnimatedAppear(std::stop_token stopToken);

@@ -42,40 +42,22 @@ void HomesteadInventorySelector::SetupSelector(int totalRows, std::vector<int> s
     _separatorRows = separatorIndexes.size() > 1 ? std::move(separatorIndexes) : std::vector<int>();
     auto& content = _scroll->Content().SetSizeDelta({0, TopOf(totalRows)});
     for (std::size_t group = 0; group < std::min(_separatorRows.size(), kSeparatorTitles.size()); ++group) {
-        auto& title =
-            kit::TextIn(content, {layout::kPanelSize.x, kSeparatorHeight}, kSeparatorTitles[group], theme::Small)
-                ->Owner()
-                .Place(anchor::Top, {0, kSeparatorHeight + kRowGap / 3 - TopOf(_separatorRows[group])});
-        // Under the rows, as when the rows are made after the titles.
-        title.SetSiblingIndex(static_cast<int>(group));
-        _titles.push_back(Shared(&title));
+        kit::TextIn(content, {layout::kPanelSize.x, kSeparatorHeight}, kSeparatorTitles[group], theme::Small)
+            ->Owner()
+            .Place(anchor::Top, {0, kSeparatorHeight + kRowGap / 3 - TopOf(_separatorRows[group])});
     }
     for (int row = 0; row < views; ++row) {
-        if (_spareRowViews.empty()) {
-            _rowViews.push_back(content.AddChild("Row").SetSize({0, layout::kCardSize.y}).Add<InventoryItemView>());
-        } else {
-            _rowViews.push_back(_spareRowViews.front());
-            _spareRowViews.erase(_spareRowViews.begin());
-            _rowViews.back()->Owner().SetActive(true);
-        }
+        _rowViews.push_back(content.AddChild("Row").SetSize({0, layout::kCardSize.y}).Add<InventoryItemView>());
         PlaceRow(*_rowViews.back(), row);
     }
 }
 
 void HomesteadInventorySelector::ClearSelector() {
-    for (const auto& view : _rowViews) {
-        view->Forget();
-        view->Owner().SetActive(false);
-    }
-    _spareRowViews.insert(_spareRowViews.begin(), _rowViews.begin(), _rowViews.end());
     _rowViews.clear();
-    for (const auto& title : std::exchange(_titles, {})) {
-        title->Destroy();
-    }
     _totalRows = 0;
     _scroll->StopMovement();
     _scroll->SetOffset(0);
-    _scroll->Content().SetSizeDelta({});
+    _scroll->Content().SetSizeDelta({}).DestroyChildren();
 }
 
 float HomesteadInventorySelector::TopOf(int row) const {

@@ -17,8 +17,7 @@ private:
     Tabs _tabs;
 };
 
-// Row r is always shown by view r modulo their number, so scrolling by a row refills one view. The row views of a
-// category that was cleared wait, hidden, to serve the next one.
+// Row r is always shown by view r modulo their number, so scrolling by a row refills one view.
 class HomesteadInventorySelector final : public Component, public IHomesteadInventorySelectorView {
 public:
     static constexpr int MaxItemInScreen = 3;
@@ -38,8 +37,6 @@ private:
 
     std::shared_ptr<ui::ScrollView> _scroll;
     RowViews _rowViews;
-    RowViews _spareRowViews;
-    std::vector<std::shared_ptr<ui::Node>> _titles;
     std::vector<int> _separatorRows;
     int _totalRows = 0;
 };
