@@ -47,6 +47,30 @@ TEST_F(SceneTest, HeldLoadStandsAtNineTenthsAndUnloadingWaitsForTheFrameToEnd) {
     cow->AddChild("Calf").Add<Witness>(_trail);  // Harmless, and no leak.
 }
 
+// Whoever lets go of what a scene left behind waits for the loads under way, however they end, and only for those.
+TEST_F(SceneTest, TheLoadsUnderWayEndWhenTheyCameOrWereDropped) {
+    Scenes::Register(3, "Meadow", [](SceneObject&) {});
+    Scenes::Register(4, "Pond", [](SceneObject&) {});
+    EXPECT_TRUE(Scenes::LoadsUnderWayEnded().IsSucceeded()) << "none under way";
+
+    const auto held = Scenes::LoadAsync(3, LoadSceneMode::Additive);
+    held->AllowSceneActivation = false;
+    const auto dropped = Scenes::LoadAsync(4, LoadSceneMode::Additive);
+    dropped->AllowSceneActivation = false;
+    const auto ended = Scenes::LoadsUnderWayEnded();
+    RunFor(1);
+    EXPECT_TRUE(ended.IsPending());
+
+    Scenes::UnloadAsync(4);
+    RunFor(1);
+    EXPECT_TRUE(ended.IsPending()) << "the held one is still to come";
+
+    Scenes::LoadAsync(4, LoadSceneMode::Additive)->AllowSceneActivation = false;  // Begun later: not waited for.
+    held->AllowSceneActivation = true;
+    Step();
+    EXPECT_TRUE(ended.IsSucceeded());
+}
+
 TEST_F(SceneTest, WorldPositionsSurviveAnchorsScalesAndTurns) {
     auto& child =
         _object.SetSize({200, 100}).SetLocalScale(0.5f).SetAngle(90).AddChild("Child").Place(anchor::Right, {10, 0});

@@ -92,6 +92,20 @@ Task<> Scenes::UnloadAsync(int index) {
     return unloaded.GetTask();
 }
 
+Task<> Scenes::LoadsUnderWayEnded() {
+    std::vector<Task<>> loads;
+    for (const auto& pending : TheStage().Loads) {
+        loads.push_back(pending.Load->Completion.GetTask());
+    }
+    for (const auto& load : loads) {
+        try {
+            co_await load;
+        } catch (...) {
+            // However it ended: the caller waits only for it to be over.
+        }
+    }
+}
+
 bool Scenes::IsLoaded(int index) {
     return TheStage().Known.contains(index) && TheStage().Known[index].Root;
 }

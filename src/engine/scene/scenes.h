@@ -36,6 +36,9 @@ public:
     // The scene goes at the end of the frame; a load that is under way is dropped.
     static Task<> UnloadAsync(int index);
 
+    // Ends once every load under way now has ended, whether it came, failed or was dropped.
+    static Task<> LoadsUnderWayEnded();
+
     static bool IsLoaded(int index);
     static int ActiveIndex();
     static bool SetActive(int index);  // Fails for a scene that is not loaded.

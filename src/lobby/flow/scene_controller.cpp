@@ -10,9 +10,12 @@
 namespace brim::lobby {
 namespace {
 
+// The pictures that the scene coming next shares with the one left are kept: they are let go of only once the next
+// scene, whose load has begun by then, holds its own.
 Task<> UnloadAndRelease(int sceneId) {
     co_await Scenes::UnloadAsync(sceneId);
     co_await Yield();  // The scene's views go first, and their pictures with them.
+    co_await Scenes::LoadsUnderWayEnded();
     resources::UnloadUnused();
 }
 
