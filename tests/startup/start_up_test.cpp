@@ -294,6 +294,22 @@ TEST_F(StartUpTest, NothingMovesBehindTheOverlayWhileTheMainSceneComesIn) {
     EXPECT_EQ(Scenes::ActiveIndex(), core::SceneIndex::MainGame);
 }
 
+// The switches that the server sent are kept on the device, for a later launch that cannot reach it.
+TEST_F(StartUpTest, DownloadedSwitchesAreKeptForALaunchOffline) {
+    ServerSettings.FeaturesConfig = {
+        {"halloween", {{"id", static_cast<int>(core::GameFeature::Halloween)}, {"enabled", false}}}};
+    Launch();
+    WaitFor("TermsPopup");
+    ASSERT_FALSE(Get<net::GameSession>()->IsFeatureEnabled(core::GameFeature::Halloween));
+
+    Offline = true;
+    RestartEngine();
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return IsShowing("TermsPopup"); }));
+    EXPECT_FALSE(Get<net::GameSession>()->IsFeatureEnabled(core::GameFeature::Halloween));
+    EXPECT_TRUE(Get<net::GameSession>()->IsFeatureEnabled(core::GameFeature::Homestead));
+}
+
 TEST_F(StartUpTest, StoredSwitchesAreInForceOffline) {
     Offline = true;
     Launch();
