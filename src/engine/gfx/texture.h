@@ -55,6 +55,8 @@ public:
     void Prepare(Vec2 targetPixels) override;
     void PrepareGrey(Vec2 targetPixels) override;
     void LetGoOfPixels() override;
+    // Whether the full picture is in memory now.
+    bool HoldsFullPixels() const { return static_cast<bool>(_full); }
 
 private:
     int HalvingsFor(Vec2 targetPixels) const;
