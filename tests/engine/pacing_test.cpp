@@ -81,6 +81,29 @@ TEST_F(PacingTest, TheNextFrameIsDueAsSoonAsSomethingMovesOrFallsDue) {
     EXPECT_EQ(DueAfterAFrame(), std::nullopt) << "asked for one frame alone";
 }
 
+// A pulse that loops for ever on what another screen hides, such as a map under the tile screen, leaves the loop
+// asleep; shown again, it moves at the frame rate. A tween that ends still keeps it awake while hidden, to end on time.
+TEST_F(PacingTest, ALoopingTweenOnAHiddenObjectKeepsNothingAwake) {
+    auto& pulse = _object.AddChild("Pulse");
+    tween::ScaleTo(pulse, 0.8f, 0.4f).Loops(Tween::kForever, true);
+    EXPECT_EQ(DueAfterAFrame(), TimeSpan()) << "shown";
+
+    _object.SetActive(false);
+    EXPECT_EQ(DueAfterAFrame(), std::nullopt) << "hidden";
+    EXPECT_FALSE(Runtime::Current().Moving());
+
+    bool ended = false;
+    tween::MoveTo(pulse, {5, 0}, 0.1f).OnComplete([&] { ended = true; });
+    EXPECT_EQ(DueAfterAFrame(), TimeSpan()) << "one that ends, hidden";
+    RunFor(0.2);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(DueAfterAFrame(), std::nullopt) << "hidden again";
+
+    _object.SetActive(true);
+    EXPECT_EQ(DueAfterAFrame(), TimeSpan()) << "shown again";
+    EXPECT_TRUE(Runtime::Current().Moving());
+}
+
 // A scene that stands ready with its activation held back gives the loop nothing to do: it sleeps until the timer of
 // whoever holds it falls due, and a scene once let in is due at once.
 TEST_F(PacingTest, ASceneHeldBackWaitsForTheTimerThatLetsItIn) {

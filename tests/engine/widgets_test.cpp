@@ -277,6 +277,44 @@ TEST_F(WidgetsTest, SmallAndGreyVersionsAreMadeAgainOnceTheirPixelsAreUploaded) 
     EXPECT_EQ(picture.Pixels().At(0, 0), (Pixel{255, 0, 0, 255}));
 }
 
+// Turning rays under a popup's panel: the screen shows nothing of them, so every frame gives the same picture and the
+// loop may sleep. Whatever shows through or around the panel still moves the picture.
+TEST_F(WidgetsTest, WhatMovesWhollyUnderAnOpaquePanelLeavesThePictureStill) {
+    const struct {
+        std::string_view What;
+        Vec2 CoverSize;
+        ui::BoxStyle Style;
+        float Alpha = 1;
+        bool Still;
+    } kCases[] = {
+        {"an opaque panel", {900, 900}, ui::BoxStyle::Flat(theme::Grey, 60), 1, true},
+        {"a see-through panel", {900, 900}, ui::BoxStyle::Flat(theme::Grey.WithAlpha(0.5f), 60), 1, false},
+        {"a panel fading in", {900, 900}, ui::BoxStyle::Flat(theme::Grey, 60), 0.9f, false},
+        {"a panel too small", {400, 400}, ui::BoxStyle::Flat(theme::Grey, 60), 1, false},
+    };
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(each.What);
+        auto& popup = _canvas.AddChild("Popup").Stretch();
+        kit::Prize(popup, "gift", 260);
+        popup.AddChild("Panel").SetSize(each.CoverSize).SetAlpha(each.Alpha).Add<ui::Box>(each.Style);
+        const auto frames = [this] {
+            Step();
+            Scenes::World().LayOut();
+            return DrawScreen();
+        };
+        const auto first = frames();
+        const auto second = frames();
+        EXPECT_EQ(first == second, each.Still);
+        const auto pixels = [](const DrawList& frame) {
+            const auto bitmap = Display::Current().Rasterize(frame);
+            return std::vector(bitmap.Data(), bitmap.Data() + bitmap.Size().x * bitmap.Size().y);
+        };
+        EXPECT_EQ(pixels(first) == pixels(second), each.Still) << "what the screen shows";
+        popup.Destroy();
+        Step();
+    }
+}
+
 TEST_F(WidgetsTest, StillFrameIsNotDrawnAgainAndAResizeKeepsTheCanvasWhole) {
     auto& corner = kit::RoundButton(_canvas, "close")->Owner().Place(anchor::TopRight);
     kit::Text(_canvas, "Still");

@@ -176,8 +176,11 @@ void UpdateAll() {
     std::erase_if(PerRun<Tweens>(), [](const auto& tween) { return tween->Ended; });
 }
 
+// One that loops for ever on a hidden object moves nothing that shows, and never ends: there is nothing to wake for.
 bool AnyRunning() {
-    return std::ranges::any_of(PerRun<Tweens>(), [](const auto& tween) { return !tween->Ended; });
+    return std::ranges::any_of(PerRun<Tweens>(), [](const auto& tween) {
+        return !tween->Ended && (tween->Loops != Tween::kForever || tween->Owner->ActiveInHierarchy());
+    });
 }
 
 }  // namespace tween

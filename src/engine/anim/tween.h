@@ -50,7 +50,7 @@ Tween FadeTo(SceneObject& object, float alpha, float seconds, Ease ease = ease::
 
 void KillAll(const SceneObject& owner);
 
-// For the runtime.
+// For the runtime. Whether any tween moves something that shows, or has still to end.
 void UpdateAll();
 bool AnyRunning();
 

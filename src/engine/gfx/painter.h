@@ -34,6 +34,8 @@ public:
     // How many target pixels that many units cover.
     Vec2 PixelsOf(Vec2 size) const { return size * Vec2(glm::length(Transform.X), glm::length(Transform.Y)); }
 
+    DrawList& List() const { return _list; }
+
     Affine Transform;
     float Alpha = 1;
     std::optional<Rect> Clip;  // In target pixels.

@@ -40,6 +40,59 @@ void Collect(const SceneObject& object, PlacedGraphic place, std::vector<PlacedG
     }
 }
 
+// A part of the picture, in target pixels, that a graphic paints over with nothing showing through.
+struct Cover {
+    std::size_t Graphic;
+    Rect Pixels;
+};
+
+// Only an upright cover is a rectangle on the screen.
+template <class Placed, class Drawn>
+std::vector<Cover> Covers(const std::vector<PlacedGraphic>& graphics, const Placed& placed, const Drawn& drawn) {
+    std::vector<Cover> covers;
+    for (std::size_t at = 0; at < graphics.size(); ++at) {
+        const auto& graphic = graphics[at];
+        if (!drawn(graphic)) {
+            continue;
+        }
+        const auto opaque = graphic.Source->OpaqueRect(graphic.LocalRect);
+        if (!opaque) {
+            continue;
+        }
+        const Painter each = placed(graphic);
+        if (each.Alpha < 1 || each.Transform.X.y != 0 || each.Transform.Y.x != 0) {
+            continue;
+        }
+        // A pixel short of each edge, where the edge's smoothing may let a little through.
+        Rect pixels = each.Transform.Bounds(*opaque).Grown(-1);
+        if (each.Clip) {
+            pixels = pixels.Intersection(*each.Clip);
+        }
+        if (!pixels.IsEmpty()) {
+            covers.push_back({at, pixels});
+        }
+    }
+    return covers;
+}
+
+// Whether the vertices from `first` on, all of one graphic, lie under a cover that a later graphic draws.
+bool IsCovered(const DrawList& list, std::size_t first, const std::vector<Cover>& covers, std::size_t graphic) {
+    if (covers.empty() || covers.back().Graphic <= graphic) {
+        return false;
+    }
+    Rect bounds{list.Vertices[first].Position, list.Vertices[first].Position};
+    for (std::size_t at = first + 1; at < list.Vertices.size(); ++at) {
+        bounds.Min = glm::min(bounds.Min, list.Vertices[at].Position);
+        bounds.Max = glm::max(bounds.Max, list.Vertices[at].Position);
+    }
+    for (auto cover = covers.rbegin(); cover != covers.rend() && cover->Graphic > graphic; ++cover) {
+        if (cover->Pixels.Contains(bounds.Min) && cover->Pixels.Contains(bounds.Max)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<PlacedGraphic> CollectGraphics(const SceneObject& root) {
@@ -56,15 +109,34 @@ std::vector<PlacedGraphic> CollectGraphics(const SceneObject& root) {
 void PaintObjects(Painter& painter, const SceneObject& root, const Rect& view, const Rect& target) {
     const Vec2 scale = target.Size() / view.Size();
     const Affine toPixels = painter.Transform * Affine{{scale.x, 0}, {0, scale.y}, target.Min - view.Min * scale};
-    Painter each = painter;
-    for (const auto& graphic : CollectGraphics(root)) {
-        if (graphic.Alpha <= 0 || (graphic.WorldClip && graphic.WorldClip->IsEmpty())) {
-            continue;
-        }
+    const auto graphics = CollectGraphics(root);
+    const auto placed = [&](const PlacedGraphic& graphic) {
+        Painter each = painter;
         each.Transform = toPixels * graphic.ToWorld;
         each.Alpha = painter.Alpha * graphic.Alpha;
         each.Clip = graphic.WorldClip ? toPixels.Bounds(*graphic.WorldClip) : painter.Clip;
+        return each;
+    };
+    const auto drawn = [](const PlacedGraphic& graphic) {
+        return graphic.Alpha > 0 && !(graphic.WorldClip && graphic.WorldClip->IsEmpty());
+    };
+    const auto covers = Covers(graphics, placed, drawn);
+    auto& list = painter.List();
+    for (std::size_t at = 0; at < graphics.size(); ++at) {
+        const auto& graphic = graphics[at];
+        if (!drawn(graphic)) {
+            continue;
+        }
+        const std::size_t vertices = list.Vertices.size(), indices = list.Indices.size(), batches = list.Batches.size();
+        auto each = placed(graphic);
         graphic.Source->Draw(each, graphic.LocalRect);
+        // What lies wholly under a cover drawn later is not seen, and left out: a still screen over something that
+        // moves beneath it gives the same picture at every frame.
+        if (list.Vertices.size() > vertices && IsCovered(list, vertices, covers, at)) {
+            list.Vertices.resize(vertices);
+            list.Indices.resize(indices);
+            list.Batches.resize(batches);
+        }
     }
 }
 

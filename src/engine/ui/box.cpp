@@ -1,5 +1,6 @@
 #include "engine/ui/box.h"
 
+#include <algorithm>
 #include <array>
 
 namespace brim::engine::ui {
@@ -33,6 +34,18 @@ void Box::Draw(Painter& painter, const Rect& rect) {
             {{face.Min, bottom}, {{face.Max.x, face.Min.y}, bottom}, {face.Max, top}, {{face.Min.x, face.Max.y}, top}}};
         painter.Mesh(nullptr, corners, std::array{0, 1, 2, 0, 2, 3});
     }
+}
+
+// The face's middle, clear of its rounded corners. The border and the lip lie around it, under the face.
+std::optional<Rect> Box::OpaqueRect(const Rect& rect) const {
+    if (Style.Top.A * Tint.A < 1 || Style.Bottom.A * Tint.A < 1) {
+        return std::nullopt;
+    }
+    Rect face = rect.Grown(-std::max(Style.Border, 0.0f));
+    face.Min.y += std::max(Style.Lip, 0.0f);
+    const float radius = std::max(Style.Radius - Style.Border, 0.0f);
+    const Rect middle = face.Grown(-radius);
+    return middle.IsEmpty() ? std::nullopt : std::optional(middle);
 }
 
 }  // namespace brim::engine::ui

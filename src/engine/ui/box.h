@@ -23,6 +23,7 @@ public:
     explicit Box(const BoxStyle& style = {}) : Style(style) {}
 
     void Draw(Painter& painter, const Rect& rect) override;
+    std::optional<Rect> OpaqueRect(const Rect& rect) const override;
 
     BoxStyle Style;
 };
