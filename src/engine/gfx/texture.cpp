@@ -204,11 +204,36 @@ const Bitmap& BitmapTexture::Pixels() {
     return *full;
 }
 
+// Pixels that are not read yet are read here instead, as though they had never been prepared.
 const std::shared_ptr<const Bitmap>& BitmapTexture::Full() {
     if (!_full) {
-        _full = std::make_shared<const Bitmap>(_readAgain());
+        std::optional<Bitmap> read;
+        if (_readingAgain.valid() && _readingAgain.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            try {
+                read = _readingAgain.get();
+            } catch (const std::exception&) {
+                // Broken, or dropped as the game quits.
+            }
+        }
+        _readingAgain = {};
+        _full = std::make_shared<const Bitmap>(read ? std::move(*read) : _readAgain());
     }
     return _full;
+}
+
+void BitmapTexture::PreparePixels() {
+    if (_full || !_readAgain || _readingAgain.valid()) {
+        return;
+    }
+    auto done = std::make_shared<std::promise<Bitmap>>();
+    _readingAgain = done->get_future();
+    PerRun<Preparations>().Add([done, readAgain = _readAgain] {
+        try {
+            done->set_value(readAgain());
+        } catch (...) {
+            done->set_exception(std::current_exception());
+        }
+    });
 }
 
 std::shared_ptr<Surface> BitmapTexture::Level(int halvings, bool grey) {

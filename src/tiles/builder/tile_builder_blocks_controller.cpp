@@ -58,9 +58,21 @@ void TileBuilderBlocksControllerBase::AddControllers() {
     CreateAndStart<BlockSelectorController>();
 }
 
+// The map let go of the block pictures' full pixels. The layers still to colour show them larger, on the tile and in
+// the selector, so they are read again on a worker while the player colours the first, not in the frame that shows
+// them.
 void TileBuilderBlocksControllerBase::InitializeTile() {
-    for (const auto& row : _tileBuilderModel->RowsInfo()) {
+    const auto& rows = _tileBuilderModel->RowsInfo();
+    for (const auto& row : rows) {
         _view->AddBlocksRow(row.BlocksInfo, _tileBuilderModel->Data()->Width);
+    }
+    for (auto row = rows.begin() + std::min<std::ptrdiff_t>(_tileBuilderModel->CurrentHeight(), std::ssize(rows));
+         row != rows.end(); ++row) {
+        for (const auto& block : row->BlocksInfo) {
+            if (block->SavedSprite) {
+                block->SavedSprite->PreparePixels();
+            }
+        }
     }
 }
 
