@@ -33,6 +33,7 @@ void CampaignSchedule::Fields(FieldList& fields) {
     fields("FirstStart", FirstStart);
     fields("Hours", Hours);
     fields("EveryDays", EveryDays);
+    fields("SegmentKey", SegmentKey);
 }
 
 CampaignWindow CampaignCalendar::CurrentWindow(core::GameFeature feature) const {

@@ -25,7 +25,8 @@ struct CampaignSchedule {
 
     UDateTime FirstStart;
     int Hours = 0;
-    std::optional<int> EveryDays;  // None for the same date each year.
+    std::optional<int> EveryDays;           // None for the same date each year.
+    std::optional<std::string> SegmentKey;  // Under which the server sends each run's window, if it does.
 
     void Fields(FieldList& fields);
 };

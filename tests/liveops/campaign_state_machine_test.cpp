@@ -1,6 +1,6 @@
 #include "liveops/campaign/campaign_state_machine.h"
 
-#include "engine/core/errors.h"
+#include "engine/core/error_details.h"
 #include "liveops/campaign/campaign_states.h"
 #include "support/engine_test.h"
 
@@ -40,7 +40,7 @@ TEST_F(CampaignStateMachineTest, APhaseThatTheMachineDoesNotServeEndsItsRunWithA
     try {
         Await(run);
         FAIL() << "the run went on";
-    } catch (const NotSupportedException& error) {
+    } catch (const NotImplementedException& error) {
         EXPECT_STREQ(error.what(), "State 'NotStarted' is not implemented!");
     }
     EXPECT_TRUE(machine->Start->IsDisposed);

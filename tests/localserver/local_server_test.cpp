@@ -1,6 +1,10 @@
 #include "localserver/local_server.h"
 
+#include "core/campaign_calendar.h"
 #include "engine/data/codec.h"
+#include "engine/resources/resources.h"
+#include "liveops/vododezeru/vodod_ezeru_v2_segment.h"
+#include "liveops/zizariri/ziza_riri_segment.h"
 #include "net/communication_settings.h"
 #include "platform/http_client.h"
 #include "support/engine_test.h"
@@ -131,6 +135,22 @@ TEST_F(LocalServerTest, NamesOnlyTheFeaturesThatWereAskedFor) {
     };
     EXPECT_EQ(ask(R"({"featureIds":["off"]})"), "[]");
     EXPECT_EQ(ask(R"({"featureIds":["off","on"]})"), R"(["on"])");
+}
+
+// The game asks for a campaign's window under its own key, and the server answers with the calendar's run of it.
+TEST_F(LocalServerTest, SendsEachTimedCampaignsWindowUnderTheKeyTheGameAsksFor) {
+    const auto token = SessionOf("a");
+    const auto calendar = resources::LoadSettings<core::CampaignCalendar>("campaign_calendar");
+    for (const auto& [key, feature] : {std::pair{liveops::ZizaRiriDto::kKey, core::GameFeature::ZizaRiriRegular},
+                                       std::pair{liveops::VododEzeruV2Dto::kKey, core::GameFeature::LuckyStarV2}}) {
+        const auto reply = Get(fmt::format("segments/{}?userId=1", key), token);
+        ASSERT_EQ(reply.StatusCode, 200) << key;
+        const auto window = JsonOf(reply)["values"][key];
+        const auto run = calendar->CurrentWindow(feature);
+        EXPECT_EQ(window["campaignId"], run.Id) << key;
+        EXPECT_EQ(window["startDate"], run.StartDate.ToString("yyyy-MM-dd")) << key;
+        EXPECT_EQ(window["endTime"], run.EndDate.ToString("HH:mm:ss")) << key;
+    }
 }
 
 TEST_F(LocalServerTest, ARegularBonusIsDueOnceAPeriod) {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/error_details.h"
+
 namespace brim::liveops {
 
 Task<> CampaignStateMachineBase::Execute(std::stop_token stopToken) {
@@ -29,7 +31,7 @@ bool CampaignStateMachineBase::IsCampaignComplete(std::stop_token) {
 }
 
 void CampaignStateMachineBase::RefuseUnservedPhase(CampaignState state) {
-    throw NotSupportedException(fmt::format("State '{0}' is not implemented!", NameOf(state)));
+    throw NotImplementedException(fmt::format("State '{0}' is not implemented!", NameOf(state)));
 }
 
 void CampaignStateMachineBase::Enter(CampaignState state, std::stop_token stopToken) {

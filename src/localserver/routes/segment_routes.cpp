@@ -22,11 +22,10 @@ Response ActiveFeatures(Backend& backend, const Request& request) {
 }
 
 // A campaign as the calendar has it now. With no reward conditions, the game's own goals and prizes hold.
-void AddCalendarRoute(Backend& backend, const std::string& key, core::GameFeature feature) {
-    const auto calendar = resources::LoadSettings<core::CampaignCalendar>("campaign_calendar");
+void AddCalendarRoute(Backend& backend, const std::string& key, const core::CampaignSchedule& schedule) {
     backend.Get("/segments/" + key, [=](Backend& self, const Request& request) {
         self.Authenticate(request);
-        const auto window = calendar->CurrentWindow(feature);
+        const auto window = schedule.WindowAt(DateTime::Now());
         return SegmentReply(key, {{"campaignId", window.Id},
                                   {"name", key},
                                   {"startDate", window.StartDate.ToString("yyyy-MM-dd")},
@@ -45,8 +44,12 @@ Response SegmentReply(const std::string& key, const Json& value) {
 
 void AddSegmentRoutes(Backend& backend) {
     backend.Post("/segment-features/v2", ActiveFeatures);
-    AddCalendarRoute(backend, "ZizaRiri", core::GameFeature::ZizaRiriRegular);
-    AddCalendarRoute(backend, "VododEzeru", core::GameFeature::LuckyStarV2);
+    const auto calendar = resources::LoadSettings<core::CampaignCalendar>("campaign_calendar");
+    for (const auto& [feature, schedule] : calendar->Schedules) {
+        if (schedule.SegmentKey) {
+            AddCalendarRoute(backend, *schedule.SegmentKey, schedule);
+        }
+    }
 
     // A value in the settings takes the calendar's place.
     for (const auto& [key, value] : backend.Settings.SegmentValues) {

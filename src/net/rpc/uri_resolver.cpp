@@ -1,5 +1,6 @@
 #include "net/rpc/uri_resolver.h"
 
+#include "engine/core/error_details.h"
 #include "net/communication_settings.h"
 #include "net/rpc/rpc_address.h"
 
@@ -25,7 +26,7 @@ std::string UriResolver::Resolve(const RpcAddress& rpcAddress) const {
             return BaseUrl().append(path).append(rpcAddress.RpcMethod);
         }
     }
-    throw NotSupportedException();
+    throw NotImplementedException();
 }
 
 }  // namespace brim::net

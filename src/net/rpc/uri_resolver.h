@@ -15,7 +15,7 @@ public:
     virtual ~IApiUriResolver() = default;
     virtual std::string BaseUrl() const = 0;
 
-    // Throws NotSupportedException for a service that has no URL.
+    // Throws NotImplementedException for a service that has no URL.
     virtual std::string Resolve(const RpcAddress& rpcAddress) const = 0;
 };
 
