@@ -237,6 +237,18 @@ TEST_F(Pictures, PixelsPreparedAreReadAgainOnAWorkerUnlessTheyAreNotThereInTime)
     EXPECT_EQ(std::ranges::count(readers, mainThread), 1);
 }
 
+// A vector picture's pixels rasterised on a worker are the ones a touch would have rasterised itself.
+TEST_F(Pictures, AVectorPicturesPixelsPreparedAreTheOnesRasterisedAtATouch) {
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="12" height="8"><rect x="3" width="6" height="5"/></svg>)";
+    VectorTexture touched(svg), prepared(svg);
+    prepared.PreparePixels();
+    ASSERT_TRUE(thread_pool::WaitUntilIdle(5000));
+    EXPECT_TRUE(Same(prepared.Pixels(), touched.Pixels()));
+    EXPECT_FLOAT_EQ(prepared.AlphaAt({0.5f, 0.9f}), 1);
+    EXPECT_FLOAT_EQ(prepared.AlphaAt({0.1f, 0.9f}), 0);
+}
+
 // The kept alpha of a picture let go of answers every touch as the pixels would: here a clear picture with an opaque
 // middle whose soft edges lie at another place on each row, and a fully clear row.
 TEST_F(Pictures, OneThatLetsGoOfItsPixelsAnswersEveryTouchAsThePixelsWould) {

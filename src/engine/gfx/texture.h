@@ -95,6 +95,7 @@ public:
     const Bitmap& Pixels() override;
     std::shared_ptr<Surface> SurfaceFor(Vec2 targetPixels, bool grey) override;
     void Prepare(Vec2 targetPixels) override;
+    void PreparePixels() override;
 
 private:
     int StepFor(Vec2 targetPixels) const;
@@ -106,6 +107,7 @@ private:
     std::optional<Bitmap> _natural;
     std::map<std::pair<int, bool>, std::shared_ptr<Surface>> _steps;
     std::map<int, std::shared_future<Bitmap>> _preparing;
+    std::future<Bitmap> _rasterising;
 };
 
 // An off-screen picture. Painting only records; the graphics card does the work when the picture is first shown.
