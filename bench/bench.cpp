@@ -25,6 +25,16 @@ using Cost = Session::FrameCost;
 constexpr double kMainThread99th = 2;
 constexpr double kLongestMainThread = 8;
 
+// "VmRSS:" is what is resident now, and "VmHWM:" the most that has been.
+double Mebibytes(std::string_view line) {
+    std::ifstream status("/proc/self/status");
+    double kibibytes = 0;
+    for (std::string word; status >> word && word != line;) {
+    }
+    status >> kibibytes;
+    return kibibytes / 1024;
+}
+
 class Report {
 public:
     Report() { fmt::print("{:<66}{:>10}{:>10}{:>10}\n", "", "figure", "baseline", "goal"); }
@@ -47,16 +57,6 @@ double Percentile(const std::vector<Cost>& frames, double Cost::* cost, double s
     std::ranges::transform(frames, std::back_inserter(costs), cost);
     std::ranges::sort(costs);
     return costs.at(static_cast<std::size_t>(share * (costs.size() - 1)));
-}
-
-// "VmRSS:" is what is resident now, and "VmHWM:" the most that has been.
-double Mebibytes(std::string_view line) {
-    std::ifstream status("/proc/self/status");
-    double kibibytes = 0;
-    for (std::string word; status >> word && word != line;) {
-    }
-    status >> kibibytes;
-    return kibibytes / 1024;
 }
 
 double CpuPercentOver(const std::function<void()>& work) {
@@ -89,6 +89,14 @@ Baseline MeasureBareLoop() {
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     return baseline;
+}
+
+// The 99th percentile and the longest frame of the main thread over `frames`.
+void ReportMainThread(Report& report, std::string_view doing, const std::vector<Cost>& frames) {
+    report.Add(fmt::format("Main thread while {}, 99th percentile (ms)", doing), Percentile(frames, &Cost::Game, 0.99),
+               {}, kMainThread99th);
+    report.Add(fmt::format("Longest frame while {}, main thread (ms)", doing), Percentile(frames, &Cost::Game, 1), {},
+               kLongestMainThread);
 }
 
 // The finger goes round the middle of the window.
@@ -128,8 +136,7 @@ void MeasureMap(Session& game, Report& report) {
     game.Frames.clear();
     Circle(game, {220, 260}, 600);
     game.OnFrame = nullptr;
-    report.Add("Main thread while panning, 99th percentile (ms)", Percentile(game.Frames, &Cost::Game, 0.99), {},
-               kMainThread99th);
+    ReportMainThread(report, "panning", game.Frames);
     const double bareFrame = Percentile(bare, &Cost::Whole, 0.5);
     report.Add("A whole frame while panning, median (ms)", Percentile(game.Frames, &Cost::Whole, 0.5), bareFrame,
                bareFrame * 1.5);
@@ -145,9 +152,14 @@ void MeasureTile(Session& game, Report& report) {
     game.Frames.clear();
     game.MakeTileMove();
     Circle(game, {200, 110}, 400);
-    report.Add("Main thread while sliding, 99th percentile (ms)", Percentile(game.Frames, &Cost::Game, 0.99), {},
-               kMainThread99th);
+    ReportMainThread(report, "sliding", game.Frames);
+    const auto slid = game.Frames.size();
     game.FinishTile();
+    // The longest frame while colouring counts the sliding before it too, as it always has; the 99th percentile is
+    // that of the colouring alone.
+    const std::vector<Cost> colouring(game.Frames.begin() + static_cast<std::ptrdiff_t>(slid), game.Frames.end());
+    report.Add("Main thread while colouring, 99th percentile (ms)", Percentile(colouring, &Cost::Game, 0.99), {},
+               kMainThread99th);
     report.Add("Longest frame while colouring, main thread (ms)", Percentile(game.Frames, &Cost::Game, 1), {},
                kLongestMainThread);
     report.Add("Longest frame while colouring, with the rasteriser (ms)", Percentile(game.Frames, &Cost::Whole, 1), {},
@@ -184,10 +196,7 @@ void MeasureMainThread(Session& game, Report& report, std::string_view doing, co
     game.Step();
     game.Frames.clear();
     work();
-    report.Add(fmt::format("Main thread while {}, 99th percentile (ms)", doing),
-               Percentile(game.Frames, &Cost::Game, 0.99), {}, kMainThread99th);
-    report.Add(fmt::format("Longest frame while {}, main thread (ms)", doing), Percentile(game.Frames, &Cost::Game, 1),
-               {}, kLongestMainThread);
+    ReportMainThread(report, doing, game.Frames);
 }
 
 // Lays a card on every spot of a mission's tile, and then votes on pairs of other players' tiles.
@@ -217,7 +226,8 @@ void MeasureHomestead(HomesteadSession& game, Report& report) {
 
 // On a Wednesday in the Halloween fortnight a weekly campaign runs too, and the map shows the widget of each. The
 // Homestead quest has long ended by then.
-void MeasureCampaigns(const std::filesystem::path& folder, Report& report) {
+// Gives the peak memory of the game that it plays, as the most resident since the peak was last forgotten.
+double MeasureCampaigns(const std::filesystem::path& folder, Report& report) {
     Session game(folder, Pace::Drawn, DateTime(2026, 10, 28, 12));
     game.Pacing = Pace::Unseen;
     game.WaitFor("MapsOverviewScreen");
@@ -230,14 +240,20 @@ void MeasureCampaigns(const std::filesystem::path& folder, Report& report) {
         }
     }
     MeasureMainThread(game, report, "panning with every widget", [&game] { Circle(game, {220, 260}, 600); });
+    return Mebibytes("VmHWM:");
+}
+
+// Starts the peak memory afresh from what is resident now, so that what came before is not counted in the next.
+void ForgetPeak() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << 5;
 }
 
 bool MeetsTargets() {
     const auto baseline = MeasureBareLoop();
     const ScratchFolder folder;
     Session::MakeSeasonedSave(folder.Path);
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << 5;  // Forgets the peak so far.
+    ForgetPeak();
 
     Report report;
     const auto launched = Clock::now();
@@ -256,11 +272,14 @@ bool MeetsTargets() {
 
     MeasureMap(*game, report);
     MeasureTile(*game, report);
-    report.Add("Peak memory (MiB)", Mebibytes("VmHWM:"), baseline.PeakMemory, baseline.PeakMemory + 100);
     MeasureGrowth(*game, report);
     MeasureHomestead(*game, report);
+    // The peak of the whole game is the larger of the two games'.
+    const double firstPeak = Mebibytes("VmHWM:");
     game.reset();
-    MeasureCampaigns(folder.Path, report);
+    ForgetPeak();
+    const double peak = std::max(firstPeak, MeasureCampaigns(folder.Path, report));
+    report.Add("Peak memory (MiB)", peak, baseline.PeakMemory, baseline.PeakMemory + 100);
     return !report.AnyMissed();
 }
 

@@ -366,6 +366,43 @@ TEST_F(HomesteadMissions, EveryCardOfALongListAnswersAfterScrolling) {
     EXPECT_THAT(answered, SizeIs(Gt(16))) << "or no row was reused";
 }
 
+// The cards keep only the sizes at which the inventory draws them, as they grow in, are scrolled through and are held,
+// and not their full pictures.
+TEST_F(HomesteadMissions, TheCardsKeepOnlyTheSizesTheyAreDrawnAt) {
+    EnterAsVeteran(0);
+    OpenInventory(0);
+    OpenTab(HomesteadBlocksCategories::Humans);
+    RunFor(2.2);
+    std::set<Card> shown;
+    for (int turn = 0; turn < 6; ++turn) {
+        for (const auto& item : Offered()) {
+            shown.insert(item->CardData());
+        }
+        ScrollCards();
+        RunFor(0.6);
+    }
+    Choose(*shown.begin());
+    RunFor(1);
+
+    // The tile's own blocks are drawn larger.
+    std::set<Sprite> onTile;
+    for (const auto& row : Get<tiles::ITileBuilderModel>()->RowsInfo()) {
+        for (const auto& block : row.BlocksInfo) {
+            onTile.insert(block->SavedSprite);
+        }
+    }
+    std::vector<std::string> full;
+    for (const auto& card : shown) {
+        const auto picture = std::dynamic_pointer_cast<BitmapTexture>(card->Sprite());
+        ASSERT_TRUE(picture) << card->SpriteName;
+        if (picture->HoldsFullPixels() && !onTile.contains(picture)) {
+            full.push_back(card->SpriteName);
+        }
+    }
+    EXPECT_THAT(shown, SizeIs(Gt(16)));
+    EXPECT_THAT(full, IsEmpty());
+}
+
 // A tab shown again after another offers its cards as new, all the way down the list: none dimmed, glowing or
 // shrunk by what was chosen or shown before.
 TEST_F(HomesteadMissions, ATabShownAgainOffersItsCardsAsNew) {

@@ -1,5 +1,10 @@
+#include <ranges>
+#include <set>
+
+#include "engine/gfx/texture.h"
 #include "support/homestead_test.h"
 #include "support/server_journal.h"
+#include "tiles/data/blocks_lib.h"
 #include "voting/common/vote_stars_bar_view.h"
 #include "voting/core/voting_constants.h"
 #include "voting/others/voting_other_service.h"
@@ -134,6 +139,47 @@ TEST_F(TileVoting, AFirstRoundIsTaughtSurvivesARestartAndPaysItsPrize) {
     WaitForTrail();
     EXPECT_THAT(TextsOnScreen(), Contains("1/5"));
     EXPECT_THAT(Reports(), AllOf(HasSubstr("Voting_Start"), HasSubstr("FAKE"), HasSubstr("Voting_Reward")));
+}
+
+// Only the pair showing holds its full pictures: each pair to come makes the sizes it is drawn at from the files
+// again, and holds none when it shows either.
+TEST_F(TileVoting, OnlyThePairShowingHoldsItsFullPictures) {
+    PlayAsVeteran();
+    OpenVoting();
+    const auto pictures = [this](const VotingPairData& pair) {
+        std::set<std::shared_ptr<BitmapTexture>> found;
+        for (const auto& [choice, tile] : pair.votables) {
+            for (const auto& block : tile.data.TileBlocks) {
+                if (const auto* data = Get<tiles::BlocksLib>()->GetBlockData(block.BlockId)) {
+                    if (auto picture =
+                            std::dynamic_pointer_cast<BitmapTexture>(data->GetSpriteAt(block.BlockImageIndex))) {
+                        found.insert(std::move(picture));
+                    }
+                }
+            }
+        }
+        return found;
+    };
+    const auto pairs = Round()->PairsToCome();
+    ASSERT_THAT(pairs, SizeIs(Ge(3)));
+    const auto first = pictures(pairs[0]);
+    EXPECT_THAT(first, Contains(Truly([](const auto& picture) { return picture->HoldsFullPixels(); })));
+    std::set<std::shared_ptr<BitmapTexture>> later;
+    for (const auto& pair : pairs | std::views::drop(1)) {
+        for (const auto& picture : pictures(pair)) {
+            if (!first.contains(picture)) {
+                later.insert(picture);
+            }
+        }
+    }
+    ASSERT_THAT(later, Not(IsEmpty()));
+    const auto holdingFull = [&later] {
+        return std::ranges::count_if(later, [](const auto& picture) { return picture->HoldsFullPixels(); });
+    };
+    EXPECT_EQ(holdingFull(), 0);
+    VoteInAHurry(2);
+    RunFor(1);
+    EXPECT_EQ(holdingFull(), 0) << "a pair drawn from the sizes made for it";
 }
 
 TEST_F(TileVoting, AtTheCapATimerShowsUntilVotesCountAgain) {

@@ -4,6 +4,7 @@
 #include "core/launch_date_service.h"
 #include "core/scene_index.h"
 #include "core/timer_service.h"
+#include "engine/anim/tween.h"
 #include "engine/async/background.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/scope_guard.h"
@@ -275,6 +276,38 @@ TEST_F(StartUpTest, ServicesStartInTheirOrder) {
                 ElementsAre("SegmentFeaturesService", "ZizaRiriRegularService", "ZizaRiriReskinService",
                             "VododEzerUervice", "VododEzeruV2Service", "HalloweenService", "HomesteadService",
                             "KibanaService", "LocalNotificationsService"));
+}
+
+// The main scene is built behind the overlay, and the loader's 30 ms clock answers at its next step. Whatever the scene
+// set moving unseen would hold the game at the frame rate, and the answer to the next frame after that step.
+TEST_F(StartUpTest, NothingMovesBehindTheOverlayWhileTheMainSceneComesIn) {
+    Play();
+    RestartEngine();
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return Scenes::IsLoaded(core::SceneIndex::MainGame); }));
+    int covered = 0;
+    for (; Scenes::ActiveIndex() != core::SceneIndex::MainGame && covered < 60; ++covered) {
+        EXPECT_FALSE(tween::AnyRunning()) << "frame " << covered;
+        Step();
+    }
+    EXPECT_GT(covered, 0);
+    EXPECT_EQ(Scenes::ActiveIndex(), core::SceneIndex::MainGame);
+}
+
+// The switches that the server sent are kept on the device, for a later launch that cannot reach it.
+TEST_F(StartUpTest, DownloadedSwitchesAreKeptForALaunchOffline) {
+    ServerSettings.FeaturesConfig = {
+        {"halloween", {{"id", static_cast<int>(core::GameFeature::Halloween)}, {"enabled", false}}}};
+    Launch();
+    WaitFor("TermsPopup");
+    ASSERT_FALSE(Get<net::GameSession>()->IsFeatureEnabled(core::GameFeature::Halloween));
+
+    Offline = true;
+    RestartEngine();
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return IsShowing("TermsPopup"); }));
+    EXPECT_FALSE(Get<net::GameSession>()->IsFeatureEnabled(core::GameFeature::Halloween));
+    EXPECT_TRUE(Get<net::GameSession>()->IsFeatureEnabled(core::GameFeature::Homestead));
 }
 
 TEST_F(StartUpTest, StoredSwitchesAreInForceOffline) {

@@ -59,6 +59,8 @@ public:
     void PrepareGrey(Vec2 targetPixels) override;
     void PreparePixels() override;
     void LetGoOfPixels() override;
+    // Whether the full picture is in memory now.
+    bool HoldsFullPixels() const { return static_cast<bool>(_full); }
 
 private:
     int HalvingsFor(Vec2 targetPixels) const;

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "engine/async/background.h"
 #include "engine/core/per_run.h"
@@ -174,6 +175,9 @@ void UnloadUnused() {
     std::erase_if(sprites, [](const auto& entry) { return entry.second.use_count() == 1; });
     // Nobody has come for these yet; what is still being decoded is thrown away when it is done.
     decoding.clear();
+    // The pictures' pages go back to the system: the heap keeps what is freed in its middle, and the next screen's
+    // pictures, of other sizes, would only partly fill those holes.
+    malloc_trim(0);
 }
 
 void ReadSettings(std::string_view name, ValueRef target) {

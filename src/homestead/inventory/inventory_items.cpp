@@ -4,6 +4,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/time/timer.h"
+#include "engine/ui/button.h"
 #include "homestead/inventory/inventory_layout.h"
 
 namespace brim::homestead {
@@ -25,6 +26,12 @@ constexpr auto kTabLooks = std::to_array<TabButtonCategoryImage>({
 });
 
 constexpr auto kCardDelay = TimeSpan::FromMilliseconds(100);
+constexpr float kAppearScale = 0.5f;  // Where a card starts as it grows in.
+
+// A small thing fills less of its picture than a house does.
+float PictureBox(tiles::BlockSizeType size) {
+    return size == tiles::BlockSizeType::TwoByTwo ? 205 : 225;
+}
 constexpr float kCardRadius = 30;
 constexpr float kCardSpacing = 16;
 constexpr float kPressedLift = 14;
@@ -113,19 +120,27 @@ void InventoryCardItem::Build(ui::Node& root) {
 void InventoryCardItem::InitializeCard(Card cardData) {
     _cardData = std::move(cardData);
 
-    // A small thing fills less of its picture than a house does.
     const bool isBig = _cardData->Size == tiles::BlockSizeType::TwoByTwo;
     _picture->Picture = _cardData->Sprite();
-    _picture->Owner().SetSize(Vec2(isBig ? 205 : 225)).Place(anchor::Bottom, {0, isBig ? 62 : 46});
+    _picture->Owner().SetSize(Vec2(PictureBox(_cardData->Size))).Place(anchor::Bottom, {0, isBig ? 62 : 46});
     _background->Style = _cardData->IsRare ? kRareFace : kCommonFace;
     _ribbon->SetActive(_cardData->IsRare);
     _price->SetText(std::to_string(_cardData->Price.Value));
 }
 
+void InventoryCardItem::MakeCardVersions(Texture& picture, tiles::BlockSizeType size, float scale) {
+    const Vec2 pixels(picture.Size());
+    const Vec2 shown = pixels * (PictureBox(size) / std::max(pixels.x, pixels.y)) * scale;
+    for (const float drawn : {1.0f, ui::Button::kHeldScale, kAppearScale}) {
+        picture.SurfaceFor(shown * drawn, false);
+    }
+    picture.LetGoOfPixels();
+}
+
 void InventoryCardItem::SetActiveAnimated(bool isActive) {
     SetState(InventoryCardState::Default);
     SetActive(isActive);
-    tween::ScaleTo(Owner().SetLocalScale(0.5f), 1, 0.25f, ease::OutBack);
+    tween::ScaleTo(Owner().SetLocalScale(kAppearScale), 1, 0.25f, ease::OutBack);
 }
 
 void InventoryCardItem::SetState(InventoryCardState cardState) {

@@ -51,6 +51,10 @@ public:
     void InitializeCard(Card cardData);
     const Card& CardData() const { return _cardData; }
 
+    // Makes, at once, the versions of the card's picture that a card draws, at the canvas's scale: as it shows, held,
+    // and as it grows in. Its full picture is not kept.
+    static void MakeCardVersions(Texture& picture, tiles::BlockSizeType size, float scale);
+
     void SetActiveAnimated(bool isActive) override;
     void SetState(InventoryCardState cardState);
     void SetFree(bool free);

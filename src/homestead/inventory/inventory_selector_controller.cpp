@@ -1,11 +1,13 @@
 #include "homestead/inventory/inventory_selector_controller.h"
 
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 #include <fmt/format.h>
 
 #include "engine/resources/preload.h"
+#include "engine/ui/canvas.h"
 #include "homestead/hud/hold_screen.h"
 #include "homestead/inventory/inventory_items.h"
 #include "homestead/inventory/inventory_tutorials.h"
@@ -26,15 +28,21 @@ HomesteadInventorySelectorController::HomesteadInventorySelectorController(
       _screenBlocker(std::move(screenBlocker)),
       _tutorial(std::move(tutorial)) {}
 
-// The pictures of every tab's cards are decoded while the first tab is looked at, so that no tab waits for them.
+// The pictures of every tab's cards are decoded while the first tab is looked at, so that no tab waits for them. Only
+// the sizes that a card draws are kept of them: a picture that goes on the tile is read again there.
 void HomesteadInventorySelectorController::OnStart() {
-    std::vector<std::string> paths;
+    std::map<tiles::BlockSizeType, std::vector<std::string>> paths;
     for (const auto& category : EntriesOf<HomesteadBlocksCategories>()) {
         for (const auto& card : _tile->CardsThatFit({static_cast<HomesteadBlocksCategories>(category.Value)})) {
-            paths.push_back(card->PicturePath());
+            paths[card->Size].push_back(card->PicturePath());
         }
     }
-    resources::PreloadInBackground(std::move(paths));
+    for (auto& [size, pictures] : paths) {
+        resources::PreloadInBackground(std::move(pictures),
+                                       [size, scale = ui::Canvas::ScaleFactor()](Texture& picture) {
+                                           InventoryCardItem::MakeCardVersions(picture, size, scale);
+                                       });
+    }
 }
 
 void HomesteadInventorySelectorController::AddEventHandlers() {

@@ -24,8 +24,13 @@ kit::Label HalloweenTutorialCard::AddCard(ui::Node& root, std::string lead, std:
 
 void HalloweenTutorialCard::OnEnable() {
     if (_card) {
-        tween::ScaleTo(_card->SetLocalScale(0.6f), 1, 0.3f, ease::OutBack);
+        _opening = tween::ScaleTo(_card->SetLocalScale(0.6f), 1, 0.3f, ease::OutBack);
     }
+}
+
+// The card is built shown and hidden at once: its opening must not go on unseen, keeping the game at the frame rate.
+void HalloweenTutorialCard::OnDisable() {
+    _opening.Kill();
 }
 
 void HalloweenMapTutorialView::SetGoal(int goal) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/tween.h"
 #include "engine/kit/controls.h"
 #include "frame/view_component.h"
 
@@ -29,8 +30,10 @@ protected:
 
 private:
     void OnEnable() final;
+    void OnDisable() final;
 
     std::shared_ptr<ui::Node> _card;
+    Tween _opening;
 };
 
 class HalloweenMapTutorialView final : public HalloweenTutorialCard, public IHalloweenMapTutorialView {

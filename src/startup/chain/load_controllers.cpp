@@ -18,6 +18,7 @@
 #include "progress/record/player_progress_data.h"
 #include "progress/store/progress_data_service.h"
 #include "services/analytics/analytics_service_contract.h"
+#include "tiles/views/feature_looks.h"
 
 namespace brim::startup {
 
@@ -37,8 +38,10 @@ Task<> LoadController::Run() {
     }
 }
 
-// The maps overview comes up first unless the tutorial runs. Its cards are decoded while the scenes load.
+// The sky behind every screen of the main scene is made while the scenes load, first, as its scene is drawn as soon as
+// it is built. The maps overview comes up first unless the tutorial runs, and its cards are decoded then too.
 void LoadController::PreloadFirstScreen() const {
+    tiles::PrepareSky();
     if (_gameModel->IsTutorialActive()) {
         return;
     }

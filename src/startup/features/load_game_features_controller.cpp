@@ -45,7 +45,9 @@ Task<> LoadGameFeaturesController::Run() {
 Task<std::shared_ptr<net::GameFeaturesConfig>> LoadGameFeaturesController::GetRemoteConfig() {
     const auto downloaded = co_await _downloader->Download<net::GameFeaturesConfig>(Url(), StopToken());
     if (downloaded) {
-        _storage->SetData(net::kGameFeaturesConfigKey, *downloaded);
+        // Readers find the copy in the store at once; the start-up need not wait for it to reach the disk.
+        _storage->Write(net::kGameFeaturesConfigKey, ValueRef::To(*downloaded), frame::LocalDataStorageFormat::Json,
+                        frame::ILocalStorage::Durability::Deferred);
         co_return downloaded;
     }
     co_return _storage->GetData<std::shared_ptr<net::GameFeaturesConfig>>(net::kGameFeaturesConfigKey);

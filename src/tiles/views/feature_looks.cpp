@@ -2,6 +2,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/kit/controls.h"
+#include "engine/resources/resources.h"
 #include "engine/time/clock.h"
 #include "engine/ui/canvas.h"
 #include "frame/logging/logger.h"
@@ -10,6 +11,9 @@ namespace brim::tiles {
 namespace {
 
 const auto Log = frame::LogManager::GetLogger("BackgroundView");
+
+constexpr auto kGlow = "art/tiles/glow";
+constexpr float kGlowSize = 1700;
 
 }  // namespace
 
@@ -35,10 +39,15 @@ void Celebration::Build(ui::Node& root) {
 }
 
 void Celebration::OnEnable() {
-    tween::ScaleTo(_rays->SetLocalScale(0), 1, 0.7f, ease::OutCubic);
+    _growing = tween::ScaleTo(_rays->SetLocalScale(0), 1, 0.7f, ease::OutCubic);
     for (const auto& cannon : _cannons) {
         cannon->Play();
     }
+}
+
+// Built shown and hidden at once, as it is, it would otherwise keep the game at the frame rate for nothing.
+void Celebration::OnDisable() {
+    _growing.Kill();
 }
 
 void Celebration::Update() {
@@ -87,14 +96,20 @@ bool FeatureLooks::Show(const std::string& feature) const {
 void BackgroundView::Build(ui::Node& root) {
     auto& day = _looks.AddDefault(root);
     _gradient = day.Add<ui::Box>(theme::Sky);
-    constexpr float kGlowSize = 1700;
-    const auto glow = kit::Icon(day, "art/tiles/glow", kGlowSize);
+    const auto glow = kit::Icon(day, kGlow, kGlowSize);
     glow->Tint = Color::White().WithAlpha(0.35f);
-    // So large a picture would hold up the first frame that shows the sky: it is rasterised beside the scene's build.
+    // So large a picture would hold up the first frame that shows the sky: it is rasterised beside the scene's build,
+    // unless PrepareSky has begun it already.
     if (glow->Picture) {
         glow->Picture->Prepare(Vec2(kGlowSize) * ui::Canvas::ScaleFactor());
     }
     Scatter(day, "art/tiles/cloud", kClouds);
+}
+
+void PrepareSky() {
+    if (const auto glow = resources::LoadSprite(kGlow)) {
+        glow->Prepare(Vec2(kGlowSize) * ui::Canvas::ScaleFactor());
+    }
 }
 
 void BackgroundView::SetBackground(const std::string& feature) {

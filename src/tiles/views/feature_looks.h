@@ -6,6 +6,7 @@
 
 #include "core/game_feature.h"
 #include "engine/anim/particle_system.h"
+#include "engine/anim/tween.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/box.h"
 #include "frame/view_component.h"
@@ -36,6 +37,7 @@ public:
 protected:
     void Build(ui::Node& root) override;
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
@@ -44,6 +46,7 @@ private:
     const std::vector<Color> _colors;
     const Sprite _keepsake;
     std::shared_ptr<ui::Node> _rays;
+    Tween _growing;
     std::vector<std::shared_ptr<ParticleSystem>> _cannons;
 };
 
@@ -82,6 +85,10 @@ private:
     FeatureLooks _looks;
     std::shared_ptr<ui::Box> _gradient;
 };
+
+// Begins to rasterise the largest picture of the sky on a worker, so that the first frame that shows it, the main
+// scene's, has it made.
+void PrepareSky();
 
 // Rays behind a finished tile and confetti over it, played each time the effect is shown.
 class WellDoneEffect final : public frame::ViewComponent, public IWellDoneEffect {

@@ -115,11 +115,15 @@ Task<bool> VotingOtherController::OpenRound(bool tryRestore) {
     co_return true;
 }
 
-// The pictures of the whole round are decoded while the first pair is judged, so that no new pair waits for them.
+// The pictures of the whole round are decoded while the first pair is judged, so that no new pair waits for them. Only
+// the pair showing keeps its full pictures: each pair to come makes its own sizes from the files again, beside the
+// game, while the pair before it is judged.
 void VotingOtherController::PreloadPictures() const {
-    std::vector<std::string> paths;
-    for (const auto& pair : _round->PairsToCome()) {
-        for (const auto& [choice, tile] : pair.votables) {
+    std::vector<std::string> showing, toCome;
+    const auto pairs = _round->PairsToCome();
+    for (std::size_t index = 0; index < pairs.size(); ++index) {
+        auto& paths = index == 0 ? showing : toCome;
+        for (const auto& [choice, tile] : pairs[index].votables) {
             for (const auto& block : tile.data.TileBlocks) {
                 const auto* data = _blocksLib->GetBlockData(block.BlockId);
                 if (const auto path = data ? data->PicturePathAt(block.BlockImageIndex) : std::nullopt) {
@@ -128,7 +132,8 @@ void VotingOtherController::PreloadPictures() const {
             }
         }
     }
-    resources::PreloadInBackground(std::move(paths));
+    resources::PreloadInBackground(std::move(showing));
+    resources::PreloadInBackground(std::move(toCome), [](Texture& picture) { picture.LetGoOfPixels(); });
 }
 
 Task<VotingOtherController::RefreshCode> VotingOtherController::Refresh(bool tryRestore) {
