@@ -172,6 +172,83 @@ TEST_F(Pictures, PreparedVersionsAreMadeOnAWorkerAndDrawnAsTheyWouldHaveBeen) {
     EXPECT_TRUE(Same(*slow.SurfaceFor({2, 1}, false)->Pixels, expected({2, 1}, false)));
 }
 
+// Pixels let go of and prepared are read again on a worker, once, and serve every size drawn after. A read not done
+// when they are asked for, or one that failed, is made there and then.
+TEST_F(Pictures, PixelsPreparedAreReadAgainOnAWorkerUnlessTheyAreNotThereInTime) {
+    Bitmap original(Vec2i(8, 4));
+    for (int x = 0; x < 8; ++x) {
+        for (int y = 0; y < 4; ++y) {
+            original.At(x, y) = {static_cast<std::uint8_t>(x * 30), 0, static_cast<std::uint8_t>(y * 60), 255};
+        }
+    }
+    const auto mainThread = std::this_thread::get_id();
+    std::mutex lock;
+    std::condition_variable changed;
+    bool held = false, released = false, failing = false;
+    std::vector<std::thread::id> readers;
+    const auto read = [&] {
+        std::unique_lock guard(lock);
+        readers.push_back(std::this_thread::get_id());
+        if (held) {
+            changed.wait(guard, [&] { return released || std::this_thread::get_id() == mainThread; });
+        }
+        if (std::exchange(failing, false)) {
+            throw IOException("Cannot read");
+        }
+        return original;
+    };
+
+    BitmapTexture picture(original, read);
+    picture.SurfaceFor({4, 2}, false);
+    picture.LetGoOfPixels();
+    picture.PreparePixels();
+    picture.PreparePixels();
+    ASSERT_TRUE(thread_pool::WaitUntilIdle(5000));
+    EXPECT_TRUE(Same(*picture.SurfaceFor({8, 4}, false)->Pixels, original));
+    EXPECT_TRUE(Same(picture.Pixels(), original));
+    EXPECT_EQ(std::ranges::count(readers, mainThread), 0);
+    EXPECT_EQ(readers.size(), 1u);
+
+    // Broken on the worker.
+    readers.clear();
+    failing = true;
+    BitmapTexture broken(original, read);
+    broken.LetGoOfPixels();
+    broken.PreparePixels();
+    ASSERT_TRUE(thread_pool::WaitUntilIdle(5000));
+    EXPECT_TRUE(Same(broken.Pixels(), original));
+    EXPECT_EQ(std::ranges::count(readers, mainThread), 1);
+
+    // Still being read: the worker's copy comes too late, and is not used.
+    readers.clear();
+    held = true;
+    BitmapTexture slow(original, read);
+    slow.LetGoOfPixels();
+    slow.PreparePixels();
+    EXPECT_TRUE(Same(*slow.SurfaceFor({8, 4}, false)->Pixels, original));
+    {
+        const std::scoped_lock guard(lock);
+        released = true;
+    }
+    changed.notify_all();
+    ASSERT_TRUE(thread_pool::WaitUntilIdle(5000));
+    EXPECT_TRUE(Same(slow.Pixels(), original));
+    EXPECT_EQ(readers.size(), 2u);
+    EXPECT_EQ(std::ranges::count(readers, mainThread), 1);
+}
+
+// A vector picture's pixels rasterised on a worker are the ones a touch would have rasterised itself.
+TEST_F(Pictures, AVectorPicturesPixelsPreparedAreTheOnesRasterisedAtATouch) {
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="12" height="8"><rect x="3" width="6" height="5"/></svg>)";
+    VectorTexture touched(svg), prepared(svg);
+    prepared.PreparePixels();
+    ASSERT_TRUE(thread_pool::WaitUntilIdle(5000));
+    EXPECT_TRUE(Same(prepared.Pixels(), touched.Pixels()));
+    EXPECT_FLOAT_EQ(prepared.AlphaAt({0.5f, 0.9f}), 1);
+    EXPECT_FLOAT_EQ(prepared.AlphaAt({0.1f, 0.9f}), 0);
+}
+
 // The kept alpha of a picture let go of answers every touch as the pixels would: here a clear picture with an opaque
 // middle whose soft edges lie at another place on each row, and a fully clear row.
 TEST_F(Pictures, OneThatLetsGoOfItsPixelsAnswersEveryTouchAsThePixelsWould) {

@@ -204,11 +204,36 @@ const Bitmap& BitmapTexture::Pixels() {
     return *full;
 }
 
+// Pixels that are not read yet are read here instead, as though they had never been prepared.
 const std::shared_ptr<const Bitmap>& BitmapTexture::Full() {
     if (!_full) {
-        _full = std::make_shared<const Bitmap>(_readAgain());
+        std::optional<Bitmap> read;
+        if (_readingAgain.valid() && _readingAgain.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            try {
+                read = _readingAgain.get();
+            } catch (const std::exception&) {
+                // Broken, or dropped as the game quits.
+            }
+        }
+        _readingAgain = {};
+        _full = std::make_shared<const Bitmap>(read ? std::move(*read) : _readAgain());
     }
     return _full;
+}
+
+void BitmapTexture::PreparePixels() {
+    if (_full || !_readAgain || _readingAgain.valid()) {
+        return;
+    }
+    auto done = std::make_shared<std::promise<Bitmap>>();
+    _readingAgain = done->get_future();
+    PerRun<Preparations>().Add([done, readAgain = _readAgain] {
+        try {
+            done->set_value(readAgain());
+        } catch (...) {
+            done->set_exception(std::current_exception());
+        }
+    });
 }
 
 std::shared_ptr<Surface> BitmapTexture::Level(int halvings, bool grey) {
@@ -285,11 +310,36 @@ VectorTexture::VectorTexture(std::string svg) : _svg(std::make_shared<const std:
     }
 }
 
+// Rasterised here when a preparation has not done it yet.
 const Bitmap& VectorTexture::Pixels() {
+    if (!_natural && _rasterising.valid() &&
+        _rasterising.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        try {
+            _natural = _rasterising.get();
+        } catch (const std::exception&) {
+            // Broken, or dropped as the game quits.
+        }
+    }
+    _rasterising = {};
     if (!_natural) {
         _natural = Bitmap::DecodeSvg(*_svg, _size);
     }
     return *_natural;
+}
+
+void VectorTexture::PreparePixels() {
+    if (_natural || _rasterising.valid()) {
+        return;
+    }
+    auto done = std::make_shared<std::promise<Bitmap>>();
+    _rasterising = done->get_future();
+    PerRun<Preparations>().Add([done, svg = _svg, size = _size] {
+        try {
+            done->set_value(Bitmap::DecodeSvg(*svg, size));
+        } catch (...) {
+            done->set_exception(std::current_exception());
+        }
+    });
 }
 
 // Two sizes to each doubling: sharp enough, and a growing icon does not rasterise at every frame.

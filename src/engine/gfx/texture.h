@@ -33,6 +33,9 @@ public:
     virtual void Prepare(Vec2 /*targetPixels*/) {}
     // The same for drawing it grey.
     virtual void PrepareGrey(Vec2 /*targetPixels*/) {}
+    // Begins, away from the main thread, reading again the full pixels that have been let go of, for a picture that
+    // is soon to be drawn at a size not made yet, or read.
+    virtual void PreparePixels() {}
 
     // Frees what is kept only to make other sizes, where it can be had again: for a picture that is drawn at the
     // sizes already made. Drawing it at another size then reads it again.
@@ -54,6 +57,7 @@ public:
     float AlphaAt(Vec2 uv) override;
     void Prepare(Vec2 targetPixels) override;
     void PrepareGrey(Vec2 targetPixels) override;
+    void PreparePixels() override;
     void LetGoOfPixels() override;
     // Whether the full picture is in memory now.
     bool HoldsFullPixels() const { return static_cast<bool>(_full); }
@@ -80,6 +84,7 @@ private:
     std::vector<AlphaRun> _alphaRuns;
     std::map<std::pair<int, bool>, std::shared_ptr<Surface>> _levels;
     std::map<std::pair<int, bool>, std::future<Bitmap>> _preparing;
+    std::future<Bitmap> _readingAgain;
 };
 
 // An SVG picture, rasterised near each size at which it is drawn. Its own size is read from the file where it is
@@ -92,6 +97,7 @@ public:
     const Bitmap& Pixels() override;
     std::shared_ptr<Surface> SurfaceFor(Vec2 targetPixels, bool grey) override;
     void Prepare(Vec2 targetPixels) override;
+    void PreparePixels() override;
 
 private:
     int StepFor(Vec2 targetPixels) const;
@@ -103,6 +109,7 @@ private:
     std::optional<Bitmap> _natural;
     std::map<std::pair<int, bool>, std::shared_ptr<Surface>> _steps;
     std::map<int, std::shared_future<Bitmap>> _preparing;
+    std::future<Bitmap> _rasterising;
 };
 
 // An off-screen picture. Painting only records; the graphics card does the work when the picture is first shown.

@@ -1,5 +1,7 @@
 #include "liveops/stylemytile/smt_tile_controllers.h"
 
+#include <set>
+
 #include "core/map_data.h"
 #include "hud/widgets/anywhere_click.h"
 #include "liveops/stylemytile/block_selector_drop_down.h"
@@ -68,6 +70,7 @@ bool SmtBlockSelectorController::HandleEvent(const frame::ControllerEvent& event
 void StyleMyTileDropDownListController::OnStart() {
     CreateAndStart<hud::AnywhereClickHandlerController>();
     _smtAnalyticsModel->UpdateSmtBlocksCount(CountRestylableBlocks());
+    PrepareImages();
 }
 
 void StyleMyTileDropDownListController::OnStop() {
@@ -109,6 +112,28 @@ int StyleMyTileDropDownListController::CountRestylableBlocks() const {
         }
     }
     return count;
+}
+
+// The chooser and the blocks restyled show every image of a type, larger than the map drew them: they are read again on
+// a worker now, not in the frame that opens the chooser.
+void StyleMyTileDropDownListController::PrepareImages() const {
+    const auto& rows = _tileBuilderModel->RowsInfo();
+    std::set<const tiles::BlockData*> types;
+    for (auto layer = static_cast<std::size_t>(std::max(1, _tileBuilderModel->CurrentHeight())); layer < rows.size();
+         ++layer) {
+        for (const auto& block : rows[layer].BlocksInfo) {
+            if (IsRestylable(*block->Data)) {
+                types.insert(block->Data);
+            }
+        }
+    }
+    for (const auto* type : types) {
+        for (int index = 0; index < type->VariantCount(); ++index) {
+            if (const auto image = type->GetTextureAt(index)) {
+                image->PreparePixels();
+            }
+        }
+    }
 }
 
 bool StyleMyTileDropDownListController::IsOfCurrentType(const BlockView& view, const BlockInfo& info) const {

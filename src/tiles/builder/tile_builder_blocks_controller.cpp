@@ -148,6 +148,22 @@ void TileBuilderBlocksControllerBase::SaveTile() {
 void GeneralTileBuilderBlocksController::OnStart() {
     InitSounds();
     TileBuilderBlocksController::OnStart();
+    PreparePicturesToColour();
+}
+
+// The map let go of the block pictures' full pixels. The layers still to colour show them larger, on the tile and in
+// the selector, so they are read again on a worker while the player colours the first, not in the frame that shows
+// them.
+void GeneralTileBuilderBlocksController::PreparePicturesToColour() {
+    const auto& rows = _tileBuilderModel->RowsInfo();
+    for (auto row = rows.begin() + std::min<std::ptrdiff_t>(_tileBuilderModel->CurrentHeight(), std::ssize(rows));
+         row != rows.end(); ++row) {
+        for (const auto& block : row->BlocksInfo) {
+            if (block->SavedSprite) {
+                block->SavedSprite->PreparePixels();
+            }
+        }
+    }
 }
 
 void GeneralTileBuilderBlocksController::InitSounds() {

@@ -90,6 +90,7 @@ public:
 
 private:
     void OnStart() override;
+    void PreparePicturesToColour();
     void InitSounds();
 
     const std::shared_ptr<ICampaignLooks> _looks;

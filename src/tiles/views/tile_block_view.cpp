@@ -71,6 +71,10 @@ void TileBlockView::Init(int index, Vec3 pos, const BlockData& data, Sprite colo
     _blockIndex = index;
     Owner().SetLocalPosition(pos);
     ShowOutlineOn(*_raycastImage);
+    // A touch reads the outline's pixels: they are made on a worker, not at the first touch.
+    if (_raycastImage->Picture) {
+        _raycastImage->Picture->PreparePixels();
+    }
     Show();
 }
 
