@@ -8,6 +8,7 @@
 
 #include "core/game_data.h"
 #include "core/map_data.h"
+#include "engine/anim/animator.h"
 #include "engine/async/background.h"
 #include "engine/gfx/display.h"
 #include "engine/gfx/scene_renderer.h"
@@ -252,13 +253,14 @@ bool HomesteadSession::Vote(const std::function<void()>& beforeVote) {
         }
         return true;
     }
-    for (const auto* button : {"VotingPrizeScreenView/Box", "VotingPrizeScreenView/Claim"}) {
-        if (IsShowing(button)) {
-            Tap(button);
-            return true;
-        }
+    // The box stays on the prize screen once it is open: its first tap opens it, and then the prize is claimed.
+    const auto* box = FindShowing("VotingPrizeScreenView/Box");
+    if (!box) {
+        return false;
     }
-    return false;
+    const auto animator = box->Get<Animator>();
+    Tap(animator && animator->CurrentState() == "Open" ? "VotingPrizeScreenView/Claim" : "VotingPrizeScreenView/Box");
+    return true;
 }
 
 }  // namespace brim::bench

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/async/background.h"
 #include "engine/data/json.h"
 #include "net/app_exception.h"
 #include "net/http/http_service.h"
@@ -28,6 +29,11 @@ std::int64_t SessionRefusalOf(const HttpResponse<std::string>& response) {
         return 0;
     }
 }
+
+// Reading a reply, and writing it out in full for the log, takes the main thread about a quarter of a millisecond a
+// kilobyte: a round of voting pairs would hold a frame for tens of milliseconds. A reply as large as that is read on a
+// worker, while a small one is read at once rather than a frame later.
+constexpr std::size_t kReadInPlaceBytes = 64 * 1024;
 
 }  // namespace
 
@@ -70,7 +76,12 @@ Task<ApiResponse<>> ApiRequestManager::MakeRawRequest(RpcAddress rpcAddress, Dto
         co_return ApiResponse<>(rpcAddress, response, {}, std::make_exception_ptr(failure));
     }
     try {
-        co_return ReadReply(rpcAddress, response, format);
+        if (response.GetResult().size() < kReadInPlaceBytes) {
+            co_return ReadReply(rpcAddress, response, format);
+        }
+        co_return co_await RunInBackground([self = Shared(this), rpcAddress, response, format] {
+            return self->ReadReply(rpcAddress, response, format);
+        });
     } catch (const InvalidResponseException& invalid) {
         _apiLogger->OnInvalidResponse(rpcAddress, request, response, std::current_exception());
         const BadResponseException failure(invalid.what() + ("\n\n" + MaskSecrets(response.GetResult())),
