@@ -168,6 +168,10 @@ std::string PreferenceStore::GetString(const std::string& key, std::string fallb
 
 void PreferenceStore::Set(const std::string& key, Value value) {
     const std::scoped_lock lock(_mutex);
+    // What the file holds already need not be written again; a change still on its way stays on its way.
+    if (const auto kept = _values.find(key); kept != _values.end() && kept->second == value) {
+        return;
+    }
     _values[key] = std::move(value);
     _changedKeys.insert(key);
 }

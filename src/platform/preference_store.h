@@ -32,6 +32,7 @@ public:
     float GetFloat(const std::string& key, float fallback = 0) const;
     std::string GetString(const std::string& key, std::string fallback = {}) const;
 
+    // Setting the value that a key holds already changes nothing, and leaves nothing for a flush to write.
     void SetInt(const std::string& key, int value) { Set(key, value); }
     void SetFloat(const std::string& key, float value) { Set(key, value); }
     void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }

@@ -50,7 +50,8 @@ void InstallLevelData(Container& application) {
     const auto gameData = core::GameData::Load();
     application.BindInstance(gameData);
     application.BindInstance(core::WorldsData::For(*gameData));
-    application.BindInstance(BlocksLib::Load());
+    // Read when first asked for, as the main scene is built while its loader waits, and not before the window opens.
+    application.Bind<BlocksLib>().ToMethod([](Container&) { return BlocksLib::Load(); });
 }
 
 void InstallTileModels(Container& application) {

@@ -80,6 +80,48 @@ TEST_F(Preferences, AFlushThatFailsAtAnyKeyWritesNothingAndIsMadeUpFor) {
     }
 }
 
+// A key that is given the value it holds already, of the same kind, leaves the file alone: the trigger makes any write
+// fail.
+TEST_F(Preferences, SettingWhatAKeyHoldsWritesNothingButAChangeOnItsWayIsStillWritten) {
+    PreferenceStore store(Folder);
+    store.SetInt("number", 3);
+    store.SetString("text", "kept");
+    store.Flush();
+    RunSql("CREATE TRIGGER fail BEFORE INSERT ON preferences BEGIN SELECT RAISE(FAIL, ''); END");
+
+    store.SetInt("number", 3);
+    store.SetString("text", "kept");
+    EXPECT_NO_THROW(store.Flush());
+
+    const std::vector<std::function<void(PreferenceStore&)>> changes = {
+        [](PreferenceStore& fresh) { fresh.SetInt("number", 4); },
+        [](PreferenceStore& fresh) { fresh.SetFloat("number", 3); },  // The same number, as another kind.
+        [](PreferenceStore& fresh) { fresh.SetString("text", "other"); },
+        [](PreferenceStore& fresh) { fresh.SetString("new", ""); },
+    };
+    for (std::size_t change = 0; change < changes.size(); ++change) {
+        PreferenceStore fresh(Folder);
+        changes[change](fresh);
+        EXPECT_THROW(fresh.Flush(), IOException) << change;
+    }
+    // Each store tried once more as it closed.
+    EXPECT_THAT(TakeConsoleErrors(), testing::SizeIs(changes.size()));
+
+    // A change that could not be written, set again to the same, is still due; so is one set back to what the file
+    // holds while it waited.
+    PreferenceStore again(Folder);
+    again.SetInt("number", 5);
+    EXPECT_THROW(again.Flush(), IOException);
+    again.SetInt("number", 5);
+    again.SetString("text", "waiting");
+    again.SetString("text", "kept");
+    RunSql("DROP TRIGGER fail");
+    again.Flush();
+    const PreferenceStore onDisk(Folder);
+    EXPECT_EQ(onDisk.GetInt("number"), 5);
+    EXPECT_EQ(onDisk.GetString("text"), "kept");
+}
+
 TEST_F(Preferences, FlushesFromWorkersReachTheFileInOrderAndAFlushWaitsForThem) {
     const auto store = std::make_shared<PreferenceStore>(Folder);
     int round = 0;
