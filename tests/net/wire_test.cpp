@@ -157,6 +157,35 @@ TEST_F(WireTest, ABrokenLoginReplyLeaksNoTokenAndChangesNothing) {
     EXPECT_FALSE(The<frame::ILocalStorage>()->GetData<net::UserSession>());
 }
 
+// A reply as large as a round of voting pairs is read beside the game, and comes to what a small one does.
+TEST_F(WireTest, ALargeReplyIsReadBesideTheGameAsASmallOneIsReadInPlace) {
+    struct Readers : frame::Target {
+        void Write(const frame::Entry& entry, frame::IFormatter&) override {
+            if (entry.Message.starts_with("API response from [refresh")) {
+                OnMainThread.push_back(main_thread::IsCurrent());
+            }
+        }
+        void Write(const std::string&) override {}
+        std::vector<bool> OnMainThread;
+    };
+    const auto readers = std::make_shared<Readers>();
+    frame::LogManager::Default().Config.AddTarget(frame::LogLevel::Trace, frame::LogLevel::Fatal, readers);
+    HaveSession();
+    const std::string padding(100 * 1024, ' ');
+    Server.Answer(R"({"refreshToken": "SECRET-1", "sessionToken":"SECRET-2)" + padding);
+    Server.Answer("<p>loginToken=SECRET-3", 502);
+    const auto error = FailureOf<BadResponseException>(The<ILoginService>()->Authenticate());
+    EXPECT_STREQ(error.what(), "Response couldn't be deserialized\n\n<p>loginToken=***");
+    EXPECT_THAT(Log(), AllOf(HasSubstr("Broken API response from [refresh"), Not(HasSubstr("SECRET"))));
+
+    for (const auto& [refresh, pad] : {std::pair("REFRESH-2", padding), std::pair("REFRESH-3", std::string())}) {
+        Server.Answer(fmt::format(R"({{"sessionToken":"{}","refreshToken":"{}"}})", Token, refresh) + pad);
+        EXPECT_TRUE(LogIn());
+        EXPECT_EQ(The<net::GameSession>()->UserSession()->RefreshToken, refresh);
+    }
+    EXPECT_THAT(readers->OnMainThread, ElementsAre(false, true));
+}
+
 // A reply that names no session, whatever its status, is a failed login; a refresh falls back to registering.
 TEST_F(WireTest, AReplyWithoutTokensIsAFailedLoginAndTheSessionStays) {
     HaveSession();
