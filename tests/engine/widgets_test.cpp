@@ -317,6 +317,27 @@ TEST_F(WidgetsTest, SmallAndGreyVersionsAreMadeAgainOnceTheirPixelsAreUploaded) 
     EXPECT_EQ(picture.Pixels().At(0, 0), (Pixel{255, 0, 0, 255}));
 }
 
+// Text is made again from its string, so once the card has it the pixels go; the same text shown again later, which
+// comes from the same card, is drawn just as large.
+TEST_F(WidgetsTest, TextKeepsOnlyTheCardsCopyAndIsDrawnTheSameFromIt) {
+    const auto shown = [this] {
+        Step();
+        Scenes::World().LayOut();
+        const auto frame = DrawScreen();
+        auto bitmap = Display::Current().Rasterize(frame);
+        for (const auto& batch : frame.Batches) {
+            EXPECT_TRUE(!batch.Source || !batch.Source->Pixels);
+        }
+        return std::vector(bitmap.Data(), bitmap.Data() + bitmap.Size().x * bitmap.Size().y);
+    };
+    auto* first = &kit::Text(_canvas, "Well done!")->Owner();
+    const auto before = shown();
+    first->Destroy();
+    EXPECT_NE(shown(), before);
+    kit::Text(_canvas, "Well done!");
+    EXPECT_EQ(shown(), before);
+}
+
 // Turning rays under a popup's panel: the screen shows nothing of them, so every frame gives the same picture and the
 // loop may sleep. Whatever shows through or around the panel still moves the picture.
 TEST_F(WidgetsTest, WhatMovesWhollyUnderAnOpaquePanelLeavesThePictureStill) {

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/gfx/texture.h"
+#include "engine/resources/resources.h"
 #include "support/homestead_test.h"
 #include "support/server_journal.h"
 #include "tiles/data/blocks_lib.h"
@@ -180,6 +181,50 @@ TEST_F(TileVoting, OnlyThePairShowingHoldsItsFullPictures) {
     VoteInAHurry(2);
     RunFor(1);
     EXPECT_EQ(holdingFull(), 0) << "a pair drawn from the sizes made for it";
+}
+
+// A round's pictures are let go of once the next round shows and no pair draws them, however many rounds are played.
+TEST_F(TileVoting, APassedRoundsPicturesAreLetGoOf) {
+    PlayAsVeteran();
+    OpenVoting();
+    const auto paths = [this](const std::vector<VotingPairData>& pairs) {
+        std::set<std::string> found;
+        for (const auto& pair : pairs) {
+            for (const auto& [choice, tile] : pair.votables) {
+                for (const auto& block : tile.data.TileBlocks) {
+                    const auto* data = Get<tiles::BlocksLib>()->GetBlockData(block.BlockId);
+                    if (const auto path = data ? data->PicturePathAt(block.BlockImageIndex) : std::nullopt) {
+                        found.insert(*path);
+                    }
+                }
+            }
+        }
+        return found;
+    };
+    const auto firstRound = Round()->PairsToCome();
+    ASSERT_THAT(firstRound, SizeIs(5));
+    // The last pair of a round is still on the screen as the next round begins.
+    auto passed = paths({firstRound.begin(), firstRound.end() - 1});
+    for (const auto& path : paths({firstRound.back()})) {
+        passed.erase(path);
+    }
+    std::vector<std::pair<std::string, std::weak_ptr<Texture>>> drawn;
+    for (const auto& path : passed) {
+        drawn.emplace_back(path, resources::LoadSprite(path));
+    }
+    VoteInAHurry(5);
+    Press("VotingPrizeScreenView", "Box");
+    Press("VotingPrizeScreenView", "Claim");
+    ASSERT_TRUE(RunUntil([this] { return Round()->IsPairsExist(); }));
+    const auto toCome = paths(Round()->PairsToCome());
+    RunFor(2);
+
+    std::size_t kept = 0;
+    for (const auto& [path, picture] : drawn) {
+        kept += !toCome.contains(path) && !picture.expired();
+    }
+    EXPECT_THAT(drawn, Not(IsEmpty()));
+    EXPECT_EQ(kept, 0);
 }
 
 TEST_F(TileVoting, AtTheCapATimerShowsUntilVotesCountAgain) {

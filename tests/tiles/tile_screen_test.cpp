@@ -160,6 +160,35 @@ TEST_F(TileScreenTest, ATileIsPlayedToThreeStarsAndLeft) {
     EXPECT_EQ(Progress.Stars->StarsCollected(), 3);
 }
 
+// Each tile has pictures of its own: once the next one opens, those that only the last one showed are let go of.
+TEST_F(TileScreenTest, TheNextTileLetsGoOfThePicturesOnlyTheLastOneShowed) {
+    const auto shown = [](const auto& where) {
+        std::vector<Sprite> pictures;
+        for (const auto& image : where.template GetAllInChildren<ui::Image>()) {
+            if (image->Picture) {
+                pictures.push_back(image->Picture);
+            }
+        }
+        return pictures;
+    };
+    auto visit = Open();
+    PlayLayer("ground");
+    std::vector<std::weak_ptr<Texture>> first;
+    for (const auto& block : Colored()) {
+        std::ranges::copy(shown(block->Owner()), std::back_inserter(first));
+    }
+    Tap("TileBackButtonView/back");
+    ASSERT_TRUE(Await(visit).IsCompleted());
+
+    BuyTile("1_OutDoor", {3, 2});
+    visit = Open();
+    const auto second = shown(Scenes::World());
+    const auto kept = std::ranges::count_if(first, [&](const auto& picture) {
+        return !picture.expired() && std::ranges::find(second, picture.lock()) == second.end();
+    });
+    EXPECT_EQ(kept, 0) << "of " << first.size();
+}
+
 // A button that shows pink flowers must not place purple ones.
 // However the window is shaped, the tile grows no further than the room between the stars and the row of buttons.
 TEST_F(TileScreenTest, TheTileKeepsAboveTheButtonsInAWindowOfAnyShape) {

@@ -42,7 +42,7 @@ public:
         return face;
     }
 
-    std::map<std::tuple<std::string, int, int>, std::shared_ptr<Surface>> Texts;
+    std::map<std::tuple<std::string, int, int>, Raster> Texts;
 
 private:
     std::string _file;
@@ -57,18 +57,21 @@ float Width(std::string_view text, float size) {
     return width * size / kMeasuringSize;
 }
 
-std::shared_ptr<Surface> Rasterize(std::string_view text, int pixelSize, int outlinePixels) {
+Raster Rasterize(std::string_view text, int pixelSize, int outlinePixels) {
     auto& typeface = PerRun<Typeface>();
     if (typeface.Texts.size() >= kMaxKeptTexts) {
-        std::erase_if(typeface.Texts, [](const auto& entry) { return entry.second.use_count() <= 1; });
+        std::erase_if(typeface.Texts, [](const auto& entry) { return entry.second.Pixels.use_count() <= 1; });
     }
-    auto& surface = typeface.Texts[{std::string(text), pixelSize, outlinePixels}];
-    if (!surface) {
+    auto& raster = typeface.Texts[{std::string(text), pixelSize, outlinePixels}];
+    if (!raster.Pixels) {
         auto* glyphs = TTF_RenderUTF8_Blended(typeface.Face(pixelSize, outlinePixels), std::string(text).c_str(),
                                               {255, 255, 255, 255});
-        surface = std::make_shared<Surface>(std::make_shared<Bitmap>(glyphs ? Bitmap::Adopt(glyphs) : Bitmap({1, 1})));
+        auto pixels = std::make_shared<Bitmap>(glyphs ? Bitmap::Adopt(glyphs) : Bitmap({1, 1}));
+        raster.Size = pixels->Size();
+        // Text is made again from its string, so the card's copy is all that is kept once it has one.
+        raster.Pixels = std::make_shared<Surface>(Surface{.Pixels = std::move(pixels), .DropPixelsOnUpload = true});
     }
-    return surface;
+    return raster;
 }
 
 }  // namespace brim::engine::font

@@ -11,7 +11,12 @@ inline constexpr float kLineHeight = 1.2f;
 
 float Width(std::string_view text, float size);
 
+struct Raster {
+    std::shared_ptr<Surface> Pixels;  // Without its pixels once the card has them.
+    Vec2i Size;
+};
+
 // White text, or its outline, rasterised at exactly that size. Recent ones are kept.
-std::shared_ptr<Surface> Rasterize(std::string_view text, int pixelSize, int outlinePixels);
+Raster Rasterize(std::string_view text, int pixelSize, int outlinePixels);
 
 }  // namespace brim::engine::font

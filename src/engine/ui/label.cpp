@@ -130,12 +130,12 @@ void Label::DrawPass(Painter& painter, const Rect& rect, bool outline) {
             rasters.emplace_back();
         }
         auto& raster = rasters[index++];
-        if (!raster.Pixels || raster.Text != run.Text || raster.PixelSize != pixelSize ||
+        if (!raster.Drawn.Pixels || raster.Text != run.Text || raster.PixelSize != pixelSize ||
             raster.OutlinePixels != outlinePixels) {
             raster = {run.Text, pixelSize, outlinePixels, font::Rasterize(run.Text, pixelSize, outlinePixels)};
         }
-        const auto& surface = raster.Pixels;
-        const Vec2 size = Vec2(surface->Pixels->Size()) * (atRest ? 1 / pixelsPerUnit : fontSize / pixelSize);
+        const auto& surface = raster.Drawn.Pixels;
+        const Vec2 size = Vec2(raster.Drawn.Size) * (atRest ? 1 / pixelsPerUnit : fontSize / pixelSize);
         Vec2 corner = place.Center() - size / 2.0f;
         if (atRest) {
             corner = painter.Transform.Inverse() * glm::floor(painter.Transform * corner + 0.49f);

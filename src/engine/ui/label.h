@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/gfx/graphic.h"
+#include "engine/text/font.h"
 #include "engine/text/text_layout.h"
 
 namespace brim::engine::ui {
@@ -63,7 +64,7 @@ private:
         std::string Text;
         int PixelSize = 0;
         int OutlinePixels = 0;
-        std::shared_ptr<Surface> Pixels;
+        font::Raster Drawn;
     };
     std::array<std::vector<Raster>, 2> _rasters;
 };

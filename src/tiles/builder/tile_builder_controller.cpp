@@ -9,6 +9,7 @@
 #include "core/show_map_event.h"
 #include "engine/core/console.h"
 #include "engine/core/scope_guard.h"
+#include "engine/resources/resources.h"
 #include "hud/panels/top_panel_controller.h"
 #include "hud/rewardflight/atob_controller.h"
 #include "progress/models/game_model.h"
@@ -60,6 +61,9 @@ TileBuilderController::TileBuilderController(
       _slots(std::move(slots)) {}
 
 Task<> TileBuilderController::Run() {
+    // Each tile has pictures of its own, and many: what the last one alone used goes before this one reads its own,
+    // and so does the memory it was in, which the next tile's pictures, of other sizes, would only partly fill.
+    resources::UnloadUnused();
     _tileBuilderModel->Initialize(_data.LevelPlacement, GenerateBlocksIndexes);
     CreateAndStart<hud::TopPanelController>();
     CreateAndStart<ShareTileController>();

@@ -34,6 +34,7 @@ void TileBuilderModel::Initialize(Vec2i tilePlacement, const GenerateIndexes& ge
 void TileBuilderModel::Clear() {
     _data = nullptr;
     _state = nullptr;
+    _rowsInfo.clear();  // Its blocks hold the tile's pictures.
     WasColored = false;
     CoinsSpendPerSession = 0;
     EarnedStarsPerSession = 0;

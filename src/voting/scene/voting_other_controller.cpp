@@ -5,6 +5,7 @@
 #include "core/timer_service.h"
 #include "engine/core/scope_guard.h"
 #include "engine/resources/preload.h"
+#include "engine/resources/resources.h"
 #include "engine/time/timer.h"
 #include "hud/views/loading_screen_contract.h"
 #include "tiles/data/blocks_lib.h"
@@ -111,6 +112,9 @@ Task<bool> VotingOtherController::OpenRound(bool tryRestore) {
     }
     ShowBarState();
     _progressBar->UpdateProgress(_round->VotesCount(), _round->PairsAmount());
+    // The pictures of the rounds before, which no pair on the screen draws any more, are let go of, or every
+    // round would add its own to those kept.
+    resources::UnloadUnused();
     PreloadPictures();
     co_return true;
 }
