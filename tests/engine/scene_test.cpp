@@ -71,6 +71,32 @@ TEST_F(SceneTest, TheLoadsUnderWayEndWhenTheyCameOrWereDropped) {
     EXPECT_TRUE(ended.IsSucceeded());
 }
 
+// The pass over the live components takes no hold of each. One whose hook tears the whole world down leaves the rest
+// of the pass harmless: those later in it are taken off but not yet freed, and none of their hooks runs.
+TEST_F(SceneTest, UpdateThatDestroysEverythingLeavesTheRestOfThePassHarmless) {
+    struct Updated : Component {
+        explicit Updated(std::shared_ptr<std::string> trail, bool ends) : Trail(std::move(trail)), Ends(ends) {}
+
+        void Update() override {
+            *Trail += Owner().Name() + " ";
+            if (Ends) {
+                Scenes::DestroyAll();
+            }
+        }
+        void OnDestroy() override { *Trail += "gone "; }
+
+        std::shared_ptr<std::string> Trail;
+        bool Ends;
+    };
+    _object.AddChild("first").Add<Updated>(_trail, true);
+    std::weak_ptr<Updated> later = _object.AddChild("second").Add<Updated>(_trail, false);
+
+    Step();
+
+    EXPECT_EQ(*_trail, "first gone gone ");
+    EXPECT_TRUE(later.expired());
+}
+
 TEST_F(SceneTest, WorldPositionsSurviveAnchorsScalesAndTurns) {
     auto& child =
         _object.SetSize({200, 100}).SetLocalScale(0.5f).SetAngle(90).AddChild("Child").Place(anchor::Right, {10, 0});

@@ -210,6 +210,46 @@ TEST_F(WidgetsTest, OffScreenPictureShowsUprightAndHitsByAlpha) {
     EXPECT_EQ(input::HitTest(PointOn(image->Owner(), {0.5f, 0.2f})), nullptr);
 }
 
+// Only what stops the pointer, under parents that all take it, can be hit; the topmost of those is, by sorting order
+// first and then by the order of the tree.
+TEST_F(WidgetsTest, PointerHitsTheTopmostOfWhatStopsItUnderParentsThatTakeIt) {
+    const auto box = [this](const std::string& name, bool stops, Vec2 size) {
+        auto& node = _canvas.AddChild(name).SetSize(size);
+        node.Add<ui::Box>(ui::BoxStyle::Flat(Color::White()))->StopsPointer = stops;
+        return &node;
+    };
+    auto* floor = box("floor", true, {600, 600});
+    auto* raised = box("raised", true, {200, 200});
+    raised->SetSortingOrder(5);
+    auto* cover = box("cover", true, {200, 200});
+    cover->SetAnchoredPosition({-150, 0});
+    auto* glass = box("glass", false, {600, 600});
+    auto* shut = box("shut", false, {600, 600});
+    shut->SetTakesPointer(false);
+    auto& inShut = shut->AddChild("inShut").SetSize({600, 600});
+    inShut.Add<ui::Box>()->StopsPointer = true;
+    const Vec2 centre = PointOn(*floor, anchor::Center);
+
+    const std::vector<std::pair<Vec2, SceneObject*>> hits = {
+        {centre, raised},  // in front of the cover and the glass that come later in the tree, by its sorting order
+        {PointOn(*cover, {0.1f, 0.5f}), cover},  // beside the raised box: the last in the tree that stops the pointer
+        {PointOn(*floor, {0.9f, 0.9f}), floor},  // through the glass and the shut box's child
+    };
+    for (const auto& [point, hit] : hits) {
+        EXPECT_EQ(input::HitTest(point), hit) << hit->Name();
+    }
+    raised->SetActive(false);
+    EXPECT_EQ(input::HitTest(centre), floor);
+    shut->SetTakesPointer(true);
+    EXPECT_EQ(input::HitTest(centre), &inShut);
+    glass->Get<ui::Box>()->StopsPointer = true;
+    EXPECT_EQ(input::HitTest(centre), &inShut);  // later in the tree than the glass
+    glass->SetAsLastSibling();
+    EXPECT_EQ(input::HitTest(centre), glass);
+    raised->SetActive(true);
+    EXPECT_EQ(input::HitTest(centre), raised);
+}
+
 TEST_F(WidgetsTest, VectorPictureTellsItsSizeAsTheRasteriserDoesAndHitsByAlpha) {
     // Each time the rectangle covers the left half.
     const std::vector<std::pair<std::string, int>> sizes = {{R"(width="6" height="4")", 3},

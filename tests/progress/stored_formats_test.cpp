@@ -156,6 +156,9 @@ TEST_F(StoredFormats, EveryChangeToATileInPlaceReachesTheText) {
         [&] { tile->StyleMyTileBlocks[0].ImageIndex = 5; },
         [&] { tile->Decorations.clear(); },
         [&] { tile->CoinsSpent = 12.5; },
+        // A tile written alone stands at another depth, and its text there is not that of the record's.
+        [&] { JsonUtils::SerializeObject(*tile); },
+        [&] { tile->CoinsSpent = 13; },
         [&] { tiles.AddTile(std::make_shared<TileState>(TileState{.MapId = "n"})); },
         [&] { tiles.TileEnumerable().back()->EarnedStars = 3; },
         [&] { *tile = TileState{.MapId = "m", .Coords = {3, 4}}; },

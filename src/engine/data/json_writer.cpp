@@ -180,7 +180,13 @@ public:
             }
             case ShapeKind::RawJson: Tree(value.As<Json>()); break;
             case ShapeKind::Map: Map(value, enumByName); break;
-            case ShapeKind::Record: Record(value); break;
+            case ShapeKind::Record:
+                if (auto* own = value.Type->OwnText(value.Address)) {
+                    Kept(*own, value, enumByName, true);
+                } else {
+                    Record(value);
+                }
+                break;
             case ShapeKind::Union: Union(value); break;
             case ShapeKind::Nullable: {
                 bool held = false;
@@ -242,16 +248,30 @@ private:
         }
     }
 
-    // The same text as Value writes, taken from what was kept while the value is unchanged.
-    void Kept(KeptText& kept, ValueRef value, bool enumByName) {
-        const auto style = fmt::format("json {:d}{:d}{:d} {} {}", _options.Indented, _options.TypeNames, enumByName,
-                                       _depth, _options.DateFormat);
+    // The same text as Value writes, taken from what was kept while the value is unchanged. A record's own text is
+    // that of the record itself.
+    void Kept(KeptText& kept, ValueRef value, bool enumByName, bool isOwn = false) {
+        const auto& style = StyleHere(enumByName);
         if (kept.AppendTo(_text, value.Address, style)) {
             return;
         }
         const auto start = _text.size();
-        Value(value, enumByName);
+        isOwn ? Record(value) : Value(value, enumByName);
         kept.Keep(value.Address, style, _text.substr(start));
+    }
+
+    // What a kept text must have been written with to stand here. Made once for each depth, as the many records of a
+    // collection ask at the same one.
+    const std::string& StyleHere(bool enumByName) {
+        const auto at = 2 * static_cast<std::size_t>(_depth) + (enumByName ? 1 : 0);
+        if (_styles.size() <= at) {
+            _styles.resize(at + 1);
+        }
+        if (_styles[at].empty()) {
+            _styles[at] = fmt::format("json {:d}{:d}{:d} {} {}", _options.Indented, _options.TypeNames, enumByName,
+                                      _depth, _options.DateFormat);
+        }
+        return _styles[at];
     }
 
     void Map(ValueRef map, bool enumByName) {
@@ -420,6 +440,7 @@ private:
     const JsonOptions& _options;
     std::string& _text;
     int _depth = 0;
+    std::vector<std::string> _styles;  // By depth and by whether enums go by name.
 };
 
 }  // namespace

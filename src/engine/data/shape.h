@@ -161,6 +161,8 @@ public:
 
     // Record.
     virtual FieldList FieldsOf(void*) const { return {}; }
+    // The text that a record keeps of itself, if it keeps one (see `KeptText`).
+    virtual KeptText* OwnText(void*) const { return nullptr; }
 
     // Text: the value's own text; take the value from one.
     virtual std::string TextOf(const void*) const { return {}; }
@@ -276,6 +278,13 @@ public:
         return fields;
     }
 
+    KeptText* OwnText(void* value) const override {
+        if constexpr (kKind == ShapeKind::Record && requires(T& record) { record.OwnText; }) {
+            return &Of(value).OwnText;
+        }
+        return nullptr;
+    }
+
     std::string TextOf(const void* value) const override {
         if constexpr (kKind == ShapeKind::Text) {
             return static_cast<const T*>(value)->ToString();
@@ -305,12 +314,15 @@ const Shape& ShapeOf() {
 
 // What a writer last made of a value, with a copy of the value that it was made from. The text is used again only
 // while the value still equals that copy, so the value may go on being changed in place. A copy of the holder keeps
-// nothing. Any thread may use it.
+// nothing. Any thread may use it. A field keeps it (`Field::KeepsText`), or a record of many in a large collection,
+// of which few change between two writes, keeps its own as its member `OwnText`.
 class KeptText {
 public:
     KeptText() = default;
     KeptText(const KeptText&) {}
     KeptText& operator=(const KeptText&) { return *this; }
+    // It never makes two holders differ.
+    bool operator==(const KeptText&) const { return true; }
 
     // Appends the text kept for `value` in this style, if it still holds.
     bool AppendTo(std::string& text, const void* value, std::string_view style) const;

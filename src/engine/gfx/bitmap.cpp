@@ -22,14 +22,6 @@ SDL_RWops* Stream(std::string_view bytes) {
 
 }  // namespace
 
-Pixel Pixel::From(const Color& color) {
-    const float alpha = std::clamp(color.A, 0.0f, 1.0f) * 255;
-    const auto channel = [alpha](float value) {
-        return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * alpha + 0.5f);
-    };
-    return {channel(color.R), channel(color.G), channel(color.B), channel(1)};
-}
-
 Bitmap Bitmap::Decode(std::string_view bytes) {
     // The decoders would set themselves up at their first use, which is not safe from several threads.
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);

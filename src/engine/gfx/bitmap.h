@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -20,7 +21,14 @@ struct Pixel {
     std::uint8_t B = 0;
     std::uint8_t A = 0;
 
-    static Pixel From(const Color& color);
+    // Inline, as the painter turns every vertex's colour with it.
+    static Pixel From(const Color& color) {
+        const float alpha = std::clamp(color.A, 0.0f, 1.0f) * 255;
+        const auto channel = [alpha](float value) {
+            return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * alpha + 0.5f);
+        };
+        return {channel(color.R), channel(color.G), channel(color.B), channel(1)};
+    }
     bool operator==(const Pixel&) const = default;
 };
 

@@ -112,8 +112,9 @@ void Painter::Mesh(const std::shared_ptr<Surface>& surface, std::span<const Mesh
                                   Pixel::From(vertex.Tint.WithAlpha(vertex.Tint.A * Alpha)),
                                   {vertex.Uv.x, 1 - vertex.Uv.y}});
     }
+    const int offset = firstVertex - _list.Batches.back().FirstVertex;
     for (const int index : indices) {
-        _list.Indices.push_back(firstVertex - _list.Batches.back().FirstVertex + index);
+        _list.Indices.push_back(offset + index);
     }
 }
 

@@ -22,10 +22,11 @@ PlacedGraphic PlaceOf(const SceneObject* object) {
     return object ? Enter(*object, PlaceOf(object->Parent())) : PlacedGraphic{.Alpha = 1, .TakesPointer = true};
 }
 
-void Collect(const SceneObject& object, PlacedGraphic place, std::vector<PlacedGraphic>& graphics) {
+// With `targetsOnly`, what a pointer cannot hit is left out, and so is every object below one that lets it through.
+void Collect(const SceneObject& object, PlacedGraphic place, std::vector<PlacedGraphic>& graphics, bool targetsOnly) {
     for (const auto& component : object.Components()) {
         place.Source = component->AsGraphic();
-        if (place.Source && component->Enabled()) {
+        if (place.Source && component->Enabled() && (!targetsOnly || place.Source->StopsPointer)) {
             graphics.push_back(place);
         }
     }
@@ -34,10 +35,24 @@ void Collect(const SceneObject& object, PlacedGraphic place, std::vector<PlacedG
         place.WorldClip = bounds.Intersection(place.WorldClip.value_or(bounds));
     }
     for (const auto& child : object.Children()) {
-        if (child->ActiveSelf()) {
-            Collect(*child, Enter(*child, place), graphics);
+        if (child->ActiveSelf() && (!targetsOnly || child->TakesPointer())) {
+            Collect(*child, Enter(*child, place), graphics, targetsOnly);
         }
     }
+}
+
+std::vector<PlacedGraphic> Collected(const SceneObject& root, bool targetsOnly) {
+    // Room for as many as the last time, which is most often about as many as there are.
+    thread_local std::size_t lastCount[2] = {};
+    std::vector<PlacedGraphic> graphics;
+    graphics.reserve(lastCount[targetsOnly]);
+    const auto place = PlaceOf(&root);
+    if (!targetsOnly || place.TakesPointer) {
+        Collect(root, place, graphics, targetsOnly);
+    }
+    lastCount[targetsOnly] = graphics.size();
+    std::ranges::stable_sort(graphics, {}, &PlacedGraphic::Order);
+    return graphics;
 }
 
 // A part of the picture, in target pixels, that a graphic paints over with nothing showing through.
@@ -96,14 +111,11 @@ bool IsCovered(const DrawList& list, std::size_t first, const std::vector<Cover>
 }  // namespace
 
 std::vector<PlacedGraphic> CollectGraphics(const SceneObject& root) {
-    // Room for as many as the last time, which is most often about as many as there are.
-    thread_local std::size_t lastCount = 0;
-    std::vector<PlacedGraphic> graphics;
-    graphics.reserve(lastCount);
-    Collect(root, PlaceOf(&root), graphics);
-    lastCount = graphics.size();
-    std::ranges::stable_sort(graphics, {}, &PlacedGraphic::Order);
-    return graphics;
+    return Collected(root, false);
+}
+
+std::vector<PlacedGraphic> CollectPointerTargets(const SceneObject& root) {
+    return Collected(root, true);
 }
 
 void PaintObjects(Painter& painter, const SceneObject& root, const Rect& view, const Rect& target) {

@@ -19,6 +19,8 @@ struct PlacedGraphic {
 
 // The active graphics at and below an object, back to front. Good until the tree next changes.
 std::vector<PlacedGraphic> CollectGraphics(const SceneObject& root);
+// Those of them that a pointer can hit, in the same order: they stop the pointer, and so does everything above them.
+std::vector<PlacedGraphic> CollectPointerTargets(const SceneObject& root);
 
 // Paints what lies at and below `root`, with the world rectangle `view` filling `target`.
 void PaintObjects(Painter& painter, const SceneObject& root, const Rect& view, const Rect& target);

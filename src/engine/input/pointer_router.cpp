@@ -96,7 +96,7 @@ bool PointerRouter::Scroll(Vec2 position, float notches) {
 }
 
 SceneObject* PointerRouter::HitTest(Vec2 position) {
-    return Topmost(CollectGraphics(Scenes::World()), position);
+    return Topmost(CollectPointerTargets(Scenes::World()), position);
 }
 
 void PointerRouter::Hover(SceneObject* hit) {
@@ -111,13 +111,13 @@ void PointerRouter::Hover(SceneObject* hit) {
 void PointerRouter::HoverAlong(Vec2 from, Vec2 to) {
     const int steps =
         static_cast<int>(std::min(glm::distance(from, to) / ui::Canvas::ScaleFactor() / kSlideStep, 500.0f)) + 1;
-    auto graphics = CollectGraphics(Scenes::World());
+    auto graphics = CollectPointerTargets(Scenes::World());
     for (int step = 1; step <= steps; ++step) {
         const auto before = _hovered;
         _pointer.Position = glm::mix(from, to, static_cast<float>(step) / steps);
         Hover(Topmost(graphics, _pointer.Position));
         if (_hovered != before) {
-            graphics = CollectGraphics(Scenes::World());  // A handler may have changed what is there.
+            graphics = CollectPointerTargets(Scenes::World());  // A handler may have changed what is there.
         }
     }
 }

@@ -175,7 +175,7 @@ void SceneObject::DestroyNow() {
     for (const auto& child : std::vector(_children)) {
         child->DestroyNow();
     }
-    std::exchange(_components, {});
+    Scenes::Release(std::exchange(_components, {}));
     Detach();
 }
 

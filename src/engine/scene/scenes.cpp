@@ -7,6 +7,7 @@
 
 #include "engine/core/console.h"
 #include "engine/core/per_run.h"
+#include "engine/core/scope_guard.h"
 #include "engine/scene/scene_list.h"
 
 namespace brim::engine {
@@ -32,6 +33,8 @@ struct Stage {
     std::vector<std::function<void()>> EndOfFrame;
     int Active = Scenes::kNone;
     Event<> ActiveChanged;
+    int Passes = 0;  // Passes over the live components under way.
+    std::vector<std::shared_ptr<Component>> HeldForPass;
 };
 
 Stage& TheStage() {
@@ -190,8 +193,10 @@ void Scenes::UnloadNow(int index) {
     }
 }
 
-void Scenes::CollectLive(const SceneObject& object, std::vector<std::shared_ptr<Component>>& live) {
-    live.insert(live.end(), object._components.begin(), object._components.end());
+void Scenes::CollectLive(const SceneObject& object, std::vector<Component*>& live) {
+    for (const auto& component : object._components) {
+        live.push_back(component.get());
+    }
     for (const auto& child : object._children) {
         if (child->_active) {
             CollectLive(*child, live);
@@ -199,17 +204,35 @@ void Scenes::CollectLive(const SceneObject& object, std::vector<std::shared_ptr<
     }
 }
 
-void Scenes::ForEachLive(const std::function<void(Component&)>& hook) {
+// Over the components live as the pass begins. Nothing is let go of while it runs (see Release), so they are visited
+// without taking a hold of each, which would cost more than most of their hooks.
+template <class Hook>
+void Scenes::ForEachLive(const Hook& hook) {
     // The scene changes little from one pass to the next, so each starts with room for as many as the last.
     thread_local std::size_t lastCount = 0;
-    std::vector<std::shared_ptr<Component>> live;
+    std::vector<Component*> live;
     live.reserve(lastCount);
     CollectLive(World(), live);
     lastCount = live.size();
-    for (const auto& component : live) {
+    auto& stage = TheStage();
+    ++stage.Passes;
+    const ScopeGuard ended([&stage] {
+        if (--stage.Passes == 0) {
+            std::exchange(stage.HeldForPass, {});
+        }
+    });
+    for (auto* component : live) {
         if (component->_live) {
             console::Guarded([&] { hook(*component); });
         }
+    }
+}
+
+void Scenes::Release(std::vector<std::shared_ptr<Component>> components) {
+    auto& stage = TheStage();
+    if (stage.Passes > 0) {
+        stage.HeldForPass.insert(stage.HeldForPass.end(), std::make_move_iterator(components.begin()),
+                                 std::make_move_iterator(components.end()));
     }
 }
 

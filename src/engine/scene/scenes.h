@@ -63,12 +63,16 @@ public:
     static void NotifyPause(bool paused);
     static void NotifyQuit();
     static bool DestroyAll();
+    // Components that are taken off a destroyed object. A pass over the live components holds them to its end, as it
+    // visits them without holding each.
+    static void Release(std::vector<std::shared_ptr<Component>> components);
 
 private:
     static void Activate(int index, LoadSceneMode mode, SceneLoad& load);
     static void UnloadNow(int index);
-    static void CollectLive(const SceneObject& object, std::vector<std::shared_ptr<Component>>& live);
-    static void ForEachLive(const std::function<void(Component&)>& hook);
+    static void CollectLive(const SceneObject& object, std::vector<Component*>& live);
+    template <class Hook>
+    static void ForEachLive(const Hook& hook);
 };
 
 }  // namespace brim::engine

@@ -116,20 +116,13 @@ std::shared_ptr<TileState> TilesPersistency::GetTileState(const std::string& key
 }
 
 void TilesPersistency::Fields(FieldList& fields) {
-    fields("_tileDictionary", _tileDictionary).KeepsText(_tileDictionaryText);
+    fields("_tileDictionary", _tileDictionary);
 }
 
-TileStatesCopy::TileStatesCopy(const TileStateDictionary& tiles) {
-    _tiles.reserve(tiles.size());
-    for (const auto& [key, tile] : tiles) {
-        _tiles.emplace_back(key, tile ? std::optional(*tile) : std::nullopt);
-    }
-}
+TileStateCopy::TileStateCopy(const TileState& tile) : _tile(std::make_unique<const TileState>(tile)) {}
 
-bool TileStatesCopy::operator==(const TileStateDictionary& tiles) const {
-    return std::ranges::equal(_tiles, tiles, [](const auto& copy, const auto& tile) {
-        return copy.first == tile.first && (tile.second ? copy.second == *tile.second : !copy.second);
-    });
+bool TileStateCopy::operator==(const TileState& tile) const {
+    return *_tile == tile;
 }
 
 }  // namespace brim::progress

@@ -15,6 +15,19 @@ struct StyleMyTileBlock {
     void Fields(FieldList& fields);
 };
 
+struct TileState;
+
+// The values of a tile state as they stand, for its kept text.
+class TileStateCopy {
+public:
+    explicit TileStateCopy(const TileState& tile);
+
+    bool operator==(const TileState& tile) const;
+
+private:
+    std::unique_ptr<const TileState> _tile;
+};
+
 // The saved state of one tile. Every block of a layer below CompletedHight counts as coloured, so
 // BlocksAlreadyDrawn needs to hold only those of the layers above.
 struct TileState {
@@ -34,6 +47,8 @@ struct TileState {
     std::vector<Coords3D> Decorations;
     double SumDecorationsCost = 0;  // Fixed when the tile is opened.
     double CoinsSpent = 0;
+    // There are as many tiles as there are maps' places, and a save while a tile is coloured changes only that one.
+    KeptTextOf<TileState, TileStateCopy> OwnText;
 
     static std::string ToStringKey(std::string_view map, Coords2D placement);
     std::string GetTileStateKey() const { return ToStringKey(MapId, Coords); }
@@ -70,18 +85,6 @@ struct TileState {
 
 using TileStateDictionary = OrderedMap<std::string, std::shared_ptr<TileState>>;
 
-// The tile states of a dictionary as they stand, for comparing the dictionary with later: its own == looks only at
-// the pointers, and the states are changed in place.
-class TileStatesCopy {
-public:
-    explicit TileStatesCopy(const TileStateDictionary& tiles);
-
-    bool operator==(const TileStateDictionary& tiles) const;
-
-private:
-    std::vector<std::pair<std::string, std::optional<TileState>>> _tiles;
-};
-
 // Every tile state that exists, in the order in which they came about.
 class TilesPersistency {
 public:
@@ -102,8 +105,6 @@ public:
 
 private:
     Dictionary _tileDictionary;
-    // The tiles are much of the saved record, and most saves change none of them.
-    KeptTextOf<Dictionary, TileStatesCopy> _tileDictionaryText;
 };
 
 }  // namespace brim::progress
