@@ -170,14 +170,27 @@ void PreloadInBackground(std::vector<std::string> paths, std::function<void(Text
     }
 }
 
-void UnloadUnused() {
+namespace {
+
+constexpr std::size_t kFreeWorthHandingBack = 8 << 20;
+
+}  // namespace
+
+void ForgetUnused() {
     auto& [sprites, decoding] = PerRun<Cache>();
     std::erase_if(sprites, [](const auto& entry) { return entry.second.use_count() == 1; });
     // Nobody has come for these yet; what is still being decoded is thrown away when it is done.
     decoding.clear();
+}
+
+void UnloadUnused() {
+    ForgetUnused();
     // The pictures' pages go back to the system: the heap keeps what is freed in its middle, and the next screen's
-    // pictures, of other sizes, would only partly fill those holes.
-    malloc_trim(0);
+    // pictures, of other sizes, would only partly fill those holes. That takes a few milliseconds on a large heap, so
+    // it waits until there is a screenful to give back.
+    if (mallinfo2().fordblks >= kFreeWorthHandingBack) {
+        malloc_trim(0);
+    }
 }
 
 void ReadSettings(std::string_view name, ValueRef target) {

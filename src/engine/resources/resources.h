@@ -24,6 +24,8 @@ std::string ReadFile(const std::filesystem::path& file);
 Sprite LoadSprite(std::string_view path);
 
 // Forgets the pictures that nobody holds any more.
+void ForgetUnused();
+// The same, at a change of screen: the memory they were in goes back to the system too.
 void UnloadUnused();
 
 void ReadSettings(std::string_view name, ValueRef target);

@@ -113,8 +113,8 @@ Task<bool> VotingOtherController::OpenRound(bool tryRestore) {
     ShowBarState();
     _progressBar->UpdateProgress(_round->VotesCount(), _round->PairsAmount());
     // The pictures of the rounds before, which no pair on the screen draws any more, are let go of, or every
-    // round would add its own to those kept.
-    resources::UnloadUnused();
+    // round would add its own to those kept. The next round's fill the memory they leave.
+    resources::ForgetUnused();
     PreloadPictures();
     co_return true;
 }
