@@ -149,7 +149,10 @@ private:
         head = head.substr(0, head.find(" HTTP/"));
         const std::scoped_lock lock(_mutex);
         _peers.push_back(peer);
-        _requests.push_back(head);
+        // A connection closed before it carried a request, as one can be when the game quits, is no call.
+        if (!head.empty()) {
+            _requests.push_back(head);
+        }
     }
 
     int _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
