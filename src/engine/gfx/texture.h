@@ -36,6 +36,8 @@ public:
     // Begins, away from the main thread, reading again the full pixels that have been let go of, for a picture that
     // is soon to be drawn at a size not made yet, or read.
     virtual void PreparePixels() {}
+    // Begins, away from the main thread, what AlphaAt would read, for a picture that a touch may test.
+    virtual void PrepareAlpha() { PreparePixels(); }
 
     // Frees what is kept only to make other sizes, where it can be had again: for a picture that is drawn at the
     // sizes already made. Drawing it at another size then reads it again.
@@ -58,6 +60,8 @@ public:
     void Prepare(Vec2 targetPixels) override;
     void PrepareGrey(Vec2 targetPixels) override;
     void PreparePixels() override;
+    // Its alpha outlasts the pixels let go of, so a touch never waits for them.
+    void PrepareAlpha() override {}
     void LetGoOfPixels() override;
     // Whether the full picture is in memory now.
     bool HoldsFullPixels() const { return static_cast<bool>(_full); }

@@ -9,6 +9,10 @@ void Image::Draw(Painter& painter, const Rect& rect) {
     if (!Picture || rect.IsEmpty()) {
         return;
     }
+    if (AlphaHitThreshold > 0) {
+        // A picture shown is one that may be touched, and the first touch then does not wait for its pixels.
+        Picture->PrepareAlpha();
+    }
     if (Slices) {
         DrawSliced(painter, rect);
         return;
