@@ -9,6 +9,7 @@
 #include "engine/gfx/painter.h"
 #include "engine/resources/preload.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/image.h"
 #include "support/engine_test.h"
 
 namespace brim::engine {
@@ -247,6 +248,48 @@ TEST_F(Pictures, AVectorPicturesPixelsPreparedAreTheOnesRasterisedAtATouch) {
     EXPECT_TRUE(Same(prepared.Pixels(), touched.Pixels()));
     EXPECT_FLOAT_EQ(prepared.AlphaAt({0.5f, 0.9f}), 1);
     EXPECT_FLOAT_EQ(prepared.AlphaAt({0.1f, 0.9f}), 0);
+}
+
+// A picture shown where a touch tests its alpha begins, beside the game, what that touch will read: a vector picture
+// its pixels. A picture of fixed size keeps its alpha when it lets go of its pixels, and reads nothing again for it;
+// nor does a picture that no touch tests.
+TEST_F(Pictures, OneThatATouchTestsHasItsAlphaReadyOnceShown) {
+    struct Counted : VectorTexture {
+        using VectorTexture::VectorTexture;
+        void PreparePixels() override {
+            ++Prepared;
+            VectorTexture::PreparePixels();
+        }
+        int Prepared = 0;
+    };
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="12" height="8"><rect x="3" width="6" height="5"/></svg>)";
+    const auto vector = std::make_shared<Counted>(svg), untested = std::make_shared<Counted>(svg);
+    Bitmap original(Vec2i(4, 2));
+    original.At(1, 0) = {9, 9, 9, 255};
+    int reads = 0;
+    const auto fixed = std::make_shared<BitmapTexture>(original, [&] {
+        ++reads;
+        return original;
+    });
+    fixed->SurfaceFor({4, 2}, false);
+    fixed->LetGoOfPixels();
+
+    auto& owner = Scenes::Persistent().AddChild("Pictures");
+    DrawList frame{{12, 8}};
+    Painter painter(frame);
+    for (const Sprite& picture : std::initializer_list<Sprite>{vector, fixed, untested}) {
+        const auto image = owner.AddChild("Picture").Add<ui::Image>(picture);
+        image->AlphaHitThreshold = picture == untested ? 0 : 0.5f;
+        image->Draw(painter, {{}, {12, 8}});
+    }
+    ASSERT_TRUE(thread_pool::WaitUntilIdle(5000));
+    EXPECT_EQ(vector->Prepared, 1);
+    EXPECT_EQ(untested->Prepared, 0);
+    EXPECT_FLOAT_EQ(vector->AlphaAt({0.5f, 0.9f}), 1);
+    EXPECT_EQ(reads, 0);
+    EXPECT_FLOAT_EQ(fixed->AlphaAt({0.3f, 0.9f}), 1);
+    EXPECT_FLOAT_EQ(fixed->AlphaAt({0.8f, 0.9f}), 0);
 }
 
 // The kept alpha of a picture let go of answers every touch as the pixels would: here a clear picture with an opaque
