@@ -73,7 +73,9 @@ Session::Session(const std::filesystem::path& dataFolder, Pace pace, DateTime no
     _server.emplace(localserver::LocalServer::Options{.DataFolder = dataFolder / "server"});
     _application = &startup::LaunchGame(_server->BaseUrl());
     if (pace != Pace::Unseen) {
+        const auto opening = Clock::now();
         Display::Current().OpenWindow("Brim Field", kWindowSize);
+        WindowOpening = MillisecondsSince(opening);
     }
     screen::SetSize(kWindowSize);
 }

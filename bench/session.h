@@ -73,6 +73,7 @@ public:
     localserver::LocalServer& Server() { return *_server; }
 
     Pace Pacing;
+    double WindowOpening = 0;  // How long the window and its renderer took to open, in milliseconds.
     std::vector<FrameCost> Frames;
     std::function<void(const DrawList&)> OnFrame;
 
