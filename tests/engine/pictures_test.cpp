@@ -3,6 +3,14 @@
 #include <mutex>
 #include <thread>
 
+#include <malloc.h>
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define BRIM_ALLOCATOR_COUNTS 1
+#endif
+#endif
+
 #include "engine/async/background.h"
 #include "engine/gfx/display.h"
 #include "engine/gfx/draw_list.h"
@@ -28,6 +36,16 @@ protected:
         Painter painter(frame);
         paint(painter);
         return Display::Current().Rasterize(frame);
+    }
+
+    // What the process holds from the heap, the graphics driver's share included.
+    static std::size_t HeapHeld() {
+#ifdef BRIM_ALLOCATOR_COUNTS
+        return __sanitizer_get_current_allocated_bytes();
+#else
+        const auto heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+#endif
     }
 
     static Vec2i SizeOnDisk(std::string_view path) {
@@ -342,6 +360,23 @@ TEST_F(Pictures, AnOffScreenPictureShowsWhatWasPaintedAtEverySizeInEitherOrder) 
             showSmall();
         }
     }
+}
+
+// Every picture read back is drawn into a texture of its own size, which goes once the pixels are read; the card must
+// free each one, whatever its size, rather than keep the last of every size.
+TEST_F(Pictures, ThoseReadBackAtManySizesLeaveNothingBehind) {
+    const auto readBack = [](int rows) {
+        return Shown({256, rows}, [&](Painter& painter) { painter.Fill({{}, Vec2(256, rows)}, {0, 1, 0, 1}); });
+    };
+    ASSERT_EQ(readBack(256).At(255, 255), (Pixel{0, 255, 0, 255})) << "the card draws";
+    const auto before = HeapHeld();
+    constexpr int kSizes = 64;  // A quarter of a mebibyte each.
+    for (int rows = 257; rows < 257 + kSizes; ++rows) {
+        readBack(rows);
+    }
+    const auto after = HeapHeld();
+    EXPECT_LT(after > before ? after - before : 0, kSizes * 256 * 256 * 4 / 8)
+        << "textures of sizes no longer drawn stay on the card";
 }
 
 }  // namespace

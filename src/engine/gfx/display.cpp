@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include "engine/core/errors.h"
 #include "engine/core/per_run.h"
@@ -31,6 +32,24 @@ void SetClip(SDL_Renderer* renderer, const std::optional<Rect>& clip) {
     const Vec2i min = glm::round(clip.value_or(Rect{}).Min), max = glm::round(clip.value_or(Rect{}).Max);
     const SDL_Rect pixels{min.x, min.y, std::max(max.x - min.x, 1), std::max(max.y - min.y, 1)};
     SDL_RenderSetClipRect(renderer, clip ? &pixels : nullptr);
+}
+
+// SDL draws into a texture through a framebuffer it keeps for each size of texture, and leaves there the texture last
+// drawn into. The driver cannot free a texture that a framebuffer holds, so each size ever drawn into would keep its
+// last texture for as long as the renderer lives. Gives what takes it off, where the renderer works that way.
+std::function<void()> Detacher(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    using Attach = void(APIENTRY*)(GLenum, GLenum, GLenum, GLuint, GLint);
+    const std::string_view name = info.name ? info.name : "";
+    const auto* function = name == "opengl"      ? "glFramebufferTexture2DEXT"
+                           : name == "opengles2" ? "glFramebufferTexture2D"
+                                                 : nullptr;
+    auto* attach = function ? reinterpret_cast<Attach>(SDL_GL_GetProcAddress(function)) : nullptr;
+    if (!attach) {
+        return {};
+    }
+    return [attach] { attach(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, 0, 0); };
 }
 
 }  // namespace
@@ -63,6 +82,7 @@ void Display::Open(const std::string& title, std::optional<Vec2i> size, std::uin
         Fail("Cannot open a window");
     }
     _renderer = {renderer, [window = _window](SDL_Renderer* closing) { SDL_DestroyRenderer(closing); }};
+    _detach = Detacher(renderer);
     // The software renderer knows straight alpha only: soft edges come out a little dark there.
     if (SDL_SetRenderDrawBlendMode(renderer, Premultiplied()) != 0) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -112,7 +132,17 @@ std::shared_ptr<SDL_Texture> Display::NewTexture(Vec2i size, int access) {
     SDL_BlendMode blend{};
     SDL_GetRenderDrawBlendMode(_renderer.get(), &blend);
     SDL_SetTextureBlendMode(texture, blend);
-    return {texture, [renderer = _renderer](SDL_Texture* closing) { SDL_DestroyTexture(closing); }};
+    auto detach = access == SDL_TEXTUREACCESS_TARGET ? _detach : nullptr;
+    return {texture, [renderer = _renderer, detach = std::move(detach)](SDL_Texture* closing) {
+                if (detach) {
+                    // The framebuffer of its size lets go of it only while it is the one drawn into.
+                    auto* const drawingInto = SDL_GetRenderTarget(renderer.get());
+                    SDL_SetRenderTarget(renderer.get(), closing);
+                    detach();
+                    SDL_SetRenderTarget(renderer.get(), drawingInto == closing ? nullptr : drawingInto);
+                }
+                SDL_DestroyTexture(closing);
+            }};
 }
 
 void Display::Upload(Surface& surface) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,7 @@ private:
     std::shared_ptr<SDL_Window> _window;
     std::shared_ptr<SDL_Renderer> _renderer;  // Keeps the window; every texture keeps this.
     DrawList _showing;
+    std::function<void()> _detach;  // Takes the texture drawn into off its framebuffer; none where nothing holds it.
 };
 
 }  // namespace brim::engine
