@@ -141,7 +141,11 @@ FramePacer::Frame FramePacer::Next(std::optional<Clock::time_point> until) {
 
 bool FramePacer::Show(DrawList picture, const std::function<bool(DrawList)>& present) {
     _held = _shown && _last && *_last < *_shown + Interval();
-    if (_held || !present(std::move(picture))) {
+    if (_held) {
+        return false;
+    }
+    if (!present(std::move(picture))) {
+        pacing::ShowedNothingNew();
         return false;
     }
     _shown = _last;
@@ -172,7 +176,10 @@ void WindowLoop::Run() {
         _runtime.Step(
             frame.Elapsed,
             [this, &pacer] {
-                if (!_minimized) {
+                // A minimized window shows nothing.
+                if (_minimized) {
+                    pacing::ShowedNothingNew();
+                } else {
                     console::Guarded([&pacer] {
                         pacer.Show(DrawScreen(),
                                    [](DrawList picture) { return Display::Current().Present(std::move(picture)); });

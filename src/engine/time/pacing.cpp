@@ -15,6 +15,8 @@ namespace {
 
 struct Requests {
     bool Awake = false;
+    bool AwakeWhileShown = false;
+    bool NothingNew = false;
     std::optional<TimeSpan> Wake;  // In real time.
 };
 
@@ -24,6 +26,14 @@ std::atomic<Waker> waker = nullptr;
 
 void KeepAwake() {
     PerRun<Requests>().Awake = true;
+}
+
+void KeepAwakeWhileShown() {
+    PerRun<Requests>().AwakeWhileShown = true;
+}
+
+void ShowedNothingNew() {
+    PerRun<Requests>().NothingNew = true;
 }
 
 void WakeIn(TimeSpan span) {
@@ -36,7 +46,11 @@ Due TakeDue() {
     auto& requests = PerRun<Requests>();
     const auto now = game_clock::RealTime();
     std::optional<TimeSpan> due = std::exchange(requests.Wake, std::nullopt);
-    const bool moving = std::exchange(requests.Awake, false) || tween::AnyRunning() || !input::Touches().empty();
+    // What moves only while it shows has stopped being seen once a picture shows nothing new.
+    const bool whileShown = std::exchange(requests.AwakeWhileShown, false) || tween::AnyLoopingShown();
+    const bool seen = !std::exchange(requests.NothingNew, false);
+    const bool moving =
+        std::exchange(requests.Awake, false) || tween::AnyToEnd() || !input::Touches().empty() || (whileShown && seen);
     if (moving || main_thread::AnyPosted() || Scenes::AnyPending()) {
         return {TimeSpan(), moving};
     }

@@ -6,11 +6,20 @@
 
 // When the next frame is wanted. A loop with a window sleeps while nothing moves, until input comes, work is posted,
 // or something asked here is due. Tweens, timers, delays, routines, scene loads, held touches and posted work are
-// known already; whatever else moves or counts says so itself.
+// known already; whatever else moves or counts says so itself. What moves only while it shows, such as a tween that
+// loops for ever, keeps the loop awake only while the picture changes.
 namespace brim::engine::pacing {
 
 // Something moves: the frame after this one comes at the frame rate.
 void KeepAwake();
+
+// Something moves that only the picture tells of, such as a particle effect: as KeepAwake, but for a frame whose
+// picture showed nothing new, where none of it can be seen, as under a popup. It waits there, as if still, until
+// something else moves the picture. Tweens that loop for ever are known already.
+void KeepAwakeWhileShown();
+
+// For the loop, as it draws: this frame's picture equals the last one, so nothing that shows has moved.
+void ShowedNothingNew();
 
 // Something is due after this span of real time, such as a countdown's next second. Asked for the frame after this
 // one alone: what polls at every frame asks again at every frame.
