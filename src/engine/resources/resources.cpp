@@ -169,6 +169,27 @@ void PreloadInBackground(std::vector<std::string> paths, std::function<void(Text
     }
 }
 
+Task<> PreloadedInBackground(std::vector<std::string> paths, std::function<void(Texture&)> prepare) {
+    PreloadInBackground(paths, std::move(prepare));
+    const auto& decoding = PerRun<Cache>().Decoding;
+    std::vector<std::shared_future<Sprite>> pending;
+    for (const auto& path : paths) {
+        const auto found = decoding.find(path);
+        if (found != decoding.end() && found->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            pending.push_back(found->second);
+        }
+    }
+    if (pending.empty()) {
+        co_return;
+    }
+    // The pool starts its jobs in the order posted, so every decoding waited for is under way before this wait is.
+    co_await RunInBackground([pending = std::move(pending)] {
+        for (const auto& picture : pending) {
+            picture.wait();
+        }
+    });
+}
+
 namespace {
 
 constexpr std::size_t kFreeWorthHandingBack = 8 << 20;
