@@ -1,3 +1,5 @@
+#include <sched.h>
+
 #include "engine/async/background.h"
 #include "engine/async/cancellation.h"
 #include "engine/core/scope_guard.h"
@@ -89,6 +91,23 @@ TEST_F(LifetimeTest, BackgroundWorkComesBackOnALaterTurn) {
     EXPECT_TRUE(onMain.IsPending());
     EXPECT_FALSE(Await(onMain));
     EXPECT_THROW(Await(RunInBackground([] { throw IOException(); })), IOException);
+}
+
+// A game held to some of the machine's cores counts only those, so its workers do not crowd them.
+TEST_F(LifetimeTest, TheCoresCountedAreThoseTheGameMayRunOn) {
+    cpu_set_t before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof(before), &before), 0);
+    const ScopeGuard restore([&before] { sched_setaffinity(0, sizeof(before), &before); });
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &before)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof(one), &one), 0);
+    EXPECT_EQ(thread_pool::Cores(), 1u);
 }
 
 // However soon a worker is done, its result waits for the next frame, so a loaded machine plays the same way.

@@ -1,5 +1,6 @@
 #include <atomic>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -81,6 +82,33 @@ TEST_F(Pictures, ABackgroundDecodingMayBeForgottenOrOutlivedByItsRun) {
     for (const auto& path : paths) {
         EXPECT_EQ(resources::LoadSprite(path)->Size(), SizeOnDisk(path));
     }
+}
+
+// A picture that another preload is still decoding holds up the one that waits for it, as its own pictures do.
+TEST_F(Pictures, APreloadWaitedForFinishesOnlyOnceEachOfItsPicturesIsDecoded) {
+    WaitsForWorkers = false;
+    std::promise<void> release;
+    std::atomic<bool> heldOneDecoded = false;
+    resources::PreloadInBackground({"Tiles/angler_1"}, [&, released = release.get_future().share()](Texture&) {
+        released.wait();
+        heldOneDecoded = true;
+    });
+    std::atomic<int> prepared = 0;
+    const auto preloaded = resources::PreloadedInBackground(
+        {"Tiles/angler_1", "Tiles/angler_2", "Tiles/no_such_picture"}, [&prepared](Texture&) { ++prepared; });
+    for (int frame = 0; frame < 5; ++frame) {
+        Step();
+    }
+    EXPECT_TRUE(preloaded.IsPending()) << "a picture is still being decoded";
+
+    release.set_value();
+    WaitsForWorkers = true;
+    Await(preloaded);
+    EXPECT_TRUE(heldOneDecoded);
+    EXPECT_EQ(prepared, 1) << "its own picture is decoded and prepared once, and the missing one is left alone";
+    EXPECT_EQ(resources::LoadSprite("Tiles/angler_1")->Size(), SizeOnDisk("Tiles/angler_1"));
+
+    EXPECT_FALSE(resources::PreloadedInBackground({"Tiles/angler_2"}).IsPending()) << "one decoded already";
 }
 
 // Each decoding waits a moment for more to join it, so that a pool without a bound shows itself.

@@ -1,8 +1,11 @@
 #include "engine/async/background.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <thread>
+
+#include <sched.h>
 
 #include "engine/core/console.h"
 
@@ -48,6 +51,14 @@ void Post(std::function<void()> job) {
         workers.emplace_back(Work);
     }
     changed.notify_all();
+}
+
+unsigned Cores() {
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0) {
+        return static_cast<unsigned>(std::max(1, CPU_COUNT(&allowed)));
+    }
+    return std::max(1u, std::thread::hardware_concurrency());
 }
 
 std::stop_token ShutdownToken() {

@@ -13,6 +13,9 @@ namespace thread_pool {
 // Runs a job on a worker thread. The pool grows as needed, so a job may block.
 void Post(std::function<void()> job);
 
+// The cores this process may run on, which may be fewer than the machine has: at least one.
+unsigned Cores();
+
 // Stops when the game quits. A job that can block for long watches it.
 std::stop_token ShutdownToken();
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/task.h"
+
 namespace brim::engine {
 class Texture;
 }
@@ -22,5 +24,10 @@ void Preload(std::vector<std::string> paths, const std::function<void(Texture&)>
 // The same, but returns at once: the pictures are decoded on worker threads while the game goes on. LoadSprite takes
 // one from there, and waits for it only if its decoding has not finished yet. `prepare` must be safe on any thread.
 void PreloadInBackground(std::vector<std::string> paths, std::function<void(Texture&)> prepare = {});
+
+// The same, and finishes from the main-thread queue once each of these pictures is decoded, also those that another
+// preload had under way: LoadSprite then takes them without waiting, and the frames go on meanwhile. It has finished
+// already when none is left to decode.
+Task<> PreloadedInBackground(std::vector<std::string> paths, std::function<void(Texture&)> prepare = {});
 
 }  // namespace brim::engine::resources

@@ -117,8 +117,7 @@ void Preload(std::vector<std::string> paths, const std::function<void(Texture&)>
         }
     };
     {
-        std::vector<std::jthread> workers(std::clamp(std::thread::hardware_concurrency(), 2u, kPreloadDecodesAtOnce) -
-                                          1);
+        std::vector<std::jthread> workers(std::clamp(thread_pool::Cores(), 2u, kPreloadDecodesAtOnce) - 1);
         std::ranges::generate(workers, [&decode] { return std::jthread(decode); });
         decode();
     }
@@ -150,9 +149,9 @@ void PreloadInBackground(std::vector<std::string> paths, std::function<void(Text
     }
     batch->Paths = std::move(paths);
     batch->Prepare = std::move(prepare);
-    // A few workers share the list, so that a long one does not fill the pool.
-    const auto workers =
-        std::min<std::size_t>(batch->Paths.size(), std::clamp(std::thread::hardware_concurrency(), 2u, 8u) - 1);
+    // A few workers share the list, so that a long one does not fill the pool. They leave a core to the game, so that
+    // its frames are not crowded off the cores it may run on.
+    const auto workers = std::min<std::size_t>(batch->Paths.size(), std::clamp(thread_pool::Cores(), 2u, 8u) - 1);
     for (std::size_t worker = 0; worker < workers; ++worker) {
         thread_pool::Post([batch] {
             for (auto index = batch->Next++; index < batch->Paths.size(); index = batch->Next++) {
@@ -168,6 +167,27 @@ void PreloadInBackground(std::vector<std::string> paths, std::function<void(Text
             }
         });
     }
+}
+
+Task<> PreloadedInBackground(std::vector<std::string> paths, std::function<void(Texture&)> prepare) {
+    PreloadInBackground(paths, std::move(prepare));
+    const auto& decoding = PerRun<Cache>().Decoding;
+    std::vector<std::shared_future<Sprite>> pending;
+    for (const auto& path : paths) {
+        const auto found = decoding.find(path);
+        if (found != decoding.end() && found->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            pending.push_back(found->second);
+        }
+    }
+    if (pending.empty()) {
+        co_return;
+    }
+    // The pool starts its jobs in the order posted, so every decoding waited for is under way before this wait is.
+    co_await RunInBackground([pending = std::move(pending)] {
+        for (const auto& picture : pending) {
+            picture.wait();
+        }
+    });
 }
 
 namespace {

@@ -115,14 +115,14 @@ Task<bool> VotingOtherController::OpenRound(bool tryRestore) {
     // The pictures of the rounds before, which no pair on the screen draws any more, are let go of, or every
     // round would add its own to those kept. The next round's fill the memory they leave.
     resources::ForgetUnused();
-    PreloadPictures();
-    co_return true;
+    co_await PreloadPictures();
+    co_return !IsStopped();
 }
 
 // The pictures of the whole round are decoded while the first pair is judged, so that no new pair waits for them. Only
 // the pair showing keeps its full pictures: each pair to come makes its own sizes from the files again, beside the
-// game, while the pair before it is judged.
-void VotingOtherController::PreloadPictures() const {
+// game, while the pair before it is judged. Finishes once the first pair's are decoded, so no frame waits for them.
+Task<> VotingOtherController::PreloadPictures() const {
     std::vector<std::string> showing, toCome;
     const auto pairs = _round->PairsToCome();
     for (std::size_t index = 0; index < pairs.size(); ++index) {
@@ -136,8 +136,9 @@ void VotingOtherController::PreloadPictures() const {
             }
         }
     }
-    resources::PreloadInBackground(std::move(showing));
+    auto shown = resources::PreloadedInBackground(std::move(showing));
     resources::PreloadInBackground(std::move(toCome), [](Texture& picture) { picture.LetGoOfPixels(); });
+    return shown;
 }
 
 Task<VotingOtherController::RefreshCode> VotingOtherController::Refresh(bool tryRestore) {

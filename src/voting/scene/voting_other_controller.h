@@ -62,7 +62,7 @@ private:
     Task<> ShowOopsPopup();
     Task<bool> ShowConnectionLostPopup();
     void ShowBarState();
-    void PreloadPictures() const;
+    Task<> PreloadPictures() const;
 
     // One pair.
     void OpenPairScreen();
