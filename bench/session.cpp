@@ -127,10 +127,7 @@ void Session::RunPacedFor(double seconds) {
         }
         _runtime.Step(
             frame.Elapsed,
-            [&pacer] {
-                pacer.Show(DrawScreen(),
-                           [](DrawList picture) { return Display::Current().Present(std::move(picture)); });
-            },
+            [&pacer] { pacer.Show(DrawScreen(), PresentAndWait); },
             frame.Slept);
     }
     _lastFrame = Clock::now();
