@@ -144,12 +144,12 @@ bool FramePacer::Show(DrawList picture, const std::function<bool(DrawList)>& pre
     if (_held) {
         return false;
     }
-    if (!present(std::move(picture))) {
-        pacing::ShowedNothingNew();
-        return false;
+    const bool presented = present(std::move(picture));
+    pacing::Showed(presented);
+    if (presented) {
+        _shown = _last;
     }
-    _shown = _last;
-    return true;
+    return presented;
 }
 
 FramePacer::Clock::duration FramePacer::Interval() const {
@@ -178,7 +178,7 @@ void WindowLoop::Run() {
             [this, &pacer] {
                 // A minimized window shows nothing.
                 if (_minimized) {
-                    pacing::ShowedNothingNew();
+                    pacing::Showed(false);
                 } else {
                     console::Guarded([&pacer] {
                         pacer.Show(DrawScreen(),

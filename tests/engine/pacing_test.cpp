@@ -105,8 +105,9 @@ TEST_F(PacingTest, ALoopingTweenOnAHiddenObjectKeepsNothingAwake) {
     EXPECT_TRUE(Runtime::Current().Moving());
 }
 
-// What moves only while it shows, such as a pulse or sparks on a map that a popup covers, leaves the loop asleep once a
-// picture shows nothing new, until a timer is due; what has to end, or has yet to start, keeps it awake all the same.
+// What moves only while it shows, such as a pulse or sparks on a map that a popup covers, leaves the loop asleep once
+// pictures have shown nothing new for a while, until a timer is due; a few pictures alike do not stop it; what has to
+// end, or has yet to start, keeps it awake all the same.
 TEST_F(PacingTest, WhatMovesOnlyWhileItShowsSleepsOncePicturesShowNothingNew) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
     const auto sparks = [this](ParticleStyle style) {
@@ -136,6 +137,10 @@ TEST_F(PacingTest, WhatMovesOnlyWhileItShowsSleepsOncePicturesShowNothingNew) {
     for (const auto& mover : kMovers) {
         mover.Start();
         EXPECT_EQ(frame(true), TimeSpan()) << mover.What << ", shown";
+        // As at the turn of a pulse, whose tint stays on one step for a few frames.
+        for (int alike = 1; alike < pacing::kUnseenAfter; ++alike) {
+            ASSERT_EQ(frame(false), TimeSpan()) << mover.What << ", " << alike << " pictures alike";
+        }
         const auto unseen = frame(false);
         EXPECT_EQ(unseen.has_value() && *unseen > TimeSpan::FromSeconds(20), mover.Sleeps) << mover.What << ", unseen";
         EXPECT_EQ(Runtime::Current().Moving(), !mover.Sleeps) << mover.What << ", unseen";

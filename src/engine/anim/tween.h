@@ -22,7 +22,7 @@ public:
     const Tween& After(float seconds) const;
     const Tween& InRealTime(bool real = true) const;
     // One that loops for ever keeps a still screen awake only while the picture changes (engine/time/pacing.h), so
-    // its ease never holds still.
+    // its ease never holds still for long.
     const Tween& Loops(int count, bool backAndForth = false) const;
 
     // Not called when the tween is killed.

@@ -16,7 +16,7 @@ namespace {
 struct Requests {
     bool Awake = false;
     bool AwakeWhileShown = false;
-    bool NothingNew = false;
+    int PicturesAlike = 0;  // In a row, each the same as the last one shown.
     std::optional<TimeSpan> Wake;  // In real time.
 };
 
@@ -32,8 +32,9 @@ void KeepAwakeWhileShown() {
     PerRun<Requests>().AwakeWhileShown = true;
 }
 
-void ShowedNothingNew() {
-    PerRun<Requests>().NothingNew = true;
+void Showed(bool anythingNew) {
+    auto& alike = PerRun<Requests>().PicturesAlike;
+    alike = anythingNew ? 0 : alike + 1;
 }
 
 void WakeIn(TimeSpan span) {
@@ -46,9 +47,9 @@ Due TakeDue() {
     auto& requests = PerRun<Requests>();
     const auto now = game_clock::RealTime();
     std::optional<TimeSpan> due = std::exchange(requests.Wake, std::nullopt);
-    // What moves only while it shows has stopped being seen once a picture shows nothing new.
+    // What moves only while it shows has stopped being seen once pictures have shown nothing new for a while.
     const bool whileShown = std::exchange(requests.AwakeWhileShown, false) || tween::AnyLoopingShown();
-    const bool seen = !std::exchange(requests.NothingNew, false);
+    const bool seen = requests.PicturesAlike < kUnseenAfter;
     const bool moving =
         std::exchange(requests.Awake, false) || tween::AnyToEnd() || !input::Touches().empty() || (whileShown && seen);
     if (moving || main_thread::AnyPosted() || Scenes::AnyPending()) {
