@@ -142,20 +142,6 @@ void MeasureMap(Session& game, Report& report) {
                bareFrame * 1.5);
 }
 
-// A map whose tiles shimmer, under a popup that hides all of that: nothing the player sees moves.
-void MeasurePopupOverMap(Session& game, Report& report, double stillCpu) {
-    game.TapUncovered(Session::GetShowing("Maps"));
-    game.DismissPopups();
-    game.OpenMap("Willow Valley");
-    game.TapUncovered(Session::GetShowing("Settings"));
-    game.WaitFor("SettingsPopup");
-    // The popup's opening ends at the game's own pace, as the player sees it.
-    game.RunPacedFor(2);
-    report.Add("CPU on a still screen, a popup over a map (% of a core)", CpuPercentOver([&] { game.RunPacedFor(5); }),
-               stillCpu, stillCpu + 0.5);
-    game.DismissPopups();
-}
-
 void MeasureTile(Session& game, Report& report) {
     game.TapUncovered(Session::GetShowing("Maps"));
     game.DismissPopups();
@@ -286,7 +272,6 @@ bool MeetsTargets() {
                baseline.StillCpu, baseline.StillCpu + 0.5);
 
     MeasureMap(*game, report);
-    MeasurePopupOverMap(*game, report, baseline.StillCpu);
     MeasureTile(*game, report);
     MeasureGrowth(*game, report);
     MeasureHomestead(*game, report);

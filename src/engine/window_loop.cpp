@@ -141,15 +141,11 @@ FramePacer::Frame FramePacer::Next(std::optional<Clock::time_point> until) {
 
 bool FramePacer::Show(DrawList picture, const std::function<bool(DrawList)>& present) {
     _held = _shown && _last && *_last < *_shown + Interval();
-    if (_held) {
+    if (_held || !present(std::move(picture))) {
         return false;
     }
-    const bool presented = present(std::move(picture));
-    pacing::Showed(presented);
-    if (presented) {
-        _shown = _last;
-    }
-    return presented;
+    _shown = _last;
+    return true;
 }
 
 FramePacer::Clock::duration FramePacer::Interval() const {
@@ -176,10 +172,7 @@ void WindowLoop::Run() {
         _runtime.Step(
             frame.Elapsed,
             [this, &pacer] {
-                // A minimized window shows nothing.
-                if (_minimized) {
-                    pacing::Showed(false);
-                } else {
+                if (!_minimized) {
                     console::Guarded([&pacer] {
                         pacer.Show(DrawScreen(),
                                    [](DrawList picture) { return Display::Current().Present(std::move(picture)); });

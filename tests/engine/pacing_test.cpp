@@ -6,7 +6,6 @@
 #include <SDL.h>
 #include <sys/resource.h>
 
-#include "engine/anim/particle_system.h"
 #include "engine/anim/tween.h"
 #include "engine/async/main_thread.h"
 #include "engine/async/routine.h"
@@ -103,52 +102,6 @@ TEST_F(PacingTest, ALoopingTweenOnAHiddenObjectKeepsNothingAwake) {
     _object.SetActive(true);
     EXPECT_EQ(DueAfterAFrame(), TimeSpan()) << "shown again";
     EXPECT_TRUE(Runtime::Current().Moving());
-}
-
-// What moves only while it shows, such as a pulse or sparks on a map that a popup covers, leaves the loop asleep once
-// pictures have shown nothing new for a while, until a timer is due; a few pictures alike do not stop it; what has to
-// end, or has yet to start, keeps it awake all the same.
-TEST_F(PacingTest, WhatMovesOnlyWhileItShowsSleepsOncePicturesShowNothingNew) {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
-    const auto sparks = [this](ParticleStyle style) {
-        return [this, style] { _object.AddChild("Sparks").Add<ParticleSystem>(style)->Play(); };
-    };
-    const struct {
-        std::string_view What;
-        std::function<void()> Start;
-        bool Sleeps;
-    } kMovers[] = {
-        {"a pulse that loops for ever",
-         [this] { tween::ScaleTo(_object.AddChild("Pulse"), 0.8f, 0.4f).Loops(Tween::kForever, true); }, true},
-        {"sparks that fly", sparks({.Rate = 4}), true},
-        {"a pulse yet to start",
-         [this] { tween::ScaleTo(_object.AddChild("Pulse"), 0.8f, 0.4f).Loops(Tween::kForever).After(1); }, false},
-        {"a tween that ends", [this] { tween::MoveTo(_object.AddChild("Mover"), {1, 1}, 2); }, false},
-        {"sparks that stand still", sparks({.Speed = 0, .Gravity = 0, .Spin = 0}), false},
-        {"sparks yet to come", sparks({.Burst = 0, .Rate = 0.5f}), false},
-    };
-    Timer later;
-    later.Once(TimeSpan::FromSeconds(30), [] {});
-    FramePacer pacer(Runtime::Current());
-    const auto frame = [&pacer](bool showsSomethingNew) {
-        Runtime::Current().Step(kFrame, [&] { pacer.Show({}, [=](DrawList) { return showsSomethingNew; }); });
-        return Runtime::Current().NextFrameDue();
-    };
-    for (const auto& mover : kMovers) {
-        mover.Start();
-        EXPECT_EQ(frame(true), TimeSpan()) << mover.What << ", shown";
-        // As at the turn of a pulse, whose tint stays on one step for a few frames.
-        for (int alike = 1; alike < pacing::kUnseenAfter; ++alike) {
-            ASSERT_EQ(frame(false), TimeSpan()) << mover.What << ", " << alike << " pictures alike";
-        }
-        const auto unseen = frame(false);
-        EXPECT_EQ(unseen.has_value() && *unseen > TimeSpan::FromSeconds(20), mover.Sleeps) << mover.What << ", unseen";
-        EXPECT_EQ(Runtime::Current().Moving(), !mover.Sleeps) << mover.What << ", unseen";
-        EXPECT_EQ(frame(true), TimeSpan()) << mover.What << ", shown again";
-        _object.DestroyChildren();
-        RunFor(0.1);
-    }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 // A scene that stands ready with its activation held back gives the loop nothing to do: it sleeps until the timer of

@@ -67,11 +67,7 @@ void ParticleSystem::Update() {
         particle.RemainingLifetime -= seconds;
     }
     std::erase_if(Particles, [](const Particle& particle) { return particle.RemainingLifetime <= 0; });
-    // Particles that move change the picture at every frame where any of them shows; until one is out, or where
-    // they stand still, only the clock tells when the picture changes next.
-    if (const bool move = Style.Speed > 0 || Style.Spin != 0 || Style.Gravity != 0; move && !Particles.empty()) {
-        pacing::KeepAwakeWhileShown();
-    } else if (_emitting || !Particles.empty()) {
+    if (_emitting || !Particles.empty()) {
         pacing::KeepAwake();
     }
     if (_emitting) {

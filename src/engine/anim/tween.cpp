@@ -178,29 +178,8 @@ void UpdateAll() {
 
 // One that loops for ever on a hidden object moves nothing that shows, and never ends: there is nothing to wake for.
 bool AnyRunning() {
-    return AnyToEnd() || AnyLoopingShown();
-}
-
-namespace {
-
-// A loop still in its delay changes no picture until it starts, so it counts as one to end.
-bool IsLooping(const Tween::State& tween) {
-    return tween.Loops == Tween::kForever && tween.Elapsed >= 0;
-}
-
-}  // namespace
-
-bool AnyToEnd() {
     return std::ranges::any_of(PerRun<Tweens>(), [](const auto& tween) {
-        return !tween->Ended && !IsLooping(*tween) &&
-               (tween->Loops != Tween::kForever || tween->Owner->ActiveInHierarchy());
-    });
-}
-
-// Its eased share changes at every frame, so while it shows the picture does too.
-bool AnyLoopingShown() {
-    return std::ranges::any_of(PerRun<Tweens>(), [](const auto& tween) {
-        return !tween->Ended && IsLooping(*tween) && tween->Owner->ActiveInHierarchy();
+        return !tween->Ended && (tween->Loops != Tween::kForever || tween->Owner->ActiveInHierarchy());
     });
 }
 

@@ -21,8 +21,6 @@ public:
 
     const Tween& After(float seconds) const;
     const Tween& InRealTime(bool real = true) const;
-    // One that loops for ever keeps a still screen awake only while the picture changes (engine/time/pacing.h), so
-    // its ease never holds still for long.
     const Tween& Loops(int count, bool backAndForth = false) const;
 
     // Not called when the tween is killed.
@@ -52,12 +50,9 @@ Tween FadeTo(SceneObject& object, float alpha, float seconds, Ease ease = ease::
 
 void KillAll(const SceneObject& owner);
 
-// For the runtime. Whether any tween moves something that shows, or has still to end; and each of the two apart:
-// whether any has still to end, and whether any that loops for ever moves something that shows.
+// For the runtime. Whether any tween moves something that shows, or has still to end.
 void UpdateAll();
 bool AnyRunning();
-bool AnyToEnd();
-bool AnyLoopingShown();
 
 }  // namespace tween
 }  // namespace brim::engine

@@ -15,8 +15,6 @@ namespace {
 
 struct Requests {
     bool Awake = false;
-    bool AwakeWhileShown = false;
-    int PicturesAlike = 0;  // In a row, each the same as the last one shown.
     std::optional<TimeSpan> Wake;  // In real time.
 };
 
@@ -26,15 +24,6 @@ std::atomic<Waker> waker = nullptr;
 
 void KeepAwake() {
     PerRun<Requests>().Awake = true;
-}
-
-void KeepAwakeWhileShown() {
-    PerRun<Requests>().AwakeWhileShown = true;
-}
-
-void Showed(bool anythingNew) {
-    auto& alike = PerRun<Requests>().PicturesAlike;
-    alike = anythingNew ? 0 : alike + 1;
 }
 
 void WakeIn(TimeSpan span) {
@@ -47,11 +36,7 @@ Due TakeDue() {
     auto& requests = PerRun<Requests>();
     const auto now = game_clock::RealTime();
     std::optional<TimeSpan> due = std::exchange(requests.Wake, std::nullopt);
-    // What moves only while it shows has stopped being seen once pictures have shown nothing new for a while.
-    const bool whileShown = std::exchange(requests.AwakeWhileShown, false) || tween::AnyLoopingShown();
-    const bool seen = requests.PicturesAlike < kUnseenAfter;
-    const bool moving =
-        std::exchange(requests.Awake, false) || tween::AnyToEnd() || !input::Touches().empty() || (whileShown && seen);
+    const bool moving = std::exchange(requests.Awake, false) || tween::AnyRunning() || !input::Touches().empty();
     if (moving || main_thread::AnyPosted() || Scenes::AnyPending()) {
         return {TimeSpan(), moving};
     }
