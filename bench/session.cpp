@@ -125,10 +125,7 @@ void Session::RunPacedFor(double seconds) {
     for (auto frame = pacer.Next(until); Clock::now() < until; frame = pacer.Next(until)) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
         }
-        _runtime.Step(
-            frame.Elapsed,
-            [&pacer] { pacer.Show(DrawScreen(), PresentAndWait); },
-            frame.Slept);
+        _runtime.Step(frame.Elapsed, [&pacer] { pacer.Show(DrawScreen(), PresentAndWait); }, frame.Slept);
     }
     _lastFrame = Clock::now();
 }
