@@ -169,24 +169,39 @@ void MeasureTile(Session& game, Report& report) {
     game.DismissPopups();
 }
 
+// What is resident after a round depends on which large pictures happen to be alive at that moment, so one reading
+// can differ from the next by a MiB or more. Growth is read between the medians of ten rounds in a row, 200 rounds
+// apart.
 void MeasureGrowth(Session& game, Report& report) {
     // One frame of each screen is drawn, which is what makes its textures.
-    const auto rounds = [&game](int count) {
-        for (; count > 0; --count) {
-            for (const auto visit : {&Session::OpenUnfinishedTile, &Session::LeaveTile}) {
-                game.Pacing = Pace::Unseen;
-                (game.*visit)();
-                while (game.DismissPopup()) {
-                }
-                game.Pacing = Pace::Drawn;
-                game.Step();
+    const auto round = [&game] {
+        for (const auto visit : {&Session::OpenUnfinishedTile, &Session::LeaveTile}) {
+            game.Pacing = Pace::Unseen;
+            (game.*visit)();
+            while (game.DismissPopup()) {
             }
+            game.Pacing = Pace::Drawn;
+            game.Step();
         }
-        malloc_trim(0);
-        return Mebibytes("VmRSS:");
     };
-    const double warm = rounds(10);
-    report.Add("Growth over 200 rounds of map, tile, map (MiB)", rounds(200) - warm, {}, 1);
+    const auto medianResidentOverTenRounds = [&round] {
+        std::vector<double> resident;
+        for (int count = 0; count < 10; ++count) {
+            round();
+            malloc_trim(0);
+            resident.push_back(Mebibytes("VmRSS:"));
+        }
+        std::ranges::nth_element(resident, resident.begin() + 5);
+        return resident[5];
+    };
+    for (int count = 0; count < 10; ++count) {
+        round();
+    }
+    const double before = medianResidentOverTenRounds();
+    for (int count = 0; count < 190; ++count) {
+        round();
+    }
+    report.Add("Growth over 200 rounds of map, tile, map (MiB)", medianResidentOverTenRounds() - before, {}, 1);
 }
 
 // Gives the 99th percentile and the longest frame of the main thread, while `work` is done. The first frame drawn
