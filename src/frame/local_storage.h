@@ -13,6 +13,12 @@ class ILocalStorage {
 public:
     virtual ~ILocalStorage() = default;
 
+    // A deferred write keeps the value at once, for reads, and leaves the device to a worker thread so that the
+    // caller does not wait for the disk; any later write that is not deferred, and quitting, wait for it.
+    // A write held for the next keeps the value at once too, and reaches the device with the next write that is not
+    // held, in one step: a mark that says something was paid goes with the save that holds the payment.
+    enum class Durability { OnReturn, Deferred, WithNextWrite };
+
     virtual void ClearData(const std::string& key) = 0;
 
     // Never fails: what is missing or unreadable gives T(). Ask for an optional or a shared_ptr to tell.
@@ -33,16 +39,17 @@ public:
     }
 
     template <class T>
+    void SetData(const std::string& key, const T& value, Durability durability) {
+        Write(key, ValueRef::To(value), LocalDataStorageFormat::Json, durability);
+    }
+
+    template <class T>
     void SetData(const T& value, LocalDataStorageFormat format = LocalDataStorageFormat::Json) {
         SetData(std::string(T::kTypeName), value, format);
     }
 
     // Keeps a copy of whatever is stored under the key where no later write reaches it.
     virtual void SetAside(const std::string& key) = 0;
-
-    // A deferred write keeps the value at once, for reads, and leaves the device to a worker thread so that the
-    // caller does not wait for the disk; any later write that is not deferred, and quitting, wait for it.
-    enum class Durability { OnReturn, Deferred };
 
     virtual bool Read(const std::string& key, ValueRef target) = 0;
     void Write(const std::string& key, ValueRef value, LocalDataStorageFormat format) {

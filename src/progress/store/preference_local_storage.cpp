@@ -70,10 +70,10 @@ void PreferenceLocalStorage::Write(const std::string& key, ValueRef value, Forma
 void PreferenceLocalStorage::Store(const std::string& key, std::string text, int format, Durability durability) {
     _preferences->SetInt(GetFormatMetaKey(key), format);
     _preferences->SetString(key, std::move(text));
-    if (durability == Durability::Deferred) {
-        _preferences->FlushInBackground();
-    } else {
-        _preferences->Flush();
+    switch (durability) {
+        case Durability::OnReturn: _preferences->Flush(); break;
+        case Durability::Deferred: _preferences->FlushInBackground(); break;
+        case Durability::WithNextWrite: break;
     }
 }
 
