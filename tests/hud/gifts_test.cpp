@@ -66,6 +66,34 @@ TEST_F(UpdateGiftTest, TheCounterCountsTheGiftUpThoughAHarvestComesWhileItIsOpen
     EXPECT_EQ(Counter("Coins"), progress::ToShortenedString(balance));
 }
 
+// The version that the gift marks as given reaches the file in the same write as its coins, whenever the game is
+// killed: before it, the gift is still owed to the next launch.
+TEST_F(UpdateGiftTest, AKillLeavesTheGiftOwedOrPaidAndNeverOnlyMarkedAsGiven) {
+    Progress.Storage->SetData(SavedAppVersionData{"1.0"});
+    Progress.Service->FlushProgress();
+    const auto inFile = [this] {
+        return std::pair(InFile<SavedAppVersionData>("SavedAppVersionData").SavedAppVersion,
+                         ProgressInFile().GameWealth.PaidCoins.Amount);
+    };
+    const auto owed = inFile();
+    ASSERT_EQ(owed, std::pair(std::string("1.0"), 500.0));
+    const auto paid = std::pair(std::string("1.1"), 500.0 + UpdateAppRewardPopupController::RewardAmount);
+    const auto owedOrPaid = [&] {
+        EXPECT_THAT(inFile(), AnyOf(Eq(owed), Eq(paid)));
+        return !HasFailure();
+    };
+
+    platform::Device::Current().ApplicationVersion = "1.1";
+    const auto gift = Root().CreateAndAddController<UpdateAppRewardPopupController>();
+    ASSERT_TRUE(owedOrPaid()) << "as the gift opens";
+    ASSERT_TRUE(RunUntil([&] { return !owedOrPaid() || IsShowing("Collect"); }));
+    ASSERT_FALSE(HasFailure());
+    Tap("Collect");
+    ASSERT_TRUE(RunUntil([&] { return !owedOrPaid() || !gift.IsPending(); }));
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(inFile(), paid);
+}
+
 struct FakeBonuses : net::IUserBonusService {
     using Receipt = std::shared_ptr<net::CollectUserBonusResponse>;
 

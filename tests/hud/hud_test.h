@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/data/json.h"
 #include "engine/kit/kit.h"
 #include "engine/ui/canvas.h"
 #include "hud/panels/top_panel_controller.h"
 #include "net/account/game_session.h"
 #include "net/communication_settings.h"
 #include "platform/ad_network.h"
+#include "platform/preference_store.h"
+#include "progress/store/local_player_progress_data_service.h"
 #include "support/controller_test.h"
 #include "support/fake_analytics.h"
 #include "support/fake_audio.h"
@@ -39,6 +42,15 @@ protected:
     static std::string TextOf(std::string_view path) { return GetShowing(path).GetInChildren<ui::Label>()->Text(); }
     static std::string Counter(const std::string& name) { return TextOf("TopPanelView/" + name + "/Amount"); }
     static void PassHours(double hours) { game_clock::SetNow(DateTime::Now().AddHours(hours)); }
+
+    // What a kill would leave of a stored value: only what has reached the file, read through a second connection.
+    template <class T>
+    T InFile(const std::string& key) const {
+        return FromJsonText<T>(platform::PreferenceStore(DataFolder() / "preferences").GetString(key, "{}"));
+    }
+    progress::PlayerProgressData ProgressInFile() const {
+        return InFile<progress::PlayerProgressData>(progress::LocalPlayerProgressDataService::ProgressPlayerPrefKey);
+    }
 
     // Waits for the button to show and its popup to settle, takes a picture if asked, and taps it.
     void Press(std::string_view path, const std::string& picture = {}) {

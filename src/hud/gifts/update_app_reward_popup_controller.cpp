@@ -8,21 +8,22 @@
 #include "progress/models/brimfield_reward.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
+#include "progress/store/progress_data_service.h"
 
 namespace brim::hud {
 
-UpdateAppRewardPopupController::UpdateAppRewardPopupController(std::shared_ptr<IUpdateAppRewardPopup> popup,
-                                                               std::shared_ptr<frame::ILocalStorage> localStorage,
-                                                               std::shared_ptr<hud::ICoinsView> coinsView,
-                                                               std::shared_ptr<const AtoBConfiguration> flights,
-                                                               std::shared_ptr<progress::ICoinsModel> coins,
-                                                               std::shared_ptr<progress::IGameModel> gameModel)
+UpdateAppRewardPopupController::UpdateAppRewardPopupController(
+    std::shared_ptr<IUpdateAppRewardPopup> popup, std::shared_ptr<frame::ILocalStorage> localStorage,
+    std::shared_ptr<hud::ICoinsView> coinsView, std::shared_ptr<const AtoBConfiguration> flights,
+    std::shared_ptr<progress::ICoinsModel> coins, std::shared_ptr<progress::IGameModel> gameModel,
+    std::shared_ptr<progress::ILocalPlayerProgressDataService> progress)
     : _popup(std::move(popup)),
       _localStorage(std::move(localStorage)),
       _coinsView(std::move(coinsView)),
       _flights(std::move(flights)),
       _coins(std::move(coins)),
-      _gameModel(std::move(gameModel)) {}
+      _gameModel(std::move(gameModel)),
+      _progress(std::move(progress)) {}
 
 void UpdateAppRewardPopupController::OnStart() {
     const auto previous = _localStorage->GetData<SavedAppVersionData>();
@@ -31,13 +32,19 @@ void UpdateAppRewardPopupController::OnStart() {
         Complete();  // The old version stays stored, so the gift waits.
         return;
     }
-    _localStorage->SetData(SavedAppVersionData{platform::Device::Current().ApplicationVersion});
+    const SavedAppVersionData running{platform::Device::Current().ApplicationVersion};
     if (!wasUpdated) {
+        _localStorage->SetData(running);
         Complete();
         return;
     }
     // The counter keeps the old balance until the coins land on it, however often the balance is shown meanwhile.
     _coins->AddCoins(RewardAmount, /*notify=*/false);
+    // The version that marks the gift as given reaches the file in one write with its coins: a game killed before
+    // that write gives it at the next launch, and one killed after has paid it.
+    _localStorage->SetData(std::string(SavedAppVersionData::kTypeName), running,
+                           frame::ILocalStorage::Durability::WithNextWrite);
+    _progress->FlushProgress();
     _notLanded.emplace(static_cast<int>(progress::BrimfieldRewardTypes::Coins), static_cast<double>(RewardAmount));
     _popup->SetCoinsAmountValue(RewardAmount);
     _popup->SetActive(true);

@@ -14,6 +14,7 @@ class ICoinsView;
 namespace brim::progress {
 class ICoinsModel;
 class IGameModel;
+class ILocalPlayerProgressDataService;
 }  // namespace brim::progress
 
 namespace brim::hud {
@@ -45,7 +46,8 @@ public:
                                    std::shared_ptr<hud::ICoinsView> coinsView,
                                    std::shared_ptr<const AtoBConfiguration> flights,
                                    std::shared_ptr<progress::ICoinsModel> coins,
-                                   std::shared_ptr<progress::IGameModel> gameModel);
+                                   std::shared_ptr<progress::IGameModel> gameModel,
+                                   std::shared_ptr<progress::ILocalPlayerProgressDataService> progress);
 
 protected:
     void OnStart() override;
@@ -66,6 +68,7 @@ private:
     const std::shared_ptr<const AtoBConfiguration> _flights;
     const std::shared_ptr<progress::ICoinsModel> _coins;
     const std::shared_ptr<progress::IGameModel> _gameModel;
+    const std::shared_ptr<progress::ILocalPlayerProgressDataService> _progress;
     int _reachedParticlesCount = 0;
     std::optional<RewardsInFlight::Hold> _notLanded;
 };
