@@ -138,5 +138,45 @@ TEST_F(VideoOffersTest, AVideoThatNeverAnsweredIsPaidOnce) {
     EXPECT_EQ(Counter("Energy"), "1");
 }
 
+// The mark of a video that has not answered yet and the packs that its answer pays reach the file in one write, so
+// that a kill at any moment leaves the packs owed to the next launch or paid, and never neither.
+TEST_F(VideoOffersTest, AKillLeavesAnEnergyVideosPacksOwedOrPaid) {
+    constexpr auto kMark = "EnergyVideoReward_UnrewardedWatchKey";
+    const auto inFile = [this] {
+        return std::pair(InFile<bool>(kMark), ProgressInFile().GameWealth.BlockEnergy.Amount);
+    };
+    const std::vector<std::pair<std::string, std::function<AnyTask()>>> ways = {
+        {"the out-of-energy offer", [this] { return AnyTask(OfferEnergy()); }},
+        {"the map's chest",
+         [this] { return AnyTask(Root().CreateAndAddController<lobby::RvShowAndClaimPackController>()); }},
+        {"a video that never answered, paid as the map opens",
+         [this] {
+             Progress.Storage->SetData(kMark, true);
+             return AnyTask(Root().CreateAndAddController<lobby::UnrewardedEnergyWatchController>());
+         }},
+    };
+    for (const auto& [way, start] : ways) {
+        SCOPED_TRACE(way);
+        Progress.Service->FlushProgress();
+        const int packs = Progress.Packs->PacksCollected();
+        const int paid = Progress.Config->AddEnergyPerRV;
+        const auto owedOrPaid = [&] {
+            const auto [marked, stored] = inFile();
+            EXPECT_TRUE(marked ? stored == packs : stored == packs + paid) << marked << " " << stored;
+            return !HasFailure();
+        };
+        const auto flow = start();
+        if (IsShowing("Watch")) {
+            Press("Watch");
+        }
+        ASSERT_TRUE(RunUntil([&] { return !owedOrPaid() || IsShowing("Claim"); }));
+        ASSERT_FALSE(HasFailure());
+        Tap("Claim");
+        ASSERT_TRUE(RunUntil([&] { return !owedOrPaid() || !flow.IsPending(); }));
+        ASSERT_FALSE(HasFailure());
+        EXPECT_EQ(inFile(), std::pair(false, packs + paid));
+    }
+}
+
 }  // namespace
 }  // namespace brim::hud

@@ -16,11 +16,15 @@ template <std::derived_from<IVideoRewardResult> TResult>
 Task<bool> VideoRewardBase<TResult>::ShowVideo() {
     SetUnrewardedWatch();
     const bool rewarded = co_await _videoRewardService->PlayVideo(Placement());
-    ClearUnrewardedWatch();
-    if (rewarded) {
-        IncreasePlayCount();
+    if (!rewarded) {
+        ClearUnrewardedWatch();
+        co_return false;
     }
-    co_return rewarded;
+    // The caller pays at once, and the marks of the answer reach the file with that payment's save: a game killed
+    // before it finds the video unanswered, and one killed after finds it paid and counted.
+    ClearUnrewardedWatch(frame::ILocalStorage::Durability::WithNextWrite);
+    IncreasePlayCount(frame::ILocalStorage::Durability::WithNextWrite);
+    co_return true;
 }
 
 template <std::derived_from<IVideoRewardResult> TResult>
@@ -39,8 +43,8 @@ void VideoRewardBase<TResult>::SetUnrewardedWatch() {
 }
 
 template <std::derived_from<IVideoRewardResult> TResult>
-void VideoRewardBase<TResult>::ClearUnrewardedWatch() {
-    _localStorage->SetData(UnrewardedWatchKey(), false);
+void VideoRewardBase<TResult>::ClearUnrewardedWatch(frame::ILocalStorage::Durability durability) {
+    _localStorage->SetData(UnrewardedWatchKey(), false, durability);
 }
 
 template <std::derived_from<IVideoRewardResult> TResult>
@@ -49,8 +53,9 @@ int VideoRewardBase<TResult>::GetDateCount(DateTime date) const {
 }
 
 template <std::derived_from<IVideoRewardResult> TResult>
-void VideoRewardBase<TResult>::IncreasePlayCount() {
-    _localStorage->SetData(PlayCountPerDateKey(), CountsByDay{{DateTime::Now().Date(), CountCurrentDate() + 1}});
+void VideoRewardBase<TResult>::IncreasePlayCount(frame::ILocalStorage::Durability durability) {
+    _localStorage->SetData(PlayCountPerDateKey(), CountsByDay{{DateTime::Now().Date(), CountCurrentDate() + 1}},
+                           durability);
 }
 
 template class VideoRewardBase<CoinsRewardResult>;

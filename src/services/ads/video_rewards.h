@@ -8,11 +8,8 @@
 
 #include "engine/core/object.h"
 #include "engine/time/date_time.h"
+#include "frame/local_storage.h"
 #include "services/ads/video_reward_contract.h"
-
-namespace brim::frame {
-class ILocalStorage;
-}
 
 namespace brim::services {
 
@@ -64,7 +61,8 @@ public:
 
     // Set from the start of a video to its answer: found at any other time, it tells of an answer that never came.
     bool HasUnrewardedWatch() const;
-    void ClearUnrewardedWatch();
+    // Held for the next write, the mark goes with the save that pays for the video.
+    void ClearUnrewardedWatch(frame::ILocalStorage::Durability durability = frame::ILocalStorage::Durability::OnReturn);
 
     const TResult& Result() const { return _result; }
 
@@ -79,7 +77,7 @@ private:
     std::string UnrewardedWatchKey() const { return Name() + "_UnrewardedWatchKey"; }
     void SetUnrewardedWatch();
     int GetDateCount(DateTime date) const;
-    void IncreasePlayCount();
+    void IncreasePlayCount(frame::ILocalStorage::Durability durability);
 
     const std::shared_ptr<frame::ILocalStorage> _localStorage;
     const std::shared_ptr<IVideoRewardService> _videoRewardService;
