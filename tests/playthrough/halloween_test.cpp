@@ -45,7 +45,7 @@ TEST_F(HalloweenTest, PumpkinsWinThePrizeOnceAndTheMapStaysOpen) {
     OpenTile("WorldTile[1,1]");
     ColourUntil("HalloweenTileTutorialView");
     Look("HalloweenTileTutorialView", "5-tile-tutorial");
-    EXPECT_EQ(Standing().Progress, 46) << "the ground yields nothing, and the first pumpkin waits";
+    EXPECT_EQ(Standing().Progress, 47) << "the ground yields nothing, and the first pumpkin is paid with its block";
     RunFor(9);
     Screenshot("Halloween-6-tile");
     EXPECT_THAT(TextsOnScreen(), Contains("47/50"));
@@ -73,6 +73,18 @@ TEST_F(HalloweenTest, PumpkinsWinThePrizeOnceAndTheMapStaysOpen) {
     Answer("Maps");
     EXPECT_EQ(Campaign()->StateId(), CampaignState::Completed);
     EXPECT_FALSE(IsShowing("HalloweenBanner"));
+}
+
+// The pumpkin is the player's once its block is coloured, though the tile tutorial shows before it flies: a game that
+// quits or is killed meanwhile keeps it, and the block yields no second one.
+TEST_F(HalloweenTest, APumpkinIsKeptThoughTheGameEndsWhileItsTutorialShows) {
+    Join();
+    DismissTutorial();
+    OpenTile("WorldTile[1,1]");
+    ColourUntil("HalloweenTileTutorialView");
+    ASSERT_TRUE(IsShowing("HalloweenTileTutorialView"));
+    QuitAndPlayAgain();
+    EXPECT_EQ(Standing().Progress, 1);
 }
 
 TEST_F(HalloweenTest, StartingWhileTheOverviewIsOpenBringsUpItsBanner) {

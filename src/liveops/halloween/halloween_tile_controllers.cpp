@@ -30,10 +30,6 @@ void AddCrmDecorationsCurrencyController::SetArg(std::shared_ptr<tiles::TileBloc
 
 Task<> AddCrmDecorationsCurrencyController::Run() {
     if (_halloweenService->InProgress() && _halloweenService->IsDecorationCollectable(_decorationId)) {
-        co_await CreateAndAddController<HalloweenTileTutorialController>();
-        if (StopToken().stop_requested()) {
-            co_return;
-        }
         co_await CollectDecoration();
     }
     if (!StopToken().stop_requested()) {
@@ -41,15 +37,24 @@ Task<> AddCrmDecorationsCurrencyController::Run() {
     }
 }
 
+// The pumpkin is credited with its block, in the same save, before the tile tutorial that may show ahead of its
+// flight: a tile left or a game ended meanwhile keeps it.
 Task<> AddCrmDecorationsCurrencyController::CollectDecoration() {
     constexpr auto kPumpkins = progress::BrimfieldRewardTypes::CrmDecorations;
     const auto pumpkin = _atoBHelper->GetInitData(AMOUNT, kPumpkins, hud::MotionsPresetEnum::PumpkinPointPath);
-    _audioManager->PlaySound(HalloweenAudioMap::PUMPKIN_FLYING);
     if (!_halloweenService->IsActive()) {
+        _audioManager->PlaySound(HalloweenAudioMap::PUMPKIN_FLYING);
         co_await CreateAndAddController<hud::SilentApplyRewardController>(pumpkin);
         co_return;
     }
     const auto flight = CreateAndAddController<hud::MainAtoBRewardController>(pumpkin);
+    co_await CreateAndAddController<HalloweenTileTutorialController>();
+    // A campaign that has ended meanwhile has no widget to fly to: the flight, never launched, shows the pumpkin as it
+    // ends.
+    if (StopToken().stop_requested() || !_halloweenService->IsActive()) {
+        co_return;
+    }
+    _audioManager->PlaySound(HalloweenAudioMap::PUMPKIN_FLYING);
     DispatchDivingEvent(hud::LaunchAtoBRewardEvent(hud::AtoBHelper::GetLaunchData(_startPosition, kPumpkins)));
     co_await flight;
     co_await NextFrame();
