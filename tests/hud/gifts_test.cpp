@@ -72,8 +72,9 @@ TEST_F(UpdateGiftTest, AKillLeavesTheGiftOwedOrPaidAndNeverOnlyMarkedAsGiven) {
     Progress.Storage->SetData(SavedAppVersionData{"1.0"});
     Progress.Service->FlushProgress();
     const auto inFile = [this] {
-        return std::pair(InFile<SavedAppVersionData>("SavedAppVersionData").SavedAppVersion,
-                         ProgressInFile().GameWealth.PaidCoins.Amount);
+        const auto file = InFile();
+        return std::pair(file.Read<SavedAppVersionData>("SavedAppVersionData").SavedAppVersion,
+                         file.Progress().GameWealth.PaidCoins.Amount);
     };
     const auto owed = inFile();
     ASSERT_EQ(owed, std::pair(std::string("1.0"), 500.0));

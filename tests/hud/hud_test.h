@@ -43,14 +43,24 @@ protected:
     static std::string Counter(const std::string& name) { return TextOf("TopPanelView/" + name + "/Amount"); }
     static void PassHours(double hours) { game_clock::SetNow(DateTime::Now().AddHours(hours)); }
 
-    // What a kill would leave of a stored value: only what has reached the file, read through a second connection.
-    template <class T>
-    T InFile(const std::string& key) const {
-        return FromJsonText<T>(platform::PreferenceStore(DataFolder() / "preferences").GetString(key, "{}"));
-    }
-    progress::PlayerProgressData ProgressInFile() const {
-        return InFile<progress::PlayerProgressData>(progress::LocalPlayerProgressDataService::ProgressPlayerPrefKey);
-    }
+    // What a kill would leave of the stored values: only what has reached the file, read through a second
+    // connection. The connection reads the whole file as it opens, so values read from one are of one moment.
+    class File {
+    public:
+        explicit File(const std::filesystem::path& folder) : _store(folder / "preferences") {}
+
+        template <class T>
+        T Read(const std::string& key) const {
+            return FromJsonText<T>(_store.GetString(key, "{}"));
+        }
+        progress::PlayerProgressData Progress() const {
+            return Read<progress::PlayerProgressData>(progress::LocalPlayerProgressDataService::ProgressPlayerPrefKey);
+        }
+
+    private:
+        platform::PreferenceStore _store;
+    };
+    File InFile() const { return File(DataFolder()); }
 
     // Waits for the button to show and its popup to settle, takes a picture if asked, and taps it.
     void Press(std::string_view path, const std::string& picture = {}) {

@@ -143,7 +143,8 @@ TEST_F(VideoOffersTest, AVideoThatNeverAnsweredIsPaidOnce) {
 TEST_F(VideoOffersTest, AKillLeavesAnEnergyVideosPacksOwedOrPaid) {
     constexpr auto kMark = "EnergyVideoReward_UnrewardedWatchKey";
     const auto inFile = [this] {
-        return std::pair(InFile<bool>(kMark), ProgressInFile().GameWealth.BlockEnergy.Amount);
+        const auto file = InFile();
+        return std::pair(file.Read<bool>(kMark), file.Progress().GameWealth.BlockEnergy.Amount);
     };
     const std::vector<std::pair<std::string, std::function<AnyTask()>>> ways = {
         {"the out-of-energy offer", [this] { return AnyTask(OfferEnergy()); }},
