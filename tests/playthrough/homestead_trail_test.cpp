@@ -1,6 +1,9 @@
 #include <map>
 
 #include "core/scene_index.h"
+#include "engine/gfx/scene_renderer.h"
+#include "engine/kit/kit.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "homestead/hud/out_of_tokens_controller.h"
 #include "homestead/model/homestead_static_data.h"
@@ -108,6 +111,42 @@ TEST_F(HomesteadTrail, TheWidgetShowsItsDaysAndItsTokensInTurnAndNeverOneOverThe
     }
     EXPECT_GT(showingDays, 100);
     EXPECT_GT(showingTokens, 100);
+}
+
+// The rays that turn behind the current mission lie under the stops around it, and so never wash out a name or a
+// chest.
+TEST_F(HomesteadTrail, TheCurrentMissionsRaysLieUnderTheOtherStops) {
+    EnterHomestead();
+    Look("HomesteadTrailView", "trail-rays");
+    // The stop, below the trail's layers, that a graphic belongs to.
+    const auto stopOf = [](const SceneObject& object) -> std::string {
+        for (const SceneObject* at = &object; at->Parent(); at = at->Parent()) {
+            if (at->Parent()->Name() == "Stops" || at->Parent()->Name() == "Glows") {
+                return at->Name();
+            }
+        }
+        return {};
+    };
+    const auto graphics = CollectGraphics(Scenes::World());
+    const auto rays = std::ranges::find_if(graphics, [&, picture = kit::Picture("rays")](const PlacedGraphic& drawn) {
+        const auto* image = dynamic_cast<const ui::Image*>(drawn.Source);
+        return image && image->Picture == picture && stopOf(image->Owner()) != "GrandPrize";
+    });
+    ASSERT_NE(rays, graphics.end());
+    const std::string current = stopOf(rays->Source->Owner());
+    const std::string mission = "Mission_" + current.substr(current.find('_') + 1);
+    const Rect turning = rays->ToWorld.Bounds(rays->LocalRect);
+    int coveredAbove = 0;
+    for (auto drawn = graphics.begin(); drawn != graphics.end(); ++drawn) {
+        const std::string stop = stopOf(drawn->Source->Owner());
+        if (stop.empty() || stop == current || stop == mission ||
+            turning.Intersection(drawn->ToWorld.Bounds(drawn->LocalRect)).IsEmpty()) {
+            continue;
+        }
+        EXPECT_GT(drawn, rays) << drawn->Source->Owner().Name() << " of " << stop << " lies under the rays";
+        coveredAbove += drawn > rays;
+    }
+    EXPECT_GT(coveredAbove, 0) << "no other stop reaches into the rays";
 }
 
 // The banner presents the quest at once, and the launch's own popups come after a gift.

@@ -24,7 +24,7 @@ void HomesteadTrailTileView::Build(ui::Node& root) {
     const auto button = kit::BareButton(root, "Tile", kSize);
     button->Clicked.Add(this, [this] { Clicked(Dto()); });
     auto& face = button->Face();
-    _rays = kit::Icon(face, "rays", 480);
+    _rays = kit::Icon(*_glow, "rays", 480);
     _ground = kit::Art(face, kGround, kGroundSize);
     _ground->Owner().Place(anchor::Bottom);
     _subject = kit::Art(face, _mission.MissionIcon, kSubjectSize);

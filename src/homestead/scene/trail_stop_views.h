@@ -14,7 +14,9 @@ class HomesteadTrailTileView final : public Component, public IHomesteadTrailTil
 public:
     static constexpr Vec2 kSize{320, 270};
 
-    explicit HomesteadTrailTileView(MissionData mission) : _mission(std::move(mission)) {}
+    // The rays that beckon to the current mission turn in `glow`, which lies under every stop of the trail.
+    HomesteadTrailTileView(MissionData mission, std::shared_ptr<ui::Node> glow)
+        : _mission(std::move(mission)), _glow(std::move(glow)) {}
 
     int HomesteadMissionId() const override { return _mission.Id; }
     SceneObject& Transform() const override { return Owner(); }
@@ -45,6 +47,7 @@ private:
     void CompleteAnimFinished() { _completion.TrySetResult(true); }
 
     const MissionData _mission;
+    const std::shared_ptr<ui::Node> _glow;
     std::shared_ptr<Animator> _animator;
     std::shared_ptr<ParticleSystem> _sparkles;
     std::shared_ptr<ui::Node> _tooltip;

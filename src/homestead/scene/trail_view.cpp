@@ -44,10 +44,12 @@ void HomesteadTrailView::Build(ui::Node& root) {
     _animation = root.AddChild("Animation").Add<HomesteadTrailAnimationHandler>();
     _animation->Finished.Add(this, [this] { TrailAnimationFinished(); });
     auto& road = root.AddChild("Road");
+    // A glow spreads over the meadow and the road, but never over a stop above it.
+    auto& glows = root.AddChild("Glows");
     auto& stops = root.AddChild("Stops");
     const int count = _quest ? static_cast<int>(_quest->Missions.size()) : 0;
     for (int missionId = 0; missionId < count; ++missionId) {
-        AddStretch(road, stops, missionId);
+        AddStretch(road, glows, stops, missionId);
     }
     _grandPrize = AddStop(stops, "GrandPrize", PointAt(static_cast<float>(count)) + 2.0f * kAboveRoad, Vec2(250))
                       .Add<HomesteadTrailGrandPrizeView>();
@@ -59,12 +61,14 @@ Vec2 HomesteadTrailView::PointAt(float stop) const {
 }
 
 // A mission's tile, the road on from it, and the place of its chest half-way along.
-void HomesteadTrailView::AddStretch(ui::Node& road, ui::Node& stops, int missionId) {
+void HomesteadTrailView::AddStretch(ui::Node& road, ui::Node& glows, ui::Node& stops, int missionId) {
     const Vec2 from = PointAt(static_cast<float>(missionId));
     const Vec2 to = PointAt(static_cast<float>(missionId + 1));
+    auto& glow = AddStop(glows, fmt::format("Glow_{}", missionId), from + kAboveRoad, HomesteadTrailTileView::kSize);
     auto& place =
         AddStop(stops, fmt::format("Mission_{}", missionId), from + kAboveRoad, HomesteadTrailTileView::kSize);
-    const auto tile = _tiles.emplace_back(place.Add<HomesteadTrailTileView>(_quest->FindMission(missionId).value()));
+    const auto tile =
+        _tiles.emplace_back(place.Add<HomesteadTrailTileView>(_quest->FindMission(missionId).value(), Shared(&glow)));
     tile->Clicked.Add(this, [this](HomesteadTrailTileDto tapped) { OnMissionClicked(tapped); });
 
     for (int stone = 0; stone < kStonesPerStretch; ++stone) {

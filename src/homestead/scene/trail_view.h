@@ -43,7 +43,7 @@ public:
 private:
     void Build(ui::Node& root) override;
     Vec2 PointAt(float stop) const;
-    void AddStretch(ui::Node& road, ui::Node& stops, int missionId);
+    void AddStretch(ui::Node& road, ui::Node& glows, ui::Node& stops, int missionId);
     ui::Node& AddStop(ui::Node& stops, std::string name, Vec2 place, Vec2 size);
 
     const QuestPtr _quest;
