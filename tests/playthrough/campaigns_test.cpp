@@ -24,8 +24,8 @@ struct CampaignCase {
 };
 
 const CampaignCase kRegular{
-    "ZizaRiriRegular", {2026, 3, 4}, "ZizaRiriRegularIntroPopup", "Let's go!", "ZizaRiriRegularInfoPopup"};
-const CampaignCase kLuckyStar{"LuckyStar", {2026, 3, 11}, "LuckyStarIntroPopup", "Let's go!", "LuckyStarIntroPopup"};
+    "ZizaRiriRegular", {2026, 3, 4}, "ZizaRiriRegularIntroPopup", "Let's go", "ZizaRiriRegularInfoPopup"};
+const CampaignCase kLuckyStar{"LuckyStar", {2026, 3, 11}, "LuckyStarIntroPopup", "Let's go", "LuckyStarIntroPopup"};
 const CampaignCase kReskin{
     "ZizaRiriReskin", {2026, 3, 18}, "ZizaRiriReskinInfoPopup", "Play", "ZizaRiriReskinInfoPopup"};
 
@@ -139,7 +139,7 @@ TEST_P(CampaignsTest, ALossPaysNothingAndMakesWayForTheNextCampaign) {
     RunFor(1);
     ASSERT_NE(Campaign(), nullptr);
     EXPECT_NE(Campaign()->Id(), GetParam().Id);
-    EXPECT_TRUE(IsShowing("Let's go!") || IsShowing("ZizaRiriReskinInfoPopup")) << "the next intro follows";
+    EXPECT_TRUE(IsShowing("Let's go") || IsShowing("ZizaRiriReskinInfoPopup")) << "the next intro follows";
 
     QuitAndPlayAgain();
     RunFor(2);

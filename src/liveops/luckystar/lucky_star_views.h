@@ -17,7 +17,7 @@ class LuckyStarIntroPopup final : public CampaignGoalPopup {
 public:
     LuckyStarIntroPopup()
         : CampaignGoalPopup(kLuckyStarLook,
-                            {.Target = LuckyStarTargetTextFormat, .Prizes = true, .Button = "Let's go!"}) {}
+                            {.Target = LuckyStarTargetTextFormat, .Prizes = true, .Button = "Let's go"}) {}
 
 private:
     std::string PacksText(double amount) const override { return fmt::format("{0}X", ToText(amount)); }

@@ -13,7 +13,7 @@ struct ZizaRiriRegularIntroPopup final : CampaignGoalPopup {
     ZizaRiriRegularIntroPopup()
         : CampaignGoalPopup(
               kZizaRiriRegularLook,
-              {.Target = "COMPLETE <color=#00E1B9>{0}</color> TILES TO WIN", .Prizes = true, .Button = "Let's go!"}) {}
+              {.Target = "COMPLETE <color=#00E1B9>{0}</color> TILES TO WIN", .Prizes = true, .Button = "Let's go"}) {}
 };
 
 // The tiles done so far, under the goal.
