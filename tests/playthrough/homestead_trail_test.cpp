@@ -278,6 +278,21 @@ TEST_F(HomesteadTrail, TimeRunningOutOnTheTrailShowsTheLossAndClosesTheMode) {
     EXPECT_FALSE(IsShowing("HomesteadFailedFinishPopupView"));
 }
 
+// The banner's room goes to the maps' list as the quest ends, and the cards in sight stay where they stood.
+TEST_F(HomesteadTrail, TheOverviewsCardsStayPutAsTheBannerLeaves) {
+    PlayWithoutTutorial(kQuestStars);
+    Get<progress::IGameModel>()->UserProgression()->LastMapPlayed = "1_OutDoor";
+    Get<progress::IGameModel>()->SaveUserData();
+    QuitAndPlayAgain();
+    Press("HomesteadCRMPopup", "close");
+    RunFor(1);
+    const auto& card = GetShowing("MapPreview_Willow Valley");
+    const float top = card.WorldRect().Max.y;
+    SkipToEnd(0);
+    ASSERT_FALSE(IsShowing("HomesteadBanner"));
+    EXPECT_NEAR(card.WorldRect().Max.y, top, 0.01) << "the banner was about 1.1 tall";
+}
+
 // A quest with nothing done on it is over at once when its time runs out, and a mission chosen then is not opened.
 TEST_F(HomesteadTrail, AMissionChosenAsTimeRunsOutLeadsOutOfTheMode) {
     EnterHomestead();

@@ -20,12 +20,19 @@ void MapsOverviewScreen::Build(ui::Node& root) {
 void MapsOverviewScreen::BeginLayout() {
     const float banners = _banners->Size().y;
     const float top = layout::kBelowTopPanel + (banners > 0 ? banners : -theme::Gap / 2);
+    // A banner that leaves while the screen shows gives its room to the list, whose cards stay where they stood rather
+    // than jump up by its height; one that comes pushes them down, so that what shows at the list's top stays in sight.
+    if (_listTop && top < *_listTop) {
+        _scrollingArea->SetOffset(_scrollingArea->Offset() - (*_listTop - top));
+    }
+    _listTop = top;
     _scrollingArea->Viewport().Stretch({.Top = top, .Bottom = layout::kAboveBottomPanel});
 }
 
 void MapsOverviewScreen::SetActive(bool isActive) {
     ++_scrollNumber;
     _scrollingArea->StopMovement();
+    _listTop.reset();  // A screen that opens is scrolled where it should be, with its banners as they are.
     Owner().SetActive(isActive);
 }
 

@@ -41,6 +41,7 @@ private:
     std::shared_ptr<ui::Node> _banners;
     std::vector<std::pair<std::string, std::shared_ptr<MapPreview>>> _previews;
     int _scrollNumber = 0;  // A smooth scroll goes on only while it is the latest.
+    std::optional<float> _listTop;
 };
 
 }  // namespace brim::lobby
