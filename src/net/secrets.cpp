@@ -6,7 +6,10 @@
 namespace brim::net {
 namespace {
 
-constexpr std::string_view kSecretNames[] = {"logintoken", "refreshtoken", "sessiontoken"};
+// The tokens that open an account, and the identifiers of the device that registration sends: with those alone
+// anyone could register as this device and take over its player.
+constexpr std::string_view kSecretNames[] = {"logintoken",      "refreshtoken", "sessiontoken", "androidid",
+                                             "idforadvertiser", "serialnumber", "guid"};
 constexpr std::string_view kWebTokenStart = "eyJ";  // The Base64 of `{"`.
 constexpr std::string_view kWebTokenLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.=";
 

@@ -66,8 +66,12 @@ TEST_F(WireTest, RegistersLogsInAndRefreshes) {
                             JsonPost("/auth/login", "", R"({"loginToken":"LOGIN-1",)" + client + "}"),
                             JsonPost("/auth/refresh", "", R"({"refreshToken":"REFRESH-1",)" + client + "}")));
     EXPECT_EQ(The<net::GameSession>()->SessionId(), "9007199254740993");
+    // The log may reach the server's telemetry: it holds nothing with which to register as this device or log in.
     EXPECT_THAT(Log(), AllOf(HasSubstr("API request to [login - StringMap]"), Not(HasSubstr("LOGIN-1")),
                              Not(HasSubstr("REFRESH-")), Not(HasSubstr(Token))));
+    EXPECT_THAT(Log(), AllOf(HasSubstr("API request to [register/android - AndroidRegistrationRequest]"),
+                             HasSubstr(R"("androidId": "***")"), Not(HasSubstr("ad-7")),
+                             Not(HasSubstr(platform::Device::Current().UniqueIdentifier()))));
 }
 
 // Start-up numbers the log groups only after the network services are made.
