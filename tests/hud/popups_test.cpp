@@ -11,6 +11,7 @@
 #include "liveops/stylemytile/style_my_tile_contract.h"
 #include "lobby/map/spent_energy_popup_controller.h"
 #include "net/http/remote_downloader.h"
+#include "net/rpc/communication_pause.h"
 #include "platform/device.h"
 #include "tiles/render/tile_image_provider_contract.h"
 
@@ -110,6 +111,7 @@ struct FakeDownloader : net::IRemoteDownloader {
 
 TEST_F(PopupsTest, OnlyANewerStoreVersionShowsTheUpdatePopup) {
     InstallUpdatePopup(Scene());
+    Application().BindSelf<net::CommunicationPause>();
     const auto downloader = Provide<FakeDownloader, net::IRemoteDownloader>();
     platform::Device::Current().ApplicationVersion = "1.9.5";
     for (const auto* body : {R"({"Android":"1.9.5"})", R"({"Android":"soon"})", "{}", "<html>"}) {

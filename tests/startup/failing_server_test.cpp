@@ -3,6 +3,7 @@
 #include "progress/models/resource_models.h"
 #include "support/game_test.h"
 #include "support/scripted_server.h"
+#include "support/slow_server.h"
 
 namespace brim::startup {
 namespace {
@@ -98,6 +99,17 @@ TEST_F(FailingServerTest, AServerThatStallsCostsALaunchOneTimeOut) {
     EXPECT_THAT(gameCalls(), SizeIs(3));
     EXPECT_EQ(gameCalls().back(), "GET /config/features.json");
     EXPECT_EQ(Get<net::GameSession>()->UserId(), "-1");
+}
+
+// A server that answers every call, each in half the time-out, never pauses the calls: the launch's calls in a row
+// must not add up to more than the player is kept waiting.
+TEST_F(FailingServerTest, AServerThatAnswersSlowlyLetsALaunchPlayInTime) {
+    const test::SlowServer slow(TimeSpan::FromSeconds(5));
+    Server.emplace(localserver::LocalServer::Options{
+        .DataFolder = DataFolder() / "server", .Settings = ServerSettings, .Witness = slow.Witness()});
+    WaitsForWorkers = false;
+    PlayFirstLaunch();
+    PlayAgain();
 }
 
 }  // namespace

@@ -4,16 +4,24 @@
 #include "frame/text/versions_comparator.h"
 #include "net/communication_settings.h"
 #include "net/http/remote_downloader.h"
+#include "net/rpc/communication_pause.h"
 #include "platform/device.h"
 
 namespace brim::hud {
 
 UpdatePopupController::UpdatePopupController(std::shared_ptr<IAudioManager> audio, std::shared_ptr<IUpdatePopup> popup,
                                              std::shared_ptr<net::IRemoteDownloader> remoteDownloader,
-                                             std::shared_ptr<const net::CommunicationSettings> communicationSettings)
+                                             std::shared_ptr<const net::CommunicationSettings> communicationSettings,
+                                             std::shared_ptr<net::CommunicationPause> pause)
     : PopupController(std::move(audio), nullptr, std::move(popup)),
       _remoteDownloader(std::move(remoteDownloader)),
-      _communicationSettings(std::move(communicationSettings)) {}
+      _communicationSettings(std::move(communicationSettings)),
+      _pause(std::move(pause)) {}
+
+void UpdatePopupController::OnStop() {
+    Popup->SetActive(false);
+    _pause->ResumeAllowance();
+}
 
 void UpdatePopupController::AddEventHandlers() {
     PopupController::AddEventHandlers();
@@ -31,6 +39,8 @@ Task<> UpdatePopupController::Run() {
         co_return;
     }
     if (isAvailable) {
+        // At launch, the time that the player spends here is not the server's.
+        _pause->HoldAllowance();
         Popup->SetActive(true);
     } else {
         Complete(PopupControllerResult(false));

@@ -7,8 +7,9 @@ namespace brim::net {
 struct CommunicationSettings;
 }
 namespace brim::net {
+class CommunicationPause;
 class IRemoteDownloader;
-}
+}  // namespace brim::net
 
 namespace brim::hud {
 
@@ -33,11 +34,12 @@ class UpdatePopupController final : public hud::PopupController<IUpdatePopup> {
 public:
     UpdatePopupController(std::shared_ptr<IAudioManager> audio, std::shared_ptr<IUpdatePopup> popup,
                           std::shared_ptr<net::IRemoteDownloader> remoteDownloader,
-                          std::shared_ptr<const net::CommunicationSettings> communicationSettings);
+                          std::shared_ptr<const net::CommunicationSettings> communicationSettings,
+                          std::shared_ptr<net::CommunicationPause> pause);
 
 protected:
     void OnStart() override { FailOnError(Run()); }
-    void OnStop() override { Popup->SetActive(false); }
+    void OnStop() override;
     void AddEventHandlers() override;
     void RemoveEventHandlers() override;
 
@@ -49,6 +51,7 @@ private:
 
     const std::shared_ptr<net::IRemoteDownloader> _remoteDownloader;
     const std::shared_ptr<const net::CommunicationSettings> _communicationSettings;
+    const std::shared_ptr<net::CommunicationPause> _pause;
 };
 
 }  // namespace brim::hud

@@ -1,5 +1,7 @@
 #include "net/http/remote_downloader.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "frame/json_utils.h"
@@ -38,7 +40,11 @@ Task<std::string> RemoteDownloader::Download(std::string uri, std::stop_token to
     }
     platform::HttpReply reply;
     try {
-        reply = co_await _clients->Create().SendAsync({.Url = uri}, token);
+        auto client = _clients->Create();
+        if (const auto left = ofServer ? _pause->AllowanceLeft() : std::nullopt) {
+            client.Timeout = std::min(client.Timeout, *left);
+        }
+        reply = co_await client.SendAsync({.Url = uri}, token);
     } catch (const TimeoutException&) {
         if (ofServer) {
             _pause->Note(false);

@@ -7,6 +7,7 @@
 #include "net/app_exception.h"
 #include "net/http/http_service.h"
 #include "net/rpc/api_logger.h"
+#include "net/rpc/communication_pause.h"
 #include "net/rpc/dto_formatter.h"
 #include "net/rpc/uri_resolver.h"
 #include "net/secrets.h"
@@ -54,12 +55,14 @@ ApiRequestManager::ApiRequestManager(std::shared_ptr<IDtoFormatter> dtoFormatter
                                      std::shared_ptr<IHttpService> httpService,
                                      std::shared_ptr<IApiUriResolver> uriResolver,
                                      std::shared_ptr<IApiLogger> apiLogger,
-                                     std::shared_ptr<IHttpClientConfigurator> httpClientConfigurator)
+                                     std::shared_ptr<IHttpClientConfigurator> httpClientConfigurator,
+                                     std::shared_ptr<CommunicationPause> pause)
     : _dtoFormatter(std::move(dtoFormatter)),
       _httpService(std::move(httpService)),
       _uriResolver(std::move(uriResolver)),
       _apiLogger(std::move(apiLogger)),
-      _httpClientConfigurator(std::move(httpClientConfigurator)) {}
+      _httpClientConfigurator(std::move(httpClientConfigurator)),
+      _pause(std::move(pause)) {}
 
 Task<ApiResponse<>> ApiRequestManager::MakeRawRequest(RpcAddress rpcAddress, Dto request, CallFormat format) {
     _apiLogger->OnStart(rpcAddress, request);
@@ -95,8 +98,11 @@ Task<HttpResponse<std::string>> ApiRequestManager::ExecuteRequest(const RpcAddre
     return _httpService->GetStringResponse(
         HttpRequest(rpcAddress.HttpMethod, _uriResolver->Resolve(rpcAddress), request, rpcAddress.RequestPlacement,
                     body, !rpcAddress.ExpectNonSuccessStatusCode),
-        {}, [configurator = _httpClientConfigurator, rpcAddress](platform::HttpClient& client) {
+        {}, [configurator = _httpClientConfigurator, pause = _pause, rpcAddress](platform::HttpClient& client) {
             configurator->Configure(client, rpcAddress);
+            if (const auto left = pause->AllowanceLeft()) {
+                client.Timeout = std::min(client.Timeout, *left);
+            }
         });
 }
 

@@ -7,6 +7,7 @@
 
 namespace brim::net {
 
+class CommunicationPause;
 class IApiLogger;
 class IApiUriResolver;
 class IDtoFormatter;
@@ -47,7 +48,8 @@ class ApiRequestManager : public Object, public IApiRequestManager {
 public:
     ApiRequestManager(std::shared_ptr<IDtoFormatter> dtoFormatter, std::shared_ptr<IHttpService> httpService,
                       std::shared_ptr<IApiUriResolver> uriResolver, std::shared_ptr<IApiLogger> apiLogger,
-                      std::shared_ptr<IHttpClientConfigurator> httpClientConfigurator);
+                      std::shared_ptr<IHttpClientConfigurator> httpClientConfigurator,
+                      std::shared_ptr<CommunicationPause> pause);
 
     Task<ApiResponse<>> MakeRawRequest(RpcAddress rpcAddress, Dto request, CallFormat format) override;
 
@@ -64,6 +66,7 @@ private:
     std::shared_ptr<IApiUriResolver> _uriResolver;
     std::shared_ptr<IApiLogger> _apiLogger;
     std::shared_ptr<IHttpClientConfigurator> _httpClientConfigurator;
+    std::shared_ptr<CommunicationPause> _pause;
 };
 
 }  // namespace brim::net

@@ -13,6 +13,7 @@
 #include "hud/popups/update_popup_controller.h"
 #include "hud/views/loading_screen_contract.h"
 #include "net/account/game_session.h"
+#include "net/rpc/communication_pause.h"
 #include "services/notifications/gdpr_black_list_service.h"
 #include "startup/chain/auth_controller.h"
 #include "startup/chain/initialize_controllers.h"
@@ -47,6 +48,7 @@ Task<> RootController::StartUp() {
 // Once this controller has stopped, no further child is made: each of these waits ends at once.
 Task<> RootController::RunSequence() {
     const ScopeGuard uncover([this] { _loadingScreen->SetActive(false); });
+    const net::ServerAllowance allowance(_pause, kServerAllowance);
     _loadingScreen->SetActive(true);
     co_await CreateAndAddController<InitializeController>(StopToken());
 
@@ -64,7 +66,10 @@ Task<> RootController::RunSequence() {
 }
 
 Task<> RootController::ShowPopups() {
+    // The time that the player takes to read the terms is not the server's.
+    _pause->HoldAllowance();
     const auto terms = co_await CreateAndAddController<hud::TermsPopupController>();
+    _pause->ResumeAllowance();
     if (terms.IsCompleted() && terms.Result().Value) {
         _session->SetTermsAccepted();
         co_await CreateAndAddController<hud::UpdatePopupController>();
