@@ -3,8 +3,10 @@
 
 #include "engine/gfx/texture.h"
 #include "engine/resources/resources.h"
+#include "net/rpc/communication_pause.h"
 #include "support/homestead_test.h"
 #include "support/server_journal.h"
+#include "support/slow_server.h"
 #include "tiles/data/blocks_lib.h"
 #include "voting/common/vote_stars_bar_view.h"
 #include "voting/core/voting_constants.h"
@@ -92,6 +94,26 @@ protected:
     }
 
     std::string Reports() const { return Json(test::ReadJournal(DataFolder(), "analytics")).dump(); }
+
+    // Before the first launch: the server answers each call only just within its time-out once it slows down.
+    void AnswerSlowly() {
+        Server.emplace(localserver::LocalServer::Options{
+            .DataFolder = DataFolder() / "server", .Settings = ServerSettings, .Witness = _slow.Witness()});
+    }
+    void SlowDown() {
+        _slow.SetSlow(true);
+        WaitsForWorkers = false;
+    }
+
+    // A screen that waits on such a server keeps the player for one time-out, not for all of its calls in a row.
+    void ExpectCoveredForOneTimeOutAtMost(const std::string& cover) {
+        RunFor(0.5);
+        EXPECT_TRUE(IsShowing(cover));
+        EXPECT_TRUE(RunUntil([&cover] { return !IsShowing(cover); }, 10)) << cover;
+    }
+
+private:
+    test::SlowServer _slow{TimeSpan::FromSeconds(9), false};
 };
 
 TEST(VoteScore, HasOneOrTwoDecimalsAndNoLeadingZero) {
@@ -248,6 +270,28 @@ TEST_F(TileVoting, AtTheCapATimerShowsUntilVotesCountAgain) {
     RunFor(1);
     EXPECT_THAT(TextsOnScreen(), Contains("0/1"));
     EXPECT_THAT(Reports(), HasSubstr("MapOverviewScreen"));
+}
+
+TEST_F(TileVoting, ASlowServerHoldsTheVoteForOneTimeOutAtMost) {
+    AnswerSlowly();
+    PlayAsVeteran();
+    SlowDown();
+    Tap("VotingWidget/Vote");
+    ExpectCoveredForOneTimeOutAtMost("LoadingScreenView");
+    Press("NoConnectionView", "OK");
+    WaitFor("MapsOverviewScreen");
+}
+
+TEST_F(TileVoting, ASlowServerHoldsAVotesResultAndItsCollectForOneTimeOutEach) {
+    AnswerSlowly();
+    OpenResults({150});
+    SlowDown();
+    TapMission(0);
+    ExpectCoveredForOneTimeOutAtMost("SpinnerScreenView");
+    RunFor(net::CommunicationPause::kLength.TotalSeconds());  // So that the collect meets the server anew.
+    Tap("COLLECT");
+    ExpectCoveredForOneTimeOutAtMost("SpinnerScreenView");
+    WaitForTrail();
 }
 
 TEST_F(TileVoting, ARoundThatCouldNotBeSentIsSettledOnTheNextVisit) {

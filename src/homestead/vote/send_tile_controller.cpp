@@ -8,13 +8,16 @@ namespace brim::homestead {
 
 Task<> HomesteadVotingSendTileController::Run() {
     auto [tile, price] = GenerateTileData();
-    const auto status = co_await voting::WithSpinner(
-        _spinner, _voting->SendToVoting(_staticData->MapId, {_missionId, 0}, std::move(tile), price));
+    // The tile and the progress that follows it keep the player for one time-out at most, not one each.
+    const net::ServerAllowance allowance(_pause, net::CommunicationPause::kScreenAllowance);
+    const auto status = co_await voting::WithSpinner(_spinner, _pause, [&, this] {
+        return _voting->SendToVoting(_staticData->MapId, {_missionId, 0}, std::move(tile), price);
+    });
     if (StopToken().stop_requested()) {
         co_return;
     }
     if (status) {
-        co_await voting::WithSpinner(_spinner, _voting->UpdateUserProgress());
+        co_await voting::WithSpinner(_spinner, _pause, [this] { return _voting->UpdateUserProgress(); });
     } else {
         co_await CreateAndAddController<voting::NoConnectionController>(
             std::string(voting::NoConnectionMessage::SendToVote));

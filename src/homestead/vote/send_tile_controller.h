@@ -4,6 +4,7 @@
 #include "homestead/model/homestead_models_contract.h"
 #include "homestead/model/homestead_static_data.h"
 #include "hud/views/spinner_screen_view.h"
+#include "net/rpc/communication_pause.h"
 #include "tiles/builder/tile_builder_model_contract.h"
 #include "voting/core/voting_service_contract.h"
 
@@ -24,13 +25,15 @@ public:
                                       std::shared_ptr<homestead::IHomesteadMissionsBlocksModel> placedCards,
                                       std::shared_ptr<hud::ISpinnerScreenView> spinner,
                                       std::shared_ptr<const homestead::HomesteadStaticData> staticData,
-                                      std::shared_ptr<voting::IVotingService> voting)
+                                      std::shared_ptr<voting::IVotingService> voting,
+                                      std::shared_ptr<net::CommunicationPause> pause)
         : _model(std::move(model)),
           _inventory(std::move(inventory)),
           _placedCards(std::move(placedCards)),
           _spinner(std::move(spinner)),
           _staticData(std::move(staticData)),
-          _voting(std::move(voting)) {}
+          _voting(std::move(voting)),
+          _pause(std::move(pause)) {}
 
     void SetArg(int missionId) override { _missionId = missionId; }
 
@@ -49,6 +52,7 @@ private:
     const std::shared_ptr<hud::ISpinnerScreenView> _spinner;
     const std::shared_ptr<const homestead::HomesteadStaticData> _staticData;
     const std::shared_ptr<voting::IVotingService> _voting;
+    const std::shared_ptr<net::CommunicationPause> _pause;
     int _missionId = 0;
 };
 

@@ -35,7 +35,8 @@ HomesteadVoteResultController::HomesteadVoteResultController(
     std::shared_ptr<IVoteResultBackgroundView> background,
     std::shared_ptr<homestead::IHomesteadInventoryModel> inventory,
     std::shared_ptr<homestead::IHomesteadCurrencyModel> tokens, std::shared_ptr<hud::ISpinnerScreenView> spinner,
-    std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<const hud::AtoBHelper> flights)
+    std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<const hud::AtoBHelper> flights,
+    std::shared_ptr<net::CommunicationPause> pause)
     : HomesteadVoteTileScreenBaseController(std::move(homestead), std::move(voting), std::move(stage), view,
                                             std::move(background)),
       _view(std::move(view)),
@@ -43,7 +44,8 @@ HomesteadVoteResultController::HomesteadVoteResultController(
       _tokens(std::move(tokens)),
       _spinner(std::move(spinner)),
       _audio(std::move(audio)),
-      _flights(std::move(flights)) {}
+      _flights(std::move(flights)),
+      _pause(std::move(pause)) {}
 
 void HomesteadVoteResultController::OnStart() {
     HomesteadVoteTileScreenBaseController::OnStart();
@@ -67,7 +69,8 @@ void HomesteadVoteResultController::OnBackButtonClicked() {
 }
 
 Task<> HomesteadVoteResultController::Open() {
-    const bool isFresh = co_await voting::WithSpinner(_spinner, _voting->UpdateUserProgress());
+    const bool isFresh =
+        co_await voting::WithSpinner(_spinner, _pause, [this] { return _voting->UpdateUserProgress(); });
     if (StopToken().stop_requested()) {
         co_return;
     }
@@ -140,7 +143,8 @@ Task<bool> HomesteadVoteResultController::CanAffordCard() {
 
 Task<bool> HomesteadVoteResultController::Claim() {
     voting::VotingAnalyticsHelper::CollectedReward() = true;
-    const bool isPaid = co_await voting::WithSpinner(_spinner, _voting->ClaimReward(ClaimOf(), _data.MissionId));
+    const bool isPaid = co_await voting::WithSpinner(
+        _spinner, _pause, [this] { return _voting->ClaimReward(ClaimOf(), _data.MissionId); });
     if (!isPaid && !StopToken().stop_requested()) {
         co_await CreateAndAddController<voting::NoConnectionController>(
             std::string(voting::NoConnectionMessage::GetVoteScore));

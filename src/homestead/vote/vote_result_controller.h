@@ -11,6 +11,10 @@ namespace brim::hud {
 class ISpinnerScreenView;
 }
 
+namespace brim::net {
+class CommunicationPause;
+}
+
 namespace brim::homestead {
 
 // Shows a tile's score and what it has earned. Collecting claims that on the server and flies it to the counters.
@@ -25,7 +29,8 @@ public:
                                   std::shared_ptr<homestead::IHomesteadCurrencyModel> tokens,
                                   std::shared_ptr<hud::ISpinnerScreenView> spinner,
                                   std::shared_ptr<hud::IAudioManager> audio,
-                                  std::shared_ptr<const hud::AtoBHelper> flights);
+                                  std::shared_ptr<const hud::AtoBHelper> flights,
+                                  std::shared_ptr<net::CommunicationPause> pause);
 
 private:
     void OnStart() override;
@@ -47,6 +52,7 @@ private:
     const std::shared_ptr<hud::ISpinnerScreenView> _spinner;
     const std::shared_ptr<hud::IAudioManager> _audio;
     const std::shared_ptr<const hud::AtoBHelper> _flights;
+    const std::shared_ptr<net::CommunicationPause> _pause;
     std::optional<voting::VotingBonus> _rewardData;
     homestead::Card _card;  // Won, or on offer.
     std::optional<std::int64_t> _offerPrice;

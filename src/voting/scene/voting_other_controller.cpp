@@ -8,6 +8,7 @@
 #include "engine/resources/resources.h"
 #include "engine/time/timer.h"
 #include "hud/views/loading_screen_contract.h"
+#include "net/rpc/communication_pause.h"
 #include "tiles/data/blocks_lib.h"
 #include "voting/common/no_connection_controller.h"
 #include "voting/core/voting_analytics.h"
@@ -31,7 +32,8 @@ VotingOtherController::VotingOtherController(
     std::shared_ptr<IVotingOtherBackButton> backButton, std::shared_ptr<IVoteProgressBarView> progressBar,
     std::shared_ptr<IVotingOtherPairView> pairView, std::shared_ptr<IVotingAnalyticsService> analytics,
     std::shared_ptr<hud::ILoadingScreenView> loadingScreen, std::shared_ptr<IVotingOtherSkipButton> skipButton,
-    std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<IVotingQuest> quest)
+    std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<IVotingQuest> quest,
+    std::shared_ptr<net::CommunicationPause> pause)
     : _blocksLib(std::move(blocksLib)),
       _timer(std::move(timer)),
       _voting(std::move(voting)),
@@ -43,7 +45,8 @@ VotingOtherController::VotingOtherController(
       _loadingScreen(std::move(loadingScreen)),
       _skipButton(std::move(skipButton)),
       _audio(std::move(audio)),
-      _quest(std::move(quest)) {}
+      _quest(std::move(quest)),
+      _pause(std::move(pause)) {}
 
 void VotingOtherController::OnStop() {
     _backButton->SetActive(false);
@@ -77,6 +80,7 @@ Task<> VotingOtherController::Run() {
     {
         _loadingScreen->SetActive(true);
         const ScopeGuard uncover([this] { _loadingScreen->SetActiveAnimated(false); });
+        const net::ServerAllowance allowance(_pause, net::CommunicationPause::kScreenAllowance);
         if (!co_await OpenRound(true)) {
             co_return;
         }

@@ -17,6 +17,9 @@ class ITimerService;
 namespace brim::tiles {
 struct BlocksLib;
 }
+namespace brim::net {
+class CommunicationPause;
+}
 
 namespace brim::voting {
 
@@ -39,7 +42,7 @@ public:
                           std::shared_ptr<IVotingAnalyticsService> analytics,
                           std::shared_ptr<hud::ILoadingScreenView> loadingScreen,
                           std::shared_ptr<IVotingOtherSkipButton> skipButton, std::shared_ptr<hud::IAudioManager> audio,
-                          std::shared_ptr<IVotingQuest> quest);
+                          std::shared_ptr<IVotingQuest> quest, std::shared_ptr<net::CommunicationPause> pause);
 
     void SetArg(std::string triggeredBy) override { _triggeredBy = std::move(triggeredBy); }
 
@@ -89,6 +92,7 @@ private:
     const std::shared_ptr<IVotingOtherSkipButton> _skipButton;
     const std::shared_ptr<hud::IAudioManager> _audio;
     const std::shared_ptr<IVotingQuest> _quest;
+    const std::shared_ptr<net::CommunicationPause> _pause;
     std::string _triggeredBy;
     VotingPairData _pairData;
     // The blocks of the pair that comes next, looked up once while the pair before it is judged.
