@@ -33,15 +33,17 @@ void LoggingInitializer::Initialize() {
     AtShutdown([&config] { config.Reset(); });
     const auto categories = frame::SetUpLogging(config, _configuration.get());
     if (kIsDebugBuild) {
-        // Its batches name the device, so they wait for the terms.
-        const auto collector = MakeCollector(categories);
-        collector->Hold();
-        const auto accepted = _session->TermsAccepted();
-        accepted.OnSettled([collector, accepted] {
-            if (accepted.IsSucceeded()) {
-                collector->Release();
-            }
-        });
+        // Its batches name the device, so they wait for the terms, and they go nowhere without a server.
+        const auto collector = _communication->EnableServerCommunication ? MakeCollector(categories) : nullptr;
+        if (collector) {
+            collector->Hold();
+            const auto accepted = _session->TermsAccepted();
+            accepted.OnSettled([collector, accepted] {
+                if (accepted.IsSucceeded()) {
+                    collector->Release();
+                }
+            });
+        }
         frame::AddDevelopmentTargets(config, _crashReporter, collector);
     }
 }

@@ -13,6 +13,9 @@
 #include "engine/data/json.h"
 #include "engine/time/clock.h"
 #include "frame/local_storage.h"
+#include "frame/logging/log_config.h"
+#include "frame/logging/logger.h"
+#include "frame/logging/trace_hall_target.h"
 #include "frame/service.h"
 #include "frame/tools/murra_ad_identifier_util.h"
 #include "lobby/sharing/share_views.h"
@@ -308,6 +311,17 @@ TEST_F(StartUpTest, DownloadedSwitchesAreKeptForALaunchOffline) {
     ASSERT_TRUE(RunUntil([] { return IsShowing("TermsPopup"); }));
     EXPECT_FALSE(Get<net::GameSession>()->IsFeatureEnabled(core::GameFeature::Halloween));
     EXPECT_TRUE(Get<net::GameSession>()->IsFeatureEnabled(core::GameFeature::Homestead));
+}
+
+// A debug build's log batches name the device. Offline there is no server of the player's to take them, and they go
+// nowhere, not to the development collector's address on this machine either.
+TEST_F(StartUpTest, OfflineTheLogGoesToNoCollector) {
+    Offline = true;
+    Play();
+    const auto targets = frame::LogManager::Default().Config.TargetConfigs();
+    EXPECT_THAT(targets, SizeIs(Gt(1)));
+    EXPECT_FALSE(std::ranges::any_of(
+        targets, [](const auto& config) { return dynamic_cast<frame::TraceHallTarget*>(config.Target.get()); }));
 }
 
 TEST_F(StartUpTest, StoredSwitchesAreInForceOffline) {

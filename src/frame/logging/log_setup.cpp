@@ -19,6 +19,11 @@ std::shared_ptr<ICategoryFormatter> SetUpLogging(LogConfig& config, const Logger
 
 void AddDevelopmentTargets(LogConfig& config, std::shared_ptr<platform::CrashReporter> crashReporter,
                            std::shared_ptr<TraceHallTarget> collector) {
+    config.AddTarget(LogLevel::Trace, LogLevel::Fatal, std::make_shared<EngineConsoleTarget>());
+    config.AddTarget(LogLevel::Trace, LogLevel::Fatal, std::make_shared<CrashReportTarget>(std::move(crashReporter)));
+    if (!collector) {
+        return;
+    }
     auto& device = platform::Device::Current();
     collector->SetParameter("app_name", platform::kProductName);
     collector->SetParameter("os", device.OperatingSystem());
@@ -26,9 +31,6 @@ void AddDevelopmentTargets(LogConfig& config, std::shared_ptr<platform::CrashRep
     collector->SetParameter("udid", device.UniqueIdentifier());
     collector->SetParameter("device_name", device.Name());
     collector->SetParameter("device_model", device.Model());
-
-    config.AddTarget(LogLevel::Trace, LogLevel::Fatal, std::make_shared<EngineConsoleTarget>());
-    config.AddTarget(LogLevel::Trace, LogLevel::Fatal, std::make_shared<CrashReportTarget>(std::move(crashReporter)));
     config.AddTarget(LogLevel::Trace, LogLevel::Fatal, std::move(collector));
 }
 

@@ -23,7 +23,8 @@ public:
 // Gives a configuration its line format and its categories, and switches it on. Returns what names the categories.
 std::shared_ptr<ICategoryFormatter> SetUpLogging(LogConfig& config, const LoggerConfiguration* loggerConfiguration);
 
-// For development builds: sends every level to the console, the crash reporter and the remote collector.
+// For development builds: sends every level to the console, the crash reporter and the remote collector, if there is
+// one.
 void AddDevelopmentTargets(LogConfig& config, std::shared_ptr<platform::CrashReporter> crashReporter,
                            std::shared_ptr<TraceHallTarget> collector);
 
