@@ -13,6 +13,7 @@
 #include "hud/widgets/currency_formatter.h"
 #include "support/homestead_test.h"
 #include "support/server_journal.h"
+#include "support/slow_server.h"
 #include "tiles/builder/tile_builder_model_contract.h"
 #include "tiles/views/tile_block_view.h"
 #include "voting/core/voting_service_contract.h"
@@ -502,6 +503,27 @@ TEST_F(HomesteadMissions, ASubmittedTileCountsDownShowsItsScoreAndPaysOnce) {
     Press("VotingCompleteScreenView", "Continue");
     EXPECT_EQ(Packs(), packs + 1);
     EXPECT_THAT(Reports("Voting_Score_Received"), SizeIs(1));
+}
+
+// A server that answers each call only just within its time-out: the tile and the progress that follows it keep the
+// player under the spinner for one time-out, not one each; then the player is told that the score must wait.
+TEST_F(HomesteadMissions, ASlowServerHoldsASubmittedTileForOneTimeOutAtMost) {
+    test::SlowServer slow(TimeSpan::FromSeconds(9), false);
+    Server.emplace(localserver::LocalServer::Options{
+        .DataFolder = DataFolder() / "server", .Settings = ServerSettings, .Witness = slow.Witness()});
+    TolerateErrors("|ApiRequestManager|");
+    TolerateErrors("|HttpService|");
+    EnterAsVeteran(2000);
+    slow.SetSlow(true);
+    WaitsForWorkers = false;
+    BuildAndSubmit(0);
+    RunFor(0.5);
+    EXPECT_TRUE(IsShowing("SpinnerScreenView"));
+    EXPECT_TRUE(RunUntil([] { return !IsShowing("SpinnerScreenView"); }, 10));
+    // The tile went; the server has had its time, and its score is for later.
+    Press("NoConnectionView", "OK");
+    WaitForTrail();
+    EXPECT_TRUE(localserver::Database(DataFolder() / "server" / "server.db").First("SELECT tile FROM votables"));
 }
 
 TEST_F(HomesteadMissions, ATileSubmittedWithTheServerDownIsSentAfterBothRestart) {
