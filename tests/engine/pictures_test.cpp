@@ -358,6 +358,57 @@ TEST_F(Pictures, OneThatLetsGoOfItsPixelsAnswersEveryTouchAsThePixelsWould) {
     }
 }
 
+// The bounds of what is painted, looked for at every other pixel, are the same whether the pixels are held or only the
+// alpha kept of them, in runs or a byte a pixel, and reading them from the alpha brings back no pixels.
+TEST_F(Pictures, ThePaintedBoundsOfOneLetGoOfAreThoseOfItsPixels) {
+    const auto painted = [](Vec2i size, const std::function<std::uint8_t(int, int)>& alpha) {
+        Bitmap pixels(size);
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                const auto a = alpha(x, y);
+                pixels.At(x, y) = {a, a, a, a};
+            }
+        }
+        return pixels;
+    };
+    const struct {
+        const char* Name;
+        Bitmap Pixels;
+        std::optional<Rect> Bounds;
+    } cases[] = {
+        // Painted on x 3 to 9 of rows 1 to 4, with faint edges beside: sampled at x 4 to 8 of rows 2 and 4.
+        {"soft edges, kept in runs",
+         painted({40, 6},
+                 [](int x, int y) -> std::uint8_t {
+                     return y < 1 || y > 4 ? 0 : x == 2 || x == 10 ? 20 : x > 2 && x < 10 ? 255 : 0;
+                 }),
+         Rect{{4, 2}, {8, 4}}},
+        // Strong on every third column from 3 to 33, and faint and ever changing between, on every row.
+        {"alpha that changes at every pixel, kept a byte a pixel",
+         painted({40, 6},
+                 [](int x, int) -> std::uint8_t {
+                     return x < 3 || x > 33 ? 0 : x % 3 == 0 ? 200 : static_cast<std::uint8_t>(x % 3 * 10);
+                 }),
+         Rect{{6, 2}, {30, 6}}},
+        {"nothing painted", painted({8, 8}, [](int, int) -> std::uint8_t { return 23; }), std::nullopt},
+    };
+    for (const auto& [name, pixels, bounds] : cases) {
+        BitmapTexture held(pixels);
+        EXPECT_EQ(held.PaintedBounds(24, 2), bounds) << name;
+
+        int reads = 0;
+        BitmapTexture letGo(pixels, [&] {
+            ++reads;
+            return pixels;
+        });
+        letGo.SurfaceFor(Vec2(pixels.Size()) / 4.0f, false);
+        letGo.LetGoOfPixels();
+        EXPECT_EQ(letGo.PaintedBounds(24, 2), bounds) << name;
+        EXPECT_EQ(reads, 0) << name;
+        EXPECT_FALSE(letGo.HoldsFullPixels()) << name;
+    }
+}
+
 // An off-screen picture that is only drawn small is made small, without its full size; drawn large later, in either
 // order, each size shows what was painted.
 TEST_F(Pictures, AnOffScreenPictureShowsWhatWasPaintedAtEverySizeInEitherOrder) {

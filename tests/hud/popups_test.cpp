@@ -23,6 +23,7 @@ using PopupsTest = HudTest;
 
 struct FakeTileImages : tiles::ITileImageProvider {
     Sprite GetTileImage(const std::string&, Vec2i) override { return kit::Picture("art/tiles/empty_big_block"); }
+    void LetGoOfTilePictures() override {}
 };
 
 TEST_F(PopupsTest, TheTutorialCanSubmitTheSpendPopupButThePlayerCannotCloseIt) {

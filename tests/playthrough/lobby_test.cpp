@@ -399,6 +399,26 @@ TEST_F(LobbyTest, AMapLetsGoOfTheLastMapsTilesBeforeMakingItsOwnPictures) {
     WaitFor("GalleryButton");
 }
 
+// The map is loaded anew as the player leaves a tile, so its tiles' pictures do not wait under the tile screen.
+TEST_F(LobbyTest, AnOpenTileLetsGoOfTheMapsTilePicturesAndTheMapDrawsThemAgain) {
+    PlayWithoutTutorial(11);
+    OpenMap("Sunny Corner");
+    // Not the tile opened, whose picture the popup that sells it may keep.
+    const std::weak_ptr<Texture> mapsTile = Get<tiles::ITileImageProvider>()->GetTileImage("0_Tutorial", {0, 0});
+    ASSERT_FALSE(mapsTile.expired());
+    Tap("WorldTile[0,1]");
+    WaitFor(kSpendPopup);
+    Tap("Play");
+    WaitFor("TileBackButtonView");
+    RunFor(0.1);
+    EXPECT_TRUE(mapsTile.expired());
+
+    LeaveTile();
+    WaitFor("WorldTile[0,1]");
+    // Held by the provider, by this test and by the map's tile that shows it.
+    EXPECT_GE(Get<tiles::ITileImageProvider>()->GetTileImage("0_Tutorial", {0, 0}).use_count(), 3);
+}
+
 TEST_F(LobbyTest, OnlyTheFirstEntranceOfALaterMapBringsAnAd) {
     ServerSettings.Homestead = {};
     struct EverySwitchOn : net::ISegmentFeaturesService {

@@ -8,6 +8,7 @@ namespace {
 
 struct NewPlayersLobby : lobby::ITileManager, lobby::ITutorialModel {
     void Show(bool) override {}
+    void LetGoOfTiles() override {}
     void LoadStyleMyTiles(std::vector<lobby::StyleMyTilePlacement>) override {}
     Vec3 GetTileViewPositionByPlacement(Vec2) const override { return {}; }
 

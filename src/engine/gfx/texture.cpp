@@ -103,7 +103,61 @@ Vec2i PixelAt(Vec2 uv, Vec2i size) {
     return glm::clamp(Vec2i(Vec2(uv.x, 1 - uv.y) * Vec2(size)), Vec2i(0), size - 1);
 }
 
+// Adds the sampled pixels of [from, until) on row y of a picture `height` high.
+void TakeIn(std::optional<Rect>& bounds, int from, int until, int y, int height, int step) {
+    const int first = (from + step - 1) / step * step, last = (until - 1) / step * step;
+    if (first > last) {
+        return;
+    }
+    const Rect row{Vec2(first, height - y), Vec2(last, height - y)};
+    bounds = bounds ? Rect{glm::min(bounds->Min, row.Min), glm::max(bounds->Max, row.Max)} : row;
+}
+
+std::optional<Rect> BoundsOf(const Bitmap& pixels, std::uint8_t faintest, int step) {
+    const Vec2i size = pixels.Size();
+    std::optional<Rect> bounds;
+    for (int y = 0; y < size.y; y += step) {
+        for (int x = 0; x < size.x; x += step) {
+            if (pixels.At(x, y).A >= faintest) {
+                TakeIn(bounds, x, x + 1, y, size.y, step);
+            }
+        }
+    }
+    return bounds;
+}
+
 }  // namespace
+
+std::optional<Rect> Texture::PaintedBounds(std::uint8_t faintest, int step) {
+    return BoundsOf(Pixels(), faintest, step);
+}
+
+std::optional<Rect> BitmapTexture::PaintedBounds(std::uint8_t faintest, int step) {
+    if (_full || (_alphaRows.empty() && _alpha.empty())) {
+        return BoundsOf(*Full(), faintest, step);
+    }
+    std::optional<Rect> bounds;
+    for (int y = 0; y < _size.y; y += step) {
+        if (_alphaRows.empty()) {
+            const auto* row = &_alpha[static_cast<std::size_t>(y) * _size.x];
+            for (int x = 0; x < _size.x; x += step) {
+                if (row[x] >= faintest) {
+                    TakeIn(bounds, x, x + 1, y, _size.y, step);
+                }
+            }
+            continue;
+        }
+        int from = 0;
+        for (auto run = _alphaRows[y]; run < _alphaRows[y + 1]; ++run) {
+            const auto [until, alpha] = _alphaRuns[run];
+            if (alpha >= faintest) {
+                TakeIn(bounds, from, until, y, _size.y, step);
+            }
+            from = until;
+        }
+    }
+    return bounds;
+}
 
 float Texture::AlphaAt(Vec2 uv) {
     const auto& pixels = Pixels();

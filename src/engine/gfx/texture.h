@@ -29,6 +29,11 @@ public:
     // `uv` runs from the bottom left corner (0, 0) to the top right (1, 1).
     virtual float AlphaAt(Vec2 uv);
 
+    // Of the pixels on every `step`th row and column from the top left, those of at least that alpha: the smallest
+    // rectangle that holds their top left corners, in pixels from the bottom left. None when there are none. Reading
+    // it does not keep the full pixels.
+    virtual std::optional<Rect> PaintedBounds(std::uint8_t faintest, int step);
+
     // Begins, away from the main thread, the work that drawing at that size in colour would do.
     virtual void Prepare(Vec2 /*targetPixels*/) {}
     // The same for drawing it grey.
@@ -57,6 +62,8 @@ public:
     const Bitmap& Pixels() override;
     std::shared_ptr<Surface> SurfaceFor(Vec2 targetPixels, bool grey) override;
     float AlphaAt(Vec2 uv) override;
+    // From the alpha kept, where the full pixels have been let go of.
+    std::optional<Rect> PaintedBounds(std::uint8_t faintest, int step) override;
     void Prepare(Vec2 targetPixels) override;
     void PrepareGrey(Vec2 targetPixels) override;
     void PreparePixels() override;

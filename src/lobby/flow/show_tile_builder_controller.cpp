@@ -39,6 +39,9 @@ Task<> ShowTileBuilderController::Run() {
         if (StopToken().stop_requested()) {
             co_return;
         }
+    } else {
+        // The tile screen covers the map, which the way back loads anew.
+        _tileManager->LetGoOfTiles();
     }
     const auto screen = co_await (_gameModel->IsTutorialActive()
                                       ? CreateAndAddController<TutorialTileBuilderController>(GetTileBuilderData())

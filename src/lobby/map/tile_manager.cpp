@@ -97,6 +97,11 @@ void TileManager::PrepareShadow(const core::MapData& map) {
     }
 }
 
+void TileManager::LetGoOfTiles() {
+    Clear();
+    _images->LetGoOfTilePictures();
+}
+
 void TileManager::LoadMap(const core::MapData& map) {
     Clear();
     CalculateOffsets(map);

@@ -47,6 +47,7 @@ public:
           _images(std::move(images)) {}
 
     void Show(bool visible) override;
+    void LetGoOfTiles() override;
     bool IsShown() const { return _area->ActiveSelf(); }
     void LoadStyleMyTiles(std::vector<StyleMyTilePlacement> dataSmTiles) override;
     Vec3 GetTileViewPositionByPlacement(Vec2 placement) const override;

@@ -21,6 +21,9 @@ public:
     virtual ~ITileManager() = default;
 
     virtual void Show(bool visible) = 0;
+    // While another screen covers the map, which is loaded anew before it shows again: its tiles and their pictures
+    // go, the block pictures stay.
+    virtual void LetGoOfTiles() = 0;
 
     // Highlights the unfinished ones, once the map is laid out.
     virtual void LoadStyleMyTiles(std::vector<StyleMyTilePlacement> dataSmTiles) = 0;

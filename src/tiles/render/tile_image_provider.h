@@ -20,6 +20,7 @@ public:
     void EndMapRender() { _renderer.ClearBake(); }
 
     Sprite GetTileImage(const std::string& mapId, Vec2i coords) override;
+    void LetGoOfTilePictures() override { _renderer.ForgetTilePictures(); }
     Sprite GetTileImage(const std::string& mapId, int xCoord, int zCoord) {
         return GetTileImage(mapId, {xCoord, zCoord});
     }

@@ -78,6 +78,9 @@ void TileRenderer::BakeBlockTextures(const std::vector<BlockData>& blocks, const
         for (int variant = 0; variant < block->VariantCount(); ++variant) {
             if (!textures.emplace_back(block->GetTextureAt(variant))) {
                 console::Log("MISSED:" + block->ImageFileNamesJSON[variant]);
+            } else {
+                // One that a tile just showed larger was not read again here, and lets go of its full pixels now.
+                textures.back()->LetGoOfPixels();
             }
         }
     }

@@ -24,8 +24,12 @@ public:
     // Loads the pictures of the block types in use. Does nothing until ClearBake if that has been done.
     void BakeBlockTextures(const std::vector<BlockData>& blocks, const std::set<int>& usedBlockIds);
     void ClearBake();
+    // Lets go of the tiles' pictures but keeps the block pictures, so that a tile's picture is drawn again when it is
+    // next asked for.
+    void ForgetTilePictures() { _bakedTileRenderTextures.clear(); }
 
-    // The picture for the map, without the cells' offsets. It is drawn once, and stays as it is until ClearBake.
+    // The picture for the map, without the cells' offsets. It is drawn once, and stays as it is until ClearBake or
+    // ForgetTilePictures.
     Sprite GenerateTileTexture(const progress::TileState& state, const core::TileMapData& data);
 
     // A new picture, up to and including `heightLayer`.

@@ -12,7 +12,7 @@ public:
             return;
         }
         if (std::exchange(_measured, Picture) != Picture) {
-            _painted = PaintedPart(Picture->Pixels());
+            _painted = PaintedPart(*Picture);
         }
         const Vec2 size = _painted.Size() * Vec2(Picture->Size());
         const Vec2 half = size * std::min({rect.Size().x / size.x, rect.Size().y / size.y, kMostMagnified}) / 2.0f;
@@ -23,19 +23,12 @@ private:
     static constexpr float kMostMagnified = 1.3f;
     static constexpr int kFaintestAlpha = 24;
 
-    static Rect PaintedPart(const Bitmap& pixels) {
-        const Vec2i size = pixels.Size();
-        Rect part{size, {}};
-        for (int y = 0; y < size.y; y += 2) {
-            for (int x = 0; x < size.x; x += 2) {
-                if (pixels.At(x, y).A >= kFaintestAlpha) {
-                    const Vec2 point(x, size.y - y);
-                    part = {glm::min(part.Min, point), glm::max(part.Max, point)};
-                }
-            }
-        }
-        part = part.Grown(4).Intersection({{}, size});
-        return part.IsEmpty() ? Painter::kWhole : Rect{part.Min / Vec2(size), part.Max / Vec2(size)};
+    // Every other pixel is looked at: a close-up needs no finer edge.
+    static Rect PaintedPart(Texture& picture) {
+        const Vec2 size = picture.Size();
+        const auto painted = picture.PaintedBounds(kFaintestAlpha, 2);
+        const Rect part = painted ? painted->Grown(4).Intersection({{}, size}) : Rect{};
+        return part.IsEmpty() ? Painter::kWhole : Rect{part.Min / size, part.Max / size};
     }
 
     Sprite _measured;
