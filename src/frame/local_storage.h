@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/data/shape.h"
@@ -15,9 +16,20 @@ public:
 
     // A deferred write keeps the value at once, for reads, and leaves the device to a worker thread so that the
     // caller does not wait for the disk; any later write that is not deferred, and quitting, wait for it.
-    // A write held for the next keeps the value at once too, and reaches the device with the next write that is not
-    // held, in one step: a mark that says something was paid goes with the save that holds the payment.
-    enum class Durability { OnReturn, Deferred, WithNextWrite };
+    enum class Durability { OnReturn, Deferred };
+
+    // One of several values written in one step. It refers to its value, which must outlive the write.
+    struct Entry {
+        template <class T>
+        Entry(std::string key, const T& value, LocalDataStorageFormat format = LocalDataStorageFormat::Json)
+            : Entry(std::move(key), ValueRef::To(value), format) {}
+        Entry(std::string key, ValueRef value, LocalDataStorageFormat format)
+            : Key(std::move(key)), Value(value), Format(format) {}
+
+        std::string Key;
+        ValueRef Value;
+        LocalDataStorageFormat Format;
+    };
 
     virtual void ClearData(const std::string& key) = 0;
 
@@ -39,11 +51,6 @@ public:
     }
 
     template <class T>
-    void SetData(const std::string& key, const T& value, Durability durability) {
-        Write(key, ValueRef::To(value), LocalDataStorageFormat::Json, durability);
-    }
-
-    template <class T>
     void SetData(const T& value, LocalDataStorageFormat format = LocalDataStorageFormat::Json) {
         SetData(std::string(T::kTypeName), value, format);
     }
@@ -57,6 +64,9 @@ public:
     }
     virtual void Write(const std::string& key, ValueRef value, LocalDataStorageFormat format,
                        Durability durability) = 0;
+    // Sets all the values in one step: every write to the device, whichever thread makes it, has all of them or none.
+    // A value that cannot be encoded is reported, and then none is set.
+    virtual void Write(std::span<const Entry> entries, Durability durability) = 0;
 };
 
 }  // namespace brim::frame

@@ -166,14 +166,16 @@ std::string PreferenceStore::GetString(const std::string& key, std::string fallb
     return Get(key, std::move(fallback));
 }
 
-void PreferenceStore::Set(const std::string& key, Value value) {
+void PreferenceStore::SetAll(std::vector<std::pair<std::string, Value>> values) {
     const std::scoped_lock lock(_mutex);
-    // What the file holds already need not be written again; a change still on its way stays on its way.
-    if (const auto kept = _values.find(key); kept != _values.end() && kept->second == value) {
-        return;
+    for (auto& [key, value] : values) {
+        // What the file holds already need not be written again; a change still on its way stays on its way.
+        if (const auto kept = _values.find(key); kept != _values.end() && kept->second == value) {
+            continue;
+        }
+        _values[key] = std::move(value);
+        _changedKeys.insert(key);
     }
-    _values[key] = std::move(value);
-    _changedKeys.insert(key);
 }
 
 std::size_t PreferenceStore::StringLength(const std::string& key) const {

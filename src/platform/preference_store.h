@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/core/core.h"
 
@@ -32,10 +33,14 @@ public:
     float GetFloat(const std::string& key, float fallback = 0) const;
     std::string GetString(const std::string& key, std::string fallback = {}) const;
 
+    using Value = std::variant<int, float, std::string>;
+
     // Setting the value that a key holds already changes nothing, and leaves nothing for a flush to write.
-    void SetInt(const std::string& key, int value) { Set(key, value); }
-    void SetFloat(const std::string& key, float value) { Set(key, value); }
-    void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
+    void SetInt(const std::string& key, int value) { SetAll({{key, value}}); }
+    void SetFloat(const std::string& key, float value) { SetAll({{key, value}}); }
+    void SetString(const std::string& key, std::string value) { SetAll({{key, std::move(value)}}); }
+    // Sets several values in one step: no flush, from whichever thread, writes some of them without the others.
+    void SetAll(std::vector<std::pair<std::string, Value>> values);
 
     // 0 for a key that holds no text.
     std::size_t StringLength(const std::string& key) const;
@@ -50,11 +55,8 @@ public:
     void FlushInBackground();
 
 private:
-    using Value = std::variant<int, float, std::string>;
-
     template <class T>
     T Get(const std::string& key, T fallback) const;
-    void Set(const std::string& key, Value value);
     void Open(const std::filesystem::path& file);
     void WriteChanges(const std::map<std::string, std::optional<Value>>& changes);
 

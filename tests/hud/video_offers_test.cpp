@@ -139,9 +139,16 @@ TEST_F(VideoOffersTest, AVideoThatNeverAnsweredIsPaidOnce) {
 }
 
 // The mark of a video that has not answered yet and the packs that its answer pays reach the file in one write, so
-// that a kill at any moment leaves the packs owed to the next launch or paid, and never neither.
+// that a kill at any moment leaves the packs owed to the next launch or paid, whatever else is written meanwhile.
 TEST_F(VideoOffersTest, AKillLeavesAnEnergyVideosPacksOwedOrPaid) {
     constexpr auto kMark = "EnergyVideoReward_UnrewardedWatchKey";
+    // Another value written as the answer is told, before the packs are paid, reaches the file with all that waits.
+    int otherWrites = 0;
+    Analytics->Sent = [&](const std::string& report) {
+        if (report.starts_with("RVCompleted")) {
+            Progress.Storage->SetData("AnotherFeaturesValue", ++otherWrites);
+        }
+    };
     const auto inFile = [this] {
         const auto file = InFile();
         return std::pair(file.Read<bool>(kMark), file.Progress().GameWealth.BlockEnergy.Amount);
@@ -177,6 +184,8 @@ TEST_F(VideoOffersTest, AKillLeavesAnEnergyVideosPacksOwedOrPaid) {
         ASSERT_FALSE(HasFailure());
         EXPECT_EQ(inFile(), std::pair(false, packs + paid));
     }
+    Analytics->Sent = nullptr;
+    EXPECT_EQ(otherWrites, 2) << "once for each way that shows a video";
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ TEST_F(AdsTest, TheDailyCountIsSharedByAKindAndEndsAtMidnight) {
     const auto video = watched->ShowVideo();
     EXPECT_TRUE(other->HasUnrewardedWatch());
     EXPECT_TRUE(Await(video));
+    EXPECT_TRUE(other->HasUnrewardedWatch() && other->CanPlayVideo()) << "the answer is stored as it is paid for";
+    watched->Paid();
     EXPECT_FALSE(other->HasUnrewardedWatch());
     EXPECT_FALSE(other->CanPlayVideo());
     EXPECT_EQ(Application().Resolve<EnergyVideoReward>()->CountCurrentDate(), 0);

@@ -45,6 +45,8 @@ public:
     void SendInitializationSuccessEvent() override { Note("InitializationSuccess"); }
 
     std::vector<std::string> Reports;
+    // Hears each report as it is sent, for a test that acts at that moment.
+    std::function<void(const std::string&)> Sent;
     std::vector<services::TileStartedEventData> TilesStarted;
     std::vector<services::TilePlayedAnalytics> TilesPlayed;
     std::vector<services::TileSharedEventData> TilesShared;
@@ -56,7 +58,12 @@ protected:
     }
 
 private:
-    void Note(std::string report) { Reports.push_back(std::move(report)); }
+    void Note(std::string report) {
+        Reports.push_back(std::move(report));
+        if (Sent) {
+            Sent(Reports.back());
+        }
+    }
 };
 
 }  // namespace brim::test

@@ -11,6 +11,7 @@ public:
     void SetPlayCountPerDate(int count) override { _cap = count; }
     bool CanPlayVideo() override { return IsAvailable; }
     Task<bool> ShowVideo() override { return FromResult(PaysOut); }
+    void Paid() override {}
 
     bool IsAvailable = true;
     bool PaysOut = true;

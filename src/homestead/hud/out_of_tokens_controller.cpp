@@ -61,6 +61,7 @@ Task<> HomesteadOutOfTokensPopupController::WatchVideo() {
 Task<> HomesteadOutOfTokensPopupController::PayReward(std::int64_t tokens) {
     constexpr auto kTokens = progress::BrimfieldRewardTypes::HomesteadCurrency;
     const auto flight = CreateAndAddController<hud::MainAtoBRewardController>(_flights->GetInitData(tokens, kTokens));
+    _videoReward->Paid();
     const auto claim =
         co_await CreateAndAddController<HomesteadCollectTokensRVPopupController>(_videoReward->RewardValue());
     if (claim.IsCompleted()) {

@@ -42,9 +42,8 @@ void UpdateAppRewardPopupController::OnStart() {
     _coins->AddCoins(RewardAmount, /*notify=*/false);
     // The version that marks the gift as given reaches the file in one write with its coins: a game killed before
     // that write gives it at the next launch, and one killed after has paid it.
-    _localStorage->SetData(std::string(SavedAppVersionData::kTypeName), running,
-                           frame::ILocalStorage::Durability::WithNextWrite);
-    _progress->FlushProgress();
+    const frame::ILocalStorage::Entry given(std::string(SavedAppVersionData::kTypeName), running);
+    _progress->SaveProgressWith(std::span(&given, 1));
     _notLanded.emplace(static_cast<int>(progress::BrimfieldRewardTypes::Coins), static_cast<double>(RewardAmount));
     _popup->SetCoinsAmountValue(RewardAmount);
     _popup->SetActive(true);

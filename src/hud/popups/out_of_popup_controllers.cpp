@@ -53,6 +53,7 @@ Task<> OutOfResourcePopupController::PayReward() {
     _popup->SetActive(false);
     const auto reward = CreateAndAddController<MainAtoBRewardController>(
         _services->Flights->GetInitData(_offer.RewardValue, _rewardType));
+    _offer.VideoReward->Paid();
     const auto claim = co_await ShowClaimPopup(_offer.RewardValue);
     if (StopToken().stop_requested() || !claim.IsCompleted() || !claim.Result().Submitted) {
         co_return;

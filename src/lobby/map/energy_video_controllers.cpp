@@ -1,7 +1,6 @@
 #include "lobby/map/energy_video_controllers.h"
 
 #include "core/reward_model.h"
-#include "frame/local_storage.h"
 #include "hud/ads/ad_controllers.h"
 #include "hud/panels/top_panel_contract.h"
 #include "hud/popups/collect_items_from_rv_popup_controller.h"
@@ -9,7 +8,6 @@
 #include "hud/rewardflight/reward_controllers.h"
 #include "lobby/map/map_feature_slots.h"
 #include "progress/models/resource_models.h"
-#include "progress/store/progress_data_service.h"
 #include "services/ads/map_video_limits.h"
 #include "services/ads/video_rewards.h"
 #include "services/analytics/analytics_service_contract.h"
@@ -79,6 +77,7 @@ Task<> RvShowAndClaimPackController::Collect(int amount) {
     _gameManager->UpdateBlockEnergyAmount(amount + _packs->PacksCollected(), BlockEnergyType::Package,
                                           TriggeredByBlockEnergy::RVEnergyTrigger, /*spendEnergy=*/false,
                                           /*isNotify=*/false);
+    _videoReward->Paid();
     _isCounterBehind = true;
     _limits->CountEnergyVideo(_videoReward->PlayCountPerDate());
 
@@ -118,8 +117,7 @@ Task<> UnrewardedEnergyWatchController::ApplyReward() {
     const auto reward = CreateAndAddController<hud::MainAtoBRewardController>(_flights->GetInitData(amount, kPacks));
     _analytics->SendEnergyUpdateEvent(NameOf(BlockEnergyType::Package), TriggeredByBlockEnergy::RVEnergyTrigger,
                                       amount);
-    _videoReward->ClearUnrewardedWatch(frame::ILocalStorage::Durability::WithNextWrite);
-    _progress->FlushProgress();
+    _videoReward->UnrewardedWatchPaid();
 
     const auto claim = co_await CreateAndAddController<hud::CollectEnergyFromRVPopupController>(amount);
     if (!StopToken().stop_requested() && claim.IsCompleted() && claim.Result().Submitted) {

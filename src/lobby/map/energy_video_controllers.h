@@ -18,7 +18,6 @@ namespace brim::progress {
 class GameManager;
 class IGameManager;
 class IGameModel;
-class ILocalPlayerProgressDataService;
 class IPacksModel;
 struct GameResourcesConfig;
 }  // namespace brim::progress
@@ -104,14 +103,12 @@ public:
                                     std::shared_ptr<const hud::AtoBHelper> flights,
                                     std::shared_ptr<services::EnergyVideoReward> videoReward,
                                     std::shared_ptr<services::IAnalyticsService> analytics,
-                                    std::shared_ptr<const MapFeatureSlots> slots,
-                                    std::shared_ptr<progress::ILocalPlayerProgressDataService> progress)
+                                    std::shared_ptr<const MapFeatureSlots> slots)
         : _config(std::move(config)),
           _flights(std::move(flights)),
           _videoReward(std::move(videoReward)),
           _analytics(std::move(analytics)),
-          _slots(std::move(slots)),
-          _progress(std::move(progress)) {}
+          _slots(std::move(slots)) {}
 
 protected:
     void OnStart() override;
@@ -124,7 +121,6 @@ private:
     const std::shared_ptr<services::EnergyVideoReward> _videoReward;
     const std::shared_ptr<services::IAnalyticsService> _analytics;
     const std::shared_ptr<const MapFeatureSlots> _slots;
-    const std::shared_ptr<progress::ILocalPlayerProgressDataService> _progress;
 };
 
 }  // namespace brim::lobby

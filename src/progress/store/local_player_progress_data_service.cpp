@@ -39,9 +39,8 @@ void LocalPlayerProgressDataService::UpdateProgress(std::shared_ptr<PlayerProgre
 void LocalPlayerProgressDataService::SaveProgress() {
     // Before the record is loaded there is nothing to save, and everything to lose.
     if (_progressData && !_isTaskSaveBuffering) {
-        DropBlocksOfCompletedLayersOnce();
+        CountWrite();
         _isTaskSaveBuffering = true;
-        ++_progressData->CachedId;
         _saveTimer.Once(kSaveDelay, [this] { Write(frame::ILocalStorage::Durability::Deferred); });
     }
     if (Runtime::Current().IsQuitting()) {
@@ -49,9 +48,32 @@ void LocalPlayerProgressDataService::SaveProgress() {
     }
 }
 
+void LocalPlayerProgressDataService::SaveProgressWith(std::span<const frame::ILocalStorage::Entry> alongside) {
+    if (!_progressData) {
+        throw InvalidOperationException("The record is written before it is loaded");
+    }
+    // A write already asked for is this one.
+    if (!std::exchange(_isTaskSaveBuffering, false)) {
+        CountWrite();
+    }
+    _saveTimer.Stop();
+    std::vector<frame::ILocalStorage::Entry> entries;
+    entries.reserve(alongside.size() + 1);
+    entries.emplace_back(ProgressPlayerPrefKey, *_progressData);
+    entries.insert(entries.end(), alongside.begin(), alongside.end());
+    _localStorage->Write(entries, Runtime::Current().IsQuitting() ? frame::ILocalStorage::Durability::OnReturn
+                                                                  : frame::ILocalStorage::Durability::Deferred);
+}
+
 void LocalPlayerProgressDataService::ResetProgress() {
     _progressData = std::make_shared<PlayerProgressData>();
     SaveProgress();
+}
+
+// The record counts its writes: at start-up, the copy with more of them wins.
+void LocalPlayerProgressDataService::CountWrite() {
+    DropBlocksOfCompletedLayersOnce();
+    ++_progressData->CachedId;
 }
 
 // Older records list every block that was ever coloured.

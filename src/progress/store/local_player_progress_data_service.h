@@ -24,10 +24,12 @@ public:
     void UpdateProgress(std::shared_ptr<PlayerProgressData> data, bool isServerData) override;
     void SaveProgress() override;
     void FlushProgress() override { Flush(); }
+    void SaveProgressWith(std::span<const frame::ILocalStorage::Entry> alongside) override;
     void ResetProgress() override;
 
 private:
     void DropBlocksOfCompletedLayersOnce();
+    void CountWrite();
     void Flush() { Write(frame::ILocalStorage::Durability::OnReturn); }
     void Write(frame::ILocalStorage::Durability durability);
 

@@ -44,7 +44,11 @@ void PreferenceLocalStorage::SetAside(const std::string& key) {
     for (int number = 1; !text.empty(); ++number) {
         const auto aside = fmt::format("{}$unreadable_{}", key, number);
         if (!_preferences->HasKey(aside) || _preferences->GetString(aside) == text) {
-            return console::Guarded([&] { Store(aside, text, _preferences->GetInt(GetFormatMetaKey(key))); });
+            return console::Guarded([&] {
+                _preferences->SetAll(
+                    {{GetFormatMetaKey(aside), _preferences->GetInt(GetFormatMetaKey(key))}, {aside, text}});
+                Flush(Durability::OnReturn);
+            });
         }
     }
 }
@@ -58,22 +62,32 @@ bool PreferenceLocalStorage::Read(const std::string& key, ValueRef target) {
 }
 
 void PreferenceLocalStorage::Write(const std::string& key, ValueRef value, Format format, Durability durability) {
+    const Entry entry(key, value, format);
+    Write(std::span(&entry, 1), durability);
+}
+
+void PreferenceLocalStorage::Write(std::span<const Entry> entries, Durability durability) {
     console::Guarded([&] {
-        // No text stands for no object. For any other value it means that the writer failed, and has said why.
-        auto text = Encode(value, format, _preferences->StringLength(key));
-        if (!text.empty() || value.IsNull()) {
-            Store(key, std::move(text), static_cast<int>(format), durability);
+        std::vector<std::pair<std::string, platform::PreferenceStore::Value>> values;
+        values.reserve(2 * entries.size());
+        for (const auto& [key, value, format] : entries) {
+            // No text stands for no object. For any other value it means that the writer failed, and has said why.
+            auto text = Encode(value, format, _preferences->StringLength(key));
+            if (text.empty() && !value.IsNull()) {
+                return;
+            }
+            values.emplace_back(GetFormatMetaKey(key), static_cast<int>(format));
+            values.emplace_back(key, std::move(text));
         }
+        _preferences->SetAll(std::move(values));
+        Flush(durability);
     });
 }
 
-void PreferenceLocalStorage::Store(const std::string& key, std::string text, int format, Durability durability) {
-    _preferences->SetInt(GetFormatMetaKey(key), format);
-    _preferences->SetString(key, std::move(text));
+void PreferenceLocalStorage::Flush(Durability durability) {
     switch (durability) {
         case Durability::OnReturn: _preferences->Flush(); break;
         case Durability::Deferred: _preferences->FlushInBackground(); break;
-        case Durability::WithNextWrite: break;
     }
 }
 

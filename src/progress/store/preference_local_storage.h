@@ -26,9 +26,10 @@ public:
     using ILocalStorage::Write;
     void Write(const std::string& key, ValueRef value, frame::LocalDataStorageFormat format,
                Durability durability) override;
+    void Write(std::span<const Entry> entries, Durability durability) override;
 
 private:
-    void Store(const std::string& key, std::string text, int format, Durability durability = Durability::OnReturn);
+    void Flush(Durability durability);
 
     std::shared_ptr<platform::PreferenceStore> _preferences;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+
+#include "frame/local_storage.h"
 #include "progress/record/player_progress_data.h"
 
 namespace brim::progress {
@@ -21,6 +24,11 @@ public:
 
     // Makes a requested write now, for when the game may not get another frame.
     virtual void FlushProgress() = 0;
+
+    // Writes the record at once in one step with values kept beside it, such as the mark that says a prize was given:
+    // the device holds the prize and its mark, or neither. Call it in the step that credits the prize, so that no
+    // other write can come between the two.
+    virtual void SaveProgressWith(std::span<const frame::ILocalStorage::Entry> alongside) = 0;
 
     virtual void ResetProgress() = 0;
 };

@@ -16,8 +16,12 @@ public:
     // Today's plays are below the cap, and a video is ready.
     virtual bool CanPlayVideo() = 0;
 
-    // True when the video was watched to its reward.
+    // True when the video was watched to its reward. The answer is stored only as the caller pays for it.
     virtual Task<bool> ShowVideo() = 0;
+
+    // Call in the step that credits what an answered video pays: the answer reaches the device in one write with the
+    // record that holds the prize, so that a game killed at any moment has paid it, or finds it owed.
+    virtual void Paid() = 0;
 };
 
 }  // namespace brim::services

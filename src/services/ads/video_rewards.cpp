@@ -1,8 +1,10 @@
 #include "services/ads/video_rewards.h"
 
+#include <array>
 #include <map>
 
 #include "frame/local_storage.h"
+#include "progress/store/progress_data_service.h"
 #include "services/ads/video_reward_service_contract.h"
 
 namespace brim::services {
@@ -14,17 +16,28 @@ using CountsByDay = std::map<DateTime, int>;
 
 template <std::derived_from<IVideoRewardResult> TResult>
 Task<bool> VideoRewardBase<TResult>::ShowVideo() {
-    SetUnrewardedWatch();
+    SetUnrewardedWatch(true);
     const bool rewarded = co_await _videoRewardService->PlayVideo(Placement());
     if (!rewarded) {
-        ClearUnrewardedWatch();
-        co_return false;
+        SetUnrewardedWatch(false);
     }
-    // The caller pays at once, and the marks of the answer reach the file with that payment's save: a game killed
-    // before it finds the video unanswered, and one killed after finds it paid and counted.
-    ClearUnrewardedWatch(frame::ILocalStorage::Durability::WithNextWrite);
-    IncreasePlayCount(frame::ILocalStorage::Durability::WithNextWrite);
-    co_return true;
+    co_return rewarded;
+}
+
+template <std::derived_from<IVideoRewardResult> TResult>
+void VideoRewardBase<TResult>::Paid() {
+    const bool unrewarded = false;
+    const CountsByDay counts{{DateTime::Now().Date(), CountCurrentDate() + 1}};
+    const std::array<frame::ILocalStorage::Entry, 2> marks{
+        {{UnrewardedWatchKey(), unrewarded}, {PlayCountPerDateKey(), counts}}};
+    _progress->SaveProgressWith(marks);
+}
+
+template <std::derived_from<IVideoRewardResult> TResult>
+void VideoRewardBase<TResult>::UnrewardedWatchPaid() {
+    const bool unrewarded = false;
+    const frame::ILocalStorage::Entry mark(UnrewardedWatchKey(), unrewarded);
+    _progress->SaveProgressWith(std::span(&mark, 1));
 }
 
 template <std::derived_from<IVideoRewardResult> TResult>
@@ -38,24 +51,13 @@ bool VideoRewardBase<TResult>::HasUnrewardedWatch() const {
 }
 
 template <std::derived_from<IVideoRewardResult> TResult>
-void VideoRewardBase<TResult>::SetUnrewardedWatch() {
-    _localStorage->SetData(UnrewardedWatchKey(), true);
-}
-
-template <std::derived_from<IVideoRewardResult> TResult>
-void VideoRewardBase<TResult>::ClearUnrewardedWatch(frame::ILocalStorage::Durability durability) {
-    _localStorage->SetData(UnrewardedWatchKey(), false, durability);
+void VideoRewardBase<TResult>::SetUnrewardedWatch(bool isUnrewarded) {
+    _localStorage->SetData(UnrewardedWatchKey(), isUnrewarded);
 }
 
 template <std::derived_from<IVideoRewardResult> TResult>
 int VideoRewardBase<TResult>::GetDateCount(DateTime date) const {
     return _localStorage->GetData<CountsByDay>(PlayCountPerDateKey())[date];
-}
-
-template <std::derived_from<IVideoRewardResult> TResult>
-void VideoRewardBase<TResult>::IncreasePlayCount(frame::ILocalStorage::Durability durability) {
-    _localStorage->SetData(PlayCountPerDateKey(), CountsByDay{{DateTime::Now().Date(), CountCurrentDate() + 1}},
-                           durability);
 }
 
 template class VideoRewardBase<CoinsRewardResult>;

@@ -8,8 +8,15 @@
 
 #include "engine/core/object.h"
 #include "engine/time/date_time.h"
-#include "frame/local_storage.h"
 #include "services/ads/video_reward_contract.h"
+
+namespace brim::frame {
+class ILocalStorage;
+}
+
+namespace brim::progress {
+class ILocalPlayerProgressDataService;
+}
 
 namespace brim::services {
 
@@ -45,24 +52,30 @@ template <std::derived_from<IVideoRewardResult> TResult>
 class VideoRewardBase : public Object, public IVideoReward {
 public:
     VideoRewardBase(std::shared_ptr<frame::ILocalStorage> localStorage,
-                    std::shared_ptr<IVideoRewardService> videoRewardService)
-        : _localStorage(std::move(localStorage)), _videoRewardService(std::move(videoRewardService)) {}
+                    std::shared_ptr<IVideoRewardService> videoRewardService,
+                    std::shared_ptr<progress::ILocalPlayerProgressDataService> progress)
+        : _localStorage(std::move(localStorage)),
+          _videoRewardService(std::move(videoRewardService)),
+          _progress(std::move(progress)) {}
 
     int PlayCountPerDate() const override { return _playCountPerDate; }
     void SetPlayCountPerDate(int count) override { _playCountPerDate = count; }
     bool CanPlayVideo() override { return CountCurrentDate() < PlayCountPerDate() && HasRewardedVideoAvailable(); }
 
-    // Takes no notice of the cap.
+    // Takes no notice of the cap. Until the caller pays, the video stays marked as unanswered and uncounted.
     Task<bool> ShowVideo() override;
+    // Clears the mark and counts the video.
+    void Paid() override;
 
     virtual std::string Placement() const { return {}; }
     bool HasRewardedVideoAvailable() const;
     int CountCurrentDate() const { return GetDateCount(DateTime::Now().Date()); }
 
-    // Set from the start of a video to its answer: found at any other time, it tells of an answer that never came.
+    // Set from the start of a video until it is paid for: found at any other time, it tells of a video never paid.
     bool HasUnrewardedWatch() const;
-    // Held for the next write, the mark goes with the save that pays for the video.
-    void ClearUnrewardedWatch(frame::ILocalStorage::Durability durability = frame::ILocalStorage::Durability::OnReturn);
+    // For a watch whose answer never came, paid for later: clears the mark in one write with the record that holds
+    // the prize, and counts nothing.
+    void UnrewardedWatchPaid();
 
     const TResult& Result() const { return _result; }
 
@@ -75,12 +88,12 @@ protected:
 private:
     std::string PlayCountPerDateKey() const { return Name() + "_PlayCountPerDateKey"; }
     std::string UnrewardedWatchKey() const { return Name() + "_UnrewardedWatchKey"; }
-    void SetUnrewardedWatch();
+    void SetUnrewardedWatch(bool isUnrewarded);
     int GetDateCount(DateTime date) const;
-    void IncreasePlayCount(frame::ILocalStorage::Durability durability);
 
     const std::shared_ptr<frame::ILocalStorage> _localStorage;
     const std::shared_ptr<IVideoRewardService> _videoRewardService;
+    const std::shared_ptr<progress::ILocalPlayerProgressDataService> _progress;
     int _playCountPerDate = 0;
 };
 

@@ -94,6 +94,7 @@ Task<bool> FreeDecorationsController::PopupOnSubmitButtonClicked() {
     const auto tile = _tileBuilderModel->State();
     tile->SumDecorationsCost = 0;
     _gameModel->SaveTile(tile);
+    _freeDecorationsReward->Paid();
 
     co_await CreateAndAddController<FreeDecorationsClaimPopupController>();
     co_return !StopToken().stop_requested();
