@@ -76,7 +76,7 @@ TEST_F(HalloweenTest, PumpkinsWinThePrizeOnceAndTheMapStaysOpen) {
 }
 
 // The pumpkin is the player's once its block is coloured, though the tile tutorial shows before it flies: a game that
-// quits or is killed meanwhile keeps it, and the block yields no second one.
+// quits meanwhile keeps it.
 TEST_F(HalloweenTest, APumpkinIsKeptThoughTheGameEndsWhileItsTutorialShows) {
     Join();
     DismissTutorial();
