@@ -24,6 +24,7 @@ protected:
     CampaignState State() const { return Homestead()->CampaignState()->Id(); }
     int Packs() const { return Get<progress::IPacksModel>()->PacksCollected(); }
     int Stars() const { return Get<progress::IStarsModel>()->StarsCollected(); }
+    double Coins() const { return Get<progress::ICoinsModel>()->CoinsCollected(); }
 
     void Look(const std::string& view, const std::string& as = {}) {
         WaitFor(view);
@@ -268,6 +269,7 @@ TEST_F(HomesteadTrail, TimeRunningOutOnTheTrailShowsTheLossAndClosesTheMode) {
     EnterHomestead();
     SendMissionToVote();
     SkipToEnd(0);
+    Press("HomesteadVotingUnclaimedPrizePopupView", "Claim");
     Press("HomesteadFailedFinishPopupView", "OK");
     WaitFor("MapsOverviewScreen");
     EXPECT_EQ(State(), CampaignState::Completed);
@@ -362,6 +364,42 @@ TEST_F(HomesteadTrail, APendingTileIsMadeUpForOnceEvenIfThePlayerQuitsAtThePopup
     QuitAndPlayAgain();
     RunFor(2);
     EXPECT_FALSE(IsShowing("HomesteadVotingCompensationPopupView"));
+    EXPECT_EQ(Packs(), packs);
+    EXPECT_EQ(State(), CampaignState::Completed);
+}
+
+// A score that came in and was never collected still pays its coins and energy when the quest ends, and a quit at
+// its popup neither loses the prize nor pays it again. The finished maps earn coins by the hour meanwhile, so the
+// energy tells.
+TEST_F(HomesteadTrail, AScoreLeftUncollectedIsPaidOnceWhenTheQuestEnds) {
+    EnterHomestead();
+    SendMissionToVote();
+    Skip(TimeSpan::FromSeconds(95));
+    ASSERT_TRUE(Await(Voting()->UpdateUserProgress()));
+    const auto reward = Voting()->GetRealRewards("0.0");
+    ASSERT_TRUE(reward);
+    double coins = Coins();
+    int packs = Packs();
+    for (const auto& unit : reward->skuUnits) {
+        if (unit.SkuType() == net::SkuId::MultiplierCoins) {
+            coins += Voting()->CalculateCoinsReward(unit.skuData.multiplier);
+        } else if (unit.SkuType() == net::SkuId::Packs) {
+            packs += static_cast<int>(unit.skuData.amount);
+        }
+    }
+    ASSERT_GT(coins, Coins());
+    ASSERT_GT(packs, Packs());
+
+    SkipToEnd(0);
+    Look("HomesteadVotingUnclaimedPrizePopupView");
+    EXPECT_GE(Coins(), coins);
+    EXPECT_EQ(Packs(), packs);
+    EXPECT_EQ(Voting()->GetItemStatus("0.0")->status, voting::VoteItemStatusConstant::Rewarded);
+
+    QuitAndPlayAgain();
+    // The missions left undone are told of, after the prize that is no longer there.
+    Press("HomesteadFailedFinishPopupView", "OK");
+    EXPECT_FALSE(IsShowing("HomesteadVotingUnclaimedPrizePopupView"));
     EXPECT_EQ(Packs(), packs);
     EXPECT_EQ(State(), CampaignState::Completed);
 }

@@ -12,8 +12,10 @@ namespace {
 
 void InstallFinish(frame::SceneContext& scene) {
     scene.AddPopup<HomesteadVotingCompensationPopupView, IHomesteadVotingCompensationPopupView>();
+    scene.AddPopup<HomesteadVotingUnclaimedPrizePopupView, IHomesteadVotingUnclaimedPrizePopupView>();
     scene.Container()
         .BindPerRequest<HomesteadVotingFinishBehaviourController, HomesteadVotingFailedFinishPopupController,
+                        HomesteadVotingUnclaimedPrizeController, HomesteadVotingUnclaimedPrizePopupController,
                         HomesteadVotingCompensationController, HomesteadVotingCompensationPopupController>();
 }
 

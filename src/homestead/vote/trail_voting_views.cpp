@@ -99,16 +99,27 @@ std::shared_ptr<IHomesteadVotingMissionRewardView> HomesteadVotingMissionInfoPop
     return _rewards->AddChild("Bracket").SetSize(kRowSize).Add<HomesteadVotingMissionRewardView>(type);
 }
 
-void HomesteadVotingCompensationPopupView::Build(ui::Node& root) {
-    auto& panel = AddPanel(root, "Homestead is over");
-    kit::Paragraph(panel, "Time ran out before all your votes were in. Here is something to make up for it!");
-    // Each amount stands under its own picture, so that the packs' "X" does not read as a multiplier of the coins.
+// Each amount stands under its own picture, so that the packs' "X" does not read as a multiplier of the coins.
+void HomesteadVotingPrizePopup::AddPrizes(ui::Node& panel) {
     auto& prizes = kit::Row(kit::Well(panel), 4 * theme::Gap);
     for (auto [amount, icon] : {std::pair(&_coins, "coin"), std::pair(&_packs, "pack")}) {
         auto& prize = kit::Column(prizes, 0);
         kit::Icon(prize, icon, 150);
         *amount = kit::Text(prize, {}, theme::Strong);
     }
+}
+
+void HomesteadVotingCompensationPopupView::Build(ui::Node& root) {
+    auto& panel = AddPanel(root, "Homestead is over");
+    kit::Paragraph(panel, "Time ran out before all your votes were in. Here is something to make up for it!");
+    AddPrizes(panel);
+    AddButtons(panel, "Claim");
+}
+
+void HomesteadVotingUnclaimedPrizePopupView::Build(ui::Node& root) {
+    auto& panel = AddPanel(root, "Homestead is over");
+    kit::Paragraph(panel, "Your votes are in, and a prize was still waiting to be collected. Here it is!");
+    AddPrizes(panel);
     AddButtons(panel, "Claim");
 }
 

@@ -75,18 +75,28 @@ private:
     std::shared_ptr<ui::Node> _rewards;
 };
 
-class HomesteadVotingCompensationPopupView final : public homestead::HomesteadPopup,
-                                                   public IHomesteadVotingCompensationPopupView {
+// A popup that hands out coins and energy at the end of a quest, each amount under its own picture.
+class HomesteadVotingPrizePopup : public homestead::HomesteadPopup, public virtual IHomesteadVotingCompensationPopupView {
 public:
-    void SetCoins(const std::string& text) override { _coins->SetText(text); }
-    void SetPacks(const std::string& text) override { _packs->SetText("X" + text); }
-    hud::BesierPointInput Point() const override { return hud::PointOf(_submitButton->Owner()); }
+    void SetCoins(const std::string& text) final { _coins->SetText(text); }
+    void SetPacks(const std::string& text) final { _packs->SetText("X" + text); }
+    hud::BesierPointInput Point() const final { return hud::PointOf(_submitButton->Owner()); }
+
+protected:
+    void AddPrizes(ui::Node& panel);
 
 private:
-    void Build(ui::Node& root) override;
-
     kit::Label _coins;
     kit::Label _packs;
+};
+
+class HomesteadVotingCompensationPopupView final : public HomesteadVotingPrizePopup {
+    void Build(ui::Node& root) override;
+};
+
+class HomesteadVotingUnclaimedPrizePopupView final : public HomesteadVotingPrizePopup,
+                                                     public IHomesteadVotingUnclaimedPrizePopupView {
+    void Build(ui::Node& root) override;
 };
 
 }  // namespace brim::homestead

@@ -1,6 +1,6 @@
 #include "homestead/vote/voting_finish_controllers.h"
 
-#include "hud/widgets/currency_formatter.h"
+#include "hud/rewardflight/reward_controllers.h"
 
 namespace brim::homestead {
 
@@ -10,6 +10,10 @@ Task<> HomesteadVotingFinishBehaviourController::Run() {
         co_return;
     }
     if (isUpToDate && !_service->IsRewardCollected()) {
+        co_await CreateAndAddController<HomesteadVotingUnclaimedPrizeController>();
+        if (StopToken().stop_requested()) {
+            co_return;
+        }
         if (IsAnyTilePending()) {
             // In the same write as the payment: quitting at the popup must not earn it again.
             const auto compensation =
@@ -30,6 +34,66 @@ bool HomesteadVotingFinishBehaviourController::IsAnyTilePending() const {
            });
 }
 
+// Each claim pays in the write that records the server's answer, so a quit at the popup neither loses the prize
+// nor pays it again: its tile is no longer ready when the ending runs once more.
+Task<> HomesteadVotingUnclaimedPrizeController::Run() {
+    using enum progress::BrimfieldRewardTypes;
+    voting::VotingCompensationRewardData paid;
+    const auto tiles = _voting->IsActive() ? _voting->GetItemsStatus() : std::vector<voting::VoteItemStatus>();
+    for (const auto& tile : tiles) {
+        const auto reward = tile.status == voting::VoteItemStatusConstant::Ready && _voting->IsActive()
+                                ? _voting->GetRealRewards(tile.id)
+                                : std::nullopt;
+        if (!reward) {
+            continue;
+        }
+        progress::UnansweredClaim claim{reward->id};
+        voting::VotingCompensationRewardData prize;
+        for (const auto& unit : reward->skuUnits) {
+            if (unit.SkuType() == net::SkuId::MultiplierCoins) {
+                prize.Coins += _voting->CalculateCoinsReward(unit.skuData.multiplier);
+            } else if (unit.SkuType() == net::SkuId::Packs) {
+                prize.Packs += static_cast<int>(unit.skuData.amount);
+            }
+        }
+        for (const auto [type, amount] : {std::pair(Coins, prize.Coins), std::pair(Packs, prize.Packs)}) {
+            if (amount > 0) {
+                claim.Rewards.push_back({type, amount});
+            }
+        }
+        const bool isPaid = co_await _voting->ClaimReward(std::move(claim), tile.TileCoord().x);
+        if (StopToken().stop_requested()) {
+            co_return;
+        }
+        if (isPaid) {
+            paid.Coins += std::max(prize.Coins, 0);
+            paid.Packs += std::max(prize.Packs, 0);
+        }
+    }
+    if (paid.Coins > 0 || paid.Packs > 0) {
+        const auto shown = co_await CreateAndAddController<HomesteadVotingUnclaimedPrizePopupController>(paid);
+        if (!StopToken().stop_requested() && shown.IsCompleted()) {
+            co_await FlyFrom(shown.Result().Point.Point, paid);
+        }
+    }
+    Complete();
+}
+
+// The claims have credited the balances already: the flights only count the counters up.
+Task<> HomesteadVotingUnclaimedPrizeController::FlyFrom(Vec3 start,
+                                                        const voting::VotingCompensationRewardData& paid) {
+    using enum progress::BrimfieldRewardTypes;
+    std::vector<AnyTask> flights;
+    for (const auto [type, amount] : {std::pair(Coins, paid.Coins), std::pair(Packs, paid.Packs)}) {
+        if (amount > 0) {
+            auto flight = _flights->GetInitData(amount, type);
+            flight.InputPointA = start;
+            flights.push_back(CreateAndAddController<hud::LaunchAtoBRewardController>(std::move(flight)));
+        }
+    }
+    return WhenAll(std::move(flights));
+}
+
 Task<> HomesteadVotingCompensationController::Run() {
     using enum progress::BrimfieldRewardTypes;
     Credit({{Coins, _reward.Coins}, {Packs, _reward.Packs}});
@@ -38,12 +102,6 @@ Task<> HomesteadVotingCompensationController::Run() {
         co_await FlyFrom(claim.Result().Point.Point);
     }
     Complete();
-}
-
-void HomesteadVotingCompensationPopupController::OnStart() {
-    PopupController::OnStart();
-    Popup->SetCoins(hud::CurrencyFormatter::Format(_reward.Coins));
-    Popup->SetPacks(std::to_string(_reward.Packs));
 }
 
 }  // namespace brim::homestead

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "homestead/hud/finish_controllers.h"
+#include "hud/widgets/currency_formatter.h"
 #include "voting/core/voting_service_contract.h"
 
 namespace brim::homestead {
 
-// The ending of a quest with voting: tiles that still wait for their score are made up for. It is not submitted
-// while the server cannot say which those are.
+// The ending of a quest with voting: scores that came in and were never collected are paid, and tiles that still
+// wait for their score are made up for. It is not submitted while the server cannot say which those are.
 class HomesteadVotingFinishBehaviourController final
     : public frame::ControllerWithResultBase<homestead::HomesteadFinishBehaviourResult> {
 public:
@@ -26,6 +27,23 @@ private:
 class HomesteadVotingFailedFinishPopupController final : public homestead::HomesteadFailedFinishPopupController {
 public:
     using HomesteadFailedFinishPopupController::HomesteadFailedFinishPopupController;
+};
+
+// Collects every score of the quest that is ready and was left uncollected, and pays its coins and energy with one
+// popup. Tokens and cards buy decorations for the quest that is over, and an offer needs them: those are not paid.
+class HomesteadVotingUnclaimedPrizeController final : public frame::ControllerWithUnitResult {
+public:
+    HomesteadVotingUnclaimedPrizeController(std::shared_ptr<voting::IVotingService> voting,
+                                            std::shared_ptr<const hud::AtoBHelper> flights)
+        : _voting(std::move(voting)), _flights(std::move(flights)) {}
+
+private:
+    void OnStart() override { FailOnError(Run()); }
+    Task<> Run();
+    Task<> FlyFrom(Vec3 start, const voting::VotingCompensationRewardData& paid);
+
+    const std::shared_ptr<voting::IVotingService> _voting;
+    const std::shared_ptr<const hud::AtoBHelper> _flights;
 };
 
 class HomesteadVotingCompensationController final
@@ -50,27 +68,51 @@ public:
     virtual void SetPacks(const std::string& text) = 0;
 };
 
-class HomesteadVotingCompensationPopupController final
-    : public hud::PopupController<IHomesteadVotingCompensationPopupView, hud::RVPopupControllerResult>,
+// Shows the coins and energy that a quest's ending has paid, and gives where their flights start.
+template <class TView>
+class HomesteadVotingPrizePopupController
+    : public hud::PopupController<TView, hud::RVPopupControllerResult>,
       public frame::IControllerArgsProvider<voting::VotingCompensationRewardData> {
+    using Base = hud::PopupController<TView, hud::RVPopupControllerResult>;
+
 public:
-    HomesteadVotingCompensationPopupController(std::shared_ptr<hud::IAudioManager> audio,
-                                               std::shared_ptr<homestead::IHomesteadAnalyticsService> analytics,
-                                               std::shared_ptr<IHomesteadVotingCompensationPopupView> popup)
-        : PopupController(std::move(audio), std::move(analytics), std::move(popup)) {}
+    HomesteadVotingPrizePopupController(std::shared_ptr<hud::IAudioManager> audio,
+                                        std::shared_ptr<homestead::IHomesteadAnalyticsService> analytics,
+                                        std::shared_ptr<TView> popup)
+        : Base(std::move(audio), std::move(analytics), std::move(popup)) {}
 
     void SetArg(voting::VotingCompensationRewardData reward) override { _reward = reward; }
+
+private:
+    std::string PopupOpenSound() const override { return homestead::HomesteadAudioMap::GrandPrizeShow; }
+    std::string PopupCloseSound() const override { return {}; }
+    void OnStart() override {
+        Base::OnStart();
+        this->Popup->SetCoins(hud::CurrencyFormatter::Format(_reward.Coins));
+        this->Popup->SetPacks(std::to_string(_reward.Packs));
+    }
+    void FillAdditionalFields(hud::RVPopupControllerResult& result) override { result.Point = this->Popup->Point(); }
+
+    voting::VotingCompensationRewardData _reward;
+};
+
+class HomesteadVotingCompensationPopupController final
+    : public HomesteadVotingPrizePopupController<IHomesteadVotingCompensationPopupView> {
+public:
+    using HomesteadVotingPrizePopupController::HomesteadVotingPrizePopupController;
 
 private:
     std::string TriggeredBy() const override {
         return homestead::HomesteadConstants::TriggeredByHomesteadVotingCompensation;
     }
-    std::string PopupOpenSound() const override { return homestead::HomesteadAudioMap::GrandPrizeShow; }
-    std::string PopupCloseSound() const override { return {}; }
-    void OnStart() override;
-    void FillAdditionalFields(hud::RVPopupControllerResult& result) override { result.Point = Popup->Point(); }
+};
 
-    voting::VotingCompensationRewardData _reward;
+class IHomesteadVotingUnclaimedPrizePopupView : public virtual IHomesteadVotingCompensationPopupView {};
+
+class HomesteadVotingUnclaimedPrizePopupController final
+    : public HomesteadVotingPrizePopupController<IHomesteadVotingUnclaimedPrizePopupView> {
+public:
+    using HomesteadVotingPrizePopupController::HomesteadVotingPrizePopupController;
 };
 
 }  // namespace brim::homestead
