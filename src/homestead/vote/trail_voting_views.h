@@ -76,7 +76,8 @@ private:
 };
 
 // A popup that hands out coins and energy at the end of a quest, each amount under its own picture.
-class HomesteadVotingPrizePopup : public homestead::HomesteadPopup, public virtual IHomesteadVotingCompensationPopupView {
+class HomesteadVotingPrizePopup : public homestead::HomesteadPopup,
+                                  public virtual IHomesteadVotingCompensationPopupView {
 public:
     void SetCoins(const std::string& text) final { _coins->SetText(text); }
     void SetPacks(const std::string& text) final { _packs->SetText("X" + text); }

@@ -80,8 +80,7 @@ Task<> HomesteadVotingUnclaimedPrizeController::Run() {
 }
 
 // The claims have credited the balances already: the flights only count the counters up.
-Task<> HomesteadVotingUnclaimedPrizeController::FlyFrom(Vec3 start,
-                                                        const voting::VotingCompensationRewardData& paid) {
+Task<> HomesteadVotingUnclaimedPrizeController::FlyFrom(Vec3 start, const voting::VotingCompensationRewardData& paid) {
     using enum progress::BrimfieldRewardTypes;
     std::vector<AnyTask> flights;
     for (const auto [type, amount] : {std::pair(Coins, paid.Coins), std::pair(Packs, paid.Packs)}) {
