@@ -32,6 +32,12 @@ struct NoResponseException : NetworkException {
     bool IsLocal;
 };
 
+// An exchange with the server that was cut short where the allowance of the player's time ran out. Unlike a time-out,
+// it does not say that the server has stalled.
+struct AllowanceSpentException : AppException {
+    using AppException::AppException;
+};
+
 // A body that its reply format cannot read.
 struct InvalidResponseException : AppException {
     using AppException::AppException;

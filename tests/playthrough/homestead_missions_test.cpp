@@ -11,6 +11,7 @@
 #include "homestead/tile/card_events.h"
 #include "homestead/tile/mission_tile.h"
 #include "hud/widgets/currency_formatter.h"
+#include "net/rpc/communication_pause.h"
 #include "support/homestead_test.h"
 #include "support/server_journal.h"
 #include "support/slow_server.h"
@@ -506,7 +507,8 @@ TEST_F(HomesteadMissions, ASubmittedTileCountsDownShowsItsScoreAndPaysOnce) {
 }
 
 // A server that answers each call only just within its time-out: the tile and the progress that follows it keep the
-// player under the spinner for one time-out, not one each; then the player is told that the score must wait.
+// player under the spinner for one time-out, not one each, and the screen of the answer after them for one more; then
+// the player is told that the score must wait.
 TEST_F(HomesteadMissions, ASlowServerHoldsASubmittedTileForOneTimeOutAtMost) {
     test::SlowServer slow(TimeSpan::FromSeconds(9), false);
     Server.emplace(localserver::LocalServer::Options{
@@ -519,8 +521,9 @@ TEST_F(HomesteadMissions, ASlowServerHoldsASubmittedTileForOneTimeOutAtMost) {
     BuildAndSubmit(0);
     RunFor(0.5);
     EXPECT_TRUE(IsShowing("SpinnerScreenView"));
-    EXPECT_TRUE(RunUntil([] { return !IsShowing("SpinnerScreenView"); }, 10));
-    // The tile went; the server has had its time, and its score is for later.
+    EXPECT_TRUE(RunUntil([] { return !IsShowing("SpinnerScreenView"); },
+                         2 * net::CommunicationPause::kScreenAllowance.TotalSeconds()));
+    // The tile went; its score is for later.
     Press("NoConnectionView", "OK");
     WaitForTrail();
     EXPECT_TRUE(localserver::Database(DataFolder() / "server" / "server.db").First("SELECT tile FROM votables"));
@@ -539,6 +542,21 @@ TEST_F(HomesteadMissions, ATileSubmittedWithTheServerDownIsSentAfterBothRestart)
     TapMission(0);
     WaitFor("VotingPendingScreenView");
     EXPECT_GT(Voting()->GetItemRewardCountdown("0.0"), 60);
+}
+
+// The popup that says the tile must wait waits on the player, not on the server: however long it stays, the server's
+// calls go out meanwhile.
+TEST_F(HomesteadMissions, ThePopupOfATileThatCouldNotBeSentRefusesNoCalls) {
+    TolerateErrors("|ApiRequestManager|");
+    TolerateErrors("|HttpService|");
+    EnterAsVeteran(2000);
+    Server.reset();
+    BuildAndSubmit(0);
+    WaitFor("NoConnectionView");
+    RunFor((net::CommunicationPause::kScreenAllowance + TimeSpan::FromSeconds(1)).TotalSeconds());
+    EXPECT_FALSE(Get<net::CommunicationPause>()->IsPaused());
+    Press("NoConnectionView", "OK");
+    WaitForTrail();
 }
 
 TEST_F(HomesteadMissions, EveryMissionIsSubmittedAndEachChestPaysOnce) {

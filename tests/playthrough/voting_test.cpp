@@ -104,6 +104,8 @@ protected:
         _slow.SetSlow(true);
         WaitsForWorkers = false;
     }
+    void SpeedUp() { _slow.SetSlow(false); }
+    bool IsServerPaused() const { return Get<net::CommunicationPause>()->IsPaused(); }
 
     // A screen that waits on such a server keeps the player for one time-out, not for all of its calls in a row.
     void ExpectCoveredForOneTimeOutAtMost(const std::string& cover) {
@@ -278,6 +280,10 @@ TEST_F(TileVoting, ASlowServerHoldsTheVoteForOneTimeOutAtMost) {
     SlowDown();
     Tap("VotingWidget/Vote");
     ExpectCoveredForOneTimeOutAtMost("LoadingScreenView");
+    // The server answered every call, and the popup waits on the player: nothing refuses the calls meanwhile.
+    RunFor(0.5);
+    EXPECT_TRUE(IsShowing("NoConnectionView"));
+    EXPECT_FALSE(IsServerPaused());
     Press("NoConnectionView", "OK");
     WaitFor("MapsOverviewScreen");
 }
@@ -288,10 +294,26 @@ TEST_F(TileVoting, ASlowServerHoldsAVotesResultAndItsCollectForOneTimeOutEach) {
     SlowDown();
     TapMission(0);
     ExpectCoveredForOneTimeOutAtMost("SpinnerScreenView");
-    RunFor(net::CommunicationPause::kLength.TotalSeconds());  // So that the collect meets the server anew.
+    // The cover's time ran out, but the server never stalled: the collect goes to it at once.
+    EXPECT_FALSE(IsServerPaused());
     Tap("COLLECT");
     ExpectCoveredForOneTimeOutAtMost("SpinnerScreenView");
     WaitForTrail();
+}
+
+TEST_F(TileVoting, ACollectAfterASlowResultWorksAtOnceOnceTheServerIsQuickAgain) {
+    AnswerSlowly();
+    OpenResults({150});
+    const double tokens = Tokens()->Amount();
+    SlowDown();
+    TapMission(0);
+    ExpectCoveredForOneTimeOutAtMost("SpinnerScreenView");
+    SpeedUp();
+    Tap("COLLECT");
+    RunFor(0.5);
+    EXPECT_FALSE(IsShowing("NoConnectionView"));
+    WaitForTrail();
+    EXPECT_GT(Tokens()->Amount(), tokens);
 }
 
 TEST_F(TileVoting, ARoundThatCouldNotBeSentIsSettledOnTheNextVisit) {

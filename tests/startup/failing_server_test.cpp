@@ -1,5 +1,6 @@
 #include "core/scene_index.h"
 #include "net/account/game_session.h"
+#include "net/rpc/communication_pause.h"
 #include "progress/models/resource_models.h"
 #include "support/game_test.h"
 #include "support/scripted_server.h"
@@ -109,6 +110,8 @@ TEST_F(FailingServerTest, AServerThatAnswersSlowlyLetsALaunchPlayInTime) {
         .DataFolder = DataFolder() / "server", .Settings = ServerSettings, .Witness = slow.Witness()});
     WaitsForWorkers = false;
     PlayFirstLaunch();
+    // The launch's time ran out, not the server's: its calls go on.
+    EXPECT_FALSE(Get<net::CommunicationPause>()->IsPaused());
     PlayAgain();
 }
 

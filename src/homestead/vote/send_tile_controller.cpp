@@ -8,8 +8,9 @@ namespace brim::homestead {
 
 Task<> HomesteadVotingSendTileController::Run() {
     auto [tile, price] = GenerateTileData();
-    // The tile and the progress that follows it keep the player for one time-out at most, not one each.
-    const net::ServerAllowance allowance(_pause, net::CommunicationPause::kScreenAllowance);
+    // The tile and the progress that follows it keep the player for one time-out at most, not one each. The popup
+    // waits on the player, and not on the server.
+    net::ServerAllowance allowance(_pause, net::CommunicationPause::kScreenAllowance);
     const auto status = co_await voting::WithSpinner(_spinner, _pause, [&, this] {
         return _voting->SendToVoting(_staticData->MapId, {_missionId, 0}, std::move(tile), price);
     });
@@ -19,6 +20,7 @@ Task<> HomesteadVotingSendTileController::Run() {
     if (status) {
         co_await voting::WithSpinner(_spinner, _pause, [this] { return _voting->UpdateUserProgress(); });
     } else {
+        allowance.End();
         co_await CreateAndAddController<voting::NoConnectionController>(
             std::string(voting::NoConnectionMessage::SendToVote));
     }

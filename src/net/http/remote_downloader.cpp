@@ -1,7 +1,5 @@
 #include "net/http/remote_downloader.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "frame/json_utils.h"
@@ -39,14 +37,18 @@ Task<std::string> RemoteDownloader::Download(std::string uri, std::stop_token to
         throw net::NoResponseException("Communications with server is paused: it did not answer", nullptr, uri);
     }
     platform::HttpReply reply;
+    auto client = _clients->Create();
+    bool isCut = false;
+    if (ofServer) {
+        const auto timeout = _pause->TimeoutOf(client.Timeout);
+        client.Timeout = timeout.Timeout;
+        isCut = timeout.IsCut;
+    }
     try {
-        auto client = _clients->Create();
-        if (const auto left = ofServer ? _pause->AllowanceLeft() : std::nullopt) {
-            client.Timeout = std::min(client.Timeout, *left);
-        }
         reply = co_await client.SendAsync({.Url = uri}, token);
     } catch (const TimeoutException&) {
-        if (ofServer) {
+        // Cut short, it says only that the player's time has run out.
+        if (ofServer && !isCut) {
             _pause->Note(false);
         }
         throw;

@@ -93,17 +93,25 @@ Task<ApiResponse<>> ApiRequestManager::MakeRawRequest(RpcAddress rpcAddress, Dto
     }
 }
 
+// An exchange that the allowance cut short fails as its own kind of error, not as the server's time-out, which would
+// pause the server's calls.
 Task<HttpResponse<std::string>> ApiRequestManager::ExecuteRequest(const RpcAddress& rpcAddress, const Dto& request,
                                                                   const BodyFormat& body) {
-    return _httpService->GetStringResponse(
+    const auto isCut = std::make_shared<bool>(false);
+    auto response = co_await _httpService->GetStringResponse(
         HttpRequest(rpcAddress.HttpMethod, _uriResolver->Resolve(rpcAddress), request, rpcAddress.RequestPlacement,
                     body, !rpcAddress.ExpectNonSuccessStatusCode),
-        {}, [configurator = _httpClientConfigurator, pause = _pause, rpcAddress](platform::HttpClient& client) {
+        {}, [configurator = _httpClientConfigurator, pause = _pause, rpcAddress, isCut](platform::HttpClient& client) {
             configurator->Configure(client, rpcAddress);
-            if (const auto left = pause->AllowanceLeft()) {
-                client.Timeout = std::min(client.Timeout, *left);
-            }
+            const auto timeout = pause->TimeoutOf(client.Timeout);
+            client.Timeout = timeout.Timeout;
+            *isCut = timeout.IsCut;
         });
+    if (*isCut && Is<TimeoutException>(response.Exception)) {
+        response.Exception = std::make_exception_ptr(
+            AllowanceSpentException("The player's time for the server ran out", response.Exception));
+    }
+    co_return response;
 }
 
 ApiResponse<> ApiRequestManager::ReadReply(const RpcAddress& rpcAddress, const HttpResponse<std::string>& response,

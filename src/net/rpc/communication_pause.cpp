@@ -66,4 +66,12 @@ std::optional<TimeSpan> CommunicationPause::AllowanceLeft() const {
     return TimeSpan::FromTicks(std::max<std::int64_t>(end - game_clock::RealTime().Ticks(), 0));
 }
 
+CommunicationPause::ExchangeTimeout CommunicationPause::TimeoutOf(TimeSpan own) const {
+    const auto left = AllowanceLeft();
+    if (!left || *left >= own) {
+        return {own};
+    }
+    return {*left, *left + kCutSlack < own};
+}
+
 }  // namespace brim::net

@@ -80,7 +80,8 @@ Task<> VotingOtherController::Run() {
     {
         _loadingScreen->SetActive(true);
         const ScopeGuard uncover([this] { _loadingScreen->SetActiveAnimated(false); });
-        const net::ServerAllowance allowance(_pause, net::CommunicationPause::kScreenAllowance);
+        _opening.emplace(_pause, net::CommunicationPause::kScreenAllowance);
+        const ScopeGuard endAllowance([this] { _opening.reset(); });
         if (!co_await OpenRound(true)) {
             co_return;
         }
@@ -204,6 +205,8 @@ Task<std::optional<std::vector<VotingOtherRewardData>>> VotingOtherController::S
 }
 
 Task<> VotingOtherController::ShowOopsPopup() {
+    // The popup waits on the player, and not on the server.
+    _opening.reset();
     if (!IsStopped()) {
         _loadingScreen->SetActive(false);
         co_await CreateAndAddController<NoConnectionController>();

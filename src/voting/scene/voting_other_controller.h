@@ -4,6 +4,7 @@
 
 #include "engine/async/cancellation.h"
 #include "frame/controllers/controller.h"
+#include "net/rpc/communication_pause.h"
 #include "voting/core/voting_quest.h"
 #include "voting/scene/voting_other_contract.h"
 
@@ -16,9 +17,6 @@ class ITimerService;
 }
 namespace brim::tiles {
 struct BlocksLib;
-}
-namespace brim::net {
-class CommunicationPause;
 }
 
 namespace brim::voting {
@@ -93,6 +91,7 @@ private:
     const std::shared_ptr<hud::IAudioManager> _audio;
     const std::shared_ptr<IVotingQuest> _quest;
     const std::shared_ptr<net::CommunicationPause> _pause;
+    std::optional<net::ServerAllowance> _opening;  // The allowance of the round's first opening, under the cover.
     std::string _triggeredBy;
     VotingPairData _pairData;
     // The blocks of the pair that comes next, looked up once while the pair before it is judged.
