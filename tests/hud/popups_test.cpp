@@ -129,6 +129,27 @@ TEST_F(PopupsTest, OnlyANewerStoreVersionShowsTheUpdatePopup) {
     EXPECT_THAT(Audio->Played, IsEmpty());
 }
 
+// The time that the player spends on the popup is not the server's: the allowance of the calls waits until it closes.
+TEST_F(PopupsTest, TheUpdatePopupHoldsTheServersAllowanceWhileItShows) {
+    InstallUpdatePopup(Scene());
+    Application().BindSelf<net::CommunicationPause>();
+    const auto pause = Application().Resolve<net::CommunicationPause>();
+    const auto downloader = Provide<FakeDownloader, net::IRemoteDownloader>();
+    platform::Device::Current().ApplicationVersion = "1.9.5";
+    downloader->Body = R"({"Android":"1.10.0"})";
+    const net::ServerAllowance allowance(pause, TimeSpan::FromSeconds(2));
+
+    const auto popup = Root().CreateAndAddController<UpdatePopupController>();
+    RunFor(3);
+    EXPECT_TRUE(IsShowing("Update"));
+    EXPECT_FALSE(pause->IsPaused());
+    Press("close");
+    Await(popup);
+    EXPECT_FALSE(pause->IsPaused());
+    RunFor(2.5);
+    EXPECT_TRUE(pause->IsPaused()) << "what was left of the allowance runs on once the popup has closed";
+}
+
 struct Invitation : BaseCrmPopupController {
     Invitation(std::shared_ptr<IAudioManager> audio, std::shared_ptr<ICrmPopup> popup,
                std::shared_ptr<frame::ILocalStorage> storage, std::shared_ptr<net::GameSession> session)
