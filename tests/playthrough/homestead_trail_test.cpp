@@ -280,6 +280,21 @@ TEST_F(HomesteadTrail, TimeRunningOutOnTheTrailShowsTheLossAndClosesTheMode) {
     EXPECT_FALSE(IsShowing("HomesteadFailedFinishPopupView"));
 }
 
+// The last chance leaves as the quest ends under it, and does not hide the ending's popup.
+TEST_F(HomesteadTrail, TheLastChanceGoesWhenTheQuestEndsUnderIt) {
+    PlayWithoutTutorial(kQuestStars);
+    Press("HomesteadCRMPopup", "close");
+    SkipToEnd(30);
+    QuitAndPlayAgain();
+    Look("HomesteadLastChancePopupView");
+    Skip(TimeSpan::FromSeconds(30));
+    WaitFor("HomesteadFailedFinishPopupView");
+    RunFor(0.5);
+    EXPECT_FALSE(IsShowing("HomesteadLastChancePopupView"));
+    Press("HomesteadFailedFinishPopupView", "OK");
+    EXPECT_EQ(State(), CampaignState::Completed);
+}
+
 // The banner's room goes to the maps' list as the quest ends, and the cards in sight stay where they stood.
 TEST_F(HomesteadTrail, TheOverviewsCardsStayPutAsTheBannerLeaves) {
     PlayWithoutTutorial(kQuestStars);

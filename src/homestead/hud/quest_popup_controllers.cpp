@@ -23,6 +23,7 @@ void HomesteadCRMPopupController::OnStart() {
     }
     _isShown = true;
     HomesteadCountdownPopupController::OnStart();
+    CloseWhenTheQuestEnds();
     Popup->SetProgress(_service->CompletedTilesCount(), _service->GoalTilesCount());
 }
 
@@ -43,6 +44,7 @@ void HomesteadTeaserPopupController::OnStart() {
 void HomesteadLastChancePopupController::OnStart() {
     _endDate = _service->GetQuest()->EndDate;
     HomesteadCountdownPopupController::OnStart();
+    CloseWhenTheQuestEnds();
     Popup->SetProgress(_service->CompletedTilesCount(), _service->GoalTilesCount());
 }
 

@@ -48,7 +48,18 @@ protected:
     }
     void OnStop() override {
         _timer->OnUpdate.RemoveAll(this);
+        _service->CampaignStateChanged.RemoveAll(this);
         Base::OnStop();
+    }
+
+    // For a clock that runs to the quest's end: the popup goes, not submitted, when the quest no longer runs, so that
+    // the ending's own popups are not left behind it.
+    void CloseWhenTheQuestEnds() {
+        _service->CampaignStateChanged.Add(this, [this](liveops::CampaignState state) {
+            if (state != liveops::CampaignState::InProgress) {
+                this->Complete(hud::PopupControllerResult(false));
+            }
+        });
     }
 
     const std::shared_ptr<IHomesteadService> _service;
