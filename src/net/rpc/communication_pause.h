@@ -19,8 +19,8 @@ namespace brim::net {
 // answers each call just within its time-out cannot hold the launch for the sum of them: an exchange is cut short
 // where the allowance runs out, and the calls after that are refused as in a pause. Such a cut says that the player's
 // time has run out, not that the server has stalled: it starts no pause, so the calls go out again as soon as the
-// allowance ends. A screen that waits on the player holds the allowance meanwhile. A screen that covers itself while it waits on the server gives its calls an allowance
-// in the same way.
+// allowance ends. A screen that waits on the player holds the allowance meanwhile. A screen that covers itself while
+// it waits on the server gives its calls an allowance in the same way.
 class CommunicationPause : public Object {
 public:
     static constexpr auto kLength = TimeSpan::FromSeconds(30);
