@@ -78,7 +78,8 @@ void InstallLobbyAds(frame::SceneContext& scene) {
     auto& slot = container.Resolve<MapWidgetSlots>()->Left().AddChild("RvChest");
     slot.SetSize(MapWidgetSlots::kWidgetSize).SetActive(false);
     container.Bind<IRvChestView>().ToInstance(slot.Add<RvChest>());
-    container.BindPerRequest<RvChestController, RvShowAndClaimPackController, UnrewardedEnergyWatchController>();
+    container.BindPerRequest<RvChestController, RvShowAndClaimPackController, UnrewardedEnergyWatchController,
+                             UnrewardedCoinsWatchController>();
 }
 
 void InstallSharing(frame::SceneContext& scene) {

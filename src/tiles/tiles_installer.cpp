@@ -40,8 +40,8 @@ void InstallFreeDecorations(frame::SceneContext& scene) {
     scene.AddPopup<FreeDecorationsPopupView, IFreeDecorationsPopup>();
     scene.AddPopup<FreeDecorationsClaimPopupView, IFreeDecorationsClaimPopup>();
     scene.Container()
-        .BindPerRequest<FreeDecorationsController, FreeDecorationsPopupController,
-                        FreeDecorationsClaimPopupController>();
+        .BindPerRequest<FreeDecorationsController, FreeDecorationsPopupController, FreeDecorationsClaimPopupController,
+                        UnrewardedFreeDecorationsWatchController>();
 }
 
 }  // namespace

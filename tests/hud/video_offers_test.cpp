@@ -20,6 +20,12 @@ protected:
     }
 
     auto OfferEnergy() { return Root().CreateAndAddController<OutOfEnergyPopupController>("OutOfEnergy"); }
+
+    // What the map runs as it opens.
+    template <class TController>
+    Task<> PayOwed() {
+        co_await Root().CreateAndAddController<TController>();
+    }
 };
 
 TEST_F(VideoOffersTest, AWatchedVideoPaysBeforeTheClaimAndTheCounterFollowsTheFlight) {
@@ -127,50 +133,77 @@ TEST_F(VideoOffersTest, LeavingTheMapDuringTheChestsFlightStillTellsTheCounter) 
     EXPECT_EQ(Counter("Energy"), "1");
 }
 
+// Whatever the kind, a video whose answer came too late to be paid, or never came, is paid once as the map opens.
 TEST_F(VideoOffersTest, AVideoThatNeverAnsweredIsPaidOnce) {
-    Progress.Storage->SetData("EnergyVideoReward_UnrewardedWatchKey", true);
-    const auto first = Root().CreateAndAddController<lobby::UnrewardedEnergyWatchController>();
-    Press("Claim");
-    Await(first);
-    Await(Root().CreateAndAddController<lobby::UnrewardedEnergyWatchController>());
-
-    EXPECT_EQ(Progress.Packs->PacksCollected(), 1);
+    const auto coins = Progress.Economy->CurrentCoinsRVSystem().CoinsRVAmount;
+    const std::vector<std::tuple<std::string, std::function<Task<>()>, std::function<double()>, double>> kinds = {
+        {"EnergyVideoReward_UnrewardedWatchKey", [this] { return PayOwed<lobby::UnrewardedEnergyWatchController>(); },
+         [this] { return double(Progress.Packs->PacksCollected()); }, 1},
+        {"CoinsVideoReward_UnrewardedWatchKey", [this] { return PayOwed<lobby::UnrewardedCoinsWatchController>(); },
+         [this] { return Progress.Coins->CoinsCollected(); }, double(coins)},
+    };
+    for (const auto& [mark, payOwed, balance, paid] : kinds) {
+        SCOPED_TRACE(mark);
+        const double before = balance();
+        Progress.Storage->SetData(mark, true);
+        const auto first = payOwed();
+        Press("Claim");
+        Await(first);
+        Await(payOwed());
+        EXPECT_EQ(balance(), before + paid);
+    }
     EXPECT_EQ(Counter("Energy"), "1");
+    EXPECT_EQ(Counter("Coins"), std::to_string(500 + coins));
 }
 
-// The mark of a video that has not answered yet and the packs that its answer pays reach the file in one write, so
-// that a kill at any moment leaves the packs owed to the next launch or paid, whatever else is written meanwhile.
-TEST_F(VideoOffersTest, AKillLeavesAnEnergyVideosPacksOwedOrPaid) {
-    constexpr auto kMark = "EnergyVideoReward_UnrewardedWatchKey";
-    // Another value written as the answer is told, before the packs are paid, reaches the file with all that waits.
+// The mark of a video that has not answered yet and the prize that its answer pays reach the file in one write, so
+// that a kill at any moment leaves the prize owed to the next launch or paid, whatever else is written meanwhile.
+TEST_F(VideoOffersTest, AKillLeavesAVideosPrizeOwedOrPaid) {
+    constexpr auto kEnergy = "EnergyVideoReward_UnrewardedWatchKey";
+    constexpr auto kCoins = "CoinsVideoReward_UnrewardedWatchKey";
+    // Another value written as the answer is told, before the prize is paid, reaches the file with all that waits.
     int otherWrites = 0;
     Analytics->Sent = [&](const std::string& report) {
         if (report.starts_with("RVCompleted")) {
             Progress.Storage->SetData("AnotherFeaturesValue", ++otherWrites);
         }
     };
-    const auto inFile = [this] {
-        const auto file = InFile();
-        return std::pair(file.Read<bool>(kMark), file.Progress().GameWealth.BlockEnergy.Amount);
+    const auto packsIn = [](const File& file) { return double(file.Progress().GameWealth.BlockEnergy.Amount); };
+    const auto coinsIn = [](const File& file) { return file.Progress().GameWealth.PaidCoins.Amount; };
+    const auto owed = [this](const char* mark, std::function<Task<>()> payOwed) {
+        return [this, mark, payOwed] {
+            Progress.Storage->SetData(mark, true);
+            return AnyTask(payOwed());
+        };
     };
-    const std::vector<std::pair<std::string, std::function<AnyTask()>>> ways = {
-        {"the out-of-energy offer", [this] { return AnyTask(OfferEnergy()); }},
-        {"the map's chest",
+    struct Way {
+        std::string Name;
+        const char* Mark;
+        std::function<double(const File&)> Prize;
+        std::function<AnyTask()> Start;
+    };
+    const std::vector<Way> ways = {
+        {"the out-of-energy offer", kEnergy, packsIn, [this] { return AnyTask(OfferEnergy()); }},
+        {"the map's chest", kEnergy, packsIn,
          [this] { return AnyTask(Root().CreateAndAddController<lobby::RvShowAndClaimPackController>()); }},
-        {"a video that never answered, paid as the map opens",
-         [this] {
-             Progress.Storage->SetData(kMark, true);
-             return AnyTask(Root().CreateAndAddController<lobby::UnrewardedEnergyWatchController>());
-         }},
+        {"an energy video owed, paid as the map opens", kEnergy, packsIn,
+         owed(kEnergy, [this] { return PayOwed<lobby::UnrewardedEnergyWatchController>(); })},
+        {"the out-of-coins offer", kCoins, coinsIn,
+         [this] { return AnyTask(Root().CreateAndAddController<OutOfCoinsPopupController>("OutOfCoins")); }},
+        {"a coins video owed, paid as the map opens", kCoins, coinsIn,
+         owed(kCoins, [this] { return PayOwed<lobby::UnrewardedCoinsWatchController>(); })},
     };
-    for (const auto& [way, start] : ways) {
+    for (const auto& [way, mark, prizeIn, start] : ways) {
         SCOPED_TRACE(way);
         Progress.Service->FlushProgress();
-        const int packs = Progress.Packs->PacksCollected();
-        const int paid = Progress.Config->AddEnergyPerRV;
+        const double before = prizeIn(InFile());
+        const double paid = mark == kEnergy ? Progress.Config->AddEnergyPerRV
+                                            : double(Progress.Economy->CurrentCoinsRVSystem().CoinsRVAmount);
         const auto owedOrPaid = [&] {
-            const auto [marked, stored] = inFile();
-            EXPECT_TRUE(marked ? stored == packs : stored == packs + paid) << marked << " " << stored;
+            const auto file = InFile();
+            const bool marked = file.Read<bool>(mark);
+            const double stored = prizeIn(file);
+            EXPECT_TRUE(marked ? stored == before : stored == before + paid) << marked << " " << stored;
             return !HasFailure();
         };
         const auto flow = start();
@@ -182,10 +215,12 @@ TEST_F(VideoOffersTest, AKillLeavesAnEnergyVideosPacksOwedOrPaid) {
         Tap("Claim");
         ASSERT_TRUE(RunUntil([&] { return !owedOrPaid() || !flow.IsPending(); }));
         ASSERT_FALSE(HasFailure());
-        EXPECT_EQ(inFile(), std::pair(false, packs + paid));
+        const auto file = InFile();
+        EXPECT_FALSE(file.Read<bool>(mark));
+        EXPECT_EQ(prizeIn(file), before + paid);
     }
     Analytics->Sent = nullptr;
-    EXPECT_EQ(otherWrites, 2) << "once for each way that shows a video";
+    EXPECT_EQ(otherWrites, 3) << "once for each way that shows a video";
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include "engine/kit/kit.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "frame/local_storage.h"
 #include "homestead/hud/out_of_tokens_controller.h"
 #include "homestead/model/homestead_static_data.h"
 #include "hud/popups/popup_turns.h"
 #include "progress/models/game_model.h"
+#include "progress/record/tile_state.h"
 #include "support/homestead_test.h"
 
 namespace brim::homestead {
@@ -218,6 +220,41 @@ TEST_F(HomesteadTrail, AFinishedMapAndAVideoPaidLateEarnTokens) {
     }
     EXPECT_THAT(earned, ElementsAre(Pair("MapCompletion", Gt(0)), Pair("RVComplete", Gt(0))));
     EXPECT_EQ(Tokens()->Amount(), earned["MapCompletion"] + earned["RVComplete"]);
+}
+
+// A video that the game ended before it was paid for is owed: its tokens are paid as the mode next opens, and the
+// decorations that it makes free are free from the next map on, each once.
+TEST_F(HomesteadTrail, VideosThatTheGameEndedBeforePayingArePaidOnceOnTheNextLaunch) {
+    EnterHomestead();
+    const double tokens = Get<IHomesteadEconomicModel>()->EconomicConfig().RVSettings.TokensRewardValue;
+    const auto storage = Get<frame::ILocalStorage>();
+    const auto tile = Get<progress::IGameModel>()->GetTileState("1_OutDoor", 1, 0);
+    tile->IsBoughtByEnergy = true;
+    tile->SumDecorationsCost = 300;
+    Get<progress::IGameModel>()->SaveTile(tile);
+    storage->SetData("FreeDecorationsController__videoTileKey", tile->GetTileStateKey());
+    for (const auto* mark :
+         {"HomesteadTokensVideoReward_UnrewardedWatchKey", "FreeDecorationsReward_UnrewardedWatchKey"}) {
+        storage->SetData(mark, true);
+    }
+
+    QuitAndEnterAgain();
+    Press("CollectTokensFromRVPopup", "Claim");
+    RunFor(3);
+    Look("HomesteadTopPanelView", "owed-tokens");
+    EXPECT_EQ(Tokens()->Amount(), tokens);
+    LeaveTrail();
+    OpenMap("Willow Valley");
+    EXPECT_EQ(Get<progress::IGameModel>()->GetTileState("1_OutDoor", 1, 0)->SumDecorationsCost, 0);
+
+    QuitAndEnterAgain();
+    RunFor(2);
+    EXPECT_FALSE(IsShowing("CollectTokensFromRVPopup"));
+    EXPECT_EQ(Tokens()->Amount(), tokens);
+    for (const auto* mark :
+         {"HomesteadTokensVideoReward_UnrewardedWatchKey", "FreeDecorationsReward_UnrewardedWatchKey"}) {
+        EXPECT_FALSE(Get<frame::ILocalStorage>()->GetData<bool>(mark)) << mark;
+    }
 }
 
 TEST_F(HomesteadTrail, VideosPayTokensUpToTheDailyCap) {

@@ -12,6 +12,8 @@ public:
     bool CanPlayVideo() override { return IsAvailable; }
     Task<bool> ShowVideo() override { return FromResult(PaysOut); }
     void Paid() override {}
+    bool HasUnrewardedWatch() const override { return false; }
+    void UnrewardedWatchPaid() override {}
 
     bool IsAvailable = true;
     bool PaysOut = true;

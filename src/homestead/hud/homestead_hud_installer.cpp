@@ -63,9 +63,15 @@ Task<> GrantMapTokens(std::shared_ptr<frame::ControllerBase> map) {
     co_await map->CreateAndAddController<AddHomesteadCurrencyController>(HomesteadCurrencyTrigger::MapCompletion);
 }
 
-// Energy claimed for a video earns tokens while the quest runs.
-Task<> GrantVideoTokens(std::shared_ptr<frame::ControllerBase> claim) {
-    co_await claim->CreateAndAddController<AddHomesteadCurrencyController>(HomesteadCurrencyTrigger::RVComplete);
+Task<> Ended(Task<> claim) {
+    co_await claim;
+}
+
+// The energy of a video paid late earns tokens while the quest runs. They are credited with the energy, and fly once
+// its claim has ended.
+Task<> GrantVideoTokens(std::shared_ptr<frame::ControllerBase> host, Task<> claimEnded) {
+    co_await host->CreateAndAddController<AddHomesteadCurrencyController>(
+        HomesteadGrant(HomesteadCurrencyTrigger::RVComplete, [claimEnded] { return Ended(claimEnded); }));
 }
 
 void FillOverviewSlots(lobby::OverviewFeatureSlots& overview) {
@@ -115,7 +121,7 @@ void InstallHomesteadEntries(frame::SceneContext& scene) {
     container.Resolve<lobby::MapFeatureSlots>()->Completed.Add(
         10, [](frame::ControllerBase& map) { return GrantMapTokens(Shared(&map)); });
     container.Resolve<lobby::MapFeatureSlots>()->EnergyVideoClaimed.Add(
-        10, [](frame::ControllerBase& claim) { return GrantVideoTokens(Shared(&claim)); });
+        10, [](frame::ControllerBase& host, Task<> claimEnded) { return GrantVideoTokens(Shared(&host), claimEnded); });
     // Past the tutorial, each opening of the lobby settles a quest that has ended.
     container.Resolve<lobby::MainSceneFeatureSlots>()->Lobby.Add(
         10, [](frame::ControllerBase& host) { host.CreateAndStart<HomesteadHandleFinishController>(); });
@@ -133,8 +139,9 @@ void InstallHomesteadHud(frame::SceneContext& scene) {
     scene.AddPopup<HomesteadWinFinishPopupView, IHomesteadWinFinishPopupView>();
     scene.Container()
         .BindPerRequest<HomesteadOutOfTokensPopupController, HomesteadCollectTokensRVPopupController,
-                        HomesteadTokensIntroController, HomesteadTokensIntroPopupController,
-                        HomesteadWinFinishController, HomesteadWinFinishPopupController>();
+                        UnrewardedTokensWatchController, HomesteadTokensIntroController,
+                        HomesteadTokensIntroPopupController, HomesteadWinFinishController,
+                        HomesteadWinFinishPopupController>();
 }
 
 }  // namespace brim::homestead

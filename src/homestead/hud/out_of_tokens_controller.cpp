@@ -71,6 +71,31 @@ Task<> HomesteadOutOfTokensPopupController::PayReward(std::int64_t tokens) {
     }
 }
 
+void UnrewardedTokensWatchController::OnStart() {
+    if (_videoReward->HasUnrewardedWatch()) {
+        FailOnError(ApplyReward());
+    } else {
+        Complete();
+    }
+}
+
+Task<> UnrewardedTokensWatchController::ApplyReward() {
+    constexpr auto kTokens = progress::BrimfieldRewardTypes::HomesteadCurrency;
+    const int tokens = _economy->EconomicConfig().RVSettings.TokensRewardValue;
+    const auto flight = CreateAndAddController<hud::MainAtoBRewardController>(_flights->GetInitData(tokens, kTokens));
+    _videoReward->UnrewardedWatchPaid();
+    const auto claim =
+        co_await CreateAndAddController<HomesteadCollectTokensRVPopupController>(static_cast<float>(tokens));
+    if (!StopToken().stop_requested() && claim.IsCompleted()) {
+        DispatchDivingEvent(
+            hud::LaunchAtoBRewardEvent(hud::AtoBHelper::GetLaunchData(claim.Result().Point.Point, kTokens)));
+        co_await flight;
+    }
+    if (!StopToken().stop_requested()) {
+        Complete();
+    }
+}
+
 void HomesteadCollectTokensRVPopupController::SetArg(float tokens) {
     _amountTextArg = progress::ToShortenedString(tokens);
     _triggeredBy = "RV Claim Coins";

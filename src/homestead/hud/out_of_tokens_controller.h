@@ -59,6 +59,24 @@ private:
     std::string _triggeredBy;
 };
 
+// Pays for a tokens video that is owed, as when the game ended while it played, as the trail shows: the tokens are
+// spent nowhere else.
+class UnrewardedTokensWatchController final : public frame::ControllerWithUnitResult {
+public:
+    UnrewardedTokensWatchController(std::shared_ptr<const hud::AtoBHelper> flights,
+                                    std::shared_ptr<services::HomesteadTokensVideoReward> videoReward,
+                                    std::shared_ptr<IHomesteadEconomicModel> economy)
+        : _flights(std::move(flights)), _videoReward(std::move(videoReward)), _economy(std::move(economy)) {}
+
+private:
+    void OnStart() override;
+    Task<> ApplyReward();
+
+    const std::shared_ptr<const hud::AtoBHelper> _flights;
+    const std::shared_ptr<services::HomesteadTokensVideoReward> _videoReward;
+    const std::shared_ptr<IHomesteadEconomicModel> _economy;
+};
+
 // Takes the number of tokens.
 class HomesteadCollectTokensRVPopupController final : public hud::CollectItemsFromRVPopupController,
                                                       public frame::IControllerArgsProvider<float> {

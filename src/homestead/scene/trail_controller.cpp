@@ -7,6 +7,7 @@
 #include "homestead/hud/finish_controllers.h"
 #include "homestead/hud/hold_screen.h"
 #include "homestead/hud/homestead_top_panel_controller.h"
+#include "homestead/hud/out_of_tokens_controller.h"
 #include "homestead/scene/trail_navigation.h"
 #include "homestead/scene/trail_tile_states.h"
 #include "homestead/scene/trail_tutorial_controller.h"
@@ -29,6 +30,11 @@ constexpr auto kTooltipDelay = TimeSpan::FromMilliseconds(60);
 Task<> HomesteadTrailController::Run() {
     CreateAndStart<HomesteadTopPanelController>();
     ShowTrailScreen();
+    // Where tokens are spent, those of a video that is owed are paid.
+    co_await CreateAndAddController<UnrewardedTokensWatchController>();
+    if (StopToken().stop_requested()) {
+        co_return;
+    }
     co_await (_lastScreen.Completed ? OpenNextMission() : RestoreChestPopup());
     co_await CreateAndAddController<HomesteadTrailTileInitializeStateController>();
     if (!StopToken().stop_requested()) {

@@ -7,6 +7,7 @@
 #include "hud/rewardflight/atob_controller.h"
 #include "hud/rewardflight/reward_controllers.h"
 #include "lobby/map/map_feature_slots.h"
+#include "progress/economy/economy.h"
 #include "progress/models/resource_models.h"
 #include "services/ads/map_video_limits.h"
 #include "services/ads/video_rewards.h"
@@ -117,18 +118,49 @@ Task<> UnrewardedEnergyWatchController::ApplyReward() {
     const auto reward = CreateAndAddController<hud::MainAtoBRewardController>(_flights->GetInitData(amount, kPacks));
     _analytics->SendEnergyUpdateEvent(NameOf(BlockEnergyType::Package), TriggeredByBlockEnergy::RVEnergyTrigger,
                                       amount);
+    // What else the video earns is credited now, so that the write that clears the mark holds it too, and waits for
+    // the claim to show itself.
+    const TaskCompletionSource<> claimEnded;
+    std::vector<Task<>> earnings;
+    for (const auto& earn : _slots->EnergyVideoClaimed.InOrder()) {
+        earnings.push_back(earn(*this, claimEnded.GetTask()));
+    }
     _videoReward->UnrewardedWatchPaid();
 
     const auto claim = co_await CreateAndAddController<hud::CollectEnergyFromRVPopupController>(amount);
+    claimEnded.TrySetResult();
+    for (const auto& earning : earnings) {
+        co_await earning;
+    }
     if (!StopToken().stop_requested() && claim.IsCompleted() && claim.Result().Submitted) {
-        for (const auto& earn : _slots->EnergyVideoClaimed.InOrder()) {
-            co_await earn(*this);
-            if (StopToken().stop_requested()) {
-                co_return;
-            }
-        }
         DispatchDivingEvent(
             hud::LaunchAtoBRewardEvent(hud::AtoBHelper::GetLaunchData(claim.Result().Point.Point, kPacks)));
+        co_await reward;
+    }
+    if (!StopToken().stop_requested()) {
+        Complete();
+    }
+}
+
+void UnrewardedCoinsWatchController::OnStart() {
+    if (_videoReward->HasUnrewardedWatch()) {
+        FailOnError(ApplyReward());
+    } else {
+        Complete();
+    }
+}
+
+Task<> UnrewardedCoinsWatchController::ApplyReward() {
+    constexpr auto kCoins = progress::BrimfieldRewardTypes::Coins;
+    const auto amount = _economy->CurrentCoinsRVSystem().CoinsRVAmount;
+    const auto reward = CreateAndAddController<hud::MainAtoBRewardController>(_flights->GetInitData(amount, kCoins));
+    _videoReward->UnrewardedWatchPaid();
+
+    const auto claim =
+        co_await CreateAndAddController<hud::CollectCoinsFromRVPopupController>(static_cast<float>(amount));
+    if (!StopToken().stop_requested() && claim.IsCompleted() && claim.Result().Submitted) {
+        DispatchDivingEvent(
+            hud::LaunchAtoBRewardEvent(hud::AtoBHelper::GetLaunchData(claim.Result().Point.Point, kCoins)));
         co_await reward;
     }
     if (!StopToken().stop_requested()) {

@@ -16,6 +16,7 @@ class IBlockBoxView;
 
 namespace brim::progress {
 class GameManager;
+class IEconomicService;
 class IGameManager;
 class IGameModel;
 class IPacksModel;
@@ -23,6 +24,7 @@ struct GameResourcesConfig;
 }  // namespace brim::progress
 
 namespace brim::services {
+class CoinsVideoReward;
 class EnergyVideoReward;
 class IAnalyticsService;
 class MapVideoLimits;
@@ -96,7 +98,8 @@ private:
     bool _isCounterBehind = false;
 };
 
-// Pays for an energy video whose answer never came, as when the game ended while it played.
+// Pays for an energy video that is owed, as when the game ended while it played. What else it earns is credited with
+// the packs, in the write that clears the video's mark.
 class UnrewardedEnergyWatchController final : public frame::ControllerWithUnitResult {
 public:
     UnrewardedEnergyWatchController(std::shared_ptr<const progress::GameResourcesConfig> config,
@@ -121,6 +124,25 @@ private:
     const std::shared_ptr<services::EnergyVideoReward> _videoReward;
     const std::shared_ptr<services::IAnalyticsService> _analytics;
     const std::shared_ptr<const MapFeatureSlots> _slots;
+};
+
+// Pays for a coins video that is owed, as the energy's.
+class UnrewardedCoinsWatchController final : public frame::ControllerWithUnitResult {
+public:
+    UnrewardedCoinsWatchController(std::shared_ptr<progress::IEconomicService> economy,
+                                   std::shared_ptr<const hud::AtoBHelper> flights,
+                                   std::shared_ptr<services::CoinsVideoReward> videoReward)
+        : _economy(std::move(economy)), _flights(std::move(flights)), _videoReward(std::move(videoReward)) {}
+
+protected:
+    void OnStart() override;
+
+private:
+    Task<> ApplyReward();
+
+    const std::shared_ptr<progress::IEconomicService> _economy;
+    const std::shared_ptr<const hud::AtoBHelper> _flights;
+    const std::shared_ptr<services::CoinsVideoReward> _videoReward;
 };
 
 }  // namespace brim::lobby

@@ -17,9 +17,10 @@ struct MapFeatureSlots {
     // Awaited one after another the first time that the map is visited with three stars on every tile, once it is
     // recorded as completed.
     core::FeatureSlot<Task<>(frame::ControllerBase&)> Completed;
-    // Awaited one after another once the player has claimed the energy of a video that was paid after the game
-    // ended while it played, with the claim's flow as their host, before the pack flies.
-    core::FeatureSlot<Task<>(frame::ControllerBase&)> EnergyVideoClaimed;
+    // Started one after another as the energy of a video that was owed is credited, with the claim's flow as their
+    // host and a task that ends with its claim popup: each credits what it pays at once, so that the write that
+    // clears the video's mark holds it, and then waits for the claim before it shows it. Awaited before the pack flies.
+    core::FeatureSlot<Task<>(frame::ControllerBase&, Task<> claimEnded)> EnergyVideoClaimed;
     // Started as the map's gallery opens, with the gallery as their host.
     core::FeatureSlot<void(frame::ControllerBase&)> Gallery;
 };

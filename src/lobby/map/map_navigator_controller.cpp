@@ -19,6 +19,7 @@
 #include "lobby/map/tile_view.h"
 #include "net/segments/segment_features_service.h"
 #include "progress/models/game_model.h"
+#include "tiles/offers/free_decorations_controller.h"
 #include "tiles/views/tile_views_contract.h"
 
 namespace brim::lobby {
@@ -66,7 +67,16 @@ Task<> MapNavigatorController::ShowWhatIsDueOnEntry() {
     if (StopToken().stop_requested()) {
         co_return;
     }
+    // The videos that are owed, as when the game ended while one played.
     co_await CreateAndAddController<UnrewardedEnergyWatchController>();
+    if (StopToken().stop_requested()) {
+        co_return;
+    }
+    co_await CreateAndAddController<UnrewardedCoinsWatchController>();
+    if (StopToken().stop_requested()) {
+        co_return;
+    }
+    co_await CreateAndAddController<tiles::UnrewardedFreeDecorationsWatchController>();
     if (StopToken().stop_requested()) {
         co_return;
     }

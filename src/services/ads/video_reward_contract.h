@@ -22,6 +22,13 @@ public:
     // Call in the step that credits what an answered video pays: the answer reaches the device in one write with the
     // record that holds the prize, so that a game killed at any moment has paid it, or finds it owed.
     virtual void Paid() = 0;
+
+    // Set from the start of a video until it is paid for: found at any other time, it tells of a video whose answer
+    // came too late to be paid, or never came, as when the game ended while it played. It is then owed.
+    virtual bool HasUnrewardedWatch() const = 0;
+    // For a watch that is owed and paid later: clears the mark in one write with the record that holds the prize,
+    // and counts nothing.
+    virtual void UnrewardedWatchPaid() = 0;
 };
 
 }  // namespace brim::services

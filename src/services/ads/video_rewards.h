@@ -71,11 +71,8 @@ public:
     bool HasRewardedVideoAvailable() const;
     int CountCurrentDate() const { return GetDateCount(DateTime::Now().Date()); }
 
-    // Set from the start of a video until it is paid for: found at any other time, it tells of a video never paid.
-    bool HasUnrewardedWatch() const;
-    // For a watch whose answer never came, paid for later: clears the mark in one write with the record that holds
-    // the prize, and counts nothing.
-    void UnrewardedWatchPaid();
+    bool HasUnrewardedWatch() const override;
+    void UnrewardedWatchPaid() override;
 
     const TResult& Result() const { return _result; }
 

@@ -5,6 +5,7 @@
 #include "hud/popups/popup_turns.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
+#include "progress/record/player_progress_data.h"
 #include "services/ads/video_reward_contract.h"
 #include "tiles/builder/tile_builder_model_contract.h"
 #include "tiles/offers/free_decorations_popup_controllers.h"
@@ -13,6 +14,8 @@ namespace brim::tiles {
 namespace {
 
 constexpr auto kStateKey = "FreeDecorationsController__stateKey";
+// The tile whose video plays, or played last: the one that a video still owed makes free.
+constexpr auto kVideoTileKey = "FreeDecorationsController__videoTileKey";
 
 }  // namespace
 
@@ -82,6 +85,8 @@ Task<bool> FreeDecorationsController::MakeOffer() {
 }
 
 Task<bool> FreeDecorationsController::PopupOnSubmitButtonClicked() {
+    // Stored before the video marks itself, so that the file never holds the mark without the tile.
+    _localStorage->SetData(kVideoTileKey, _tileBuilderModel->State()->GetTileStateKey());
     const auto video = co_await CreateAndAddController<hud::AdRewardShowController>(hud::AdRewardShowArgs{
         hud::AdRewardTrigger::FreeDecorations, hud::AdRewardType::FreeDecorations, 0, _freeDecorationsReward});
     if (StopToken().stop_requested() || !video.IsCompleted() || !video.Result().Value) {
@@ -138,6 +143,18 @@ bool FreeDecorationsController::IsSecondReward() const {
 
 bool FreeDecorationsController::IsLongAgo(DateTime date) const {
     return (DateTime::Now() - date).TotalHours() > _settings->HoursBetweenOffers;
+}
+
+void UnrewardedFreeDecorationsWatchController::OnStart() {
+    if (_freeDecorationsReward->HasUnrewardedWatch()) {
+        const auto key = _localStorage->GetData<std::string>(kVideoTileKey);
+        if (const auto tile = _gameModel->UserProgression()->TilesPersistency.GetTileState(key)) {
+            tile->SumDecorationsCost = 0;
+            _gameModel->SaveTile(tile);
+        }
+        _freeDecorationsReward->UnrewardedWatchPaid();
+    }
+    Complete();
 }
 
 }  // namespace brim::tiles

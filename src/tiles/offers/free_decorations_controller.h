@@ -83,4 +83,24 @@ private:
     OfferState _state;
 };
 
+// Makes free the decorations of the tile whose video is owed, as when the game ended while it played. The player finds
+// them free as the tile opens.
+class UnrewardedFreeDecorationsWatchController final : public frame::ControllerWithUnitResult {
+public:
+    UnrewardedFreeDecorationsWatchController(
+        Identified<services::IVideoReward, "FreeDecorations"> freeDecorationsReward,
+        std::shared_ptr<frame::ILocalStorage> localStorage, std::shared_ptr<progress::IGameModel> gameModel)
+        : _freeDecorationsReward(std::move(freeDecorationsReward.Value)),
+          _localStorage(std::move(localStorage)),
+          _gameModel(std::move(gameModel)) {}
+
+protected:
+    void OnStart() override;
+
+private:
+    const std::shared_ptr<services::IVideoReward> _freeDecorationsReward;
+    const std::shared_ptr<frame::ILocalStorage> _localStorage;
+    const std::shared_ptr<progress::IGameModel> _gameModel;
+};
+
 }  // namespace brim::tiles
