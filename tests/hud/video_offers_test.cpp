@@ -133,21 +133,40 @@ TEST_F(VideoOffersTest, LeavingTheMapDuringTheChestsFlightStillTellsTheCounter) 
     EXPECT_EQ(Counter("Energy"), "1");
 }
 
-// Whatever the kind, a video whose answer came too late to be paid, or never came, is paid once as the map opens.
-TEST_F(VideoOffersTest, AVideoThatNeverAnsweredIsPaidOnce) {
+// A video whose answer came too late to be paid is paid once as the map opens. An energy video is paid even when its
+// answer never came, as when the game ended while it played; a coins video is not, for nothing was earned yet.
+TEST_F(VideoOffersTest, AVideoOwedIsPaidOnce) {
     const auto coins = Progress.Economy->CurrentCoinsRVSystem().CoinsRVAmount;
-    const std::vector<std::tuple<std::string, std::function<Task<>()>, std::function<double()>, double>> kinds = {
-        {"EnergyVideoReward_UnrewardedWatchKey", [this] { return PayOwed<lobby::UnrewardedEnergyWatchController>(); },
-         [this] { return double(Progress.Packs->PacksCollected()); }, 1},
-        {"CoinsVideoReward_UnrewardedWatchKey", [this] { return PayOwed<lobby::UnrewardedCoinsWatchController>(); },
-         [this] { return Progress.Coins->CoinsCollected(); }, double(coins)},
+    struct Kind {
+        std::string Name;
+        std::vector<std::string> Marks;
+        std::function<Task<>()> PayOwed;
+        std::function<double()> Balance;
+        double Paid;
     };
-    for (const auto& [mark, payOwed, balance, paid] : kinds) {
-        SCOPED_TRACE(mark);
+    const auto packs = [this] { return double(Progress.Packs->PacksCollected()); };
+    const auto coinsHeld = [this] { return Progress.Coins->CoinsCollected(); };
+    const auto payEnergy = [this] { return PayOwed<lobby::UnrewardedEnergyWatchController>(); };
+    const auto payCoins = [this] { return PayOwed<lobby::UnrewardedCoinsWatchController>(); };
+    const std::vector<Kind> kinds = {
+        {"an energy video that never answered", {"EnergyVideoReward_UnrewardedWatchKey"}, payEnergy, packs, 1},
+        {"a coins video that never answered", {"CoinsVideoReward_UnrewardedWatchKey"}, payCoins, coinsHeld, 0},
+        {"a coins video answered and not paid",
+         {"CoinsVideoReward_UnrewardedWatchKey", "CoinsVideoReward_RewardOwedKey"},
+         payCoins,
+         coinsHeld,
+         double(coins)},
+    };
+    for (const auto& [name, marks, payOwed, balance, paid] : kinds) {
+        SCOPED_TRACE(name);
         const double before = balance();
-        Progress.Storage->SetData(mark, true);
+        for (const auto& mark : marks) {
+            Progress.Storage->SetData(mark, true);
+        }
         const auto first = payOwed();
-        Press("Claim");
+        if (paid > 0) {
+            Press("Claim");
+        }
         Await(first);
         Await(payOwed());
         EXPECT_EQ(balance(), before + paid);
@@ -156,11 +175,30 @@ TEST_F(VideoOffersTest, AVideoThatNeverAnsweredIsPaidOnce) {
     EXPECT_EQ(Counter("Coins"), std::to_string(500 + coins));
 }
 
+// The offer that played a coins video may be gone by the time the video answers: the coins are owed to the map.
+TEST_F(VideoOffersTest, ACoinsVideoThatAnswersAfterItsOfferWentIsPaidAtTheMap) {
+    const auto coins = Progress.Economy->CurrentCoinsRVSystem().CoinsRVAmount;
+    const auto offer = Root().CreateAndStart<OutOfCoinsPopupController>("OutOfCoins");
+    Press("Watch");
+    ASSERT_TRUE(IsShowing("Ad"));
+    Root().RemoveController(offer);
+    ASSERT_TRUE(RunUntil([] { return !IsShowing("Ad"); }));
+    RunFor(1);
+    EXPECT_EQ(Progress.Coins->CoinsCollected(), 500);
+
+    const auto owed = PayOwed<lobby::UnrewardedCoinsWatchController>();
+    Press("Claim");
+    Await(owed);
+    EXPECT_EQ(Progress.Coins->CoinsCollected(), 500 + coins);
+}
+
 // The mark of a video that has not answered yet and the prize that its answer pays reach the file in one write, so
 // that a kill at any moment leaves the prize owed to the next launch or paid, whatever else is written meanwhile.
 TEST_F(VideoOffersTest, AKillLeavesAVideosPrizeOwedOrPaid) {
     constexpr auto kEnergy = "EnergyVideoReward_UnrewardedWatchKey";
     constexpr auto kCoins = "CoinsVideoReward_UnrewardedWatchKey";
+    // Beside the coins' mark from the moment the video answers with its reward: what says that the coins are owed.
+    constexpr auto kCoinsOwed = "CoinsVideoReward_RewardOwedKey";
     // Another value written as the answer is told, before the prize is paid, reaches the file with all that waits.
     int otherWrites = 0;
     Analytics->Sent = [&](const std::string& report) {
@@ -170,9 +208,11 @@ TEST_F(VideoOffersTest, AKillLeavesAVideosPrizeOwedOrPaid) {
     };
     const auto packsIn = [](const File& file) { return double(file.Progress().GameWealth.BlockEnergy.Amount); };
     const auto coinsIn = [](const File& file) { return file.Progress().GameWealth.PaidCoins.Amount; };
-    const auto owed = [this](const char* mark, std::function<Task<>()> payOwed) {
-        return [this, mark, payOwed] {
-            Progress.Storage->SetData(mark, true);
+    const auto owed = [this](std::vector<const char*> marks, std::function<Task<>()> payOwed) {
+        return [this, marks, payOwed] {
+            for (const auto* mark : marks) {
+                Progress.Storage->SetData(mark, true);
+            }
             return AnyTask(payOwed());
         };
     };
@@ -181,20 +221,25 @@ TEST_F(VideoOffersTest, AKillLeavesAVideosPrizeOwedOrPaid) {
         const char* Mark;
         std::function<double(const File&)> Prize;
         std::function<AnyTask()> Start;
+        const char* Owed = nullptr;  // For a kind that owes only what answered with its reward.
+        bool IsAnswered = false;     // From the start.
     };
     const std::vector<Way> ways = {
         {"the out-of-energy offer", kEnergy, packsIn, [this] { return AnyTask(OfferEnergy()); }},
         {"the map's chest", kEnergy, packsIn,
          [this] { return AnyTask(Root().CreateAndAddController<lobby::RvShowAndClaimPackController>()); }},
         {"an energy video owed, paid as the map opens", kEnergy, packsIn,
-         owed(kEnergy, [this] { return PayOwed<lobby::UnrewardedEnergyWatchController>(); })},
+         owed({kEnergy}, [this] { return PayOwed<lobby::UnrewardedEnergyWatchController>(); })},
         {"the out-of-coins offer", kCoins, coinsIn,
-         [this] { return AnyTask(Root().CreateAndAddController<OutOfCoinsPopupController>("OutOfCoins")); }},
+         [this] { return AnyTask(Root().CreateAndAddController<OutOfCoinsPopupController>("OutOfCoins")); },
+         kCoinsOwed},
         {"a coins video owed, paid as the map opens", kCoins, coinsIn,
-         owed(kCoins, [this] { return PayOwed<lobby::UnrewardedCoinsWatchController>(); })},
+         owed({kCoins, kCoinsOwed}, [this] { return PayOwed<lobby::UnrewardedCoinsWatchController>(); }), kCoinsOwed,
+         true},
     };
-    for (const auto& [way, mark, prizeIn, start] : ways) {
+    for (const auto& [way, mark, prizeIn, start, owedMark, isAnswered] : ways) {
         SCOPED_TRACE(way);
+        const int writesBefore = otherWrites;
         Progress.Service->FlushProgress();
         const double before = prizeIn(InFile());
         const double paid = mark == kEnergy ? Progress.Config->AddEnergyPerRV
@@ -204,6 +249,9 @@ TEST_F(VideoOffersTest, AKillLeavesAVideosPrizeOwedOrPaid) {
             const bool marked = file.Read<bool>(mark);
             const double stored = prizeIn(file);
             EXPECT_TRUE(marked ? stored == before : stored == before + paid) << marked << " " << stored;
+            if (owedMark && marked && (isAnswered || otherWrites > writesBefore)) {
+                EXPECT_TRUE(file.Read<bool>(owedMark)) << "the answer is stored as it comes";
+            }
             return !HasFailure();
         };
         const auto flow = start();
@@ -217,6 +265,7 @@ TEST_F(VideoOffersTest, AKillLeavesAVideosPrizeOwedOrPaid) {
         ASSERT_FALSE(HasFailure());
         const auto file = InFile();
         EXPECT_FALSE(file.Read<bool>(mark));
+        EXPECT_FALSE(owedMark && file.Read<bool>(owedMark));
         EXPECT_EQ(prizeIn(file), before + paid);
     }
     Analytics->Sent = nullptr;

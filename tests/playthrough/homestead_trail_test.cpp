@@ -222,8 +222,8 @@ TEST_F(HomesteadTrail, AFinishedMapAndAVideoPaidLateEarnTokens) {
     EXPECT_EQ(Tokens()->Amount(), earned["MapCompletion"] + earned["RVComplete"]);
 }
 
-// A video that the game ended before it was paid for is owed: its tokens are paid as the mode next opens, and the
-// decorations that it makes free are free from the next map on, each once.
+// A video that answered with its reward and that the game ended before paying for is owed: its tokens are paid as the
+// mode next opens, and the decorations that it makes free are free from the next map on, each once.
 TEST_F(HomesteadTrail, VideosThatTheGameEndedBeforePayingArePaidOnceOnTheNextLaunch) {
     EnterHomestead();
     const double tokens = Get<IHomesteadEconomicModel>()->EconomicConfig().RVSettings.TokensRewardValue;
@@ -234,7 +234,8 @@ TEST_F(HomesteadTrail, VideosThatTheGameEndedBeforePayingArePaidOnceOnTheNextLau
     Get<progress::IGameModel>()->SaveTile(tile);
     storage->SetData("FreeDecorationsController__videoTileKey", tile->GetTileStateKey());
     for (const auto* mark :
-         {"HomesteadTokensVideoReward_UnrewardedWatchKey", "FreeDecorationsReward_UnrewardedWatchKey"}) {
+         {"HomesteadTokensVideoReward_UnrewardedWatchKey", "HomesteadTokensVideoReward_RewardOwedKey",
+          "FreeDecorationsReward_UnrewardedWatchKey", "FreeDecorationsReward_RewardOwedKey"}) {
         storage->SetData(mark, true);
     }
 
@@ -251,8 +252,7 @@ TEST_F(HomesteadTrail, VideosThatTheGameEndedBeforePayingArePaidOnceOnTheNextLau
     RunFor(2);
     EXPECT_FALSE(IsShowing("CollectTokensFromRVPopup"));
     EXPECT_EQ(Tokens()->Amount(), tokens);
-    for (const auto* mark :
-         {"HomesteadTokensVideoReward_UnrewardedWatchKey", "FreeDecorationsReward_UnrewardedWatchKey"}) {
+    for (const auto* mark : {"HomesteadTokensVideoReward_RewardOwedKey", "FreeDecorationsReward_RewardOwedKey"}) {
         EXPECT_FALSE(Get<frame::ILocalStorage>()->GetData<bool>(mark)) << mark;
     }
 }

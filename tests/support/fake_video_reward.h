@@ -13,6 +13,7 @@ public:
     Task<bool> ShowVideo() override { return FromResult(PaysOut); }
     void Paid() override {}
     bool HasUnrewardedWatch() const override { return false; }
+    bool IsRewardOwed() const override { return false; }
     void UnrewardedWatchPaid() override {}
 
     bool IsAvailable = true;

@@ -72,7 +72,7 @@ Task<> HomesteadOutOfTokensPopupController::PayReward(std::int64_t tokens) {
 }
 
 void UnrewardedTokensWatchController::OnStart() {
-    if (_videoReward->HasUnrewardedWatch()) {
+    if (_videoReward->IsRewardOwed()) {
         FailOnError(ApplyReward());
     } else {
         Complete();

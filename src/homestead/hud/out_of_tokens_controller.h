@@ -59,8 +59,8 @@ private:
     std::string _triggeredBy;
 };
 
-// Pays for a tokens video that is owed, as when the game ended while it played, as the trail shows: the tokens are
-// spent nowhere else.
+// Pays for a tokens video that answered with its reward but was not paid for, as when the game ended at its claim. It
+// runs as the trail shows: the tokens are spent nowhere else.
 class UnrewardedTokensWatchController final : public frame::ControllerWithUnitResult {
 public:
     UnrewardedTokensWatchController(std::shared_ptr<const hud::AtoBHelper> flights,

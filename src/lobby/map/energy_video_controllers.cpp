@@ -143,7 +143,7 @@ Task<> UnrewardedEnergyWatchController::ApplyReward() {
 }
 
 void UnrewardedCoinsWatchController::OnStart() {
-    if (_videoReward->HasUnrewardedWatch()) {
+    if (_videoReward->IsRewardOwed()) {
         FailOnError(ApplyReward());
     } else {
         Complete();

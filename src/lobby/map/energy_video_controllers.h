@@ -126,7 +126,7 @@ private:
     const std::shared_ptr<const MapFeatureSlots> _slots;
 };
 
-// Pays for a coins video that is owed, as the energy's.
+// Pays for a coins video that answered with its reward but was not paid for, as when the game ended at its claim.
 class UnrewardedCoinsWatchController final : public frame::ControllerWithUnitResult {
 public:
     UnrewardedCoinsWatchController(std::shared_ptr<progress::IEconomicService> economy,

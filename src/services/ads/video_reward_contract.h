@@ -24,10 +24,13 @@ public:
     virtual void Paid() = 0;
 
     // Set from the start of a video until it is paid for: found at any other time, it tells of a video whose answer
-    // came too late to be paid, or never came, as when the game ended while it played. It is then owed.
+    // came too late to be paid, or never came, as when the game ended while it played.
     virtual bool HasUnrewardedWatch() const = 0;
-    // For a watch that is owed and paid later: clears the mark in one write with the record that holds the prize,
-    // and counts nothing.
+    // Set once the video has answered with its reward, until it is paid for: found at any other time, the prize is
+    // owed, as when the game ended between the answer and the payment.
+    virtual bool IsRewardOwed() const = 0;
+    // For a watch paid later: clears both marks in one write with the record that holds the prize, and counts
+    // nothing.
     virtual void UnrewardedWatchPaid() = 0;
 };
 

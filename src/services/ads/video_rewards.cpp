@@ -18,7 +18,10 @@ template <std::derived_from<IVideoRewardResult> TResult>
 Task<bool> VideoRewardBase<TResult>::ShowVideo() {
     SetUnrewardedWatch(true);
     const bool rewarded = co_await _videoRewardService->PlayVideo(Placement());
-    if (!rewarded) {
+    if (rewarded) {
+        // Written at once: from here on the prize is earned, and a game that ends before it is paid still owes it.
+        _localStorage->SetData(RewardOwedKey(), true);
+    } else {
         SetUnrewardedWatch(false);
     }
     co_return rewarded;
@@ -26,18 +29,19 @@ Task<bool> VideoRewardBase<TResult>::ShowVideo() {
 
 template <std::derived_from<IVideoRewardResult> TResult>
 void VideoRewardBase<TResult>::Paid() {
-    const bool unrewarded = false;
+    const bool unmarked = false;
     const CountsByDay counts{{DateTime::Now().Date(), CountCurrentDate() + 1}};
-    const std::array<frame::ILocalStorage::Entry, 2> marks{
-        {{UnrewardedWatchKey(), unrewarded}, {PlayCountPerDateKey(), counts}}};
+    const std::array<frame::ILocalStorage::Entry, 3> marks{
+        {{UnrewardedWatchKey(), unmarked}, {RewardOwedKey(), unmarked}, {PlayCountPerDateKey(), counts}}};
     _progress->SaveProgressWith(marks);
 }
 
 template <std::derived_from<IVideoRewardResult> TResult>
 void VideoRewardBase<TResult>::UnrewardedWatchPaid() {
-    const bool unrewarded = false;
-    const frame::ILocalStorage::Entry mark(UnrewardedWatchKey(), unrewarded);
-    _progress->SaveProgressWith(std::span(&mark, 1));
+    const bool unmarked = false;
+    const std::array<frame::ILocalStorage::Entry, 2> marks{
+        {{UnrewardedWatchKey(), unmarked}, {RewardOwedKey(), unmarked}}};
+    _progress->SaveProgressWith(marks);
 }
 
 template <std::derived_from<IVideoRewardResult> TResult>
@@ -48,6 +52,11 @@ bool VideoRewardBase<TResult>::HasRewardedVideoAvailable() const {
 template <std::derived_from<IVideoRewardResult> TResult>
 bool VideoRewardBase<TResult>::HasUnrewardedWatch() const {
     return _localStorage->GetData<bool>(UnrewardedWatchKey());
+}
+
+template <std::derived_from<IVideoRewardResult> TResult>
+bool VideoRewardBase<TResult>::IsRewardOwed() const {
+    return _localStorage->GetData<bool>(RewardOwedKey());
 }
 
 template <std::derived_from<IVideoRewardResult> TResult>

@@ -72,6 +72,7 @@ public:
     int CountCurrentDate() const { return GetDateCount(DateTime::Now().Date()); }
 
     bool HasUnrewardedWatch() const override;
+    bool IsRewardOwed() const override;
     void UnrewardedWatchPaid() override;
 
     const TResult& Result() const { return _result; }
@@ -85,6 +86,7 @@ protected:
 private:
     std::string PlayCountPerDateKey() const { return Name() + "_PlayCountPerDateKey"; }
     std::string UnrewardedWatchKey() const { return Name() + "_UnrewardedWatchKey"; }
+    std::string RewardOwedKey() const { return Name() + "_RewardOwedKey"; }
     void SetUnrewardedWatch(bool isUnrewarded);
     int GetDateCount(DateTime date) const;
 

@@ -146,7 +146,7 @@ bool FreeDecorationsController::IsLongAgo(DateTime date) const {
 }
 
 void UnrewardedFreeDecorationsWatchController::OnStart() {
-    if (_freeDecorationsReward->HasUnrewardedWatch()) {
+    if (_freeDecorationsReward->IsRewardOwed()) {
         const auto key = _localStorage->GetData<std::string>(kVideoTileKey);
         if (const auto tile = _gameModel->UserProgression()->TilesPersistency.GetTileState(key)) {
             tile->SumDecorationsCost = 0;

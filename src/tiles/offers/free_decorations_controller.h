@@ -83,8 +83,8 @@ private:
     OfferState _state;
 };
 
-// Makes free the decorations of the tile whose video is owed, as when the game ended while it played. The player finds
-// them free as the tile opens.
+// Makes free the decorations of the tile whose video answered with its reward but was not paid for, as when the game
+// ended just after it. The player finds them free as the tile opens.
 class UnrewardedFreeDecorationsWatchController final : public frame::ControllerWithUnitResult {
 public:
     UnrewardedFreeDecorationsWatchController(
