@@ -144,6 +144,34 @@ TEST_F(LostGiftAnswerTest, TheGiftIsPaidOnceAtTheNextLaunch) {
     }
 }
 
+// A server that stalls on the collect: the player moves on at once, and once the collect has timed out the gift is
+// paid, once, when the overview opens again with the server back.
+TEST_F(LostGiftAnswerTest, AStalledCollectHoldsNoScreenAndIsPaidOnceTheServerIsBack) {
+    TolerateErrors("|HttpService|");
+    PlayWithoutTutorial();
+    const double coins = Coins();
+    Server->SetFault(localserver::LocalServer::Fault::Stall, "/bonuses/v3/bonus/collect");
+    ASSERT_TRUE(RunUntil([] { return IsShowing("CompensationBonusPopup/Collect"); }));
+    RunFor(0.5);
+    Tap("CompensationBonusPopup/Collect");
+    RunFor(1);
+    EXPECT_FALSE(IsShowing("CompensationBonusPopup"));
+    OpenMap("Sunny Corner");
+    RunFor(45);
+    EXPECT_EQ(Coins(), coins);
+    Server->SetFault(localserver::LocalServer::Fault::None);
+
+    Tap("BottomPanelView/Maps");
+    WaitFor("MapsOverviewScreen");
+    RunFor(3);
+    EXPECT_FALSE(IsShowing("CompensationBonusPopup"));
+    EXPECT_EQ(Coins(), coins + 250);
+    QuitAndPlayAgain();
+    RunFor(3);
+    EXPECT_FALSE(IsShowing("CompensationBonusPopup"));
+    EXPECT_EQ(Coins(), coins + 250);
+}
+
 // The server's copy of the save is newer, but was written before the claim left and the prize fell due.
 TEST_F(LostGiftAnswerTest, AServerCopyThatWinsKeepsWhatTheDeviceWasOwed) {
     PlayWithoutTutorial(12);

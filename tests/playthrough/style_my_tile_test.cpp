@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "core/game_feature.h"
 #include "engine/ui/scroll_view.h"
+#include "frame/local_storage.h"
+#include "liveops/stylemytile/style_my_tile_contract.h"
 #include "lobby/map/smt_highlight.h"
+#include "net/features/game_features_config.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "support/player_test.h"
@@ -152,6 +156,41 @@ TEST_F(StyleMyTileTest, ATileCompletedJustBeforeTheGameClosesIsPaidAtTheNextLaun
     RunFor(9);
     EXPECT_FALSE(IsShowing(kRewardPopup));
     EXPECT_EQ(Packs(), packs + 2);
+}
+
+// A prize owed while the feature is switched off stays owed, and is paid once, when the feature is on again.
+TEST_F(StyleMyTileTest, APrizeOwedWhileTheFeatureIsOffIsPaidOnceItIsOnAgain) {
+    PlayWithoutTutorial(12);
+    Get<progress::ICoinsModel>()->AddCoins(5000, true);
+    OpenMap("Willow Valley");
+    Tap(kTile);
+    WaitFor("SpentEnergyForColorTilePopup");
+    Tap("Play");
+    WaitFor("SmtLable");
+    const int packs = Packs();
+    FinishTile();
+    ASSERT_FALSE(IsShowing(kRewardPopup));
+
+    const progress::SmtOwedTile owed{"1_OutDoor", {2, 2}};
+    TolerateErrors("Riveda Vuze is not active");
+    bool isPaid = false;
+    for (const bool isOn : {false, false, true, true}) {
+        RestartEngine();
+        Launch();
+        Get<frame::ILocalStorage>()->SetData(
+            net::kGameFeaturesConfigKey,
+            net::GameFeaturesConfig{{"StyleMyTile", {static_cast<int>(core::GameFeature::StyleMyTile), isOn}}});
+        RunToMainScene();
+        WaitFor("MapsOverviewScreen");
+        ASSERT_EQ(Get<liveops::IStyleMyTileService>()->IsActive(), isOn);
+        if (isOn && !std::exchange(isPaid, true)) {
+            Collect("So stylish!");
+        }
+        RunFor(3);
+        EXPECT_FALSE(IsShowing(kRewardPopup)) << "switched " << (isOn ? "on" : "off");
+        EXPECT_EQ(std::ranges::count(Game()->UserProgression()->SmtProgressData.OwedTileRewards, owed), isOn ? 0 : 1);
+        EXPECT_EQ(Packs(), isOn ? packs + 2 : packs);
+    }
 }
 
 TEST_F(StyleMyTileTest, EachGiftIsPaidOnceAndTheWidgetLeadsToTheNextMap) {
