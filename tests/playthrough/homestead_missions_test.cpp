@@ -11,6 +11,7 @@
 #include "homestead/tile/card_events.h"
 #include "homestead/tile/mission_tile.h"
 #include "hud/widgets/currency_formatter.h"
+#include "localserver/database.h"
 #include "net/rpc/communication_pause.h"
 #include "support/homestead_test.h"
 #include "support/server_journal.h"
@@ -504,6 +505,31 @@ TEST_F(HomesteadMissions, ASubmittedTileCountsDownShowsItsScoreAndPaysOnce) {
     Press("VotingCompleteScreenView", "Continue");
     EXPECT_EQ(Packs(), packs + 1);
     EXPECT_THAT(Reports("Voting_Score_Received"), SizeIs(1));
+}
+
+// A game killed as soon as the server has the submitted tile keeps the mission done: the trail moves on, and the score
+// comes and pays once.
+TEST_F(HomesteadMissions, AKillAsTheTileReachesTheServerLeavesTheMissionDoneAndItsScoreToCome) {
+    EnterAsVeteran(2000);
+    BuildAndSubmit(0);
+    Step();
+    ASSERT_TRUE(localserver::Database(DataFolder() / "server" / "server.db").First("SELECT tile FROM votables"));
+    KillAndPlayAgain();
+    AcceptQuestPopup();
+    ASSERT_TRUE(Missions()->GetCurrentMission());
+    EXPECT_EQ(Missions()->GetCurrentMission()->Id, 1);
+    TapMission(0);
+    WaitFor("VotingPendingScreenView");
+    SeeTileOff();
+
+    Skip(TimeSpan::FromSeconds(90));
+    const int packs = Packs();
+    TapMission(0);
+    Press("VotingResultView", "COLLECT");
+    RunFor(0.5);
+    Tap("COLLECT");
+    WaitForTrail();
+    EXPECT_EQ(Packs(), packs + 1);
 }
 
 // A server that answers each call only just within its time-out: the tile and the progress that follows it keep the

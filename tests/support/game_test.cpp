@@ -4,6 +4,7 @@
 #include "core/scene_index.h"
 #include "frame/controllers/scene_context.h"
 #include "frame/local_storage.h"
+#include "localserver/database.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "startup/game.h"
@@ -17,6 +18,21 @@ void GameTest::Play() {
 
 void GameTest::QuitAndPlayAgain() {
     RestartEngine();
+    Play();
+}
+
+void GameTest::KillAndPlayAgain() {
+    // A second connection sees the file as the last write left it, and copies it in one read.
+    const auto store = DataFolder() / "preferences";
+    const auto leftover = DataFolder() / "killed.db";
+    std::filesystem::remove(leftover);
+    localserver::Database(store / "preferences.db").Run("VACUUM INTO ?", {leftover.string()});
+    // Whatever the game writes as it ends is then undone.
+    RestartEngine();
+    for (const auto* side : {"preferences.db-wal", "preferences.db-shm"}) {
+        std::filesystem::remove(store / side);
+    }
+    std::filesystem::rename(leftover, store / "preferences.db");
     Play();
 }
 

@@ -13,6 +13,10 @@ protected:
     void Play();
     void QuitAndPlayAgain();
 
+    // Ends the game as a kill at this moment would, keeping only the stored values that have reached the file, and
+    // launches it again, with the server as it stands.
+    void KillAndPlayAgain();
+
     // A first launch that leaves out the tutorial, and ends on the maps overview with that many stars.
     void PlayWithoutTutorial(int stars = 0);
 

@@ -48,7 +48,8 @@ void LocalPlayerProgressDataService::SaveProgress() {
     }
 }
 
-void LocalPlayerProgressDataService::SaveProgressWith(std::span<const frame::ILocalStorage::Entry> alongside) {
+void LocalPlayerProgressDataService::SaveProgressWith(std::span<const frame::ILocalStorage::Entry> alongside,
+                                                      frame::ILocalStorage::Durability durability) {
     if (!_progressData) {
         throw InvalidOperationException("The record is written before it is loaded");
     }
@@ -61,8 +62,8 @@ void LocalPlayerProgressDataService::SaveProgressWith(std::span<const frame::ILo
     entries.reserve(alongside.size() + 1);
     entries.emplace_back(ProgressPlayerPrefKey, *_progressData);
     entries.insert(entries.end(), alongside.begin(), alongside.end());
-    _localStorage->Write(entries, Runtime::Current().IsQuitting() ? frame::ILocalStorage::Durability::OnReturn
-                                                                  : frame::ILocalStorage::Durability::Deferred);
+    _localStorage->Write(entries,
+                         Runtime::Current().IsQuitting() ? frame::ILocalStorage::Durability::OnReturn : durability);
 }
 
 void LocalPlayerProgressDataService::ResetProgress() {

@@ -24,7 +24,9 @@ public:
     void UpdateProgress(std::shared_ptr<PlayerProgressData> data, bool isServerData) override;
     void SaveProgress() override;
     void FlushProgress() override { Flush(); }
-    void SaveProgressWith(std::span<const frame::ILocalStorage::Entry> alongside) override;
+    void SaveProgressWith(
+        std::span<const frame::ILocalStorage::Entry> alongside,
+        frame::ILocalStorage::Durability durability = frame::ILocalStorage::Durability::Deferred) override;
     void ResetProgress() override;
 
 private:

@@ -27,8 +27,11 @@ public:
 
     // Writes the record at once in one step with values kept beside it, such as the mark that says a prize was given:
     // the device holds the prize and its mark, or neither. Call it in the step that credits the prize, so that no
-    // other write can come between the two.
-    virtual void SaveProgressWith(std::span<const frame::ILocalStorage::Entry> alongside) = 0;
+    // other write can come between the two. Ask for OnReturn when the server is to hear of what was written: the
+    // write is then on the device before the call leaves.
+    virtual void SaveProgressWith(
+        std::span<const frame::ILocalStorage::Entry> alongside,
+        frame::ILocalStorage::Durability durability = frame::ILocalStorage::Durability::Deferred) = 0;
 
     virtual void ResetProgress() = 0;
 };

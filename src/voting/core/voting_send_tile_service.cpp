@@ -27,7 +27,10 @@ Reply<SendToVoteItemResponse> VotingSendTileService::SendToVoting(std::string ma
     const auto item = std::make_shared<VotingItemDto>(
         VotingItemDto{VotingHelper::GetTileId(tilePos), std::move(tileData), tilePrice});
     _cache.push_back(item);
-    StoreCache();
+    // In the write of the record that finished the tile, and on the device before the server can hear of it: a kill
+    // in between would leave a tile at the vote whose mission the player has still to finish.
+    const frame::ILocalStorage::Entry stored(VotingSendTileStorageKey, _cache);
+    _progress->SaveProgressWith(std::span(&stored, 1), frame::ILocalStorage::Durability::OnReturn);
     co_return co_await SendOrEnqueue(item);
 }
 

@@ -5,6 +5,7 @@
 #include "core/timer_service.h"
 #include "frame/local_storage.h"
 #include "net/recovery/execution_strategies.h"
+#include "progress/store/progress_data_service.h"
 #include "voting/core/voting_api.h"
 
 namespace brim::voting {
@@ -33,11 +34,13 @@ public:
 
     VotingSendTileService(std::shared_ptr<core::ITimerService> timer, std::shared_ptr<IVotingApi> api,
                           std::shared_ptr<net::IExecutionStrategies> strategies,
-                          std::shared_ptr<frame::ILocalStorage> storage)
+                          std::shared_ptr<frame::ILocalStorage> storage,
+                          std::shared_ptr<progress::ILocalPlayerProgressDataService> progress)
         : _timer(std::move(timer)),
           _api(std::move(api)),
           _strategies(std::move(strategies)),
-          _storage(std::move(storage)) {}
+          _storage(std::move(storage)),
+          _progress(std::move(progress)) {}
 
     void Initialize(std::string campaignId, std::string mapId, std::stop_token stopToken) override;
     Reply<SendToVoteItemResponse> SendToVoting(std::string mapId, progress::Coords2D tilePos, VotingTileData tileData,
@@ -56,6 +59,7 @@ private:
     std::shared_ptr<IVotingApi> _api;
     std::shared_ptr<net::IExecutionStrategies> _strategies;
     std::shared_ptr<frame::ILocalStorage> _storage;
+    std::shared_ptr<progress::ILocalPlayerProgressDataService> _progress;
     std::vector<Item> _cache;  // All that is undelivered.
     std::deque<Item> _queue;   // Those of them that are not on their way.
     int _delay = 0;            // Ticks to the next retry.
