@@ -366,6 +366,29 @@ TEST_F(TileVoting, ARoundWhoseAnswerIsLostPaysOnlyWhatItWasPromised) {
     EXPECT_EQ(Packs(), packs + 1);
 }
 
+// A game killed as soon as the server has counted the round is paid the round's prize once, at its next visit.
+TEST_F(TileVoting, AKillAsTheRoundReachesTheServerPaysItsPrizeOnce) {
+    ServerSettings.Voting.VotesGoal = ServerSettings.Voting.RoundsPerCap = 1;
+    PlayAsVeteran();
+    const int packs = Packs();
+    OpenVoting();
+    VoteInAHurry(1);
+    ASSERT_TRUE(RunUntil([this] { return !test::ReadJournal(DataFolder(), "votes").empty(); }, 5));
+    KillAndPlayAgain();
+    Press("HomesteadCRMPopup", "close");
+    WaitFor("MapsOverviewScreen");
+    OpenVoting();
+    Press("VotingPrizeScreenView", "Claim");
+    EXPECT_EQ(Packs(), packs + 1);
+
+    QuitAndPlayAgain();
+    Press("HomesteadCRMPopup", "close");
+    OpenVoting();
+    RunFor(2);
+    EXPECT_FALSE(IsShowing("VotingPrizeScreenView"));
+    EXPECT_EQ(Packs(), packs + 1);
+}
+
 // The server takes the collect and its answer is lost: the reward comes once, at the next tap or the next launch.
 TEST_F(TileVoting, ACollectWhoseAnswerIsLostPaysOnceWhenSentAgain) {
     OpenResults({150, 150, 150});
