@@ -476,6 +476,87 @@ std::int64_t WealthNotFromBonuses(Session& game) {
     }
 }
 
+// The missions done on the trail.
+std::int64_t MissionsDone() {
+    return std::ranges::count_if(HomesteadSession::FromScene<homestead::IHomesteadModel>()->GetMissions(),
+                                 [](const auto& mission) { return mission->Completed; });
+}
+
+// A mission whose tile the server holds is done on the device too, or the trail would wait for it for ever.
+void CheckMissionsAtTheVote(const std::filesystem::path& folder) {
+    const auto& missions = HomesteadSession::FromScene<homestead::IHomesteadModel>()->GetMissions();
+    for (const auto& row : ServerData(folder).Run("SELECT mission FROM votables")) {
+        const auto mission =
+            std::ranges::find_if(missions, [&row](const auto& each) { return each->Id == row.Number(0); });
+        if (mission == missions.end() || !(*mission)->Completed) {
+            fmt::print(stderr, "Mission {} is at the vote, and not done.\n", row.Number(0));
+            _exit(3);
+        }
+    }
+}
+
+// Lays a card on every spot of the current mission's tile, a rare one first, so that no advice holds the tile back.
+void DecorateMission(HomesteadSession& game, int mission, const std::function<void()>& note) {
+    game.OpenInventory(mission);
+    note();
+    auto spots = HomesteadSession::Spots();
+    std::ranges::stable_partition(spots,
+                                  [](const auto& spot) { return HomesteadSession::CardsFor(spot).back()->IsRare; });
+    for (bool isFirst = true; const auto& spot : spots) {
+        if (!spot->IsColored) {
+            const auto cards = HomesteadSession::CardsFor(spot);
+            game.Place(std::exchange(isFirst, false) ? cards.back() : cards.front(), spot);
+            note();
+        }
+    }
+}
+
+// Decorates the current mission's tile, submits it to the vote and goes on to the next, until every mission is done.
+[[noreturn]] void SubmitMissionsUntilKilled(const std::filesystem::path& folder) {
+    Journal journal(folder);
+    HomesteadSession game(folder, Session::Pace::Unseen);
+    game.EnterTrail();
+    CheckMissionsAtTheVote(folder);
+    // Such as the chest of a mission that was done just before the kill.
+    game.DismissPopups();
+    const auto note = [&] { journal.Note(MissionsDone()); };
+    note();
+    const auto missions = HomesteadSession::FromScene<homestead::IHomesteadModel>();
+    while (const auto mission = missions->GetCurrentMission()) {
+        DecorateMission(game, mission->Id, note);
+        game.Tap("HomesteadTileSubmitButtonView/Submit");
+        while (!game.IsShowing("HomesteadTrailView") || game.IsShowing("HomesteadTileBuilderView")) {
+            if (game.IsShowing("VotingPendingScreenView/Continue")) {
+                game.Tap("VotingPendingScreenView/Continue");
+            } else if (game.IsShowing("VotingRareAdvisoryPopup/Submit anyway")) {
+                game.Tap("VotingRareAdvisoryPopup/Submit anyway");
+            } else if (!game.IsShowing("HomesteadTileBuilderView") || !game.DismissPopup()) {
+                game.Step();
+            }
+            note();
+        }
+        game.WaitForTrail();
+        game.DismissPopups();
+        note();
+    }
+    while (true) {
+        game.Step();
+        note();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+// Leaves the first mission's tile decorated and ready to submit, and the game on the trail.
+void DecorateFirstMission(const std::filesystem::path& folder) {
+    HomesteadSession game(folder, Session::Pace::Unseen);
+    game.EnterTrail();
+    game.DismissPopups();
+    DecorateMission(game, kMission, [] {});
+    game.Tap("BackButton/back");
+    game.WaitForTrail();
+    game.RunFor(1);
+}
+
 // A way of playing, with the figure that a kill must not lose.
 struct Mode {
     std::string_view Name;
@@ -494,6 +575,7 @@ constexpr std::array kModes = {
     Mode{"completing a Style My Tile tile", CompleteUntilKilled, false},
     Mode{"collecting the server's gifts", CollectGiftsUntilKilled, true},
     Mode{"collecting a voted tile's reward", CollectVoteRewardsUntilKilled, true, SendTileToVote},
+    Mode{"submitting Homestead missions to the vote", SubmitMissionsUntilKilled, false},
 };
 
 pid_t Spawn(const std::function<void()>& work) {
@@ -585,12 +667,17 @@ bool Survives(const Mode& mode, int kills, std::mt19937& random) {
 // usage: brimfield-kill-test [KILLS] [MODE]: the kills are shared among the ways of playing, or all go to that one.
 //        brimfield-kill-test --ready-vote-tile DIR: leaves in DIR the save of a player whose first Homestead mission
 //        has a Ready voted tile, with its server's data, as of 2026-03-02 12:00 (the game's and the server's --now).
+//        brimfield-kill-test --decorated-mission DIR: the same, with the first mission's tile decorated and not yet
+//        submitted.
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (argc == 3 && std::string_view(argv[1]) == "--ready-vote-tile") {
+    const std::string_view preparation = argc == 3 ? argv[1] : "";
+    if (preparation == "--ready-vote-tile" || preparation == "--decorated-mission") {
         const std::filesystem::path folder = argv[2];
-        for (const auto step : {brim::bench::Session::MakeSeasonedSave, brim::bench::SendTileToVote}) {
+        const auto last =
+            preparation == "--ready-vote-tile" ? brim::bench::SendTileToVote : brim::bench::DecorateFirstMission;
+        for (const auto step : {brim::bench::Session::MakeSeasonedSave, last}) {
             if (int status = 0; waitpid(brim::bench::Spawn([&] { step(folder); }), &status, 0) < 0 || status != 0) {
                 return 1;
             }
