@@ -507,6 +507,34 @@ TEST_F(HomesteadMissions, ASubmittedTileCountsDownShowsItsScoreAndPaysOnce) {
     EXPECT_THAT(Reports("Voting_Score_Received"), SizeIs(1));
 }
 
+// The server takes the tile and its answer is lost: the player is told that the score must wait, the tile is sent
+// again, the server's refusal of a tile that it has already counts as delivery, and the score comes once.
+TEST_F(HomesteadMissions, ATileWhoseAnswerIsLostIsDeliveredOnceAndScored) {
+    TolerateErrors("|ApiRequestManager|");
+    TolerateErrors("|JsonFormatter|");
+    EnterAsVeteran(2000);
+    Server->SetFault(localserver::LocalServer::Fault::Lose, "/voting/homestead-1/votables");
+    BuildAndSubmit(0);
+    Press("NoConnectionView", "OK");
+    WaitForTrail();
+    Server->SetFault(localserver::LocalServer::Fault::None);
+    RunFor(35);
+    const auto stored = Get<frame::ILocalStorage>()->GetData<std::vector<std::shared_ptr<voting::VotingItemDto>>>(
+        "VotingSendTileStorageKey");
+    EXPECT_THAT(stored, IsEmpty()) << "delivered";
+    EXPECT_EQ(localserver::Database(DataFolder() / "server" / "server.db").Run("SELECT tile FROM votables").size(), 1);
+    EXPECT_EQ(Missions()->GetCurrentMission()->Id, 1);
+
+    Skip(TimeSpan::FromSeconds(90));
+    const int packs = Packs();
+    TapMission(0);
+    Press("VotingResultView", "COLLECT");
+    RunFor(0.5);
+    Tap("COLLECT");
+    WaitForTrail();
+    EXPECT_EQ(Packs(), packs + 1);
+}
+
 // A game killed as soon as the server has the submitted tile keeps the mission done: the trail moves on, and the score
 // comes and pays once.
 TEST_F(HomesteadMissions, AKillAsTheTileReachesTheServerLeavesTheMissionDoneAndItsScoreToCome) {
