@@ -420,6 +420,29 @@ TEST_F(HomesteadTrail, APendingTileIsMadeUpForOnceEvenIfThePlayerQuitsAtThePopup
     EXPECT_EQ(State(), CampaignState::Completed);
 }
 
+// Killed as the popup opens, whether or not the payment has reached the file, the game makes up for the tile once.
+TEST_F(HomesteadTrail, APendingTileIsMadeUpForOnceThoughTheGameIsKilledAsItsPopupOpens) {
+    EnterHomestead();
+    SkipToEnd(30);
+    SendMissionToVote();
+    const int packs = Packs() + Voting()->GetCompensationReward().Packs;
+    game_clock::SetNow(DateTime::Now() + TimeSpan::FromSeconds(30));
+    ASSERT_TRUE(RunUntil([] { return IsShowing("HomesteadVotingCompensationPopupView"); }));
+    KillAndPlayAgain();
+    RunFor(2);
+    if (IsShowing("HomesteadVotingCompensationPopupView")) {
+        Press("HomesteadVotingCompensationPopupView", "Claim");
+    }
+    RunFor(2);
+    EXPECT_EQ(Packs(), packs);
+    EXPECT_EQ(State(), CampaignState::Completed);
+
+    QuitAndPlayAgain();
+    RunFor(2);
+    EXPECT_FALSE(IsShowing("HomesteadVotingCompensationPopupView"));
+    EXPECT_EQ(Packs(), packs);
+}
+
 // A score that came in and was never collected still pays its coins and energy when the quest ends, and a quit at
 // its popup neither loses the prize nor pays it again. The finished maps earn coins by the hour meanwhile, so the
 // energy tells.
