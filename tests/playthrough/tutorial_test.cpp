@@ -2,6 +2,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "frame/controllers/scene_context.h"
 #include "frame/local_storage.h"
 #include "lobby/map/tile_manager.h"
 #include "lobby/map/tile_view.h"
@@ -13,6 +14,7 @@
 #include "progress/models/resource_models.h"
 #include "progress/record/player_progress_data.h"
 #include "support/player_test.h"
+#include "tiles/selector/block_selector_contract.h"
 
 namespace brim {
 namespace {
@@ -30,7 +32,12 @@ protected:
             Screenshot("tutorial-" + std::to_string(Record().TutorialStep) + (IsOnTileScreen() ? "-tile" : "-lobby") +
                        std::to_string(++_asks));
             TapUncovered(*asked);
-        } else if (IsOnTileScreen() ? !MakeTileMove() : !OpenUnfinishedTile()) {
+        } else if (IsOnTileScreen()) {
+            ExpectNextKindInFullView();
+            if (!MakeTileMove()) {
+                RunFor(0.2);
+            }
+        } else if (!OpenUnfinishedTile()) {
             RunFor(0.2);
         }
     }
@@ -54,6 +61,21 @@ protected:
                 }
             }
         }
+    }
+
+    // Once the kind in hand is done, or a layer begins, the strip brings the next kind wholly into view by itself.
+    void ExpectNextKindInFullView() {
+        const auto buttons =
+            frame::SceneContextProvider::Container()->Resolve<tiles::IBlockSelectorTutorial>()->GetTileButtons();
+        const auto next = std::ranges::find(buttons, false, &tiles::IBlockButtonTutorial::IsCompleted);
+        if (next == buttons.end() || (*next)->IsSelected() || !(*next)->IsActiveAndEnabled()) {
+            return;
+        }
+        RunFor(0.4);
+        const auto& button = (*next)->ButtonRect();
+        EXPECT_EQ(DrawnRect(button), DrawnRect(button, false))
+            << "button " << std::distance(buttons.begin(), next) + 1 << " of " << buttons.size()
+            << " is cut off at position " << Record().TutorialStep;
     }
 
     // On the overview the hand points at a card in full view, and no card shows among the counters.

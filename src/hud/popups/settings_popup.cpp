@@ -13,8 +13,8 @@ void SettingsPopup::Build(ui::Node& root) {
 
     Link(kit::PrimaryButton(panel, "Support", "mail"), theme::ButtonSize, _supportUrl);
     auto& legal = kit::Row(panel);
-    Link(kit::SecondaryButton(legal, "Terms of use"), {370, 112}, _termsUrl);
-    Link(kit::SecondaryButton(legal, "Privacy policy"), {370, 112}, _privacyPolicyUrl);
+    Link(kit::SecondaryButton(legal, "Terms of Use"), {370, 112}, _termsUrl);
+    Link(kit::SecondaryButton(legal, "Privacy Policy"), {370, 112}, _privacyPolicyUrl);
 
     auto& smallPrint = kit::Column(panel, 0);
     _appVersion = kit::TextIn(smallPrint, {760, 48}, {}, theme::Small);

@@ -126,8 +126,11 @@ bool BlockSelectorView::CheckIsAvailableScrollSnapping() const {
         Log.Error("LastBlockItem in scroll content is Null");
         return false;
     }
+    // The strip runs on past the viewport while the far edge of its last button does: a button half cut off at
+    // the end would otherwise count as in sight, and the strip would not bring the next one wholly into view.
+    const Rect last = _blockButtons.back().second->Owner().WorldRect();
     const bool isOutOfSight = !hud::ScrollRectExtensions::CheckIsLastItemVisibleIntoViewPort(
-        *_scrollRect, screen::FromWorld(Vec2(_blockButtons.back().second->Owner().Position())));
+        *_scrollRect, screen::FromWorld(Vec2(last.Max.x, last.Center().y)));
     Log.Info("IsAvailableSnapping:" + ToText(isOutOfSight));
     return isOutOfSight;
 }
