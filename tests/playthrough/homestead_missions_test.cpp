@@ -507,8 +507,8 @@ TEST_F(HomesteadMissions, ASubmittedTileCountsDownShowsItsScoreAndPaysOnce) {
 }
 
 // A server that answers each call only just within its time-out: the tile and the progress that follows it keep the
-// player under the spinner for one time-out, not one each, and the screen of the answer after them for one more; then
-// the player is told that the score must wait.
+// player under the spinner for one time-out, not one each, and the screen of the score that takes over the spinner at
+// once adds no time of its own; then the player is told that the score must wait.
 TEST_F(HomesteadMissions, ASlowServerHoldsASubmittedTileForOneTimeOutAtMost) {
     test::SlowServer slow(TimeSpan::FromSeconds(9), false);
     Server.emplace(localserver::LocalServer::Options{
@@ -522,7 +522,7 @@ TEST_F(HomesteadMissions, ASlowServerHoldsASubmittedTileForOneTimeOutAtMost) {
     RunFor(0.5);
     EXPECT_TRUE(IsShowing("SpinnerScreenView"));
     EXPECT_TRUE(RunUntil([] { return !IsShowing("SpinnerScreenView"); },
-                         2 * net::CommunicationPause::kScreenAllowance.TotalSeconds()));
+                         net::CommunicationPause::kScreenAllowance.TotalSeconds()));
     // The tile went; its score is for later.
     Press("NoConnectionView", "OK");
     WaitForTrail();
