@@ -68,7 +68,7 @@ ApiRequestManager::ApiRequestManager(std::shared_ptr<IDtoFormatter> dtoFormatter
 
 Task<ApiResponse<>> ApiRequestManager::MakeRawRequest(RpcAddress rpcAddress, Dto request, CallFormat format) {
     _apiLogger->OnStart(rpcAddress, request);
-    const auto response = co_await ExecuteRequest(rpcAddress, request, format.Body);
+    const auto response = co_await ExecuteRequest(rpcAddress, request, format);
     _apiLogger->OnExecuted(response);
 
     if (!response.IsSuccessful()) {
@@ -98,17 +98,21 @@ Task<ApiResponse<>> ApiRequestManager::MakeRawRequest(RpcAddress rpcAddress, Dto
 // An exchange that the allowance cut short fails as its own kind of error, not as the server's time-out, which would
 // pause the server's calls.
 Task<HttpResponse<std::string>> ApiRequestManager::ExecuteRequest(const RpcAddress& rpcAddress, const Dto& request,
-                                                                  const BodyFormat& body) {
-    // From the moment it is sent, after any wait for its turn, until its answer.
+                                                                  const CallFormat& format) {
+    // From the moment it is sent, after any wait for its turn, until its answer. One that no screen waits on spends
+    // nobody's time.
     const auto exchange = std::make_shared<std::optional<ServerExchange>>();
     const ScopeGuard ended([exchange] { exchange->reset(); });
     auto response = co_await _httpService->GetStringResponse(
         HttpRequest(rpcAddress.HttpMethod, _uriResolver->Resolve(rpcAddress), request, rpcAddress.RequestPlacement,
-                    body, !rpcAddress.ExpectNonSuccessStatusCode),
+                    format.Body, !rpcAddress.ExpectNonSuccessStatusCode),
         {},
-        [configurator = _httpClientConfigurator, pause = _pause, rpcAddress, exchange](platform::HttpClient& client) {
+        [configurator = _httpClientConfigurator, pause = format.IsUnwatched ? nullptr : _pause, rpcAddress,
+         exchange](platform::HttpClient& client) {
             configurator->Configure(client, rpcAddress);
-            client.Timeout = exchange->emplace(pause, client.Timeout).Timeout();
+            if (pause) {
+                client.Timeout = exchange->emplace(pause, client.Timeout).Timeout();
+            }
         });
     const bool isCut = *exchange && (*exchange)->IsCut();
     exchange->reset();

@@ -17,11 +17,15 @@ std::int64_t Now() {
 
 }  // namespace
 
+bool CommunicationPause::HasStalled() const {
+    return Now() < _endTicks;
+}
+
 bool CommunicationPause::IsPaused() const {
-    const auto now = Now();
-    if (now < _endTicks) {
+    if (HasStalled()) {
         return true;
     }
+    const auto now = Now();
     const std::scoped_lock lock(_mutex);
     const auto left = LeftTicks(now);
     return left && *left == 0;

@@ -29,6 +29,8 @@ public:
     static constexpr auto kLength = TimeSpan::FromSeconds(30);
 
     bool IsPaused() const;
+    // Paused because the server did not answer, whatever any allowance says.
+    bool HasStalled() const;
 
     // After an exchange with the server that got a reply, of any status, or that timed out.
     void Note(bool answered);
