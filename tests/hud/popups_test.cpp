@@ -138,6 +138,7 @@ TEST_F(PopupsTest, TheUpdatePopupHoldsTheServersAllowanceWhileItShows) {
     platform::Device::Current().ApplicationVersion = "1.9.5";
     downloader->Body = R"({"Android":"1.10.0"})";
     const net::ServerAllowance allowance(pause, TimeSpan::FromSeconds(2));
+    const net::ServerExchange call(pause, TimeSpan::FromSeconds(10));  // Under way all along.
 
     const auto popup = Root().CreateAndAddController<UpdatePopupController>();
     RunFor(3);

@@ -561,26 +561,35 @@ TEST_F(HomesteadMissions, AKillAsTheTileReachesTheServerLeavesTheMissionDoneAndI
 }
 
 // A server that answers each call only just within its time-out: the tile and the progress that follows it keep the
-// player under the spinner for one time-out, not one each, and the screen of the answer after them for one more; then
-// the player is told that the score must wait.
+// player under the spinner for one time-out, not one each, and the screen of the score that takes over the spinner at
+// once adds no time of its own; then the player is told that the score must wait. The save of the finished tile, on
+// which no screen waits, still reaches the server.
 TEST_F(HomesteadMissions, ASlowServerHoldsASubmittedTileForOneTimeOutAtMost) {
     test::SlowServer slow(TimeSpan::FromSeconds(9), false);
+    const auto saves = std::make_shared<std::atomic<int>>(0);
     Server.emplace(localserver::LocalServer::Options{
-        .DataFolder = DataFolder() / "server", .Settings = ServerSettings, .Witness = slow.Witness()});
+        .DataFolder = DataFolder() / "server",
+        .Settings = ServerSettings,
+        .Witness = [saves, answer = slow.Witness()](const localserver::Request& request) {
+            *saves += request.Path.ends_with("/set-user-data") ? 1 : 0;
+            answer(request);
+        }});
     TolerateErrors("|ApiRequestManager|");
     TolerateErrors("|HttpService|");
     EnterAsVeteran(2000);
     slow.SetSlow(true);
     WaitsForWorkers = false;
+    const int savesBefore = *saves;
     BuildAndSubmit(0);
     RunFor(0.5);
     EXPECT_TRUE(IsShowing("SpinnerScreenView"));
     EXPECT_TRUE(RunUntil([] { return !IsShowing("SpinnerScreenView"); },
-                         2 * net::CommunicationPause::kScreenAllowance.TotalSeconds()));
+                         net::CommunicationPause::kScreenAllowance.TotalSeconds()));
     // The tile went; its score is for later.
     Press("NoConnectionView", "OK");
     WaitForTrail();
     EXPECT_TRUE(localserver::Database(DataFolder() / "server" / "server.db").First("SELECT tile FROM votables"));
+    EXPECT_GT(*saves, savesBefore);
 }
 
 TEST_F(HomesteadMissions, ATileSubmittedWithTheServerDownIsSentAfterBothRestart) {

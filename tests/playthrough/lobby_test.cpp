@@ -228,6 +228,21 @@ TEST_F(LostGiftAnswerTest, OnlyTheServersRefusalEndsAClaim) {
     }
 }
 
+// Each claim of several is sent once and settled in one round, though every answer takes its claim out of the record.
+TEST_F(LostGiftAnswerTest, SeveralClaimsAreSettledInOneRound) {
+    PlayWithoutTutorial();
+    const auto record = [this] { return Get<progress::ILocalPlayerProgressDataService>()->ProgressData(); };
+    record()->UnansweredClaims.emplace();
+    for (const std::int64_t bonus : {987'651, 987'652, 987'653}) {
+        record()->UnansweredClaims->push_back(
+            {.BonusId = bonus, .Rewards = {{progress::BrimfieldRewardTypes::Coins, 1}}});
+    }
+    Get<progress::ILocalPlayerProgressDataService>()->SaveProgress();
+    QuitAndPlayAgain();
+    RunFor(3);
+    EXPECT_FALSE(record()->UnansweredClaims.has_value());
+}
+
 TEST_F(LobbyTest, ATileIsBoughtAndColouredAndItsStarUnlocksAMap) {
     PlayWithoutTutorial(11);
     Screenshot("1-overview");

@@ -10,6 +10,8 @@
 #include "tiles/data/blocks_lib.h"
 #include "voting/common/vote_stars_bar_view.h"
 #include "voting/core/voting_constants.h"
+#include "voting/core/voting_reward_service.h"
+#include "voting/core/voting_service.h"
 #include "voting/others/voting_other_service.h"
 #include "voting/widget/voting_widget_controller.h"
 
@@ -299,6 +301,28 @@ TEST_F(TileVoting, ASlowServerHoldsAVotesResultAndItsCollectForOneTimeOutEach) {
     Tap("COLLECT");
     ExpectCoveredForOneTimeOutAtMost("SpinnerScreenView");
     WaitForTrail();
+}
+
+// Voting that could not start at launch is started on the way into the mode: against a slow server that keeps the
+// player for one time-out, not for each of its calls, and then says so.
+TEST_F(TileVoting, ASlowServerHoldsTheWayIntoTheModeForOneTimeOutAtMost) {
+    AnswerSlowly();
+    PlayAsVeteran();
+    for (const auto* key : {VotingService::UserProgressStorageKey, VotingRewardService::UserPromisesStorageKey}) {
+        Get<frame::ILocalStorage>()->ClearData(key);
+    }
+    TolerateErrors("|RemoteDownloader|");
+    TolerateErrors("|AnalyticsService|");
+    SlowDown();
+    QuitAndPlayAgain();
+    ASSERT_FALSE(Voting()->IsActive());
+    WaitFor("HomesteadCRMPopup");
+    RunFor(net::CommunicationPause::kLength.TotalSeconds());  // Past any pause that the launch's gifts began.
+    Tap("HomesteadCRMPopup/Let's go");
+    EXPECT_TRUE(RunUntil([] { return IsShowing("NoConnectionView"); },
+                         net::CommunicationPause::kScreenAllowance.TotalSeconds() + 0.5));
+    Press("NoConnectionView", "OK");
+    WaitFor("MapsOverviewScreen");
 }
 
 TEST_F(TileVoting, ACollectAfterASlowResultWorksAtOnceOnceTheServerIsQuickAgain) {

@@ -1,10 +1,14 @@
 #include "core/scene_index.h"
+#include "engine/time/timer.h"
+#include "frame/service.h"
 #include "net/account/game_session.h"
 #include "net/rpc/communication_pause.h"
 #include "progress/models/resource_models.h"
+#include "startup/chain/root_controller.h"
 #include "support/game_test.h"
 #include "support/scripted_server.h"
 #include "support/slow_server.h"
+#include "voting/core/voting_service_contract.h"
 
 namespace brim::startup {
 namespace {
@@ -113,6 +117,21 @@ TEST_F(FailingServerTest, AServerThatAnswersSlowlyLetsALaunchPlayInTime) {
     // The launch's time ran out, not the server's: its calls go on.
     EXPECT_FALSE(Get<net::CommunicationPause>()->IsPaused());
     PlayAgain();
+}
+
+// Only the waits on the server spend the launch's allowance: a device that is slow at its own work still finds a
+// healthy server, and the launch logs in.
+TEST_F(FailingServerTest, ALaunchSlowAtItsOwnWorkStillLogsIn) {
+    struct SlowToStart : frame::IService {
+        Task<> Initialize(std::stop_token) override { co_await Delay(RootController::kServerAllowance * 1.5); }
+    };
+    Launch();
+    Application().Bind<frame::IService>().To<SlowToStart>();
+    ASSERT_TRUE(RunUntil([] { return IsShowing("TermsPopup"); }, 30));
+    Tap("Accept");
+    ASSERT_TRUE(RunUntil(IsPlaying, 15));
+    EXPECT_NE(Get<net::GameSession>()->UserId(), "-1");
+    EXPECT_TRUE(RunUntil([this] { return Get<voting::IVotingService>()->IsActive(); }, 1));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "homestead/scene/trail_controller.h"
 #include "homestead/tile/homestead_tile_builder_controller.h"
 #include "homestead/tile/tile_screen_controller.h"
+#include "net/rpc/communication_pause.h"
 #include "voting/common/no_connection_controller.h"
 
 namespace brim::homestead {
@@ -43,9 +44,13 @@ bool HomesteadController::HandleEvent(const frame::ControllerEvent& event) {
 }
 
 Task<bool> HomesteadController::EnsureVoting() {
+    // Nothing on the screen answers the player meanwhile: the calls that start voting keep the player for one time-out
+    // at most, all together. The popup waits on the player, and not on the server.
+    net::ServerAllowance allowance(_pause, net::CommunicationPause::kScreenAllowance);
     if (_service->IsVotingEnabled() && !_service->IsVotingActive()) {
         co_await _voting->Initialize(StopToken());
     }
+    allowance.End();
     if (StopToken().stop_requested()) {
         co_return false;
     }

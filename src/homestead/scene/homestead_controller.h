@@ -9,6 +9,10 @@
 #include "hud/audio/audio_manager.h"
 #include "voting/core/voting_service_contract.h"
 
+namespace brim::net {
+class CommunicationPause;
+}
+
 namespace brim::homestead {
 
 // The root of the mode. It makes sure of voting, loads the map, and then alternates the trail and the chosen
@@ -20,7 +24,8 @@ public:
                         std::shared_ptr<IHomesteadCurrencyView> counter,
                         std::shared_ptr<IHomesteadBackButtonView> backButton,
                         std::shared_ptr<const HomesteadStaticData> staticData,
-                        std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<voting::IVotingService> voting)
+                        std::shared_ptr<hud::IAudioManager> audio, std::shared_ptr<voting::IVotingService> voting,
+                        std::shared_ptr<net::CommunicationPause> pause)
         : _tokens(std::move(tokens)),
           _service(std::move(service)),
           _analytics(std::move(analytics)),
@@ -28,7 +33,8 @@ public:
           _backButton(std::move(backButton)),
           _staticData(std::move(staticData)),
           _audio(std::move(audio)),
-          _voting(std::move(voting)) {}
+          _voting(std::move(voting)),
+          _pause(std::move(pause)) {}
 
 private:
     void OnStart() override { FailOnError(Run()); }
@@ -50,6 +56,7 @@ private:
     const std::shared_ptr<const HomesteadStaticData> _staticData;
     const std::shared_ptr<hud::IAudioManager> _audio;
     const std::shared_ptr<voting::IVotingService> _voting;
+    const std::shared_ptr<net::CommunicationPause> _pause;
     bool _isEntered = false;
 };
 

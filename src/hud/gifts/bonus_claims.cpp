@@ -28,7 +28,9 @@ Task<bool> BonusClaims::Claim(progress::UnansweredClaim claim) {
 
 Task<std::vector<progress::UnansweredClaim>> BonusClaims::Settle() {
     std::vector<progress::UnansweredClaim> paid;
-    for (auto claim : Unanswered()) {
+    // Each answer takes its claim out of the record, so the round goes over a copy of it.
+    const auto claims = Unanswered();
+    for (auto claim : claims) {
         if (co_await Send(claim.BonusId)) {
             paid.push_back(std::move(claim));
         }

@@ -33,8 +33,8 @@ Task<std::shared_ptr<SetPlayerDataResponse>> PlayerDataApi::SetData(const progre
     const auto address =
         Address(ServerCommunicator::UserData, "set-user-data", RequestPlacement::WebForms, HttpMethod::Post);
     return _conveyor->MakeRequest<SetPlayerDataResponse>(address.WithExpectNonSuccessStatusCode(),
-                                                         Sending(PlayerDataRequest{WriteJson(ValueRef::To(data))}), {},
-                                                         BodyFormat::Json());
+                                                         Sending(PlayerDataRequest{WriteJson(ValueRef::To(data))}),
+                                                         {.IsUnwatched = true}, BodyFormat::Json());
 }
 
 Task<std::shared_ptr<SetPlayerDataResponse>> UserDataService::SaveUserData(

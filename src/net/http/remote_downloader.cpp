@@ -1,5 +1,7 @@
 #include "net/http/remote_downloader.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "frame/json_utils.h"
@@ -39,12 +41,12 @@ Task<std::string> RemoteDownloader::Download(std::string uri, std::stop_token to
     platform::HttpReply reply;
     auto client = _clients->Create();
     bool isCut = false;
-    if (ofServer) {
-        const auto timeout = _pause->TimeoutOf(client.Timeout);
-        client.Timeout = timeout.Timeout;
-        isCut = timeout.IsCut;
-    }
     try {
+        std::optional<ServerExchange> exchange;
+        if (ofServer) {
+            client.Timeout = exchange.emplace(_pause, client.Timeout).Timeout();
+            isCut = exchange->IsCut();
+        }
         reply = co_await client.SendAsync({.Url = uri}, token);
     } catch (const TimeoutException&) {
         // Cut short, it says only that the player's time has run out.

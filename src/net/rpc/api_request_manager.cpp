@@ -1,8 +1,10 @@
 #include "net/rpc/api_request_manager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/async/background.h"
+#include "engine/core/scope_guard.h"
 #include "engine/data/json.h"
 #include "net/app_exception.h"
 #include "net/http/http_service.h"
@@ -66,7 +68,7 @@ ApiRequestManager::ApiRequestManager(std::shared_ptr<IDtoFormatter> dtoFormatter
 
 Task<ApiResponse<>> ApiRequestManager::MakeRawRequest(RpcAddress rpcAddress, Dto request, CallFormat format) {
     _apiLogger->OnStart(rpcAddress, request);
-    const auto response = co_await ExecuteRequest(rpcAddress, request, format.Body);
+    const auto response = co_await ExecuteRequest(rpcAddress, request, format);
     _apiLogger->OnExecuted(response);
 
     if (!response.IsSuccessful()) {
@@ -96,18 +98,25 @@ Task<ApiResponse<>> ApiRequestManager::MakeRawRequest(RpcAddress rpcAddress, Dto
 // An exchange that the allowance cut short fails as its own kind of error, not as the server's time-out, which would
 // pause the server's calls.
 Task<HttpResponse<std::string>> ApiRequestManager::ExecuteRequest(const RpcAddress& rpcAddress, const Dto& request,
-                                                                  const BodyFormat& body) {
-    const auto isCut = std::make_shared<bool>(false);
+                                                                  const CallFormat& format) {
+    // From the moment it is sent, after any wait for its turn, until its answer. One that no screen waits on spends
+    // nobody's time.
+    const auto exchange = std::make_shared<std::optional<ServerExchange>>();
+    const ScopeGuard ended([exchange] { exchange->reset(); });
     auto response = co_await _httpService->GetStringResponse(
         HttpRequest(rpcAddress.HttpMethod, _uriResolver->Resolve(rpcAddress), request, rpcAddress.RequestPlacement,
-                    body, !rpcAddress.ExpectNonSuccessStatusCode),
-        {}, [configurator = _httpClientConfigurator, pause = _pause, rpcAddress, isCut](platform::HttpClient& client) {
+                    format.Body, !rpcAddress.ExpectNonSuccessStatusCode),
+        {},
+        [configurator = _httpClientConfigurator, pause = format.IsUnwatched ? nullptr : _pause, rpcAddress,
+         exchange](platform::HttpClient& client) {
             configurator->Configure(client, rpcAddress);
-            const auto timeout = pause->TimeoutOf(client.Timeout);
-            client.Timeout = timeout.Timeout;
-            *isCut = timeout.IsCut;
+            if (pause) {
+                client.Timeout = exchange->emplace(pause, client.Timeout).Timeout();
+            }
         });
-    if (*isCut && Is<TimeoutException>(response.Exception)) {
+    const bool isCut = *exchange && (*exchange)->IsCut();
+    exchange->reset();
+    if (isCut && Is<TimeoutException>(response.Exception)) {
         response.Exception = std::make_exception_ptr(
             AllowanceSpentException("The player's time for the server ran out", response.Exception));
     }

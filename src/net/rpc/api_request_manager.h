@@ -21,6 +21,7 @@ struct CallFormat {
     // Server error codes that come back as an unsuccessful result, not as a failure: the listed ones, or all.
     std::vector<std::int64_t> AllowedErrorCodes;
     bool IgnoreAllErrorCodes = false;
+    bool IsUnwatched = false;  // No screen waits on it (`RequestExecutionParams::IsUnwatched`).
 };
 
 class IHttpClientConfigurator {
@@ -55,7 +56,7 @@ public:
 
 private:
     Task<HttpResponse<std::string>> ExecuteRequest(const RpcAddress& rpcAddress, const Dto& request,
-                                                   const BodyFormat& body);
+                                                   const CallFormat& format);
     ApiResponse<> ReadReply(const RpcAddress& rpcAddress, const HttpResponse<std::string>& response,
                             const CallFormat& format);
     UniformResponse<> ProcessResponse(const IServerCommunicator& communicator, DtoType type,

@@ -11,12 +11,24 @@ namespace {
 
 const auto Log = frame::LogManager::GetLogger("CommunicationPause");
 
+std::int64_t Now() {
+    return game_clock::RealTime().Ticks();
+}
+
 }  // namespace
 
+bool CommunicationPause::HasStalled() const {
+    return Now() < _endTicks;
+}
+
 bool CommunicationPause::IsPaused() const {
-    const auto now = game_clock::RealTime().Ticks();
-    const auto allowanceEnd = _allowanceEndTicks.load();
-    return now < _endTicks || (allowanceEnd != 0 && now >= allowanceEnd);
+    if (HasStalled()) {
+        return true;
+    }
+    const auto now = Now();
+    const std::scoped_lock lock(_mutex);
+    const auto left = LeftTicks(now);
+    return left && *left == 0;
 }
 
 void CommunicationPause::Note(bool answered) {
@@ -32,46 +44,86 @@ void CommunicationPause::Note(bool answered) {
 }
 
 bool CommunicationPause::StartAllowance(TimeSpan allowance) {
-    if (_allowanceEndTicks != 0 || _heldTicks >= 0) {
+    const std::scoped_lock lock(_mutex);
+    if (_state != AllowanceState::None) {
         return false;
     }
-    _allowanceEndTicks = (game_clock::RealTime() + allowance).Ticks();
+    auto ticks = allowance.Ticks();
+    // The cover passes from one screen to the next without the player having had a moment: it is one wait.
+    if (_handedOverFrame == game_clock::FrameCount()) {
+        ticks = std::min(ticks, _handedOverTicks);
+    }
+    _state = AllowanceState::Running;
+    _leftTicks = ticks;
+    _settledTicks = Now();
     return true;
 }
 
 void CommunicationPause::HoldAllowance() {
-    if (const auto left = AllowanceLeft()) {
-        _heldTicks = left->Ticks();
-        _allowanceEndTicks = 0;
+    const std::scoped_lock lock(_mutex);
+    if (_state == AllowanceState::Running) {
+        Settle(Now());
+        _state = AllowanceState::Held;
     }
 }
 
 void CommunicationPause::ResumeAllowance() {
-    if (const auto held = _heldTicks.exchange(-1); held >= 0) {
-        // Never 0, which would end it.
-        _allowanceEndTicks = std::max<std::int64_t>(game_clock::RealTime().Ticks() + held, 1);
+    const std::scoped_lock lock(_mutex);
+    if (_state == AllowanceState::Held) {
+        _state = AllowanceState::Running;
+        _settledTicks = Now();
     }
 }
 
 void CommunicationPause::EndAllowance() {
-    _heldTicks = -1;
-    _allowanceEndTicks = 0;
+    const std::scoped_lock lock(_mutex);
+    if (_state == AllowanceState::None) {
+        return;
+    }
+    Settle(Now());
+    _handedOverTicks = _leftTicks;
+    _handedOverFrame = game_clock::FrameCount();
+    _state = AllowanceState::None;
 }
 
 std::optional<TimeSpan> CommunicationPause::AllowanceLeft() const {
-    const auto end = _allowanceEndTicks.load();
-    if (end == 0) {
-        return std::nullopt;
-    }
-    return TimeSpan::FromTicks(std::max<std::int64_t>(end - game_clock::RealTime().Ticks(), 0));
+    const std::scoped_lock lock(_mutex);
+    const auto left = LeftTicks(Now());
+    return left ? std::optional(TimeSpan::FromTicks(*left)) : std::nullopt;
 }
 
-CommunicationPause::ExchangeTimeout CommunicationPause::TimeoutOf(TimeSpan own) const {
-    const auto left = AllowanceLeft();
-    if (!left || *left >= own) {
+CommunicationPause::ExchangeTimeout CommunicationPause::BeginExchange(TimeSpan own) {
+    const std::scoped_lock lock(_mutex);
+    const auto now = Now();
+    Settle(now);
+    ++_exchanges;
+    const auto left = LeftTicks(now);
+    if (!left || *left >= own.Ticks()) {
         return {own};
     }
-    return {*left, *left + kCutSlack < own};
+    const auto timeout = TimeSpan::FromTicks(*left);
+    return {timeout, timeout + kCutSlack < own};
+}
+
+void CommunicationPause::EndExchange() {
+    const std::scoped_lock lock(_mutex);
+    Settle(Now());
+    _exchanges = std::max(_exchanges - 1, 0);
+}
+
+void CommunicationPause::Settle(std::int64_t now) {
+    if (_state == AllowanceState::Running && _exchanges > 0) {
+        _leftTicks = std::max<std::int64_t>(_leftTicks - (now - _settledTicks), 0);
+    }
+    _settledTicks = now;
+}
+
+std::optional<std::int64_t> CommunicationPause::LeftTicks(std::int64_t now) const {
+    if (_state != AllowanceState::Running) {
+        return std::nullopt;
+    }
+    const auto spent = _exchanges > 0 ? now - _settledTicks : 0;
+    return std::max<std::int64_t>(_leftTicks - spent, 0);
 }
 
 }  // namespace brim::net

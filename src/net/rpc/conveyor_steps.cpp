@@ -36,7 +36,7 @@ Task<Outcome> EnableCommunicationConveyorStep::Process(AsyncCall<Outcome> func, 
         throw ApiResponseException("Communications with server is disabled");
     }
     // A call that may be repeated paces its own attempts.
-    if (_pause->IsPaused() && !reqParams.IsRetryAllowed) {
+    if (!reqParams.IsRetryAllowed && (reqParams.IsUnwatched ? _pause->HasStalled() : _pause->IsPaused())) {
         throw ApiResponseException("Communications with server is paused: it did not answer");
     }
     auto response = co_await func();

@@ -44,6 +44,7 @@ Task<ApiResponse<>> IRequestConveyor::Contain(RpcAddress rpcAddress, Task<Outcom
 
 Task<IRequestConveyor::Outcome> RequestConveyor::Run(RpcAddress rpcAddress, RequestFactory requestDtoFactory,
                                                      RequestExecutionParams reqParams, CallFormat format) {
+    format.IsUnwatched = reqParams.IsUnwatched;
     const auto chain = Decorate([=, this] { return Send(rpcAddress, requestDtoFactory, format); }, reqParams);
     // The steps start from the main-thread queue, never inside the caller's own call.
     co_await Yield();

@@ -12,6 +12,8 @@ namespace brim::net {
 struct RequestExecutionParams {
     bool IsRetryAllowed = false;
     bool IsSessionLess = false;  // Registration and login, for which no new login is tried.
+    // No screen waits on it, as on a save: the allowance of the player's time neither cuts it nor refuses it.
+    bool IsUnwatched = false;
 };
 
 // Makes the request object, anew for each attempt.
