@@ -70,7 +70,7 @@ bool SmtBlockSelectorController::HandleEvent(const frame::ControllerEvent& event
 void StyleMyTileDropDownListController::OnStart() {
     CreateAndStart<hud::AnywhereClickHandlerController>();
     _smtAnalyticsModel->UpdateSmtBlocksCount(CountRestylableBlocks());
-    PrepareImages();
+    PrepareImages(_tileBuilderModel->CurrentHeight());
 }
 
 void StyleMyTileDropDownListController::OnStop() {
@@ -89,6 +89,10 @@ void StyleMyTileDropDownListController::RemoveEventHandlers() {
 }
 
 bool StyleMyTileDropDownListController::HandleEvent(const frame::ControllerEvent& event) {
+    if (const auto* layout = event.As<tiles::TileLayoutChangedEvent>()) {
+        PrepareImages(layout->LayoutHeight);
+        return false;
+    }
     if (const auto* colored = event.As<tiles::BlockClickedEvent>()) {
         OnBlockColored(colored->BlockView, colored->BlockInfo);
         return true;
@@ -114,17 +118,18 @@ int StyleMyTileDropDownListController::CountRestylableBlocks() const {
     return count;
 }
 
-// The chooser and the blocks restyled show every image of a type, larger than the map drew them: they are read again on
-// a worker now, not in the frame that opens the chooser.
-void StyleMyTileDropDownListController::PrepareImages() const {
+// The chooser and the blocks restyled show every image of a type of the layer being coloured, larger than the map drew
+// them: they are read again on a worker as the layer comes, not in the frame that opens the chooser. Those of the
+// layers after it wait for their own layer, and the ground cannot be restyled.
+void StyleMyTileDropDownListController::PrepareImages(int height) const {
     const auto& rows = _tileBuilderModel->RowsInfo();
+    if (height < 1 || height >= std::ssize(rows)) {
+        return;
+    }
     std::set<const tiles::BlockData*> types;
-    for (auto layer = static_cast<std::size_t>(std::max(1, _tileBuilderModel->CurrentHeight())); layer < rows.size();
-         ++layer) {
-        for (const auto& block : rows[layer].BlocksInfo) {
-            if (IsRestylable(*block->Data)) {
-                types.insert(block->Data);
-            }
+    for (const auto& block : rows[height].BlocksInfo) {
+        if (IsRestylable(*block->Data)) {
+            types.insert(block->Data);
         }
     }
     for (const auto* type : types) {

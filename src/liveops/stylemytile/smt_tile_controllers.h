@@ -104,7 +104,7 @@ private:
     using BlockInfo = std::shared_ptr<tiles::TileBlockInfo>;
 
     int CountRestylableBlocks() const;
-    void PrepareImages() const;
+    void PrepareImages(int height) const;
     bool IsOfCurrentType(const BlockView& view, const BlockInfo& info) const;
 
     void OnBlockButtonClicked(const std::shared_ptr<tiles::BlockButton>& button, const tiles::BlockData& blockData);

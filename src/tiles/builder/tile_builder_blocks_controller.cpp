@@ -148,17 +148,22 @@ void TileBuilderBlocksControllerBase::SaveTile() {
 void GeneralTileBuilderBlocksController::OnStart() {
     InitSounds();
     TileBuilderBlocksController::OnStart();
-    PreparePicturesToColour();
+    PreparePicturesToColour(_tileBuilderModel->CurrentHeight());
 }
 
-// The map let go of the block pictures' full pixels. The layers still to colour show them larger, on the tile and in
-// the selector, so they are read again on a worker while the player colours the first, not in the frame that shows
-// them.
-void GeneralTileBuilderBlocksController::PreparePicturesToColour() {
+void GeneralTileBuilderBlocksController::OnLayoutChanged(int height) {
+    TileBuilderBlocksController::OnLayoutChanged(height);
+    PreparePicturesToColour(height);
+}
+
+// The map let go of the block pictures' full pixels. The layer being coloured shows them larger, on the tile and in
+// the selector, and the next pops in as soon as it ends, so the pictures of those two are read again on a worker
+// while the player colours, not in the frame that shows them. Those of the layers after them are read only once the
+// layer before them is reached: a tile shows one layer to colour at a time.
+void GeneralTileBuilderBlocksController::PreparePicturesToColour(int height) {
     const auto& rows = _tileBuilderModel->RowsInfo();
-    for (auto row = rows.begin() + std::min<std::ptrdiff_t>(_tileBuilderModel->CurrentHeight(), std::ssize(rows));
-         row != rows.end(); ++row) {
-        for (const auto& block : row->BlocksInfo) {
+    for (auto row = std::max(height, 0); row < std::min<int>(height + 2, std::ssize(rows)); ++row) {
+        for (const auto& block : rows[row].BlocksInfo) {
             if (block->SavedSprite) {
                 block->SavedSprite->PreparePixels();
             }

@@ -90,7 +90,8 @@ public:
 
 private:
     void OnStart() override;
-    void PreparePicturesToColour();
+    void OnLayoutChanged(int height) override;
+    void PreparePicturesToColour(int height);
     void InitSounds();
 
     const std::shared_ptr<ICampaignLooks> _looks;
