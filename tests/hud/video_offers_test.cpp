@@ -134,32 +134,65 @@ TEST_F(VideoOffersTest, LeavingTheMapDuringTheChestsFlightStillTellsTheCounter) 
 }
 
 // A video whose answer came too late to be paid is paid once as the map opens. An energy video is paid even when its
-// answer never came, as when the game ended while it played; a coins video is not, for nothing was earned yet.
+// answer never came, as when the game ended while it played; a coins video is not, for nothing was earned yet. One that
+// answered with its reward counts towards the day's cap, as it would have had it been paid at once.
 TEST_F(VideoOffersTest, AVideoOwedIsPaidOnce) {
     const auto coins = Progress.Economy->CurrentCoinsRVSystem().CoinsRVAmount;
+    const auto energy = Progress.Config->AddEnergyPerRV;
+    const auto packsAtStart = Progress.Packs->PacksCollected();
     struct Kind {
         std::string Name;
         std::vector<std::string> Marks;
         std::function<Task<>()> PayOwed;
         std::function<double()> Balance;
         double Paid;
+        std::function<int()> Plays;
+        int Counted;
     };
     const auto packs = [this] { return double(Progress.Packs->PacksCollected()); };
     const auto coinsHeld = [this] { return Progress.Coins->CoinsCollected(); };
     const auto payEnergy = [this] { return PayOwed<lobby::UnrewardedEnergyWatchController>(); };
     const auto payCoins = [this] { return PayOwed<lobby::UnrewardedCoinsWatchController>(); };
+    const auto energyPlays = [this] {
+        return Scene().Container().Resolve<services::EnergyVideoReward>()->CountCurrentDate();
+    };
+    const auto coinsPlays = [this] {
+        return Scene().Container().Resolve<services::CoinsVideoReward>()->CountCurrentDate();
+    };
     const std::vector<Kind> kinds = {
-        {"an energy video that never answered", {"EnergyVideoReward_UnrewardedWatchKey"}, payEnergy, packs, 1},
-        {"a coins video that never answered", {"CoinsVideoReward_UnrewardedWatchKey"}, payCoins, coinsHeld, 0},
+        {"an energy video that never answered",
+         {"EnergyVideoReward_UnrewardedWatchKey"},
+         payEnergy,
+         packs,
+         double(energy),
+         energyPlays,
+         0},
+        {"an energy video answered and not paid",
+         {"EnergyVideoReward_UnrewardedWatchKey", "EnergyVideoReward_RewardOwedKey"},
+         payEnergy,
+         packs,
+         double(energy),
+         energyPlays,
+         1},
+        {"a coins video that never answered",
+         {"CoinsVideoReward_UnrewardedWatchKey"},
+         payCoins,
+         coinsHeld,
+         0,
+         coinsPlays,
+         0},
         {"a coins video answered and not paid",
          {"CoinsVideoReward_UnrewardedWatchKey", "CoinsVideoReward_RewardOwedKey"},
          payCoins,
          coinsHeld,
-         double(coins)},
+         double(coins),
+         coinsPlays,
+         1},
     };
-    for (const auto& [name, marks, payOwed, balance, paid] : kinds) {
+    for (const auto& [name, marks, payOwed, balance, paid, plays, counted] : kinds) {
         SCOPED_TRACE(name);
         const double before = balance();
+        const int playsBefore = plays();
         for (const auto& mark : marks) {
             Progress.Storage->SetData(mark, true);
         }
@@ -170,8 +203,9 @@ TEST_F(VideoOffersTest, AVideoOwedIsPaidOnce) {
         Await(first);
         Await(payOwed());
         EXPECT_EQ(balance(), before + paid);
+        EXPECT_EQ(plays(), playsBefore + counted);
     }
-    EXPECT_EQ(Counter("Energy"), "1");
+    EXPECT_EQ(Counter("Energy"), std::to_string(packsAtStart + 2 * energy));
     EXPECT_EQ(Counter("Coins"), std::to_string(500 + coins));
 }
 

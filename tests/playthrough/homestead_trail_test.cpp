@@ -9,9 +9,13 @@
 #include "homestead/hud/out_of_tokens_controller.h"
 #include "homestead/model/homestead_static_data.h"
 #include "hud/popups/popup_turns.h"
+#include "progress/economy/game_resources_config.h"
 #include "progress/models/game_model.h"
+#include "progress/models/resource_models.h"
 #include "progress/record/tile_state.h"
+#include "services/ads/video_rewards.h"
 #include "support/homestead_test.h"
+#include "tiles/offers/free_decorations_controller.h"
 
 namespace brim::homestead {
 namespace {
@@ -244,9 +248,18 @@ TEST_F(HomesteadTrail, VideosThatTheGameEndedBeforePayingArePaidOnceOnTheNextLau
     RunFor(3);
     Look("HomesteadTopPanelView", "owed-tokens");
     EXPECT_EQ(Tokens()->Amount(), tokens);
+    EXPECT_EQ(Get<services::HomesteadTokensVideoReward>()->CountCurrentDate(), 1);
     LeaveTrail();
     OpenMap("Willow Valley");
     EXPECT_EQ(Get<progress::IGameModel>()->GetTileState("1_OutDoor", 1, 0)->SumDecorationsCost, 0);
+    // The day's cap and offers count it as a video paid at once.
+    const auto played =
+        Get<frame::ILocalStorage>()->GetData<std::map<DateTime, int>>("FreeDecorationsReward_PlayCountPerDateKey");
+    EXPECT_THAT(played, ElementsAre(Pair(DateTime::Now().Date(), 1)));
+    EXPECT_EQ(Get<frame::ILocalStorage>()
+                  ->GetData<tiles::FreeDecorationsController::OfferState>("FreeDecorationsController__stateKey")
+                  .AppliedTodayOffers,
+              1);
 
     QuitAndEnterAgain();
     RunFor(2);

@@ -29,8 +29,8 @@ public:
     // Set once the video has answered with its reward, until it is paid for: found at any other time, the prize is
     // owed, as when the game ended between the answer and the payment.
     virtual bool IsRewardOwed() const = 0;
-    // For a watch paid later: clears both marks in one write with the record that holds the prize, and counts
-    // nothing.
+    // For a watch paid later: clears both marks in one write with the record that holds the prize, and counts the
+    // play when it had answered with its reward.
     virtual void UnrewardedWatchPaid() = 0;
 };
 

@@ -39,9 +39,12 @@ void VideoRewardBase<TResult>::Paid() {
 template <std::derived_from<IVideoRewardResult> TResult>
 void VideoRewardBase<TResult>::UnrewardedWatchPaid() {
     const bool unmarked = false;
-    const std::array<frame::ILocalStorage::Entry, 2> marks{
-        {{UnrewardedWatchKey(), unmarked}, {RewardOwedKey(), unmarked}}};
-    _progress->SaveProgressWith(marks);
+    // A video that answered with its reward counts towards the day's cap however late it is paid, as it would have
+    // as it answered; one that never answered does not.
+    const CountsByDay counts{{DateTime::Now().Date(), CountCurrentDate() + 1}};
+    const std::array<frame::ILocalStorage::Entry, 3> marks{
+        {{UnrewardedWatchKey(), unmarked}, {RewardOwedKey(), unmarked}, {PlayCountPerDateKey(), counts}}};
+    _progress->SaveProgressWith(std::span(marks).first(IsRewardOwed() ? 3 : 2));
 }
 
 template <std::derived_from<IVideoRewardResult> TResult>

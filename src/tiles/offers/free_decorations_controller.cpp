@@ -153,6 +153,15 @@ void UnrewardedFreeDecorationsWatchController::OnStart() {
             _gameModel->SaveTile(tile);
         }
         _freeDecorationsReward->UnrewardedWatchPaid();
+        // The day's offers count it as applied, as they would have had it been paid at once.
+        auto state = _localStorage->GetData<FreeDecorationsController::OfferState>(kStateKey);
+        if (state.StateDate.Date() != DateTime::Now().Date()) {
+            state = {};
+        }
+        state.StateDate = state.LastAppliedOfferDate = DateTime::Now();
+        ++state.AppliedTodayOffers;
+        state.OffersTodayWithoutApply = 0;
+        _localStorage->SetData(kStateKey, state);
     }
     Complete();
 }
