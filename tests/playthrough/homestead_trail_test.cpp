@@ -226,6 +226,59 @@ TEST_F(HomesteadTrail, AFinishedMapAndAVideoPaidLateEarnTokens) {
     EXPECT_EQ(Tokens()->Amount(), earned["MapCompletion"] + earned["RVComplete"]);
 }
 
+// The tokens that an energy video paid late earns beside its packs come with its submitted claim, or on the next launch
+// when the game ended as the claim showed. Each video pays its packs and its tokens once.
+TEST_F(HomesteadTrail, AnEnergyVideoPaidLateEarnsTokensWithItsClaimOrOnTheNextLaunch) {
+    PlayWithoutTutorial(kQuestStars);
+    Press("HomesteadCRMPopup", "close");
+    const double perVideo = Get<IHomesteadEconomicModel>()->GetRewardBy(HomesteadCurrencyTrigger::RVComplete);
+    const int packsPerVideo = Get<progress::GameResourcesConfig>()->AddEnergyPerRV;
+    const auto packs = [this] { return Get<progress::IPacksModel>()->PacksCollected(); };
+    const auto greeted = [this] {
+        RunFor(1);
+        if (IsShowing("HomesteadCRMPopup")) {
+            Press("HomesteadCRMPopup", "close");
+        }
+    };
+    struct Way {
+        std::string Name;
+        std::function<void()> Answer;
+        double Tokens;
+    };
+    const std::vector<Way> ways = {
+        {"submitted", [this] { Press("CollectEnergyFromRVPopup", "Claim"); }, perVideo},
+        {"the game killed as it shows",
+         [&, this] {
+             RunFor(0.5);
+             KillAndPlayAgain();
+             greeted();
+             OpenMap("Sunny Corner");
+             EXPECT_FALSE(IsShowing("CollectEnergyFromRVPopup"));
+         },
+         perVideo},
+    };
+    for (const auto& [name, answer, tokens] : ways) {
+        SCOPED_TRACE(name);
+        const double tokensBefore = Tokens()->Amount();
+        const int packsBefore = packs();
+        Get<frame::ILocalStorage>()->SetData("EnergyVideoReward_UnrewardedWatchKey", true);
+        QuitAndPlayAgain();
+        greeted();
+        OpenMap("Sunny Corner");
+        WaitFor("CollectEnergyFromRVPopup");
+        answer();
+        RunFor(4);
+        EXPECT_EQ(Tokens()->Amount(), tokensBefore + tokens);
+        EXPECT_EQ(packs(), packsBefore + packsPerVideo);
+    }
+    QuitAndPlayAgain();
+    greeted();
+    OpenMap("Sunny Corner");
+    RunFor(2);
+    EXPECT_FALSE(IsShowing("CollectEnergyFromRVPopup"));
+    EXPECT_EQ(Tokens()->Amount(), 2 * perVideo);
+}
+
 // A video that answered with its reward and that the game ended before paying for is owed: its tokens are paid as the
 // mode next opens, and the decorations that it makes free are free from the next map on, each once.
 TEST_F(HomesteadTrail, VideosThatTheGameEndedBeforePayingArePaidOnceOnTheNextLaunch) {

@@ -63,15 +63,10 @@ Task<> GrantMapTokens(std::shared_ptr<frame::ControllerBase> map) {
     co_await map->CreateAndAddController<AddHomesteadCurrencyController>(HomesteadCurrencyTrigger::MapCompletion);
 }
 
-Task<> Ended(Task<> claim) {
-    co_await claim;
-}
-
-// The energy of a video paid late earns tokens while the quest runs. They are credited with the energy, and fly once
-// its claim has ended.
-Task<> GrantVideoTokens(std::shared_ptr<frame::ControllerBase> host, Task<> claimEnded) {
-    co_await host->CreateAndAddController<AddHomesteadCurrencyController>(
-        HomesteadGrant(HomesteadCurrencyTrigger::RVComplete, [claimEnded] { return Ended(claimEnded); }));
+// The energy of a video paid late earns tokens while the quest runs, once its claim is submitted. They are credited as
+// the controller starts, and fly after.
+Task<> GrantVideoTokens(std::shared_ptr<frame::ControllerBase> host) {
+    co_await host->CreateAndAddController<AddHomesteadCurrencyController>(HomesteadCurrencyTrigger::RVComplete);
 }
 
 void FillOverviewSlots(lobby::OverviewFeatureSlots& overview) {
@@ -121,7 +116,7 @@ void InstallHomesteadEntries(frame::SceneContext& scene) {
     container.Resolve<lobby::MapFeatureSlots>()->Completed.Add(
         10, [](frame::ControllerBase& map) { return GrantMapTokens(Shared(&map)); });
     container.Resolve<lobby::MapFeatureSlots>()->EnergyVideoClaimed.Add(
-        10, [](frame::ControllerBase& host, Task<> claimEnded) { return GrantVideoTokens(Shared(&host), claimEnded); });
+        10, [](frame::ControllerBase& host) { return GrantVideoTokens(Shared(&host)); });
     // Past the tutorial, each opening of the lobby settles a quest that has ended.
     container.Resolve<lobby::MainSceneFeatureSlots>()->Lobby.Add(
         10, [](frame::ControllerBase& host) { host.CreateAndStart<HomesteadHandleFinishController>(); });

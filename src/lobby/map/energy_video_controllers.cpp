@@ -1,6 +1,7 @@
 #include "lobby/map/energy_video_controllers.h"
 
 #include "core/reward_model.h"
+#include "frame/local_storage.h"
 #include "hud/ads/ad_controllers.h"
 #include "hud/panels/top_panel_contract.h"
 #include "hud/popups/collect_items_from_rv_popup_controller.h"
@@ -9,6 +10,7 @@
 #include "lobby/map/map_feature_slots.h"
 #include "progress/economy/economy.h"
 #include "progress/models/resource_models.h"
+#include "progress/store/progress_data_service.h"
 #include "services/ads/map_video_limits.h"
 #include "services/ads/video_rewards.h"
 #include "services/analytics/analytics_service_contract.h"
@@ -104,9 +106,19 @@ void RvShowAndClaimPackController::TellCounter() {
     }
 }
 
+namespace {
+
+// Set from the moment that the claim of an energy video paid late shows until it is answered: found at the next launch,
+// the game ended as it showed, and what a submitted claim earns beside the packs is owed.
+constexpr auto kClaimShowsKey = "UnrewardedEnergyWatchController__claimShowsKey";
+
+}  // namespace
+
 void UnrewardedEnergyWatchController::OnStart() {
     if (_videoReward->HasUnrewardedWatch()) {
         FailOnError(ApplyReward());
+    } else if (_localStorage->GetData<bool>(kClaimShowsKey)) {
+        FailOnError(PayEarnings());
     } else {
         Complete();
     }
@@ -118,27 +130,51 @@ Task<> UnrewardedEnergyWatchController::ApplyReward() {
     const auto reward = CreateAndAddController<hud::MainAtoBRewardController>(_flights->GetInitData(amount, kPacks));
     _analytics->SendEnergyUpdateEvent(NameOf(BlockEnergyType::Package), TriggeredByBlockEnergy::RVEnergyTrigger,
                                       amount);
-    // What else the video earns is credited now, so that the write that clears the mark holds it too, and waits for
-    // the claim to show itself.
-    const TaskCompletionSource<> claimEnded;
-    std::vector<Task<>> earnings;
-    for (const auto& earn : _slots->EnergyVideoClaimed.InOrder()) {
-        earnings.push_back(earn(*this, claimEnded.GetTask()));
-    }
+    // Before the packs: a kill in between pays them again, as they had not reached the file, and finds the claim owed.
+    _localStorage->SetData(kClaimShowsKey, true);
     _videoReward->UnrewardedWatchPaid();
 
     const auto claim = co_await CreateAndAddController<hud::CollectEnergyFromRVPopupController>(amount);
-    claimEnded.TrySetResult();
-    for (const auto& earning : earnings) {
-        co_await earning;
+    if (StopToken().stop_requested()) {
+        co_return;
     }
-    if (!StopToken().stop_requested() && claim.IsCompleted() && claim.Result().Submitted) {
+    if (!claim.IsCompleted() || !claim.Result().Submitted) {
+        _localStorage->SetData(kClaimShowsKey, false);
+        Complete();
+        co_return;
+    }
+    co_await Earn();
+    if (!StopToken().stop_requested()) {
         DispatchDivingEvent(
             hud::LaunchAtoBRewardEvent(hud::AtoBHelper::GetLaunchData(claim.Result().Point.Point, kPacks)));
         co_await reward;
     }
     if (!StopToken().stop_requested()) {
         Complete();
+    }
+}
+
+Task<> UnrewardedEnergyWatchController::PayEarnings() {
+    co_await Earn();
+    if (!StopToken().stop_requested()) {
+        Complete();
+    }
+}
+
+Task<> UnrewardedEnergyWatchController::Earn() {
+    std::vector<Task<>> earnings;
+    for (const auto& earn : _slots->EnergyVideoClaimed.InOrder()) {
+        earnings.push_back(earn(*this));
+    }
+    // What they credited as they started reaches the file in the write that says the claim was answered.
+    const bool answered = false;
+    const frame::ILocalStorage::Entry mark(kClaimShowsKey, answered);
+    _progress->SaveProgressWith(std::span(&mark, 1));
+    for (const auto& earning : earnings) {
+        co_await earning;
+        if (StopToken().stop_requested()) {
+            co_return;
+        }
     }
 }
 

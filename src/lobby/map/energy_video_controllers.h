@@ -14,11 +14,16 @@ namespace brim::hud {
 class IBlockBoxView;
 }
 
+namespace brim::frame {
+class ILocalStorage;
+}
+
 namespace brim::progress {
 class GameManager;
 class IEconomicService;
 class IGameManager;
 class IGameModel;
+class ILocalPlayerProgressDataService;
 class IPacksModel;
 struct GameResourcesConfig;
 }  // namespace brim::progress
@@ -98,32 +103,40 @@ private:
     bool _isCounterBehind = false;
 };
 
-// Pays for an energy video that is owed, as when the game ended while it played. What else it earns is credited with
-// the packs, in the write that clears the video's mark.
+// Pays for an energy video that is owed, as when the game ended while it played. What else it earns is paid once its
+// claim is submitted, or on the next launch when the game ended as the claim showed.
 class UnrewardedEnergyWatchController final : public frame::ControllerWithUnitResult {
 public:
     UnrewardedEnergyWatchController(std::shared_ptr<const progress::GameResourcesConfig> config,
                                     std::shared_ptr<const hud::AtoBHelper> flights,
                                     std::shared_ptr<services::EnergyVideoReward> videoReward,
                                     std::shared_ptr<services::IAnalyticsService> analytics,
-                                    std::shared_ptr<const MapFeatureSlots> slots)
+                                    std::shared_ptr<const MapFeatureSlots> slots,
+                                    std::shared_ptr<frame::ILocalStorage> localStorage,
+                                    std::shared_ptr<progress::ILocalPlayerProgressDataService> progress)
         : _config(std::move(config)),
           _flights(std::move(flights)),
           _videoReward(std::move(videoReward)),
           _analytics(std::move(analytics)),
-          _slots(std::move(slots)) {}
+          _slots(std::move(slots)),
+          _localStorage(std::move(localStorage)),
+          _progress(std::move(progress)) {}
 
 protected:
     void OnStart() override;
 
 private:
     Task<> ApplyReward();
+    Task<> PayEarnings();
+    Task<> Earn();
 
     const std::shared_ptr<const progress::GameResourcesConfig> _config;
     const std::shared_ptr<const hud::AtoBHelper> _flights;
     const std::shared_ptr<services::EnergyVideoReward> _videoReward;
     const std::shared_ptr<services::IAnalyticsService> _analytics;
     const std::shared_ptr<const MapFeatureSlots> _slots;
+    const std::shared_ptr<frame::ILocalStorage> _localStorage;
+    const std::shared_ptr<progress::ILocalPlayerProgressDataService> _progress;
 };
 
 // Pays for a coins video that answered with its reward but was not paid for, as when the game ended at its claim.

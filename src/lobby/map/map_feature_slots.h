@@ -17,10 +17,11 @@ struct MapFeatureSlots {
     // Awaited one after another the first time that the map is visited with three stars on every tile, once it is
     // recorded as completed.
     core::FeatureSlot<Task<>(frame::ControllerBase&)> Completed;
-    // Started one after another as the energy of a video that was owed is credited, with the claim's flow as their
-    // host and a task that ends with its claim popup: each credits what it pays at once, so that the write that
-    // clears the video's mark holds it, and then waits for the claim before it shows it. Awaited before the pack flies.
-    core::FeatureSlot<Task<>(frame::ControllerBase&, Task<> claimEnded)> EnergyVideoClaimed;
+    // Started one after another once the player has submitted the claim of an energy video that was paid after the
+    // game ended while it played, or on the next launch when the game ended as the claim showed, with the claim's
+    // flow as their host: each credits what it pays as it starts, so that the write that follows holds it. Awaited
+    // before the pack flies.
+    core::FeatureSlot<Task<>(frame::ControllerBase&)> EnergyVideoClaimed;
     // Started as the map's gallery opens, with the gallery as their host.
     core::FeatureSlot<void(frame::ControllerBase&)> Gallery;
 };
