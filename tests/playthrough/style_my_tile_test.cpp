@@ -49,6 +49,21 @@ protected:
         WaitFor("MapsOverviewScreen");
     }
 
+    // Colours the styled tile to its last block and stops short of its prize's popup. Gives the packs held before.
+    int FinishTheStyledTileUnpaid() {
+        PlayWithoutTutorial(12);
+        Get<progress::ICoinsModel>()->AddCoins(5000, true);
+        OpenMap("Willow Valley");
+        Tap(kTile);
+        WaitFor("SpentEnergyForColorTilePopup");
+        Tap("Play");
+        WaitFor("SmtLable");
+        const int packs = Packs();
+        FinishTile();
+        EXPECT_FALSE(IsShowing(kRewardPopup));
+        return packs;
+    }
+
     // Of the current layer's types, the one with the most pictures.
     const tiles::TileBlockInfo& RichestBlock() const {
         const auto& blocks = Model()->RowsInfo()[Model()->CurrentHeight()].BlocksInfo;
@@ -134,16 +149,7 @@ TEST_F(StyleMyTileTest, ATileIsRestyledPaysOnceAndKeepsItsLooks) {
 
 // The prize is owed from the last block on: a game that closes before the popup pays it at its next launch, once.
 TEST_F(StyleMyTileTest, ATileCompletedJustBeforeTheGameClosesIsPaidAtTheNextLaunch) {
-    PlayWithoutTutorial(12);
-    Get<progress::ICoinsModel>()->AddCoins(5000, true);
-    OpenMap("Willow Valley");
-    Tap(kTile);
-    WaitFor("SpentEnergyForColorTilePopup");
-    Tap("Play");
-    WaitFor("SmtLable");
-    const int packs = Packs();
-    FinishTile();
-    ASSERT_FALSE(IsShowing(kRewardPopup));
+    const int packs = FinishTheStyledTileUnpaid();
 
     Restart();
     Collect("So stylish!");
@@ -160,16 +166,7 @@ TEST_F(StyleMyTileTest, ATileCompletedJustBeforeTheGameClosesIsPaidAtTheNextLaun
 
 // A prize owed while the feature is switched off stays owed, and is paid once, when the feature is on again.
 TEST_F(StyleMyTileTest, APrizeOwedWhileTheFeatureIsOffIsPaidOnceItIsOnAgain) {
-    PlayWithoutTutorial(12);
-    Get<progress::ICoinsModel>()->AddCoins(5000, true);
-    OpenMap("Willow Valley");
-    Tap(kTile);
-    WaitFor("SpentEnergyForColorTilePopup");
-    Tap("Play");
-    WaitFor("SmtLable");
-    const int packs = Packs();
-    FinishTile();
-    ASSERT_FALSE(IsShowing(kRewardPopup));
+    const int packs = FinishTheStyledTileUnpaid();
 
     const progress::SmtOwedTile owed{"1_OutDoor", {2, 2}};
     TolerateErrors("Riveda Vuze is not active");
