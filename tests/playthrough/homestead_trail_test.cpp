@@ -545,7 +545,7 @@ TEST_F(HomesteadTrail, AScoreLeftUncollectedIsPaidOnceWhenTheQuestEnds) {
     EXPECT_EQ(State(), CampaignState::Completed);
 }
 
-// The trail's card of the grand prize says so once it has been claimed.
+// The trail's card of the grand prize says so once it has been claimed, and so does the quest's greeting.
 TEST_F(HomesteadTrail, AGrandChestLeftUnopenedPaysTheGrandPrizeOnce) {
     EnterHomestead();
     EXPECT_THAT(TextsOnScreen(), AllOf(Contains("Grand prize"), Not(Contains("Grand prize claimed"))));
@@ -562,7 +562,13 @@ TEST_F(HomesteadTrail, AGrandChestLeftUnopenedPaysTheGrandPrizeOnce) {
     EXPECT_EQ(Stars(), stars);
     EXPECT_THAT(TextsOnScreen(), Contains("Grand prize claimed"));
 
-    QuitAndEnterAgain();
+    QuitAndPlayAgain();
+    WaitFor("HomesteadCRMPopup");
+    Screenshot("greeting-after-grand-prize");
+    EXPECT_THAT(TextsOnScreen(),
+                AllOf(Contains(fmt::format("{0}/{0}", Homestead()->GoalTilesCount())),
+                      Contains(HasSubstr("won the grand prize")), Not(Contains(HasSubstr("win the grand prize")))));
+    AcceptQuestPopup();
     EXPECT_FALSE(IsShowing("HomesteadWinFinishPopupView"));
     EXPECT_EQ(Stars(), stars);
     EXPECT_THAT(TextsOnScreen(), AllOf(Contains("Grand prize claimed"), Not(Contains("Grand prize"))));
