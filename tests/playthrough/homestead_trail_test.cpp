@@ -13,9 +13,12 @@
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "progress/record/tile_state.h"
+#include "progress/store/progress_data_service.h"
 #include "services/ads/video_rewards.h"
 #include "support/homestead_test.h"
 #include "tiles/offers/free_decorations_controller.h"
+#include "voting/core/voting_constants.h"
+#include "voting/others/voting_other_service.h"
 
 namespace brim::homestead {
 namespace {
@@ -597,6 +600,30 @@ TEST_F(HomesteadTrail, AScoreReadyAtLaunchIsToldOnlyOnceTheQuestPopupHasClosed) 
     EXPECT_FALSE(IsShowing("VoteReceivedIndicatorView/TutorialPointer"));
     Press("HomesteadCRMPopup", "close");
     Look("VoteReceivedIndicatorView/TutorialPointer", "vote-reminder-after-popup");
+}
+
+// Past its tutorial, the card would come and go under the popups of the launch: it waits for them, and its reminder
+// is spent only as it shows.
+TEST_F(HomesteadTrail, AScoreReadyAtLaunchIsRemindedOfOnlyOnceThePopupsHaveClosed) {
+    EnterHomestead();
+    SendMissionToVote();
+    Get<frame::ILocalStorage>()->SetData(voting::VotingConstants::TutorialVoteReceivedIndicatorStep, true);
+    Skip(TimeSpan::FromSeconds(95));
+    const auto shownTimes = [this] {
+        return voting::VotingRecordOf(*Get<progress::ILocalPlayerProgressDataService>())->WidgetShownTimes;
+    };
+    QuitAndPlayAgain();
+    WaitFor("HomesteadCRMPopup");
+    RunFor(8);  // Longer than the card stays.
+    EXPECT_FALSE(IsShowing("VoteReceivedIndicatorView"));
+    EXPECT_EQ(shownTimes(), 0);
+
+    Press("HomesteadCRMPopup", "close");
+    Look("VoteReceivedIndicatorView/Check", "vote-reminder-after-launch-popups");
+    EXPECT_EQ(shownTimes(), 1);
+    RunFor(8);
+    EXPECT_FALSE(IsShowing("VoteReceivedIndicatorView"));
+    EXPECT_EQ(shownTimes(), 1);
 }
 
 }  // namespace
