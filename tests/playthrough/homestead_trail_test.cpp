@@ -548,6 +548,41 @@ TEST_F(HomesteadTrail, AScoreLeftUncollectedIsPaidOnceWhenTheQuestEnds) {
     EXPECT_EQ(State(), CampaignState::Completed);
 }
 
+// The answer to the collect of such a score is lost as the quest ends: the next launch pays it once, and says what it
+// has brought with the ending's own popup.
+TEST_F(HomesteadTrail, AScoreWhoseAnswerIsLostAsTheQuestEndsIsToldOfWhenPaidLater) {
+    TolerateErrors("|ApiRequestManager|");
+    TolerateErrors("|JsonFormatter|");
+    EnterHomestead();
+    SendMissionToVote();
+    Skip(TimeSpan::FromSeconds(95));
+    ASSERT_TRUE(Await(Voting()->UpdateUserProgress()));
+    int packs = Packs();
+    const auto reward = Voting()->GetRealRewards("0.0");
+    ASSERT_TRUE(reward);
+    for (const auto& unit : reward->skuUnits) {
+        packs += unit.SkuType() == net::SkuId::Packs ? static_cast<int>(unit.skuData.amount) : 0;
+    }
+    ASSERT_GT(packs, Packs());
+
+    Server->SetFault(localserver::LocalServer::Fault::Lose, "/bonuses/v3/bonus/collect");
+    SkipToEnd(0);
+    Press("HomesteadFailedFinishPopupView", "OK");
+    WaitFor("MapsOverviewScreen");
+    EXPECT_FALSE(IsShowing("HomesteadVotingUnclaimedPrizePopupView"));
+    EXPECT_LT(Packs(), packs);
+    Server->SetFault(localserver::LocalServer::Fault::None);
+
+    QuitAndPlayAgain();
+    Look("HomesteadVotingUnclaimedPrizePopupView", "ending-prize-paid-late");
+    EXPECT_EQ(Packs(), packs);
+    Press("HomesteadVotingUnclaimedPrizePopupView", "Claim");
+    QuitAndPlayAgain();
+    RunFor(3);
+    EXPECT_FALSE(IsShowing("HomesteadVotingUnclaimedPrizePopupView"));
+    EXPECT_EQ(Packs(), packs);
+}
+
 // The trail's card of the grand prize says so once it has been claimed, and so does the quest's greeting.
 TEST_F(HomesteadTrail, AGrandChestLeftUnopenedPaysTheGrandPrizeOnce) {
     EnterHomestead();
