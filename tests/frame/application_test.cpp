@@ -3,6 +3,7 @@
 #include "frame/app/main_thread_system_clock.h"
 #include "frame/frame_installer.h"
 #include "frame/tools/murra_ad_identifier_util.h"
+#include "platform/advertising_identity.h"
 #include "support/controller_test.h"
 
 namespace brim::frame {
@@ -87,17 +88,25 @@ TEST_F(ApplicationTest, TheClockMakesUpMissedStepsAndReportsAFailingSubscriber) 
 
 using AdvertisingIdTest = test::EngineTest;
 
+// A desktop has none, quietly. A phone that fails to answer is asked again at the next call, and logged; its first
+// identifier is kept for the run.
 TEST_F(AdvertisingIdTest, IsAskedForAgainAfterAFailureAndThenKept) {
-    const auto obstacle = DataFolder() / "advertising-id";
-    std::filesystem::create_directory(obstacle);
+    using Identity = platform::AdvertisingIdentity;
     EXPECT_EQ(MurraAdIdentifierUtil::GetAdvertisingIdentifier(), "");
-    EXPECT_THAT(TakeConsoleErrors(), ElementsAre(MatchesRegex(R"(\[ERROR \(..:..:..\) - .+\] Unable to fetch adv.*)")));
+    EXPECT_THAT(TakeConsoleErrors(), IsEmpty());
 
-    std::filesystem::remove(obstacle);
-    const auto id = MurraAdIdentifierUtil::GetAdvertisingIdentifier();
-    RestartEngine();
-    EXPECT_THAT(id, SizeIs(36));
-    EXPECT_EQ(MurraAdIdentifierUtil::GetAdvertisingIdentifier(), id);
+    for (const auto& failing :
+         {Identity{true}, Identity{true, {{"ad-7", false}}}, Identity{true, {{"", true, "no services"}}}}) {
+        Identity::Current() = failing;
+        EXPECT_EQ(MurraAdIdentifierUtil::GetAdvertisingIdentifier(), "");
+        EXPECT_THAT(TakeConsoleErrors(),
+                    ElementsAre(MatchesRegex(R"(\[ERROR \(..:..:..\) - .+\] Unable to fetch adv.*)")));
+    }
+
+    Identity::Current() = {true, {{"ad-7"}}};
+    EXPECT_EQ(MurraAdIdentifierUtil::GetAdvertisingIdentifier(), "ad-7");
+    Identity::Current() = {true, {{"ad-8"}}};
+    EXPECT_EQ(MurraAdIdentifierUtil::GetAdvertisingIdentifier(), "ad-7");
 }
 
 }  // namespace

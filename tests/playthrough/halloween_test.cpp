@@ -26,7 +26,7 @@ protected:
 
 TEST_F(HalloweenTest, PumpkinsWinThePrizeOnceAndTheMapStaysOpen) {
     Join();
-    EXPECT_THAT(TextsOnScreen(), Contains("THE 50 PUMPKINS\nAND WIN!"));
+    EXPECT_THAT(TextsOnScreen(), AllOf(Contains("COLOR TILES TO FIND"), Contains("THE 50 PUMPKINS\nAND WIN!")));
     DismissTutorial();
     Look("HalloweenWidget", "3-map");
     EXPECT_FALSE(IsShowing("HalloweenWidget/Bar")) << "no pumpkin yet, so there is nothing to fill";

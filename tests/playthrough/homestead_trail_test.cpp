@@ -13,9 +13,12 @@
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "progress/record/tile_state.h"
+#include "progress/store/progress_data_service.h"
 #include "services/ads/video_rewards.h"
 #include "support/homestead_test.h"
 #include "tiles/offers/free_decorations_controller.h"
+#include "voting/core/voting_constants.h"
+#include "voting/others/voting_other_service.h"
 
 namespace brim::homestead {
 namespace {
@@ -545,7 +548,42 @@ TEST_F(HomesteadTrail, AScoreLeftUncollectedIsPaidOnceWhenTheQuestEnds) {
     EXPECT_EQ(State(), CampaignState::Completed);
 }
 
-// The trail's card of the grand prize says so once it has been claimed.
+// The answer to the collect of such a score is lost as the quest ends: the next launch pays it once, and says what it
+// has brought with the ending's own popup.
+TEST_F(HomesteadTrail, AScoreWhoseAnswerIsLostAsTheQuestEndsIsToldOfWhenPaidLater) {
+    TolerateErrors("|ApiRequestManager|");
+    TolerateErrors("|JsonFormatter|");
+    EnterHomestead();
+    SendMissionToVote();
+    Skip(TimeSpan::FromSeconds(95));
+    ASSERT_TRUE(Await(Voting()->UpdateUserProgress()));
+    int packs = Packs();
+    const auto reward = Voting()->GetRealRewards("0.0");
+    ASSERT_TRUE(reward);
+    for (const auto& unit : reward->skuUnits) {
+        packs += unit.SkuType() == net::SkuId::Packs ? static_cast<int>(unit.skuData.amount) : 0;
+    }
+    ASSERT_GT(packs, Packs());
+
+    Server->SetFault(localserver::LocalServer::Fault::Lose, "/bonuses/v3/bonus/collect");
+    SkipToEnd(0);
+    Press("HomesteadFailedFinishPopupView", "OK");
+    WaitFor("MapsOverviewScreen");
+    EXPECT_FALSE(IsShowing("HomesteadVotingUnclaimedPrizePopupView"));
+    EXPECT_LT(Packs(), packs);
+    Server->SetFault(localserver::LocalServer::Fault::None);
+
+    QuitAndPlayAgain();
+    Look("HomesteadVotingUnclaimedPrizePopupView", "ending-prize-paid-late");
+    EXPECT_EQ(Packs(), packs);
+    Press("HomesteadVotingUnclaimedPrizePopupView", "Claim");
+    QuitAndPlayAgain();
+    RunFor(3);
+    EXPECT_FALSE(IsShowing("HomesteadVotingUnclaimedPrizePopupView"));
+    EXPECT_EQ(Packs(), packs);
+}
+
+// The trail's card of the grand prize says so once it has been claimed, and so does the quest's greeting.
 TEST_F(HomesteadTrail, AGrandChestLeftUnopenedPaysTheGrandPrizeOnce) {
     EnterHomestead();
     EXPECT_THAT(TextsOnScreen(), AllOf(Contains("Grand prize"), Not(Contains("Grand prize claimed"))));
@@ -562,7 +600,13 @@ TEST_F(HomesteadTrail, AGrandChestLeftUnopenedPaysTheGrandPrizeOnce) {
     EXPECT_EQ(Stars(), stars);
     EXPECT_THAT(TextsOnScreen(), Contains("Grand prize claimed"));
 
-    QuitAndEnterAgain();
+    QuitAndPlayAgain();
+    WaitFor("HomesteadCRMPopup");
+    Screenshot("greeting-after-grand-prize");
+    EXPECT_THAT(TextsOnScreen(),
+                AllOf(Contains(fmt::format("{0}/{0}", Homestead()->GoalTilesCount())),
+                      Contains(HasSubstr("won the grand prize")), Not(Contains(HasSubstr("win the grand prize")))));
+    AcceptQuestPopup();
     EXPECT_FALSE(IsShowing("HomesteadWinFinishPopupView"));
     EXPECT_EQ(Stars(), stars);
     EXPECT_THAT(TextsOnScreen(), AllOf(Contains("Grand prize claimed"), Not(Contains("Grand prize"))));
@@ -591,6 +635,30 @@ TEST_F(HomesteadTrail, AScoreReadyAtLaunchIsToldOnlyOnceTheQuestPopupHasClosed) 
     EXPECT_FALSE(IsShowing("VoteReceivedIndicatorView/TutorialPointer"));
     Press("HomesteadCRMPopup", "close");
     Look("VoteReceivedIndicatorView/TutorialPointer", "vote-reminder-after-popup");
+}
+
+// Past its tutorial, the card would come and go under the popups of the launch: it waits for them, and its reminder
+// is spent only as it shows.
+TEST_F(HomesteadTrail, AScoreReadyAtLaunchIsRemindedOfOnlyOnceThePopupsHaveClosed) {
+    EnterHomestead();
+    SendMissionToVote();
+    Get<frame::ILocalStorage>()->SetData(voting::VotingConstants::TutorialVoteReceivedIndicatorStep, true);
+    Skip(TimeSpan::FromSeconds(95));
+    const auto shownTimes = [this] {
+        return voting::VotingRecordOf(*Get<progress::ILocalPlayerProgressDataService>())->WidgetShownTimes;
+    };
+    QuitAndPlayAgain();
+    WaitFor("HomesteadCRMPopup");
+    RunFor(8);  // Longer than the card stays.
+    EXPECT_FALSE(IsShowing("VoteReceivedIndicatorView"));
+    EXPECT_EQ(shownTimes(), 0);
+
+    Press("HomesteadCRMPopup", "close");
+    Look("VoteReceivedIndicatorView/Check", "vote-reminder-after-launch-popups");
+    EXPECT_EQ(shownTimes(), 1);
+    RunFor(8);
+    EXPECT_FALSE(IsShowing("VoteReceivedIndicatorView"));
+    EXPECT_EQ(shownTimes(), 1);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "engine/time/clock.h"
+#include "frame/local_storage.h"
+#include "net/account/device_identifiers.h"
 #include "net/account/game_session.h"
+#include "platform/advertising_identity.h"
 #include "platform/attribution_sdk.h"
 #include "platform/messaging_sdk.h"
 #include "progress/economy/game_resources_config.h"
@@ -98,10 +101,32 @@ TEST_F(AnalyticsTest, NothingArrivesBeforeConsentAndTheFirstSessionAfterIt) {
     EXPECT_EQ(Last["Energy_Update"]["EnergyAmount"], energy.MaxEnergyAmount - energy.StartEnergy);
 }
 
+// The events name the advertising id that the device registers with and stores: the platform's, or none at all, as
+// on a desktop or when the user has turned tracking off.
+TEST_F(AnalyticsTest, TheEventsNameTheAdvertisingIdThatTheDeviceRegistersWith) {
+    using Identity = platform::AdvertisingIdentity;
+    for (const auto& [identity, expected] :
+         {std::pair<Identity, std::string>{{}, ""}, {{true, {{"ad-7"}}}, "ad-7"}, {{true, {{"ad-7", false}}}, ""}}) {
+        Identity::Current() = identity;
+        PlayAndSettle();
+        Analytics()->SendMapUnlockEvent("1_OutDoor");
+        RunFor(1);
+        ASSERT_THAT(NewEvents(), Contains("Map_Unlocked"));
+        EXPECT_EQ(Last["Map_Unlocked"]["IDFA"], expected);
+        EXPECT_EQ(Get<net::IAdvertisingIdProviderService>()->GetAdvertisingId(), expected);
+        EXPECT_EQ(
+            Get<frame::ILocalStorage>()->GetData<std::optional<std::string>>("AdvertisingIdProviderService_StorageKey"),
+            expected);
+        RestartEngine();
+    }
+    TakeConsoleErrors();  // The refusal of tracking is logged.
+}
+
 // With the server's log level at its highest, every log line reaches the server's telemetry, and so the line of a
 // sent event names neither the device nor the player's address. The event itself still does.
 TEST_F(AnalyticsTest, TheLogOfAnEventLeavesOutTheDeviceAndTheAddress) {
     ServerSettings.SegmentValues["LogLevel"] = {{"logLevel", 8}};
+    platform::AdvertisingIdentity::Current() = {true, {{"advertising-7"}}};
     PlayAndSettle();
     Analytics()->SendMapUnlockEvent("1_OutDoor");
     RunFor(12);  // A batch of the telemetry.

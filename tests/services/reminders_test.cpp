@@ -52,7 +52,7 @@ TEST_F(RemindersTest, LeavingPlansThemAndComingBackCancelsThem) {
         PlanOnLeavingAt(March(2, 11), 12),
         ElementsAre("02 13:05 Your energy is full", "02 16:00 Your harvest is in", "02 18:30 Welcome to Brim Field",
                     "03 18:30 A quiet evening? /4", "04 18:30 The field misses you /4", "05 18:30 Stars to collect /4",
-                    "06 18:30 Add a little colour /4"));
+                    "06 18:30 Add a little color /4"));
 
     game_clock::SetNow(March(2, 13, 6));
     RunFor(2);
@@ -80,7 +80,7 @@ TEST_F(RemindersTest, EveningSeriesGoesOnFromTodayAndSurvivesAClockSetBack) {
     EXPECT_THAT(
         PlanOnLeavingAt(March(9, 20)),
         ElementsAre("10 01:00 Your harvest is in", "10 18:30 The field misses you /4", "11 18:30 Stars to collect /4",
-                    "12 18:30 Add a little colour /4", "13 18:30 A quiet evening? /4"));
+                    "12 18:30 Add a little color /4", "13 18:30 A quiet evening? /4"));
     EXPECT_THAT(PlanOnLeavingAt(March(2, 9).AddDays(-3)), Contains("27 18:30 Welcome to Brim Field"));
 }
 

@@ -23,6 +23,7 @@
 #include "net/account/user_data_contract.h"
 #include "net/features/game_features_config.h"
 #include "net/http/proxy_service.h"
+#include "platform/advertising_identity.h"
 #include "platform/device.h"
 #include "progress/models/resource_models.h"
 #include "progress/record/player_progress_data.h"
@@ -110,6 +111,7 @@ TEST_F(StartUpTest, NothingNamesTheDeviceOrThePlayerToTheServerBeforeTheTermsAre
         return named;
     };
 
+    platform::AdvertisingIdentity::Current() = {true, {{"advertising-7"}}};
     Launch();
     WaitFor("TermsPopup");
     RunFor(30);  // Long enough for a batch of the log, and for anything else that starts on its own.
@@ -136,7 +138,7 @@ TEST_F(StartUpTest, NothingNamesTheDeviceOrThePlayerToTheServerBeforeTheTermsAre
     EXPECT_THAT(pathsOf(afterAccept), Contains("GET /ip"));
 }
 
-// The save, the device's identifiers and the server's journals name the player. Each file is the user's alone, and
+// The save, the device's identifier and the server's journals name the player. Each file is the user's alone, and
 // each folder too, whatever the user's mask; a file that an earlier version left open is closed at its next use.
 TEST_F(StartUpTest, WhatTheGameAndItsServerWriteIsTheUsersAlone) {
     const auto usersMask = umask(022);
@@ -158,14 +160,14 @@ TEST_F(StartUpTest, WhatTheGameAndItsServerWriteIsTheUsersAlone) {
     Get<tiles::IPhotoshootHelper>()->SavePhotoForSharing();
     RunFor(12);
     const auto modes = modesInDataFolder();
-    for (const auto* written : {"device-id", "advertising-id", "preferences", "preferences/preferences.db", "Icons",
-                                "Icons/share.png", "server", "server/server.db", "server/analytics.jsonl",
-                                "server/client_logs.jsonl", "server/telemetry.jsonl"}) {
+    for (const auto* written :
+         {"device-id", "preferences", "preferences/preferences.db", "Icons", "Icons/share.png", "server",
+          "server/server.db", "server/analytics.jsonl", "server/client_logs.jsonl", "server/telemetry.jsonl"}) {
         EXPECT_TRUE(modes.contains(written)) << written;
     }
     EXPECT_THAT(modes, Each(isPrivate));
 
-    for (const auto* opened : {"device-id", "advertising-id", "server/analytics.jsonl", "server/telemetry.jsonl"}) {
+    for (const auto* opened : {"device-id", "server/analytics.jsonl", "server/telemetry.jsonl"}) {
         fs::permissions(DataFolder() / opened, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
     }
     QuitAndPlayAgain();

@@ -81,7 +81,11 @@ TEST(VotableId, OneThatCannotBeReadIsTheOrigin) {
 TEST_F(VotingRules, ATileCountsDownGetsItsScoreAndPaysOnce) {
     PlayWithQuest();
     int reminders = 0;
-    Voting()->TileRewardIsReadyReminder.Add(this, [&] { ++reminders; });
+    // Shown as soon as it comes.
+    Voting()->TileRewardIsReadyReminder.Add(this, [&] {
+        ++reminders;
+        Voting()->CountReminderShown();
+    });
     Server->ExpireTokens(localserver::TokenKind::Session);
     EXPECT_EQ(Send(0, 0).value().timerSec, 90);
     EXPECT_FALSE(Send(0, 0));

@@ -1,8 +1,9 @@
 #include "frame/tools/murra_ad_identifier_util.h"
 
+#include "engine/core/errors.h"
 #include "engine/core/per_run.h"
 #include "frame/tools/murra_log.h"
-#include "platform/advertising_id.h"
+#include "platform/advertising_identity.h"
 
 namespace brim::frame::MurraAdIdentifierUtil {
 namespace {
@@ -25,7 +26,9 @@ std::string GetAdvertisingIdentifier() {
 
 std::string GetAndroidAdvertisingId() {
     try {
-        return platform::FetchAdvertisingId();
+        return platform::AdvertisingIdentity::Current().Fetch();
+    } catch (const NotSupportedException&) {
+        return {};  // A desktop has none, and that is no fault.
     } catch (const std::exception& error) {
         MurraLog::Log(ANDROID_ID_ERROR, LogLevelType::Error, {error.what()});
         return {};

@@ -27,6 +27,15 @@ void HomesteadPopup::AddButtons(ui::Node& panel, std::string caption) {
 void HomesteadCountdownPopup::SetProgress(int current, int max) {
     _progress->Caption()->SetText(fmt::format("{0}/{1}", current, max));
     _progress->SetFillAmount(static_cast<float>(current) / static_cast<float>(std::max(max, 1)));
+    if (_greeting) {
+        _greeting->SetText(max > 0 && current >= max ? _onceDone : _whileRunning);
+    }
+}
+
+void HomesteadCountdownPopup::AddGreeting(ui::Node& panel, std::string whileRunning, std::string onceDone) {
+    _greeting = kit::Paragraph(panel, whileRunning);
+    _whileRunning = std::move(whileRunning);
+    _onceDone = std::move(onceDone);
 }
 
 void HomesteadCountdownPopup::AddProgress(ui::Node& panel) {
@@ -43,7 +52,8 @@ void HomesteadCountdownPopup::AddTimer(ui::Node& panel, std::string caption) {
 
 void HomesteadCRMPopup::Build(ui::Node& root) {
     auto& panel = AddPanel(root, "Homestead");
-    kit::Paragraph(panel, "Decorate every tile of the trail your own way, and win the grand prize!");
+    AddGreeting(panel, "Decorate every tile of the trail your own way, and win the grand prize!",
+                "You have decorated the whole trail, and won the grand prize!");
     AddProgress(panel);
     AddTimer(panel, "Ends in");
     AddButtons(panel, "Let's go");
@@ -59,7 +69,8 @@ void HomesteadTeaserPopupView::Build(ui::Node& root) {
 
 void HomesteadLastChancePopupView::Build(ui::Node& root) {
     auto& panel = AddPanel(root, "Last chance!");
-    kit::Paragraph(panel, "Homestead is almost over. Finish the trail while the grand prize still waits!");
+    AddGreeting(panel, "Homestead is almost over. Finish the trail while the grand prize still waits!",
+                "Homestead is almost over. You have decorated the whole trail, and won the grand prize!");
     AddProgress(panel);
     AddTimer(panel, "Ends in");
     AddButtons(panel, "Let's go");

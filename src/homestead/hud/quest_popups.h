@@ -24,12 +24,17 @@ public:
     void SetProgress(int current, int max) final;
 
 protected:
+    // A greeting that changes once the whole trail is done, when the grand prize is no longer to be won.
+    void AddGreeting(ui::Node& panel, std::string whileRunning, std::string onceDone);
     void AddProgress(ui::Node& panel);
     void AddTimer(ui::Node& panel, std::string caption);
 
 private:
     std::shared_ptr<kit::ProgressBar> _progress;
     kit::Label _timer;
+    kit::Label _greeting;
+    std::string _whileRunning;
+    std::string _onceDone;
 };
 
 class HomesteadCRMPopup final : public HomesteadCountdownPopup, public IHomesteadCRMPopup {

@@ -15,8 +15,9 @@ void InstallFinish(frame::SceneContext& scene) {
     scene.AddPopup<HomesteadVotingUnclaimedPrizePopupView, IHomesteadVotingUnclaimedPrizePopupView>();
     scene.Container()
         .BindPerRequest<HomesteadVotingFinishBehaviourController, HomesteadVotingFailedFinishPopupController,
-                        HomesteadVotingUnclaimedPrizeController, HomesteadVotingUnclaimedPrizePopupController,
-                        HomesteadVotingCompensationController, HomesteadVotingCompensationPopupController>();
+                        HomesteadVotingUnclaimedPrizeController, HomesteadVotingUnclaimedPrizePaidController,
+                        HomesteadVotingUnclaimedPrizePopupController, HomesteadVotingCompensationController,
+                        HomesteadVotingCompensationPopupController>();
 }
 
 }  // namespace
@@ -25,6 +26,7 @@ void InstallVotingReminder(frame::SceneContext& scene) {
     scene.AddHiddenView<VoteReceivedIndicatorView, IVoteReceivedIndicatorView>(kit::Layer::Hud);
     scene.Container().BindPerRequest<VoteReceivedIndicatorController, VotingTutorialController>();
     InstallFinish(scene);
+    scene.Container().Bind<hud::ILatePrizeTeller>().To<HomesteadLatePrizeTeller>();
     // The main scene shows the votes that have come in for the player's tiles, in the lobby and on a tile alike.
     scene.Container().Resolve<lobby::MainSceneFeatureSlots>()->Features.Add(
         10, [](frame::ControllerBase& host) { host.CreateAndStart<VoteReceivedIndicatorController>(); });

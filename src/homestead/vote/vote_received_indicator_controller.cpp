@@ -5,6 +5,7 @@
 #include "engine/kit/layer.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/timer.h"
+#include "hud/popups/popup_turns.h"
 #include "lobby/flow/open_homestead_event.h"
 #include "lobby/tutorial/tutorial_masking_area.h"
 #include "lobby/tutorial/tutorial_pointer.h"
@@ -35,21 +36,38 @@ void VoteReceivedIndicatorController::OnStart() {
 void VoteReceivedIndicatorController::AddEventHandlers() {
     if (_service->IsVotingActive()) {
         _voting->TileRewardIsReadyReminder.Add(this, &VoteReceivedIndicatorController::OnRewardReady);
-        _view->CheckClicked.Add(this, [this] { DispatchBubblingEvent(lobby::OpenHomesteadEvent()); });
+        _view->CheckClicked.Add(this, [this] {
+            _isBusy = false;
+            DispatchBubblingEvent(lobby::OpenHomesteadEvent());
+        });
+        _view->IndicationHide.Add(this, [this] { _isBusy = false; });
     }
 }
 
 void VoteReceivedIndicatorController::RemoveEventHandlers() {
     _voting->TileRewardIsReadyReminder.RemoveAll(this);
     _view->CheckClicked.RemoveAll(this);
+    _view->IndicationHide.RemoveAll(this);
 }
 
 void VoteReceivedIndicatorController::OnRewardReady() {
-    // Once the quest is over there is nowhere to lead.
-    if (_service->IsVotingActive()) {
-        _view->ShowIndicator();
-        _audio->PlaySound(voting::VoteAudioMap::ResultReady);
+    if (!std::exchange(_isBusy, true)) {
+        ShowWhenUncovered();
     }
+}
+
+Task<> VoteReceivedIndicatorController::ShowWhenUncovered() {
+    do {
+        co_await hud::PopupTurns::Quiet(StopToken());
+    } while (!StopToken().stop_requested() && IsAPopupOpen());
+    // Once the quest is over there is nowhere to lead.
+    if (StopToken().stop_requested() || !_service->IsVotingActive()) {
+        _isBusy = false;
+        co_return;
+    }
+    _view->ShowIndicator();
+    _audio->PlaySound(voting::VoteAudioMap::ResultReady);
+    _voting->CountReminderShown();
 }
 
 void VotingTutorialController::OnStart() {

@@ -24,7 +24,8 @@ public:
     Event<> IndicationHide;
 };
 
-// Tells the player in the main game that a tile's score is ready, and leads to Homestead from there.
+// Tells the player in the main game that a tile's score is ready, and leads to Homestead from there. A reminder that
+// comes while popups cover the screen waits for them to close, and counts only once it shows.
 class VoteReceivedIndicatorController final : public frame::ControllerBase {
 public:
     VoteReceivedIndicatorController(std::shared_ptr<homestead::IHomesteadService> service,
@@ -38,11 +39,14 @@ private:
     void AddEventHandlers() override;
     void RemoveEventHandlers() override;
     void OnRewardReady();
+    Task<> ShowWhenUncovered();
 
     const std::shared_ptr<homestead::IHomesteadService> _service;
     const std::shared_ptr<IVoteReceivedIndicatorView> _view;
     const std::shared_ptr<voting::IVotingService> _voting;
     const std::shared_ptr<hud::IAudioManager> _audio;
+    // From the reminder until the card has gone, when another reminder would show nothing new.
+    bool _isBusy = false;
 };
 
 // The first time, holds the indicator on the screen and points at its button. The dimming would lie over a popup that

@@ -47,7 +47,8 @@ Task<> HomesteadVotingUnclaimedPrizeController::Run() {
         if (!reward) {
             continue;
         }
-        progress::UnansweredClaim claim{reward->id};
+        // Its popup comes only with the answer: one paid at a later launch says what it has brought then.
+        progress::UnansweredClaim claim{.BonusId = reward->id, .IsUnseen = true};
         voting::VotingCompensationRewardData prize;
         for (const auto& unit : reward->skuUnits) {
             if (unit.SkuType() == net::SkuId::MultiplierCoins) {
@@ -71,19 +72,24 @@ Task<> HomesteadVotingUnclaimedPrizeController::Run() {
         }
     }
     if (paid.Coins > 0 || paid.Packs > 0) {
-        const auto shown = co_await CreateAndAddController<HomesteadVotingUnclaimedPrizePopupController>(paid);
-        if (!StopToken().stop_requested() && shown.IsCompleted()) {
-            co_await FlyFrom(shown.Result().Point.Point, paid);
-        }
+        co_await CreateAndAddController<HomesteadVotingUnclaimedPrizePaidController>(paid);
+    }
+    Complete();
+}
+
+Task<> HomesteadVotingUnclaimedPrizePaidController::Run() {
+    const auto shown = co_await CreateAndAddController<HomesteadVotingUnclaimedPrizePopupController>(_paid);
+    if (!StopToken().stop_requested() && shown.IsCompleted()) {
+        co_await FlyFrom(shown.Result().Point.Point);
     }
     Complete();
 }
 
 // The claims have credited the balances already: the flights only count the counters up.
-Task<> HomesteadVotingUnclaimedPrizeController::FlyFrom(Vec3 start, const voting::VotingCompensationRewardData& paid) {
+Task<> HomesteadVotingUnclaimedPrizePaidController::FlyFrom(Vec3 start) {
     using enum progress::BrimfieldRewardTypes;
     std::vector<AnyTask> flights;
-    for (const auto [type, amount] : {std::pair(Coins, paid.Coins), std::pair(Packs, paid.Packs)}) {
+    for (const auto [type, amount] : {std::pair(Coins, _paid.Coins), std::pair(Packs, _paid.Packs)}) {
         if (amount > 0) {
             auto flight = _flights->GetInitData(amount, type);
             flight.InputPointA = start;
@@ -91,6 +97,23 @@ Task<> HomesteadVotingUnclaimedPrizeController::FlyFrom(Vec3 start, const voting
         }
     }
     return WhenAll(std::move(flights));
+}
+
+Task<bool> HomesteadLatePrizeTeller::Tell(frame::ControllerBase& host, progress::UnansweredClaim claim) {
+    using enum progress::BrimfieldRewardTypes;
+    voting::VotingCompensationRewardData paid;
+    for (const auto& [type, amount] : claim.Rewards) {
+        if (type == Coins) {
+            paid.Coins += static_cast<int>(amount);
+        } else if (type == Packs) {
+            paid.Packs += static_cast<int>(amount);
+        }
+    }
+    if (paid.Coins <= 0 && paid.Packs <= 0) {
+        co_return false;
+    }
+    const auto told = co_await host.CreateAndAddController<HomesteadVotingUnclaimedPrizePaidController>(paid);
+    co_return told.IsCompleted();
 }
 
 Task<> HomesteadVotingCompensationController::Run() {

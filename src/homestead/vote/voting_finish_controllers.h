@@ -1,6 +1,7 @@
 #pragma once
 
 #include "homestead/hud/finish_controllers.h"
+#include "hud/gifts/gift_recipients.h"
 #include "hud/widgets/currency_formatter.h"
 #include "voting/core/voting_service_contract.h"
 
@@ -33,17 +34,40 @@ public:
 // popup. Tokens and cards buy decorations for the quest that is over, and an offer needs them: those are not paid.
 class HomesteadVotingUnclaimedPrizeController final : public frame::ControllerWithUnitResult {
 public:
-    HomesteadVotingUnclaimedPrizeController(std::shared_ptr<voting::IVotingService> voting,
-                                            std::shared_ptr<const hud::AtoBHelper> flights)
-        : _voting(std::move(voting)), _flights(std::move(flights)) {}
+    explicit HomesteadVotingUnclaimedPrizeController(std::shared_ptr<voting::IVotingService> voting)
+        : _voting(std::move(voting)) {}
 
 private:
     void OnStart() override { FailOnError(Run()); }
     Task<> Run();
-    Task<> FlyFrom(Vec3 start, const voting::VotingCompensationRewardData& paid);
 
     const std::shared_ptr<voting::IVotingService> _voting;
+};
+
+// Shows the coins and energy of the ending's scores once they are paid, then flies them to their counters.
+class HomesteadVotingUnclaimedPrizePaidController final
+    : public frame::ControllerWithUnitResult,
+      public frame::IControllerArgsProvider<voting::VotingCompensationRewardData> {
+public:
+    explicit HomesteadVotingUnclaimedPrizePaidController(std::shared_ptr<const hud::AtoBHelper> flights)
+        : _flights(std::move(flights)) {}
+
+    void SetArg(voting::VotingCompensationRewardData paid) override { _paid = paid; }
+
+private:
+    void OnStart() override { FailOnError(Run()); }
+    Task<> Run();
+    Task<> FlyFrom(Vec3 start);
+
     const std::shared_ptr<const hud::AtoBHelper> _flights;
+    voting::VotingCompensationRewardData _paid;
+};
+
+// The ending's scores whose answer was lost are paid at a later launch, with the gifts: they say so then, as the
+// ending would have.
+class HomesteadLatePrizeTeller final : public Object, public hud::ILatePrizeTeller {
+public:
+    Task<bool> Tell(frame::ControllerBase& host, progress::UnansweredClaim claim) override;
 };
 
 class HomesteadVotingCompensationController final

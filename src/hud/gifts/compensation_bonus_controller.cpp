@@ -20,8 +20,8 @@ bool IsInvalidBonusType(net::BonusTypeId type) {
 Task<> CompensationBonusController::Run() {
     try {
         // A gift or a vote's reward whose answer was lost is paid now that the server can tell.
-        for (const auto& claim : co_await _claims->Settle()) {
-            ShowCredited(claim.Rewards);
+        for (auto& claim : co_await _claims->Settle()) {
+            co_await ShowSettled(std::move(claim));
         }
         if (!StopToken().stop_requested()) {
             co_await _bonuses->Refresh();
@@ -32,6 +32,20 @@ Task<> CompensationBonusController::Run() {
         Logger.Error("The gifts could not be offered", std::current_exception());
     }
     Complete();
+}
+
+Task<> CompensationBonusController::ShowSettled(progress::UnansweredClaim claim) {
+    if (claim.IsUnseen) {
+        for (const auto& teller : _tellers) {
+            if (StopToken().stop_requested()) {
+                break;
+            }
+            if (co_await teller->Tell(*this, claim)) {
+                co_return;
+            }
+        }
+    }
+    ShowCredited(claim.Rewards);
 }
 
 Task<> CompensationBonusController::TryToCollectBonuses() {

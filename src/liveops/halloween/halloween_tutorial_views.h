@@ -41,7 +41,7 @@ public:
     void SetGoal(int goal) override;
 
 private:
-    void Build(ui::Node& root) override { _targetText = AddCard(root, "COLOUR TILES TO FIND", {}); }
+    void Build(ui::Node& root) override { _targetText = AddCard(root, "COLOR TILES TO FIND", {}); }
 
     kit::Label _targetText;
 };

@@ -28,7 +28,7 @@ float InOutBack(float t) {
 
 void MapTilesIndicatorView::Build(ui::Node& root) {
     auto& bubble = kit::Panel(root, {600, 112}).Place(anchor::Bottom, {0, layout::kAboveBottomPanel + 50});
-    kit::TextIn(bubble, {540, 80}, "Tap a tile to colour it")->Owner().SetAnchoredPosition({0, 4});
+    kit::TextIn(bubble, {540, 80}, "Tap a tile to color it")->Owner().SetAnchoredPosition({0, 4});
     _tutorialTipHand = root.AddChild("Hand").Add<TutorialTipHand>();
     root.SetTakesPointer(false).SetAlpha(0);
 }

@@ -18,19 +18,11 @@ Task<std::string> AdvertisingIdProvider::GetAdvertisingId() {
     using Identity = platform::AdvertisingIdentity;
     const TaskCompletionSource<Identity::Answer> answered;
     if (!Identity::Current().Request([answered](const Identity::Answer& answer) { answered.TrySetResult(answer); })) {
-        throw NotSupportedException("Advertising is not supported on current platform");
+        throw NotSupportedException(platform::kAdvertisingNotSupported);
     }
     Timer deadline;
-    deadline.Once(kLongestWait, [answered] { answered.TrySetResult({.Error = "The platform did not answer"}); });
-
-    const auto answer = co_await answered.GetTask();
-    if (!answer.Error.empty()) {
-        throw InvalidOperationException(answer.Error);
-    }
-    if (!answer.TrackingEnabled) {
-        throw InvalidOperationException("User has disabled advertising tracking");
-    }
-    co_return answer.Identifier;
+    deadline.Once(kLongestWait, [answered] { answered.TrySetResult({.Error = platform::kAdvertisingNotAnswered}); });
+    co_return Identity::IdentifierIn(co_await answered.GetTask());
 }
 
 Task<> AdvertisingIdProviderService::Initialize(std::stop_token) {

@@ -15,11 +15,13 @@ struct UnansweredClaim {
     std::int64_t BonusId = 0;
     std::vector<BrimfieldReward> Rewards;  // A card bought with tokens is paid for with a negative amount of them.
     std::vector<std::int64_t> FreeCards;
+    bool IsUnseen = false;  // Sent before the player was shown what it pays: paid late, it says what has come.
 
     void Fields(FieldList& fields) {
         fields("BonusId", BonusId);
         fields("Rewards", Rewards);
         fields("FreeCards", FreeCards);
+        fields("IsUnseen", IsUnseen);
     }
 };
 

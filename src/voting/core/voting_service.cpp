@@ -331,14 +331,14 @@ void VotingService::UpdateLastVotingCompletedTile() {
 }
 
 void VotingService::CheckVotingReminders() {
-    if (!LastReadyTile()) {
-        return;
-    }
-    if (const auto record = VotingRecordOf(*_progress); record->WidgetShownTimes < RemindWidgetShownMaximumTimes) {
-        ++record->WidgetShownTimes;
-        _progress->SaveProgress();
+    if (LastReadyTile() && VotingRecordOf(*_progress)->WidgetShownTimes < RemindWidgetShownMaximumTimes) {
         TileRewardIsReadyReminder();
     }
+}
+
+void VotingService::CountReminderShown() {
+    ++VotingRecordOf(*_progress)->WidgetShownTimes;
+    _progress->SaveProgress();
 }
 
 }  // namespace brim::voting

@@ -59,6 +59,7 @@ public:
     Task<bool> UpdateUserProgress() override;
     Reply<VoteResponse> Vote(VotesDto votes) override;
     void CheckVotingReminders() override;
+    void CountReminderShown() override;
 
     std::vector<VoteItemStatus> GetItemsStatus() const override;
     std::optional<VoteItemStatus> GetItemStatus(const std::string& id) const override;

@@ -67,7 +67,10 @@ public:
     // True when the server answered. Calls that overlap share one request.
     virtual Task<bool> UpdateUserProgress() = 0;
     virtual Task<std::shared_ptr<VoteResponse>> Vote(VotesDto votes) = 0;
+    // Raises TileRewardIsReadyReminder while a tile's reward waits and its reminder has shown fewer than the most
+    // times. Whoever shows the reminder counts it, so that one the player never saw is not spent.
     virtual void CheckVotingReminders() = 0;
+    virtual void CountReminderShown() = 0;
 
     // The rest throw FeatureNotActiveException unless voting is active.
 
