@@ -127,16 +127,21 @@ protected:
         return Get<progress::ILocalPlayerProgressDataService>()->ProgressData();
     }
     std::int64_t UserId() const { return std::stoll(Get<net::GameSession>()->UserId().value()); }
+
+    // Collects the welcome gift from its popup, and gives its claim the time to run its course.
+    void TakeTheGift() {
+        ASSERT_TRUE(RunUntil([] { return IsShowing("CompensationBonusPopup/Collect"); }));
+        RunFor(0.5);
+        Tap("CompensationBonusPopup/Collect");
+        RunFor(3);
+    }
 };
 
 TEST_F(LostGiftAnswerTest, TheGiftIsPaidOnceAtTheNextLaunch) {
     PlayWithoutTutorial();
     const double coins = Coins();
     Server->SetFault(localserver::LocalServer::Fault::Lose, "/bonuses/v3/bonus/collect");
-    ASSERT_TRUE(RunUntil([] { return IsShowing("CompensationBonusPopup/Collect"); }));
-    RunFor(0.5);
-    Tap("CompensationBonusPopup/Collect");
-    RunFor(3);
+    TakeTheGift();
     EXPECT_EQ(Coins(), coins);
     EXPECT_FALSE(IsShowing("CompensationBonusPopup"));
     Server->SetFault(localserver::LocalServer::Fault::None);
@@ -186,10 +191,7 @@ TEST_F(LostGiftAnswerTest, AServerCopyThatWinsKeepsWhatTheDeviceWasOwed) {
         FromJsonText<std::shared_ptr<progress::PlayerProgressData>>(ToJsonText(*progress->ProgressData()));
     serverCopy->CachedId += 100;
     Server->SetFault(localserver::LocalServer::Fault::Lose, "/bonuses/v3/bonus/collect");
-    ASSERT_TRUE(RunUntil([] { return IsShowing("CompensationBonusPopup/Collect"); }));
-    RunFor(0.5);
-    Tap("CompensationBonusPopup/Collect");
-    RunFor(3);
+    TakeTheGift();
     Server->SetFault(localserver::LocalServer::Fault::None);
     Get<liveops::ISmtProgressModel>()->OweTileReward({kValley, {2, 2}});
     ASSERT_TRUE(progress->ProgressData()->UnansweredClaims);
@@ -223,10 +225,7 @@ TEST_F(LostGiftAnswerTest, AGiftClaimedJustBeforeAReinstallIsPaidOnce) {
     const double coins = Coins();
     ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(record(), {}))->isSuccess);
     Server->SetFault(localserver::LocalServer::Fault::Lose, "/bonuses/v3/bonus/collect");
-    ASSERT_TRUE(RunUntil([] { return IsShowing("CompensationBonusPopup/Collect"); }));
-    RunFor(0.5);
-    Tap("CompensationBonusPopup/Collect");
-    RunFor(3);
+    TakeTheGift();
     ASSERT_EQ(Coins(), coins);
     ASSERT_THAT(Server->CollectedBonuses(UserId()), SizeIs(1));
     Server->SetFault(localserver::LocalServer::Fault::None);
@@ -257,10 +256,7 @@ TEST_P(UnsavedClaimTest, IsNotCollectedAndIsPaidOnceAfterAReinstall) {
     const double coins = Coins();
     ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(record(), {}))->isSuccess);
     Server->SetFault(GetParam().Fault, "/player/set-user-data");
-    ASSERT_TRUE(RunUntil([] { return IsShowing("CompensationBonusPopup/Collect"); }));
-    RunFor(0.5);
-    Tap("CompensationBonusPopup/Collect");
-    RunFor(3);
+    TakeTheGift();
     EXPECT_THAT(Server->CollectedBonuses(UserId()), IsEmpty());
     EXPECT_TRUE(record()->UnansweredClaims);
     Server->SetFault(localserver::LocalServer::Fault::None);
