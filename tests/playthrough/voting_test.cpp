@@ -3,6 +3,7 @@
 
 #include "engine/gfx/texture.h"
 #include "engine/resources/resources.h"
+#include "net/account/game_session.h"
 #include "net/account/user_data_contract.h"
 #include "net/rpc/communication_pause.h"
 #include "support/homestead_test.h"
@@ -314,6 +315,30 @@ TEST_F(TileVoting, ASlowServerHoldsAVotesResultAndItsCollectForOneTimeOutEach) {
     SpeedUp();
     QuitAndEnterAgain();
     EXPECT_EQ(Wealth(), paid);
+}
+
+// A server that never answers the write of the claim holds the collect for one time-out, and is given nothing to
+// collect; once it answers again, the collect pays once.
+TEST_F(TileVoting, AStalledWriteOfTheClaimHoldsTheCollectForOneTimeOutAndCollectsNothing) {
+    OpenResults({150});
+    const auto wealth = Wealth();
+    const auto userId = std::stoll(Get<net::GameSession>()->UserId().value());
+    TapMission(0);
+    WaitFor("VotingResultView");
+    Server->SetFault(Fault::Stall, "/player/set-user-data");
+    WaitsForWorkers = false;
+    Tap("COLLECT");
+    ExpectCoveredForOneTimeOutAtMost("SpinnerScreenView");
+    Press("NoConnectionView", "OK");
+    EXPECT_EQ(Wealth(), wealth);
+    EXPECT_THAT(Server->CollectedBonuses(userId), IsEmpty());
+
+    Server->SetFault(Fault::None);
+    RunFor(net::CommunicationPause::kLength.TotalSeconds());
+    Tap("COLLECT");
+    WaitForTrail();
+    EXPECT_GT(Wealth().first, wealth.first);
+    EXPECT_THAT(Server->CollectedBonuses(userId), SizeIs(1));
 }
 
 // Voting that could not start at launch is started on the way into the mode: against a slow server that keeps the
