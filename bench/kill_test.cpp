@@ -15,6 +15,7 @@
 #include "homestead/model/homestead_models_contract.h"
 #include "localserver/database.h"
 #include "net/account/game_session.h"
+#include "net/account/user_data_contract.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "progress/record/player_progress_data.h"
@@ -328,10 +329,38 @@ bool IsClaimWaiting(const Session& game) {
     return claims && !claims->empty();
 }
 
+// A launch from a new data folder asks for the terms again before it reads the server's copy.
+void AcceptTermsIfAsked(Session& game) {
+    if (game.RunUntil([&] { return game.IsShowing("TermsPopup") || game.IsShowing("MapsOverviewScreen"); }) &&
+        game.IsShowing("TermsPopup")) {
+        game.RunFor(0.5);
+        game.Tap("Accept");
+    }
+}
+
+// Stores the save as the server's copy, which a launch from a new data folder reads back.
+void SendSaveToServer(Session& game) {
+    const auto sent = game.Get<net::IUserDataService>()->SaveUserData(
+        game.Get<progress::ILocalPlayerProgressDataService>()->ProgressData(), {});
+    if (!game.RunUntil([&] { return !sent.IsPending(); }) || !sent.Result() || !sent.Result()->isSuccess) {
+        fmt::print(stderr, "The server did not take the save.\n");
+        _exit(3);
+    }
+}
+
+// The seasoned save, on the server as well.
+void KeepSaveOnServer(const std::filesystem::path& folder) {
+    Session game(folder, Session::Pace::Unseen);
+    game.WaitFor("MapsOverviewScreen");
+    game.DismissPopups();
+    SendSaveToServer(game);
+}
+
 // Takes gift after gift from the maps overview, each granted just before the overview opens again.
 [[noreturn]] void CollectGiftsUntilKilled(const std::filesystem::path& folder) {
     Journal journal(folder);
     Session game(folder, Session::Pace::Unseen);
+    AcceptTermsIfAsked(game);
     game.WaitFor("MapsOverviewScreen");
     const auto noteWhenSettled = [&] {
         while (IsClaimWaiting(game) || game.IsShowing("CompensationBonusPopup")) {
@@ -387,6 +416,7 @@ void SendTileToVote(const std::filesystem::path& folder) {
         }
         missions->CompletedChest(1);
         game.RunFor(1);
+        SendSaveToServer(game);
     }
     ServerData(folder).Run("UPDATE votables SET due = 0");
 }
@@ -434,6 +464,7 @@ std::int64_t WealthNotFromBonuses(Session& game) {
         }
         journal.Note(WealthNotFromBonuses(game));
     };
+    AcceptTermsIfAsked(game);
     game.EnterTrail();
     noteWhenSettled();
     for (int move = 0;; ++move) {
@@ -566,6 +597,9 @@ struct Mode {
     bool Exact;
     // Prepares a new save for this way of playing, if it needs more than the seasoned one.
     void (*Prepare)(const std::filesystem::path& folder) = nullptr;
+    // Whether one launch of each save is made from a new data folder that keeps only the device's id, so that the
+    // save comes back from the server's copy, which the preparation has stored.
+    bool Reinstalls = false;
 };
 
 constexpr std::array kModes = {
@@ -573,8 +607,8 @@ constexpr std::array kModes = {
     Mode{"decorating a Homestead tile", DecorateUntilKilled, true},
     Mode{"voting on pairs of tiles", VoteUntilKilled, true},
     Mode{"completing a Style My Tile tile", CompleteUntilKilled, false},
-    Mode{"collecting the server's gifts", CollectGiftsUntilKilled, true},
-    Mode{"collecting a voted tile's reward", CollectVoteRewardsUntilKilled, true, SendTileToVote},
+    Mode{"collecting the server's gifts", CollectGiftsUntilKilled, true, KeepSaveOnServer, true},
+    Mode{"collecting a voted tile's reward", CollectVoteRewardsUntilKilled, true, SendTileToVote, true},
     Mode{"submitting Homestead missions to the vote", SubmitMissionsUntilKilled, false},
 };
 
@@ -636,6 +670,15 @@ std::optional<std::vector<std::int64_t>> PlayAndKill(const std::filesystem::path
     return since;
 }
 
+// What a new installation on the same device keeps: its id, and the server, which stands in for the real one.
+void Reinstall(const std::filesystem::path& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (const auto name = entry.path().filename(); name != "device-id" && name != "server") {
+            std::filesystem::remove_all(entry.path());
+        }
+    }
+}
+
 bool Survives(const Mode& mode, int kills, std::mt19937& random) {
     constexpr int kKillsOnOneSave = 4;
     fmt::print("Killing the game while {}\n", mode.Name);
@@ -649,6 +692,10 @@ bool Survives(const Mode& mode, int kills, std::mt19937& random) {
         std::optional<std::vector<std::int64_t>> owed = std::vector<std::int64_t>{};
         // One launch more than kills that count: the last is there to check the one before.
         for (int launch = 0; launch <= kKillsOnOneSave; ++launch) {
+            if (mode.Reinstalls && launch == kKillsOnOneSave / 2) {
+                Reinstall(folder.Path);
+                fmt::print("  reinstalled\n");
+            }
             if (owed = PlayAndKill(folder.Path, mode, *owed, random); !owed) {
                 fmt::print("After kill {} the game did not start, or had lost progress.\n", done + launch);
                 return false;
@@ -666,7 +713,8 @@ bool Survives(const Mode& mode, int kills, std::mt19937& random) {
 
 // usage: brimfield-kill-test [KILLS] [MODE]: the kills are shared among the ways of playing, or all go to that one.
 //        brimfield-kill-test --ready-vote-tile DIR: leaves in DIR the save of a player whose first Homestead mission
-//        has a Ready voted tile, with its server's data, as of 2026-03-02 12:00 (the game's and the server's --now).
+//        has a Ready voted tile, with its server's data and the server's copy of the save, as of 2026-03-02 12:00 (the
+//        game's and the server's --now).
 //        brimfield-kill-test --decorated-mission DIR: the same, with the first mission's tile decorated and not yet
 //        submitted.
 int main(int argc, char** argv) {

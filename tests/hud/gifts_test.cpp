@@ -1,11 +1,14 @@
 #include "hud/gifts/compensation_bonus_controller.h"
 #include "hud/gifts/update_app_reward_popup_controller.h"
 #include "hud/hud_test.h"
+#include "net/account/user_data_contract.h"
 #include "net/bonuses/user_bonus_contract.h"
+#include "net/rpc/communication_pause.h"
 #include "platform/device.h"
 #include "progress/economy/economy.h"
 #include "progress/manager/string_extensions.h"
 #include "progress/models/resource_models.h"
+#include "progress/record/player_progress_data.h"
 
 namespace brim::hud {
 namespace {
@@ -95,12 +98,35 @@ TEST_F(UpdateGiftTest, AKillLeavesTheGiftOwedOrPaidAndNeverOnlyMarkedAsGiven) {
     EXPECT_EQ(inFile(), paid);
 }
 
+// The server's copy of the record: it takes each write while it is up, and keeps the claims of the last one.
+struct FakeUserData : net::IUserDataService {
+    Task<std::shared_ptr<net::SetPlayerDataResponse>> SaveUserData(
+        std::shared_ptr<const progress::PlayerProgressData> data, std::stop_token) override {
+        if (!IsUp) {
+            co_return nullptr;
+        }
+        Claims.clear();
+        for (const auto& claim : data->UnansweredClaims.value_or(std::vector<progress::UnansweredClaim>())) {
+            Claims.push_back(claim.BonusId);
+        }
+        co_return std::make_shared<net::SetPlayerDataResponse>(net::SetPlayerDataResponse{.isSuccess = true});
+    }
+    Task<std::shared_ptr<net::PlayerDataResponse>> GetUserData(std::stop_token) override { co_return nullptr; }
+
+    bool IsUp = true;
+    std::vector<std::int64_t> Claims;
+};
+
 struct FakeBonuses : net::IUserBonusService {
     using Receipt = std::shared_ptr<net::CollectUserBonusResponse>;
 
     Task<bool> Refresh() override { return FromResult(true); }
     std::vector<net::UserBonusDto> GetCompensationBonuses() const override { return Gifts; }
-    Task<Receipt> CollectBonus(std::int64_t) override { return Reply.GetTask(); }
+    // Notes whether the server's copy of the record held the claim as the collect came.
+    Task<Receipt> CollectBonus(std::int64_t id) override {
+        Collects.emplace_back(id, Copy && std::ranges::count(Copy->Claims, id) > 0);
+        return Reply.GetTask();
+    }
     Task<net::BonusCollectOutcome> TryCollectBonus(std::int64_t id) override { co_return {co_await CollectBonus(id)}; }
     Task<net::UserRegularBonusResponse> GetRegularBonuses() override { co_return {}; }
     Task<net::ConvertRegularBonusToCollectResponse> ConvertRegularBonusToCollect(net::BonusTypeId) override {
@@ -110,6 +136,8 @@ struct FakeBonuses : net::IUserBonusService {
 
     std::vector<net::UserBonusDto> Gifts;
     TaskCompletionSource<Receipt> Reply;
+    std::shared_ptr<const FakeUserData> Copy;
+    std::vector<std::pair<std::int64_t, bool>> Collects;
 };
 
 class ServerGiftTest : public HudTest {
@@ -127,7 +155,13 @@ protected:
 
     void Confirm() { _server->Reply.TrySetResult(std::make_shared<net::CollectUserBonusResponse>()); }
 
-    const std::shared_ptr<FakeBonuses> _server = Provide<FakeBonuses, net::IUserBonusService>();
+    const std::shared_ptr<net::CommunicationPause> _pause = Provide<net::CommunicationPause, net::CommunicationPause>();
+    const std::shared_ptr<FakeUserData> _copy = Provide<FakeUserData, net::IUserDataService>();
+    const std::shared_ptr<FakeBonuses> _server = [this] {
+        auto server = Provide<FakeBonuses, net::IUserBonusService>();
+        server->Copy = _copy;
+        return server;
+    }();
 };
 
 TEST_F(ServerGiftTest, AcceptableGiftsComeOneAfterAnother) {
@@ -172,6 +206,27 @@ TEST_F(ServerGiftTest, ACollectedGiftIsPaidThoughThePlayerHasMovedOn) {
 
     EXPECT_EQ(Progress.Coins->CoinsCollected(), 600);
     EXPECT_EQ(Counter("Coins"), "600");
+}
+
+// Until the server's copy of the record holds the claim, the gift is not collected; the claim waits on the device, and
+// the next round collects it once the copy has been written.
+TEST_F(ServerGiftTest, AGiftIsCollectedOnlyOnceTheServersCopyHoldsItsClaim) {
+    AddGift(kPromotion, {{kCoins, 100}});
+    Confirm();
+    _copy->IsUp = false;
+    const auto gifts = Root().CreateAndAddController<CompensationBonusController>();
+    Press("Collect");
+    Await(gifts);
+    EXPECT_THAT(_server->Collects, IsEmpty());
+    EXPECT_EQ(Progress.Coins->CoinsCollected(), 500);
+    ASSERT_TRUE(Progress.Record().UnansweredClaims);
+
+    _copy->IsUp = true;
+    _server->Gifts.clear();
+    Await(Root().CreateAndAddController<CompensationBonusController>());
+    EXPECT_THAT(_server->Collects, ElementsAre(Pair(1, true)));
+    EXPECT_EQ(Progress.Coins->CoinsCollected(), 600);
+    EXPECT_FALSE(Progress.Record().UnansweredClaims);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "lobby/map/tile_manager.h"
 #include "lobby/map/tile_view.h"
 #include "lobby/overview/maps_overview_contract.h"
+#include "net/account/game_session.h"
 #include "net/account/user_data_contract.h"
 #include "net/segments/segment_features_service.h"
 #include "platform/ad_network.h"
@@ -122,16 +123,25 @@ protected:
     }
 
     double Coins() const { return Get<progress::ICoinsModel>()->CoinsCollected(); }
+    std::shared_ptr<progress::PlayerProgressData> record() const {
+        return Get<progress::ILocalPlayerProgressDataService>()->ProgressData();
+    }
+    std::int64_t UserId() const { return std::stoll(Get<net::GameSession>()->UserId().value()); }
+
+    // Collects the welcome gift from its popup, and gives its claim the time to run its course.
+    void TakeTheGift() {
+        ASSERT_TRUE(RunUntil([] { return IsShowing("CompensationBonusPopup/Collect"); }));
+        RunFor(0.5);
+        Tap("CompensationBonusPopup/Collect");
+        RunFor(3);
+    }
 };
 
 TEST_F(LostGiftAnswerTest, TheGiftIsPaidOnceAtTheNextLaunch) {
     PlayWithoutTutorial();
     const double coins = Coins();
     Server->SetFault(localserver::LocalServer::Fault::Lose, "/bonuses/v3/bonus/collect");
-    ASSERT_TRUE(RunUntil([] { return IsShowing("CompensationBonusPopup/Collect"); }));
-    RunFor(0.5);
-    Tap("CompensationBonusPopup/Collect");
-    RunFor(3);
+    TakeTheGift();
     EXPECT_EQ(Coins(), coins);
     EXPECT_FALSE(IsShowing("CompensationBonusPopup"));
     Server->SetFault(localserver::LocalServer::Fault::None);
@@ -181,10 +191,7 @@ TEST_F(LostGiftAnswerTest, AServerCopyThatWinsKeepsWhatTheDeviceWasOwed) {
         FromJsonText<std::shared_ptr<progress::PlayerProgressData>>(ToJsonText(*progress->ProgressData()));
     serverCopy->CachedId += 100;
     Server->SetFault(localserver::LocalServer::Fault::Lose, "/bonuses/v3/bonus/collect");
-    ASSERT_TRUE(RunUntil([] { return IsShowing("CompensationBonusPopup/Collect"); }));
-    RunFor(0.5);
-    Tap("CompensationBonusPopup/Collect");
-    RunFor(3);
+    TakeTheGift();
     Server->SetFault(localserver::LocalServer::Fault::None);
     Get<liveops::ISmtProgressModel>()->OweTileReward({kValley, {2, 2}});
     ASSERT_TRUE(progress->ProgressData()->UnansweredClaims);
@@ -210,6 +217,68 @@ TEST_F(LostGiftAnswerTest, AServerCopyThatWinsKeepsWhatTheDeviceWasOwed) {
         EXPECT_EQ(Coins(), coins + 250 + static_cast<double>(prize));
     }
 }
+
+// The server gives the gift out and its answer is lost; the game is killed, and comes back in a new data folder on the
+// same device. The server's copy of the save was written before the gift was taken, and still the gift is paid once.
+TEST_F(LostGiftAnswerTest, AGiftClaimedJustBeforeAReinstallIsPaidOnce) {
+    PlayWithoutTutorial(12);
+    const double coins = Coins();
+    ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(record(), {}))->isSuccess);
+    Server->SetFault(localserver::LocalServer::Fault::Lose, "/bonuses/v3/bonus/collect");
+    TakeTheGift();
+    ASSERT_EQ(Coins(), coins);
+    ASSERT_THAT(Server->CollectedBonuses(UserId()), SizeIs(1));
+    Server->SetFault(localserver::LocalServer::Fault::None);
+
+    ReinstallAndPlayAgain();
+    RunFor(3);
+    EXPECT_FALSE(IsShowing("CompensationBonusPopup"));
+    EXPECT_EQ(Coins(), coins + 250);
+    KillAndPlayAgain();
+    RunFor(3);
+    EXPECT_EQ(Coins(), coins + 250);
+}
+
+// A gift is collected only once the server's copy of the save holds its claim. Where the copy could not be written,
+// the server still offers the gift after a reinstall; where it was written and its answer lost, the copy pays it.
+struct UnsavedClaim {
+    std::string Name;
+    localserver::LocalServer::Fault Fault;
+    bool IsOfferedAgain;
+
+    friend void PrintTo(const UnsavedClaim& claim, std::ostream* out) { *out << claim.Name; }
+};
+
+class UnsavedClaimTest : public LostGiftAnswerTest, public WithParamInterface<UnsavedClaim> {};
+
+TEST_P(UnsavedClaimTest, IsNotCollectedAndIsPaidOnceAfterAReinstall) {
+    PlayWithoutTutorial(12);
+    const double coins = Coins();
+    ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(record(), {}))->isSuccess);
+    Server->SetFault(GetParam().Fault, "/player/set-user-data");
+    TakeTheGift();
+    EXPECT_THAT(Server->CollectedBonuses(UserId()), IsEmpty());
+    EXPECT_TRUE(record()->UnansweredClaims);
+    Server->SetFault(localserver::LocalServer::Fault::None);
+
+    ReinstallAndPlayAgain();
+    RunFor(3);
+    ASSERT_EQ(IsShowing("CompensationBonusPopup/Collect"), GetParam().IsOfferedAgain);
+    if (GetParam().IsOfferedAgain) {
+        Tap("CompensationBonusPopup/Collect");
+        RunFor(3);
+    }
+    EXPECT_EQ(Coins(), coins + 250);
+    QuitAndPlayAgain();
+    RunFor(3);
+    EXPECT_FALSE(IsShowing("CompensationBonusPopup"));
+    EXPECT_EQ(Coins(), coins + 250);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, UnsavedClaimTest,
+                         Values(UnsavedClaim{"Refused", localserver::LocalServer::Fault::Fail, true},
+                                UnsavedClaim{"AnswerLost", localserver::LocalServer::Fault::Lose, false}),
+                         [](const auto& info) { return info.param.Name; });
 
 // A claim ends unpaid only when the server itself says that it granted no such bonus; a failure keeps it.
 TEST_F(LostGiftAnswerTest, OnlyTheServersRefusalEndsAClaim) {

@@ -3,6 +3,8 @@
 
 #include "engine/gfx/texture.h"
 #include "engine/resources/resources.h"
+#include "net/account/game_session.h"
+#include "net/account/user_data_contract.h"
 #include "net/rpc/communication_pause.h"
 #include "support/homestead_test.h"
 #include "support/server_journal.h"
@@ -290,9 +292,12 @@ TEST_F(TileVoting, ASlowServerHoldsTheVoteForOneTimeOutAtMost) {
     WaitFor("MapsOverviewScreen");
 }
 
+// The first collect writes its claim into the server's copy of the save, and that takes the screen's time: the player
+// is told that the server is out of reach. The copy holds the claim now, so the next tap collects, once.
 TEST_F(TileVoting, ASlowServerHoldsAVotesResultAndItsCollectForOneTimeOutEach) {
     AnswerSlowly();
     OpenResults({150});
+    const auto wealth = Wealth();
     SlowDown();
     TapMission(0);
     ExpectCoveredForOneTimeOutAtMost("SpinnerScreenView");
@@ -300,7 +305,40 @@ TEST_F(TileVoting, ASlowServerHoldsAVotesResultAndItsCollectForOneTimeOutEach) {
     EXPECT_FALSE(IsServerPaused());
     Tap("COLLECT");
     ExpectCoveredForOneTimeOutAtMost("SpinnerScreenView");
+    Press("NoConnectionView", "OK");
+    EXPECT_EQ(Wealth(), wealth);
+    Tap("COLLECT");
+    ExpectCoveredForOneTimeOutAtMost("SpinnerScreenView");
     WaitForTrail();
+    EXPECT_GT(Wealth().first, wealth.first);
+    const auto paid = Wealth();
+    SpeedUp();
+    QuitAndEnterAgain();
+    EXPECT_EQ(Wealth(), paid);
+}
+
+// A server that never answers the write of the claim holds the collect for one time-out, and is given nothing to
+// collect; once it answers again, the collect pays once.
+TEST_F(TileVoting, AStalledWriteOfTheClaimHoldsTheCollectForOneTimeOutAndCollectsNothing) {
+    OpenResults({150});
+    const auto wealth = Wealth();
+    const auto userId = std::stoll(Get<net::GameSession>()->UserId().value());
+    TapMission(0);
+    WaitFor("VotingResultView");
+    Server->SetFault(Fault::Stall, "/player/set-user-data");
+    WaitsForWorkers = false;
+    Tap("COLLECT");
+    ExpectCoveredForOneTimeOutAtMost("SpinnerScreenView");
+    Press("NoConnectionView", "OK");
+    EXPECT_EQ(Wealth(), wealth);
+    EXPECT_THAT(Server->CollectedBonuses(userId), IsEmpty());
+
+    Server->SetFault(Fault::None);
+    RunFor(net::CommunicationPause::kLength.TotalSeconds());
+    Tap("COLLECT");
+    WaitForTrail();
+    EXPECT_GT(Wealth().first, wealth.first);
+    EXPECT_THAT(Server->CollectedBonuses(userId), SizeIs(1));
 }
 
 // Voting that could not start at launch is started on the way into the mode: against a slow server that keeps the
@@ -443,6 +481,40 @@ TEST_F(TileVoting, ACollectWhoseAnswerIsLostPaysOnceWhenSentAgain) {
         QuitAndEnterAgain();
         EXPECT_EQ(Wealth(), paidTimes(3));
     }
+}
+
+// The server gives the reward out and its answer is lost; the game is killed before it sends the collect again, and
+// comes back in a new data folder on the same device, from a copy of the save written before that collect.
+TEST_F(TileVoting, ACollectJustBeforeAReinstallPaysOnce) {
+    OpenResults({150, 150});
+    const auto purse = [this] {
+        return std::tuple(Tokens()->Amount(), Packs(), Get<progress::ICoinsModel>()->CoinsCollected());
+    };
+    const auto [tokens, packs, coins] = purse();
+    TapMission(0);
+    WaitFor("VotingResultView");
+    Tap("COLLECT");
+    WaitForTrail();
+    const auto [tokensOnce, packsOnce, coinsOnce] = purse();
+    ASSERT_GT(tokensOnce, tokens);
+    ASSERT_GT(coinsOnce, coins);
+    const auto paidTwice = std::tuple(2 * tokensOnce - tokens, 2 * packsOnce - packs, 2 * coinsOnce - coins);
+    const auto progress = Get<progress::ILocalPlayerProgressDataService>();
+    ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(progress->ProgressData(), {}))->isSuccess);
+
+    TapMission(1);
+    WaitFor("VotingResultView");
+    Server->SetFault(Fault::Lose, "/bonuses");
+    Tap("COLLECT");
+    WaitFor("NoConnectionView");
+    Server->SetFault(Fault::None);
+    ReinstallAndPlayAgain();
+    RunFor(3);
+    EXPECT_EQ(purse(), paidTwice);
+    EXPECT_FALSE(Get<progress::ILocalPlayerProgressDataService>()->ProgressData()->UnansweredClaims);
+    QuitAndPlayAgain();
+    RunFor(3);
+    EXPECT_EQ(purse(), paidTwice);
 }
 
 TEST_F(TileVoting, ARoundSettledOnTheNextVisitMayLeaveNothingMoreToVoteOn) {

@@ -36,6 +36,16 @@ void GameTest::KillAndPlayAgain() {
     Play();
 }
 
+void GameTest::ReinstallAndPlayAgain() {
+    RestartEngine();
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
+        if (const auto name = entry.path().filename(); name != "device-id" && name != "server") {
+            std::filesystem::remove_all(entry.path());
+        }
+    }
+    Play();
+}
+
 void GameTest::PlayWithoutTutorial(int stars) {
     Launch();
     WaitFor("TermsPopup");

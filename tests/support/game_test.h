@@ -17,6 +17,10 @@ protected:
     // launches it again, with the server as it stands.
     void KillAndPlayAgain();
 
+    // Ends the game and launches it from a new data folder that keeps only the device's id, as a reinstall on the
+    // same device does, with the server as it stands.
+    void ReinstallAndPlayAgain();
+
     // A first launch that leaves out the tutorial, and ends on the maps overview with that many stars.
     void PlayWithoutTutorial(int stars = 0);
 

@@ -5,8 +5,12 @@
 #include <fmt/format.h>
 
 #include "core/reward_model.h"
+#include "engine/data/json.h"
+#include "engine/time/timer.h"
 #include "frame/logging/logger.h"
+#include "net/account/user_data_contract.h"
 #include "net/bonuses/user_bonus_contract.h"
+#include "net/rpc/communication_pause.h"
 #include "progress/store/progress_data_service.h"
 
 namespace brim::hud {
@@ -20,22 +24,67 @@ Task<bool> BonusClaims::Claim(progress::UnansweredClaim claim) {
     auto& unanswered = Unanswered();
     std::erase_if(unanswered, [&](const auto& each) { return each.BonusId == claim.BonusId; });
     const auto bonusId = claim.BonusId;
+    // A claim made again as it was, whose record the server has stored already, goes at once: against a server that
+    // takes all of a screen's time for each call, the collect that follows a write can never be made in that time.
+    const bool isDelivered = IsDelivered(claim);
     unanswered.push_back(std::move(claim));
     // On the device before it leaves: the server may carry it out, and the game not live to hear.
     Write();
+    if (!isDelivered && !co_await Deliver()) {
+        co_return false;
+    }
     co_return co_await Send(bonusId);
 }
 
 Task<std::vector<progress::UnansweredClaim>> BonusClaims::Settle() {
     std::vector<progress::UnansweredClaim> paid;
-    // Each answer takes its claim out of the record, so the round goes over a copy of it.
-    const auto claims = Unanswered();
+    // Each answer takes its claim out of the record, so the round goes over a copy of it, taken before the record
+    // leaves: a claim made meanwhile is sent by its own `Claim`.
+    const auto& stored = _progress->ProgressData()->UnansweredClaims;
+    const auto claims = stored ? *stored : std::vector<progress::UnansweredClaim>();
+    if (claims.empty() || !co_await Deliver()) {
+        co_return paid;
+    }
     for (auto claim : claims) {
-        if (co_await Send(claim.BonusId)) {
+        if (IsWaiting(claim.BonusId) && co_await Send(claim.BonusId)) {
             paid.push_back(std::move(claim));
         }
     }
     co_return paid;
+}
+
+// The server's copy of the record, with every claim in it, must be stored before any of them is collected: a device
+// that starts afresh from a copy without the claim would never be paid for a bonus that the server has given out.
+// A write whose answer is lost counts as failed, and only keeps the claim waiting a little longer.
+//
+// The write is one that no screen waits on, but the screen of a claim may wait on it: it spends that screen's time for
+// the server as any exchange does, and is waited on for no longer than that time lasts. A write that is still under
+// way then goes on by itself, and the claim waits.
+Task<bool> BonusClaims::Deliver() {
+    const net::ServerExchange exchange(_pause, net::CommunicationPause::kScreenAllowance);
+    const auto record = _progress->ProgressData();
+    std::vector<std::string> claims;
+    for (const auto& claim : record->UnansweredClaims.value_or(std::vector<progress::UnansweredClaim>())) {
+        claims.push_back(ToJsonText(claim));
+    }
+    const auto write = _userData->SaveUserData(record, {});
+    if (exchange.IsCut()) {
+        std::stop_source delay;
+        const bool isLate = co_await WhenAny({write, Delay(exchange.Timeout(), delay.get_token())}) != 0;
+        delay.request_stop();
+        if (isLate) {
+            co_return false;
+        }
+    }
+    const auto reply = co_await write;
+    if (reply && reply->isSuccess) {
+        _delivered = std::move(claims);
+    }
+    co_return reply && reply->isSuccess;
+}
+
+bool BonusClaims::IsDelivered(const progress::UnansweredClaim& claim) const {
+    return std::ranges::find(_delivered, ToJsonText(claim)) != _delivered.end();
 }
 
 // A claim that is sent twice at once is paid by whichever answer comes first. One that the server refuses outright
@@ -57,6 +106,11 @@ Task<bool> BonusClaims::Send(std::int64_t bonusId) {
         Write();
     }
     co_return !outcome.IsRefused;
+}
+
+bool BonusClaims::IsWaiting(std::int64_t bonusId) const {
+    const auto& claims = _progress->ProgressData()->UnansweredClaims;
+    return claims && std::ranges::find(*claims, bonusId, &progress::UnansweredClaim::BonusId) != claims->end();
 }
 
 std::vector<progress::UnansweredClaim>& BonusClaims::Unanswered() const {

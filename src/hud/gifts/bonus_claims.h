@@ -9,8 +9,10 @@ class IAtoBRewardModel;
 }
 
 namespace brim::net {
+class CommunicationPause;
 class IUserBonusService;
-}
+class IUserDataService;
+}  // namespace brim::net
 
 namespace brim::progress {
 class ILocalPlayerProgressDataService;
@@ -19,9 +21,12 @@ class ILocalPlayerProgressDataService;
 namespace brim::hud {
 
 // Collects bonuses on the server so that each is paid exactly once, whatever becomes of the answer. A claim is written
-// down before it leaves, and forgotten in the write that pays it. One that got no answer is sent again by `Settle`:
-// the server answers a bonus that it has already given out with the same receipt. A claim that the server refuses,
-// as a bonus that it never granted to this player, is forgotten unpaid.
+// down before it leaves, and forgotten in the write that pays it. It leaves only once the server's copy of the record
+// holds it too, so that a device that starts afresh from that copy still knows what it is owed: a claim whose record
+// could not reach the server is kept, and its bonus is not collected yet. One that got no answer is sent again by
+// `Settle`, which first brings the server's copy up to date in the same way: the server answers a bonus that it has
+// already given out with the same receipt. A claim that the server refuses, as a bonus that it never granted to this
+// player, is forgotten unpaid.
 class IBonusClaims {
 public:
     virtual ~IBonusClaims() = default;
@@ -37,11 +42,14 @@ public:
 class BonusClaims : public Object, public IBonusClaims {
 public:
     // The cards come with the rewards of a vote, and so only where Homestead is installed.
-    BonusClaims(std::shared_ptr<net::IUserBonusService> bonuses,
+    BonusClaims(std::shared_ptr<net::IUserBonusService> bonuses, std::shared_ptr<net::IUserDataService> userData,
+                std::shared_ptr<net::CommunicationPause> pause,
                 std::shared_ptr<progress::ILocalPlayerProgressDataService> progress,
                 std::vector<std::shared_ptr<core::IAtoBRewardModel>> models,
                 std::vector<std::shared_ptr<IFreeCardsRecipient>> cards)
         : _bonuses(std::move(bonuses)),
+          _userData(std::move(userData)),
+          _pause(std::move(pause)),
           _progress(std::move(progress)),
           _models(std::move(models)),
           _cards(std::move(cards)) {}
@@ -50,15 +58,22 @@ public:
     Task<std::vector<progress::UnansweredClaim>> Settle() override;
 
 private:
+    Task<bool> Deliver();
     Task<bool> Send(std::int64_t bonusId);
+    bool IsWaiting(std::int64_t bonusId) const;
+    bool IsDelivered(const progress::UnansweredClaim& claim) const;
     std::vector<progress::UnansweredClaim>& Unanswered() const;
     void Write() const;
     void Pay(const progress::UnansweredClaim& claim) const;
 
     const std::shared_ptr<net::IUserBonusService> _bonuses;
+    const std::shared_ptr<net::IUserDataService> _userData;
+    const std::shared_ptr<net::CommunicationPause> _pause;
     const std::shared_ptr<progress::ILocalPlayerProgressDataService> _progress;
     const std::vector<std::shared_ptr<core::IAtoBRewardModel>> _models;
     const std::vector<std::shared_ptr<IFreeCardsRecipient>> _cards;
+    // The claims of the last record that the server is known to have stored, as that record had them.
+    std::vector<std::string> _delivered;
 };
 
 }  // namespace brim::hud
