@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "core/game_feature.h"
+#include "engine/ui/box.h"
 #include "engine/ui/scroll_view.h"
 #include "frame/local_storage.h"
+#include "liveops/stylemytile/smt_views.h"
 #include "liveops/stylemytile/style_my_tile_contract.h"
 #include "lobby/map/smt_highlight.h"
 #include "net/features/game_features_config.h"
@@ -20,6 +22,11 @@ namespace {
 using namespace testing;
 
 constexpr auto kRewardPopup = "SmtRewardPopup";
+
+// Each popup of the feature wears its colour, even the invitation, which serves any feature.
+void ExpectOwnRibbon(const std::string& popup) {
+    EXPECT_EQ(test::ScreenDriver::GetShowing(popup + "/Ribbon").Get<ui::Box>()->Style.Bottom, kSmtAccent) << popup;
+}
 constexpr auto kTile = "WorldTile[2,2]";
 
 class StyleMyTileTest : public test::PlayerTest {
@@ -198,6 +205,7 @@ TEST_F(StyleMyTileTest, EachGiftIsPaidOnceAndTheWidgetLeadsToTheNextMap) {
     WaitFor("ExplanationPopup");
     const int packs = Packs();
     Screenshot("smt-explanation");
+    ExpectOwnRibbon("ExplanationPopup");
     Tap("Got it");
     Collect("A gift for you!");
     WaitFor(kRewardPopup);
@@ -219,6 +227,7 @@ TEST_F(StyleMyTileTest, EachGiftIsPaidOnceAndTheWidgetLeadsToTheNextMap) {
     Tap("SmtWidget");
     WaitFor("CrmPopup");
     Screenshot("smt-invitation");
+    ExpectOwnRibbon("CrmPopup");
     EXPECT_EQ(Game()->LastMapPlayedId(), "1_OutDoor");
     EXPECT_EQ(Packs(), packs + 2);
 }

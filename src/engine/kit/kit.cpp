@@ -35,6 +35,15 @@ private:
     Tween _fade;
 };
 
+// A popup's title ribbon, in its accent.
+constexpr ui::BoxStyle RibbonStyle(Color accent) {
+    return theme::Raised(accent, 68);
+}
+
+constexpr ui::TextStyle RibbonTextStyle(Color accent) {
+    return theme::OnColor(theme::Strong, accent);
+}
+
 class Turning : public Component {
 protected:
     void Update() override { Owner().SetAngle(Owner().Angle() - 18 * game_clock::DeltaTime()); }
@@ -109,12 +118,19 @@ ui::Node& PopupPanel(ui::Node& root, std::string title, Color accent) {
     panel.Add<SpringOpen>();
 
     auto& ribbon = Overlay(panel, "Ribbon").Place(anchor::Top, {0, 62}).SetSize({660, 136});
-    ribbon.Add<ui::Box>(theme::Raised(accent, 68));
-    TextIn(ribbon, {580, 100}, std::move(title), theme::OnColor(theme::Strong, accent))
+    ribbon.Add<ui::Box>(RibbonStyle(accent));
+    TextIn(ribbon, {580, 100}, std::move(title), RibbonTextStyle(accent))
         ->Owner()
         .SetAnchoredPosition({0, 5})
         .SetName("Title");
     return panel;
+}
+
+void SetPopupAccent(ui::Node& root, Color accent) {
+    if (auto* ribbon = root.Find("Ribbon")) {
+        ribbon->Get<ui::Box>()->Style = RibbonStyle(accent);
+        ribbon->Find("Title")->Get<ui::Label>()->SetStyle(RibbonTextStyle(accent));
+    }
 }
 
 Label Text(ui::Node& parent, std::string text, const ui::TextStyle& style) {

@@ -36,6 +36,8 @@ ui::Node& Blocker(ui::Node& parent, Color color = Color::Clear());
 // A dimmed screen and a column on a cream panel, which springs open each time `root` is shown.
 // The title's label is the descendant named "Title".
 ui::Node& PopupPanel(ui::Node& root, std::string title, Color accent = theme::Blue);
+// Gives the ribbon of a popup built by PopupPanel under `root` another accent.
+void SetPopupAccent(ui::Node& root, Color accent);
 
 // Text that is as wide as it needs; text within a given box; and text wrapped to the width of a column.
 Label Text(ui::Node& parent, std::string text = {}, const ui::TextStyle& style = theme::Body);

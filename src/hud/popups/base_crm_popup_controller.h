@@ -19,6 +19,7 @@ public:
     virtual void SetDescriptions(const std::string& text) = 0;
     virtual Sprite LogoIcon() const = 0;
     virtual void SetLogoIcon(Sprite icon) = 0;
+    virtual void SetAccent(Color accent) = 0;  // The ribbon's colour: the feature's own.
 };
 
 // Invites the player to a feature at every opportunity, until the invitation has been accepted once.

@@ -12,6 +12,7 @@ public:
     void SetDescriptions(const std::string& text) override { _description->SetText(text); }
     Sprite LogoIcon() const override { return _icon->Picture; }
     void SetLogoIcon(Sprite icon) override { _icon->Picture = std::move(icon); }
+    void SetAccent(Color accent) override { kit::SetPopupAccent(Owner(), accent); }
 
 protected:
     void Build(ui::Node& root) override {

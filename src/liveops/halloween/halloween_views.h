@@ -12,7 +12,7 @@ class WellDoneEffect;
 
 namespace brim::liveops {
 
-inline constexpr CampaignLook kHalloweenLook{core::GameFeature::Halloween, "Halloween", Color::Hex(0x3F4FB8),
+inline constexpr CampaignLook kHalloweenLook{core::GameFeature::Halloween, "Halloween", Color::Hex(0xA72BB0),
                                              "art/liveops/halloween", "pumpkin"};
 
 // The night sky of the map and the tile screen, and the celebration of a finished tile, while the campaign runs.

@@ -7,7 +7,7 @@
 
 namespace brim::liveops {
 
-inline constexpr CampaignLook kLuckyStarLook{core::GameFeature::LuckyStar, "Rezoz Azaz", Color::Hex(0xE09A12),
+inline constexpr CampaignLook kLuckyStarLook{core::GameFeature::LuckyStar, "Rezoz Azaz", Color::Hex(0x434FD6),
                                              "art/liveops/rezoz_azaz", "shooting_star"};
 
 // The goal: {0} is the stars to collect.

@@ -2,12 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "liveops/stylemytile/smt_views.h"
 #include "liveops/stylemytile/style_my_tile_contract.h"
 
 namespace brim::liveops {
 
 void ExplanationPopup::Build(ui::Node& root) {
-    auto& panel = kit::PopupPanel(root, "Style My Tile");
+    auto& panel = kit::PopupPanel(root, "Style My Tile", kSmtAccent);
     _description = kit::Paragraph(panel);
     auto& well = kit::Well(panel);
     auto& gifts = kit::Row(well, 3 * theme::Gap);

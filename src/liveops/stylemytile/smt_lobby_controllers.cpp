@@ -185,6 +185,7 @@ void SmtCrmPopupController::SetDescription() {
 
 void SmtCrmPopupController::SetIcon() {
     Popup->SetLogoIcon(kit::Picture(_configuration->LogoSprite));
+    Popup->SetAccent(kSmtAccent);
 }
 
 }  // namespace brim::liveops

@@ -5,7 +5,7 @@
 
 namespace brim::liveops {
 
-inline constexpr CampaignLook kVododEzeruLook{core::GameFeature::LuckyStarV2, "Vodod Ezeru", Color::Hex(0xF07038),
+inline constexpr CampaignLook kVododEzeruLook{core::GameFeature::LuckyStarV2, "Vodod Ezeru", Color::Hex(0xF17F27),
                                               "art/liveops/vodod_ezeru", "trophy"};
 
 // The goal: {0} is the stars to collect.

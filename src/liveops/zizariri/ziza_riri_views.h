@@ -5,9 +5,9 @@
 namespace brim::liveops {
 
 inline constexpr CampaignLook kZizaRiriRegularLook{core::GameFeature::ZizaRiriRegular, "Ziza Riri",
-                                                   Color::Hex(0x14B8A0), "art/liveops/ziza_riri", "paint_tile"};
+                                                   Color::Hex(0x24B25F), "art/liveops/ziza_riri", "paint_tile"};
 inline constexpr CampaignLook kZizaRiriReskinLook{core::GameFeature::ZizaRiriReskin, "Ziza Riri at Sea",
-                                                  Color::Hex(0x1E8FE0), "art/liveops/ziza_riri_sea", "sailboat"};
+                                                  Color::Hex(0x11B0AA), "art/liveops/ziza_riri_sea", "sailboat"};
 
 struct ZizaRiriRegularIntroPopup final : CampaignGoalPopup {
     ZizaRiriRegularIntroPopup()
