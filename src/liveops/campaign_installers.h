@@ -12,12 +12,13 @@ class SceneContext;
 namespace brim::liveops {
 
 // Every campaign, in the order in which their services start and their widgets take their places. A new campaign adds
-// its installers and its record here, and nowhere else outside its folder but its settings and its feature id.
+// its installers and its record here (docs/events.md lists what else it touches outside its folder).
 void InstallCampaigns(Container& application);
 void InstallCampaignScenes(frame::SceneContext& scene);
 
 // The campaigns' classes in the saved progress's union of feature records, by key. Keys and names are in players'
-// saves: they never change.
+// saves: they never change. Homestead's record has key 4 and voting's 5 (startup/features/feature_records.cpp), and 6
+// is never given, so a new record takes the key after the highest.
 std::span<const engine::UnionCase> CampaignRecords();
 
 }  // namespace brim::liveops

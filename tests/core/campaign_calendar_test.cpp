@@ -1,5 +1,7 @@
 #include "core/campaign_calendar.h"
 
+#include <ranges>
+
 #include "engine/resources/resources.h"
 #include "support/engine_test.h"
 
@@ -28,13 +30,15 @@ TEST_F(CampaignCalendarTest, ARunKeepsItsIdUntilTheEveOfTheNext) {
     }
 }
 
+// The rota is the schedules that come round every so many days; those of a date each year, such as Halloween's, come
+// on top.
 TEST_F(CampaignCalendarTest, OneCampaignOfTheRotaRunsEveryDayButMonday) {
     const auto calendar = resources::LoadSettings<CampaignCalendar>("campaign_calendar");
     for (auto day = DateTime(2026, 1, 1, 12); day.Year() < 2028; day = day.AddDays(1)) {
         int running = 0;
-        for (const auto& [name, schedule] : calendar->Schedules) {
+        for (const auto& schedule : calendar->Schedules | std::views::values) {
             const auto window = schedule.WindowAt(day);
-            running += name != "Halloween" && window.StartDate <= day && day <= window.EndDate;
+            running += schedule.EveryDays && window.StartDate <= day && day <= window.EndDate;
         }
         ASSERT_EQ(running, day.DayOfWeek() == 1 ? 0 : 1) << day.ToString();
     }

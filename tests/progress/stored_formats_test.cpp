@@ -252,6 +252,22 @@ TEST_F(StoredFormats, AFeatureRecordStopsTheProgramUntilItsClassesAreInstalled) 
     EXPECT_DEATH(withoutClasses([&] { Unpacked<FeatureRecord>(packed); }), "before its classes were installed");
 }
 
+// A record that took a key, a name or a class already given would read another's saves as its own.
+TEST_F(StoredFormats, FeatureRecordsThatShareAKeyANameOrAClassStopTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    using Ziza = liveops::ZizaRiriReskinFeatureProgressData;
+    const auto lucky = engine::UnionCase::Of<IFeatureData, LuckyStarFeatureProgressData>(1, "Lucky, Brimvale");
+    const std::array<engine::UnionCase, 2> lists[] = {
+        {lucky, engine::UnionCase::Of<IFeatureData, Ziza>(1, "Ziza, Brimvale")},
+        {lucky, engine::UnionCase::Of<IFeatureData, Ziza>(8, "Lucky, Brimvale")},
+        {lucky, engine::UnionCase::Of<IFeatureData, LuckyStarFeatureProgressData>(8, "Other, Brimvale")},
+    };
+    for (const auto& cases : lists) {
+        EXPECT_DEATH(UseFeatureRecordClasses(cases),
+                     fmt::format("records 1 \"Lucky, Brimvale\" and {} \"{}\" share", cases[1].Key, cases[1].TypeName));
+    }
+}
+
 TEST_F(StoredFormats, MessagePackReadsShorterAndLongerLayouts) {
     EXPECT_FALSE(Unpacked<PlayerProgressData>("93 80 c0 05").TutorialActive) << "zero, not what a new record has";
     EXPECT_EQ(Unpacked<WorldState>("94 a161 c3 cd0100 91c0").RequiredStars, 256);

@@ -339,9 +339,10 @@ TEST_F(StartUpTest, StoredSwitchesAreInForceOffline) {
 
     ASSERT_TRUE(RunUntil([] { return IsShowing("TermsPopup"); }));
 
-    using enum core::GameFeature;
-    EXPECT_THAT(Get<net::GameSession>()->Features(), ElementsAre(StyleMyTile, Homestead, LuckyStar, FakeVoting,
-                                                                 LuckyStarV2, ZizaRiriRegular, ZizaRiriReskin));
+    // Halloween and voting are off; an id that is no feature changes nothing, nor does one switched on and then off.
+    const auto features = Get<net::GameSession>()->Features();
+    EXPECT_THAT(features, AllOf(Not(Contains(core::GameFeature::Halloween)), Not(Contains(core::GameFeature::Voting))));
+    EXPECT_THAT(features, SizeIs(EntriesOf<core::GameFeature>().size() - 2));
     EXPECT_TRUE(Mixer::Current().IsMusicMuted());
     EXPECT_EQ(Runtime::Current().TargetFrameRate, 30);
     EXPECT_FALSE(Get<net::IProxyService>()->Enabled());

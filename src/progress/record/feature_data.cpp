@@ -24,7 +24,18 @@ bool PlainFeatureData::TryConvert(ValueRef target) const {
     }
 }
 
+// Two records under one key or one name would each read the other's saves as their own, so the list is refused.
 void UseFeatureRecordClasses(std::span<const UnionCase> cases) {
+    for (auto each = cases.begin(); each != cases.end(); ++each) {
+        for (auto other = cases.begin(); other != each; ++other) {
+            if (other->Key == each->Key || other->TypeName == each->TypeName || *other->Class == *each->Class) {
+                std::fprintf(stderr, "The feature records %d \"%.*s\" and %d \"%.*s\" share a key, a name or a class\n",
+                             other->Key, static_cast<int>(other->TypeName.size()), other->TypeName.data(), each->Key,
+                             static_cast<int>(each->TypeName.size()), each->TypeName.data());
+                std::abort();
+            }
+        }
+    }
     PerRun<FeatureRecordClasses>().Cases = cases;
 }
 

@@ -28,7 +28,7 @@ struct InvalidCastException : Exception {
 
 // Hands the progress the classes of the features' records, which stand above it, for this run. The game's start-up
 // does it before anything is read or written: a record that is read or written before then stops the program, for an
-// error there would pass for a damaged save.
+// error there would pass for a damaged save. So does a list in which two records share a key, a name or a class.
 void UseFeatureRecordClasses(std::span<const engine::UnionCase> cases);
 
 }  // namespace brim::progress
