@@ -11,6 +11,7 @@
 #include "frame/controllers/scene_context.h"
 #include "frame/frame_installer.h"
 #include "homestead/homestead_installer.h"
+#include "homestead/scene/homestead_controller.h"
 #include "homestead/tile/tile_installer.h"
 #include "hud/audio/view_audio_link.h"
 #include "hud/hud_installer.h"
@@ -116,6 +117,8 @@ void BuildVotingOthersScene(SceneObject& root) {
     lobby::InstallTutorialOverlays(scene);
     homestead::InstallHomesteadWallet(scene);
     voting::InstallVotingOtherGame(scene);
+    // Homestead's root is bound as in its own scene, so that a controller of this scene's tree can start it.
+    scene.Container().BindPerRequest<homestead::HomesteadController>();
 }
 
 }  // namespace

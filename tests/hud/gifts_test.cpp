@@ -23,6 +23,7 @@ protected:
         const bool isGiven = IsShowing("Collect");
         if (isGiven) {
             CounterWhileOpen = Counter("Coins");
+            TextsWhileOpen = TextsOnScreen();
             Press("Collect", "update-gift");
         }
         Await(gift);
@@ -30,6 +31,7 @@ protected:
     }
 
     std::string CounterWhileOpen;
+    std::vector<std::string> TextsWhileOpen;
 };
 
 TEST_F(UpdateGiftTest, ComesOnceForEachUpdateAndWaitsForTheTutorial) {
@@ -40,6 +42,7 @@ TEST_F(UpdateGiftTest, ComesOnceForEachUpdateAndWaitsForTheTutorial) {
     Progress.Record().TutorialActive = false;
     EXPECT_TRUE(IsGivenOn("1.2.1"));
     EXPECT_EQ(CounterWhileOpen, "500") << "the counter waits for the coins to land";
+    EXPECT_THAT(TextsWhileOpen, Contains("200"));
     EXPECT_FALSE(IsGivenOn("1.2.1"));
     EXPECT_EQ(Counter("Coins"), "700");
 

@@ -1,4 +1,6 @@
+#include "engine/ui/label.h"
 #include "hud/rewardflight/atob_item.h"
+#include "hud/rewardflight/atob_reward_view_handler.h"
 #include "hud/rewardflight/reward_controllers.h"
 #include "hud/rewardflight/reward_flight_installer.h"
 #include "support/controller_test.h"
@@ -90,6 +92,18 @@ TEST_F(RewardFlightTest, ACounterNeverShowsWhatHasNotLanded) {
 
     Root().Stop();
     EXPECT_EQ(_counter->Shown.back(), 1163) << "a reward that will not fly is shown as it is given up";
+}
+
+// A landing place shows the amount in short, whatever format its text was given; one without a text shows nothing.
+TEST_F(RewardFlightTest, ALandingPlaceWritesTheAmountInShort) {
+    auto& place = Scenes::World().AddChild("Landing");
+    const auto label = place.Add<ui::Label>("{0} coins");
+    const auto counted = place.Add<AtoBRewardViewHandler>(Coins, place, place.Add<frame::RichFormatedText>());
+    const auto silent = place.AddChild("Silent").Add<AtoBRewardViewHandler>(Coins, place);
+
+    counted->SetResourceAmount(12'345);
+    silent->SetResourceAmount(7);
+    EXPECT_EQ(label->Text(), "12.3K");
 }
 
 TEST_F(RewardFlightTest, NoWaitHangs) {

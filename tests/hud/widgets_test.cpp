@@ -2,6 +2,7 @@
 #include "engine/gfx/scene_renderer.h"
 #include "engine/kit/kit.h"
 #include "engine/ui/canvas.h"
+#include "frame/text/text_adapter.h"
 #include "hud/widgets/anywhere_click.h"
 #include "hud/widgets/awaitable_animator_helper.h"
 #include "hud/widgets/control_widgets.h"
@@ -9,6 +10,7 @@
 #include "hud/widgets/mesh_images.h"
 #include "hud/widgets/motion_widgets.h"
 #include "hud/widgets/swipe_tap_detect.h"
+#include "hud/widgets/ui_appearance.h"
 #include "lobby/sharing/share_views.h"
 #include "platform/device.h"
 #include "support/controller_test.h"
@@ -50,12 +52,63 @@ TEST_F(HudWidgetsTest, ViewsFollowTheDevicesPlatform) {
         const auto share = _canvas.AddChild("Share").Add<lobby::ShareButton>();
         auto& label = _canvas.AddChild("Store");
         label.Add<ui::Label>("", theme::Body);
-        label.Add<MultiplatformText>("App Store", "Google Play");
+        label.Add<MultiplatformText>(label.Add<frame::TextAdapter>(), "App Store", "Google Play");
         Step();
         EXPECT_EQ(share->Icon(), kit::Picture(icon)) << icon;
         EXPECT_EQ(label.Get<ui::Label>()->Text(), text);
     }
     EXPECT_NE(kit::Picture("share"), kit::Picture("share_ios"));
+}
+
+TEST_F(HudWidgetsTest, TheShareButtonShowsItsPriceOrItsCaption) {
+    const auto share = _canvas.AddChild("Share").Add<lobby::ShareButton>();
+    const auto shown = [&share] {
+        std::vector<std::string> texts;
+        for (const auto& label : share->Owner().GetAllInChildren<ui::Label>()) {
+            if (label->Owner().ActiveInHierarchy()) {
+                texts.push_back(label->Text());
+            }
+        }
+        return texts;
+    };
+    for (const auto& [coins, text] : {std::pair(1500, "+1,500"), {0, "Share"}, {25, "+25"}, {-1, "Share"}}) {
+        share->SetShareReward(coins);
+        EXPECT_THAT(shown(), ElementsAre(text)) << coins;
+    }
+}
+
+// Whatever colour a text takes while it fades, it keeps: the fades change its alpha alone.
+TEST_F(HudWidgetsTest, TextsFadeThroughTheirAdapterFromTheColourTheyHave) {
+    constexpr Color kInk{0.2f, 0.4f, 0.6f, 1};
+    constexpr Color kRecoloured{1, 0.5f, 0, 1};
+    auto& object = _canvas.AddChild("Hint");
+    const auto label = object.Add<ui::Label>("Tap here", theme::Body);
+    const auto text = object.Add<frame::TextAdapter>();
+    text->SetColor(kInk);
+
+    GenericAnimations::FadeText(text, 0.25f, 1);
+    RunFor(0.5);
+    EXPECT_THAT(label->Tint.A, AllOf(Gt(0.25f), Lt(1.0f)));
+    text->SetColor(kRecoloured.WithAlpha(label->Tint.A));
+    RunFor(0.6);
+    EXPECT_EQ(label->Tint, kRecoloured.WithAlpha(0.25f));
+    GenericAnimations::FadeText(text, 1, 1);
+    GenericAnimations::FadeText(text, 0, 0.5f);
+    RunFor(1.1);
+    EXPECT_EQ(label->Tint, kRecoloured.WithAlpha(0)) << "the last fade stops the one before";
+    GenericAnimations::FadeText(nullptr, 1, 1);
+
+    const auto appearance = object.Add<UIAppearance>(UIAppearance::Options{.UseFade = true});
+    text->SetColor(kInk.WithAlpha(0));
+    appearance->Show(true, true);
+    RunFor(0.15);
+    EXPECT_THAT(label->Tint.A, AllOf(Gt(0.0f), Lt(1.0f)));
+    text->SetColor(kRecoloured.WithAlpha(label->Tint.A));
+    RunFor(0.2);
+    EXPECT_EQ(label->Tint, kRecoloured);
+    appearance->Show(false, true);
+    RunFor(0.35);
+    EXPECT_EQ(label->Tint, kRecoloured.WithAlpha(0));
 }
 
 TEST_F(HudWidgetsTest, GesturesBubbleUntilTheirControllersStop) {

@@ -445,6 +445,10 @@ TEST_F(HomesteadMissions, WithoutVotingAMissionIsBriefedAdvisedAndPaidDoubleForI
     std::const_pointer_cast<HomesteadVotingSettings>(Get<const HomesteadVotingSettings>())->Enabled = false;
     std::const_pointer_cast<voting::VoteStaticData>(Get<const voting::VoteStaticData>())->CampaignId = "none";
     ASSERT_FALSE(Voting()->IsActive());
+    TapMission(0);
+    WaitFor("HomesteadMissionPopupView");
+    EXPECT_THAT(TextsOnScreen(), Contains("Place 1 rare decoration to double your reward!"));
+    Press("HomesteadMissionPopupView", "close");
     OpenInventory(0, "HomesteadMissionPopupView");
     EXPECT_THAT(TextsOnScreen(), Contains("0/1"));
     Screenshot("rare-counter");

@@ -3,6 +3,9 @@
 
 #include "engine/gfx/texture.h"
 #include "engine/resources/resources.h"
+#include "frame/controllers/controller_factory.h"
+#include "frame/controllers/scene_context.h"
+#include "homestead/scene/homestead_controller.h"
 #include "net/account/game_session.h"
 #include "net/account/user_data_contract.h"
 #include "net/rpc/communication_pause.h"
@@ -608,6 +611,25 @@ TEST_F(TileVoting, FourStarsPayTokensAndFiveARareCard) {
         EXPECT_EQ(Tokens()->Amount(), tokens + ServerSettings.Voting.GoodScoreTokens);
         EXPECT_EQ(FreeCards(), cards + mission);
     }
+}
+
+// Homestead's root can be started from the voting scene's tree too, a new one at each request, given the views of
+// Homestead's top panel that it asks for.
+TEST_F(TileVoting, TheVotingSceneMakesHomesteadsRoot) {
+    struct TopPanel : Object, homestead::IHomesteadBackButtonView, homestead::IHomesteadCurrencyView {
+        void SetActive(bool) override {}
+        void SetActiveTokensAtoBViewHandler(bool) override {}
+        void SetAmount(double) override {}
+    };
+    PlayAsVeteran();
+    OpenVoting();
+    auto& scene = *frame::SceneContextProvider::Container();
+    const auto panel = std::make_shared<TopPanel>();
+    scene.Bind<homestead::IHomesteadBackButtonView, homestead::IHomesteadCurrencyView>().ToInstance(panel);
+
+    const auto root = frame::ControllerFactory::Create<homestead::HomesteadController>();
+    ASSERT_NE(root, nullptr);
+    EXPECT_NE(frame::ControllerFactory::Create<homestead::HomesteadController>(), root);
 }
 
 }  // namespace

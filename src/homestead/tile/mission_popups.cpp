@@ -1,7 +1,5 @@
 #include "homestead/tile/mission_popups.h"
 
-#include <fmt/format.h>
-
 #include "homestead/hud/homestead_look.h"
 #include "homestead/inventory/inventory_layout.h"
 #include "homestead/model/homestead_constants.h"
@@ -14,6 +12,7 @@ constexpr Vec2 kSlotSize{216, 250};
 constexpr float kSlotIcon = 140;
 constexpr float kSlotCard = 190;
 constexpr float kMissionPicture = 340;
+constexpr auto DescriptionFormat = "Place {0} rare {1} to double your reward!";
 
 }  // namespace
 
@@ -71,15 +70,14 @@ void HomesteadMissionPopupView::Build(ui::Node& root) {
     auto& panel = kit::PopupPanel(root, {}, look::kAccent);
     _title = panel.Find("Title")->Get<ui::Label>();
     _icon = kit::Icon(panel, {}, kMissionPicture);
-    _description = kit::Paragraph(panel);
+    _description = kit::Paragraph(panel)->Owner().Add<frame::RichFormatedText>(DescriptionFormat);
     BuildRewards(panel, "Mission reward");
     _submitButton = kit::PrimaryButton(panel, "Play");
     _closeButton = kit::CloseButton(panel);
 }
 
 void HomesteadMissionPopupView::SetDescriptionValues(double rareItemsCount) {
-    _description->SetText(fmt::format("Place {0} rare {1} to double your reward!", rareItemsCount,
-                                      rareItemsCount == 1 ? "decoration" : "decorations"));
+    _description->SetFormattedText(rareItemsCount, rareItemsCount == 1 ? "decoration" : "decorations");
 }
 
 void HomesteadMissionCompletePopupView::Build(ui::Node& root) {

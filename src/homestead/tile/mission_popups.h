@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/text/text_adapter.h"
 #include "homestead/tile/mission_popups_contract.h"
 #include "hud/popups/popup.h"
 
@@ -60,7 +61,7 @@ protected:
 private:
     kit::Label _title;
     kit::Image _icon;
-    kit::Label _description;
+    std::shared_ptr<frame::RichFormatedText> _description;
 };
 
 class HomesteadMissionCompletePopupView final : public HomesteadRewardPopup, public IHomesteadMissionCompletePopupView {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/label.h"
+#include "frame/text/text_adapter.h"
 #include "hud/rewardflight/reward_view.h"
 #include "progress/models/brimfield_reward.h"
 
@@ -10,7 +10,7 @@ namespace brim::hud {
 class AtoBRewardViewHandler : public Component, public IAtoBRewardView {
 public:
     AtoBRewardViewHandler(progress::BrimfieldRewardTypes type, SceneObject& point,
-                          std::shared_ptr<ui::Label> text = nullptr)
+                          std::shared_ptr<frame::RichFormatedText> text = nullptr)
         : _type(type), _point(Shared(&point)), _text(std::move(text)) {}
 
     int RewardId() const override { return static_cast<int>(_type); }
@@ -21,7 +21,7 @@ public:
 private:
     progress::BrimfieldRewardTypes _type;
     std::shared_ptr<SceneObject> _point;
-    std::shared_ptr<ui::Label> _text;
+    std::shared_ptr<frame::RichFormatedText> _text;
 };
 
 }  // namespace brim::hud

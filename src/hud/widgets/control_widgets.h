@@ -5,6 +5,7 @@
 
 #include "engine/ui/slider.h"
 #include "engine/ui/text_field.h"
+#include "frame/text/text_adapter.h"
 #include "platform/device.h"
 
 // Components that give a control or a text on their object one more job.
@@ -69,15 +70,16 @@ private:
 
 class MultiplatformText : public Component {
 public:
-    MultiplatformText(std::string iosText, std::string androidText)
-        : _iosText(std::move(iosText)), _androidText(std::move(androidText)) {}
+    MultiplatformText(std::shared_ptr<frame::TextAdapter> adapter, std::string iosText, std::string androidText)
+        : _adapter(std::move(adapter)), _iosText(std::move(iosText)), _androidText(std::move(androidText)) {}
 
 protected:
     void Start() override {
-        Owner().Get<ui::Label>()->SetText(RunningPlatform() == RuntimePlatform::Android ? _androidText : _iosText);
+        _adapter->SetText(RunningPlatform() == RuntimePlatform::Android ? _androidText : _iosText);
     }
 
 private:
+    std::shared_ptr<frame::TextAdapter> _adapter;
     std::string _iosText;
     std::string _androidText;
 };

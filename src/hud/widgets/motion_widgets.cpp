@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/time/clock.h"
 #include "engine/ui/button.h"
+#include "frame/text/text_adapter.h"
 #include "platform/preference_store.h"
 
 namespace brim::hud {
@@ -83,6 +84,15 @@ void GenericAnimations::FadeUIImage(const std::shared_ptr<Graphic>& image, float
         tween::KillAll(image->Owner());
         tween::Run(image->Owner(), time, ease::InOutSine,
                    [image, from = image->Tint.A, to](float t) { image->Tint.A = std::lerp(from, to, t); });
+    }
+}
+
+void GenericAnimations::FadeText(const std::shared_ptr<frame::TextAdapter>& adapter, float to, float time) {
+    if (adapter) {
+        tween::KillAll(adapter->Owner());
+        tween::Run(adapter->Owner(), time, ease::InOutSine, [adapter, from = adapter->Color().A, to](float t) {
+            adapter->SetColor(adapter->Color().WithAlpha(std::lerp(from, to, t)));
+        });
     }
 }
 

@@ -5,6 +5,10 @@
 #include "engine/anim/tween.h"
 #include "engine/gfx/graphic.h"
 
+namespace brim::frame {
+class TextAdapter;
+}
+
 // Components that give an object a small motion of its own.
 namespace brim::hud {
 
@@ -117,8 +121,9 @@ protected:
 namespace GenericAnimations {
 
 void FadeUIImage(const std::shared_ptr<Graphic>& image, float to, float time);
-inline constexpr auto FadeText = FadeUIImage;
 inline constexpr auto FadeSpriteRenderer = FadeUIImage;
+// Keeps whatever colour the text takes during the fade, and changes only its alpha.
+void FadeText(const std::shared_ptr<frame::TextAdapter>& adapter, float to, float time);
 
 void ScaleBump(SceneObject& go, float bumpSize, float duration);
 

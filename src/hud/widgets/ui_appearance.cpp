@@ -1,5 +1,7 @@
 #include "hud/widgets/ui_appearance.h"
 
+#include "frame/text/text_adapter.h"
+
 namespace brim::hud {
 
 void UIAppearance::Awake() {
@@ -7,6 +9,9 @@ void UIAppearance::Awake() {
         _options.OnScreen = Owner().AnchoredPosition();
     }
     SetPlace(_options.OffScreen);
+    if (_options.UseFade) {
+        _textAdapter = Owner().Get<frame::TextAdapter>();
+    }
 }
 
 void UIAppearance::Start() {
@@ -26,7 +31,19 @@ void UIAppearance::Show(bool visibility, bool useTransition) {
         SetPlace(target);
     }
     if (_options.UseFade) {
-        tween::FadeTo(Owner(), visibility ? 1 : 0, _options.Duration, ease::InOutCubic);
+        Fade(visibility);
+    }
+}
+
+// The text goes from whatever colour it has at each step, so that a colour set during the fade is kept.
+void UIAppearance::Fade(bool visibility) {
+    const float alpha = visibility ? 1 : 0;
+    tween::FadeTo(Owner(), alpha, _options.Duration, ease::InOutCubic);
+    if (_textAdapter) {
+        tween::Run(Owner(), _options.Duration, ease::InOutCubic, [text = _textAdapter, alpha](float t) {
+            const auto color = text->Color();
+            text->SetColor(Mix(color, color.WithAlpha(alpha), t));
+        });
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include "engine/anim/tween.h"
 
+namespace brim::frame {
+class TextAdapter;
+}
+
 namespace brim::hud {
 
 // Slides its object between a place on the screen and one off it. The object starts out off screen.
@@ -15,6 +19,7 @@ public:
         // the screen is where it stands when the component is added.
         bool MovesRect = false;
         float Duration = 0.3f;
+        // Fades the object with the slide, and the text of a TextAdapter on it, added before this.
         bool UseFade = false;
         bool ShowOnStart = false;
     };
@@ -31,8 +36,10 @@ protected:
 private:
     Vec2 Place() const { return _options.MovesRect ? Owner().AnchoredPosition() : Owner().Pivot(); }
     void SetPlace(Vec2 place);
+    void Fade(bool visibility);
 
     Options _options;
+    std::shared_ptr<frame::TextAdapter> _textAdapter;
     Tween _slide;
     bool _isShown = false;
 };

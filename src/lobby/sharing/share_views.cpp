@@ -5,6 +5,7 @@
 #include "engine/gfx/scene_renderer.h"
 #include "engine/runtime.h"
 #include "engine/text/number_format.h"
+#include "frame/text/text_adapter.h"
 #include "hud/widgets/ui_appearance.h"
 #include "platform/device.h"
 #include "tiles/views/tile_screen_layout.h"
@@ -44,7 +45,7 @@ void ShareButton::Build(ui::Node& root) {
     auto& caption = face.AddChild("Caption").Stretch({.Left = 104, .Right = 20, .Bottom = 10});
     constexpr auto kStyle = theme::OnColor(theme::Body, theme::Blue);
     _shareLabel = kit::Text(caption, "Share", kStyle);
-    _priceText = kit::IconCounter(caption, "coin", kStyle);
+    _priceText = kit::IconCounter(caption, "coin", kStyle)->Owner().Add<frame::TextAdapter>();
     SetShareReward(0);
 }
 

@@ -5,6 +5,10 @@
 #include "engine/kit/kit.h"
 #include "tiles/sharing/share_contract.h"
 
+namespace brim::frame {
+class TextAdapter;
+}
+
 namespace brim::hud {
 class UIAppearance;
 }
@@ -44,7 +48,7 @@ private:
 
     kit::Button _button;
     kit::Image _iconImage;
-    kit::Label _priceText;
+    std::shared_ptr<frame::TextAdapter> _priceText;
     kit::Label _shareLabel;
     std::shared_ptr<hud::UIAppearance> _appearance;
 };
