@@ -112,6 +112,33 @@ void Circle(Session& game, Vec2 radius, int frames) {
     input::Release(0, at(frames));
 }
 
+// The main thread while `work` is done, and its whole frames against a bare loop that hands SDL the very same
+// triangles, with no game behind them.
+void MeasureAgainstBareLoop(Session& game, Report& report, std::string_view doing, const std::function<void()>& work) {
+    std::vector<Cost> bare;
+    game.OnFrame = [&bare](const DrawList& frame) {
+        Display::Current().Invalidate();
+        const auto start = Clock::now();
+        PresentAndWait(frame);
+        bare.push_back({0, MillisecondsSince(start)});
+    };
+    game.Frames.clear();
+    work();
+    game.OnFrame = nullptr;
+    ReportMainThread(report, doing, game.Frames);
+    const double bareFrame = Percentile(bare, &Cost::Whole, 0.5);
+    report.Add(fmt::format("A whole frame while {}, median (ms)", doing), Percentile(game.Frames, &Cost::Whole, 0.5),
+               bareFrame, bareFrame * 1.5);
+}
+
+// The finger slides the maps' cards up and down, past both ends of the list. The first frame drawn makes the
+// screen's textures, and is left out.
+void MeasureOverview(Session& game, Report& report) {
+    game.Pacing = Pace::Drawn;
+    game.Step();
+    MeasureAgainstBareLoop(game, report, "sliding the overview", [&game] { Circle(game, {40, 320}, 600); });
+}
+
 void MeasureMap(Session& game, Report& report) {
     game.Pacing = Pace::Drawn;
     auto& card = Session::GetShowing("MapPreview_Coral Bay");
@@ -125,21 +152,7 @@ void MeasureMap(Session& game, Report& report) {
     report.Add("Loading a 30-tile map, fades aside (ms)", MillisecondsSince(tapped), {}, 300);
     game.DismissPopups();
 
-    // The bare loop hands SDL the very same triangles, with no game behind them.
-    std::vector<Cost> bare;
-    game.OnFrame = [&bare](const DrawList& frame) {
-        Display::Current().Invalidate();
-        const auto start = Clock::now();
-        PresentAndWait(frame);
-        bare.push_back({0, MillisecondsSince(start)});
-    };
-    game.Frames.clear();
-    Circle(game, {220, 260}, 600);
-    game.OnFrame = nullptr;
-    ReportMainThread(report, "panning", game.Frames);
-    const double bareFrame = Percentile(bare, &Cost::Whole, 0.5);
-    report.Add("A whole frame while panning, median (ms)", Percentile(game.Frames, &Cost::Whole, 0.5), bareFrame,
-               bareFrame * 1.5);
+    MeasureAgainstBareLoop(game, report, "panning", [&game] { Circle(game, {220, 260}, 600); });
 }
 
 void MeasureTile(Session& game, Report& report) {
@@ -286,6 +299,7 @@ bool MeetsTargets() {
     report.Add("CPU on a still screen, the overview (% of a core)", CpuPercentOver([&] { game->RunPacedFor(5); }),
                baseline.StillCpu, baseline.StillCpu + 0.5);
 
+    MeasureOverview(*game, report);
     MeasureMap(*game, report);
     MeasureTile(*game, report);
     MeasureGrowth(*game, report);

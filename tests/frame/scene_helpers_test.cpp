@@ -1,4 +1,7 @@
+#include "engine/gfx/scene_renderer.h"
 #include "engine/gfx/screen.h"
+#include "engine/ui/box.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "frame/scene/context_scene_object_provider.h"
 #include "frame/scene/safe_area.h"
@@ -86,19 +89,62 @@ TEST_F(SceneHelpersTest, TheSafeAreasSideFlagsGoCrosswise) {
     EXPECT_EQ(panel.AnchorMax(), Vec2(0.9f, 0.75f));
 }
 
+bool IsDrawn(const SceneObject& object) {
+    return std::ranges::any_of(CollectGraphics(Scenes::World()),
+                               [&](const PlacedGraphic& graphic) { return &graphic.Source->Owner() == &object; });
+}
+
 TEST_F(SceneHelpersTest, AListItemIsHiddenOnlyWhileWhollyOutOfView) {
     const auto list =
         Scenes::Persistent().AddChild("List").SetSize({100, 100}).Add<ui::ScrollView>(ui::ScrollView::Axis::Vertical);
     list->Content().SetSize({100, 400});
     auto& item = list->Content().AddChild("Item").SetSize({100, 50}).Place(anchor::Top, {0, -150});
-    auto& contents = item.AddChild("Contents");
+    auto& contents = item.AddChild("Contents").Stretch();
+    contents.Add<ui::Box>();
     item.Add<ScrollRectElementScreenCulling>(&contents);
 
     for (const auto [offset, shows] : {std::pair{0.f, false}, {50, true}, {190, true}, {201, false}}) {
         list->SetOffset(offset);
         Step();
         EXPECT_EQ(contents.ActiveSelf(), shows) << offset;
+        EXPECT_EQ(IsDrawn(contents), shows) << offset;
     }
+}
+
+// Items 60 high in a window 100 high, placed by the list's own layout, each with a shadow 10 deep below it.
+TEST_F(SceneHelpersTest, AListItemShowsAsSoonAsTheLayoutOrAScrollBringsWhatItDrawsIntoView) {
+    const auto list =
+        Scenes::Persistent().AddChild("List").SetSize({100, 100}).Add<ui::ScrollView>(ui::ScrollView::Axis::Vertical);
+    list->Content().Add<ui::Layout>(ui::Layout::Kind::Column)->FitsHeight = true;
+    std::vector<SceneObject*> items;
+    for (int index = 0; index < 4; ++index) {
+        auto& item = list->Content().AddChild("Item").SetSize({100, 60});
+        auto& contents = item.AddChild("Contents").Stretch();
+        contents.Add<ui::Box>();
+        item.Add<ScrollRectElementScreenCulling>(&contents, Insets{.Bottom = 10});
+        items.push_back(&contents);
+    }
+    const auto drawn = [&] {
+        std::vector<bool> each;
+        std::ranges::transform(items, std::back_inserter(each), [](const SceneObject* item) { return IsDrawn(*item); });
+        return each;
+    };
+    Step();
+    EXPECT_THAT(drawn(), ElementsAre(true, true, false, false));
+
+    // The first leaves, and the layout moves the third into view with no scroll.
+    items[0]->Parent()->SetActive(false);
+    Step();
+    EXPECT_THAT(drawn(), ElementsAre(false, true, true, false));
+
+    // The second lies above the window by less than its shadow; the last shows before the next frame.
+    list->SetOffset(65);
+    EXPECT_TRUE(items[3]->ActiveSelf());
+    Step();
+    EXPECT_THAT(drawn(), ElementsAre(false, true, true, true));
+    list->SetOffset(71);
+    Step();
+    EXPECT_THAT(drawn(), ElementsAre(false, false, true, true));
 }
 
 }  // namespace

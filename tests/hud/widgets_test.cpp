@@ -162,6 +162,23 @@ TEST_F(HudWidgetsTest, BreatherRestsAtItsOwnScaleOnceClicked) {
     }
 }
 
+// A 100 square: the ring's band is 10 deep, and the filled diamond's upright sides are 20 high.
+TEST_F(HudWidgetsTest, ADiamondTakesThePointerOnlyWhereItDraws) {
+    const Rect square{{0, 0}, {100, 100}};
+    const struct {
+        bool Hole;
+        Vec2 Point;
+        bool Hits;
+    } cases[] = {{true, {5, 50}, true},    {true, {50, 95}, true}, {true, {28, 28}, true},  {true, {15, 50}, false},
+                 {true, {50, 50}, false},  {true, {5, 5}, false},  {false, {50, 50}, true}, {false, {1, 59}, true},
+                 {false, {1, 62}, false},  {false, {1, 41}, true}, {false, {50, 99}, true}, {false, {90, 90}, false},
+                 {false, {101, 50}, false}};
+    for (const auto& [hole, point, hits] : cases) {
+        DiamondStrokeImage diamond(0.2f, hole);
+        EXPECT_EQ(diamond.Contains(point, square), hits) << (hole ? "ring " : "filled ") << point.x << "," << point.y;
+    }
+}
+
 TEST_F(HudWidgetsTest, DiamondRingCoversOnlyItsBand) {
     _canvas.AddChild("Ring").SetSize({400, 400}).Add<DiamondStrokeImage>(0.2f, true);
     const auto screen = CaptureScreen();

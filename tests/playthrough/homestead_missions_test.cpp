@@ -198,6 +198,44 @@ TEST_F(HomesteadMissions, WithFewerThanThreeCardsOfPeopleTheTutorialSkipsTheCard
     EXPECT_TRUE((*spot)->IsColored);
 }
 
+// The inventory's rows are drawn only while some of what they draw is in view, and the panel is the same as with
+// every row drawn, wherever its list stands.
+TEST_F(HomesteadMissions, TheInventoryDrawsOnlyTheRowsInViewAndLooksTheSame) {
+    EnterAsVeteran(1000);
+    OpenInventory(0);
+    const HomesteadTabButton* longest = nullptr;
+    float most = 0;
+    for (const auto& tab : GetShowing("HomesteadInventoryView").GetAllInChildren<HomesteadTabButton>()) {
+        Tap(tab->Owner());
+        RunFor(1);
+        // A tab with nothing that fits shows a word in place of the list.
+        const auto* selector = FindShowing("HomesteadInventoryView/Selector");
+        if (const float length = selector ? selector->Get<ui::ScrollView>()->MaxOffset() : 0; length > most) {
+            most = length;
+            longest = tab.get();
+        }
+    }
+    ASSERT_TRUE(longest);
+    Tap(longest->Owner());
+    RunFor(2);
+    auto& list = *GetShowing("HomesteadInventoryView/Selector").Get<ui::ScrollView>();
+    std::ignore = PicturesAlong(list, 97);  // Reads the pictures of all the tab's cards.
+    RunFor(1);
+
+    list.SetOffset(0);
+    Step({});
+    const auto rows = list.Content().GetAllInChildren<InventoryItemView>();
+    EXPECT_TRUE(std::ranges::any_of(rows, [](const auto& row) { return !DrawnRect(row->Owner(), false); }))
+        << "every row is drawn with the list at its top";
+    const auto culled = PicturesAlong(list, 97);
+    DrawEveryItem(list);
+    const auto whole = PicturesAlong(list, 97);
+    ASSERT_EQ(culled.size(), whole.size());
+    for (std::size_t at = 0; at < culled.size(); ++at) {
+        EXPECT_EQ(DifferingPixels(culled[at], whole[at]), 0) << "scrolled by " << 97 * at;
+    }
+}
+
 TEST_F(HomesteadMissions, CardsAreBoughtAndReplacedForTheDifferenceAndOutlastARestart) {
     EnterAsVeteran(1000);
     OpenInventory(0);

@@ -8,8 +8,10 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "frame/local_storage.h"
 #include "frame/logging/log_config.h"
+#include "frame/scene/scroll_rect_element_screen_culling.h"
 #include "homestead/hud/entry_controllers.h"
 #include "liveops/halloween/halloween_controllers.h"
 #include "liveops/luckystar/lucky_star_widget_controller.h"
@@ -771,6 +773,39 @@ TEST_F(LobbyTest, TheCardsShowOnlyBelowTheCountersAndTheBannersWithTheirTagsWhol
                 << "the list shows over " << (banner ? "the banner" : "the counters") << " scrolled to " << position;
         }
     }
+}
+
+// The overview's cards and the gallery's are drawn only while some of what they draw is in view, and the screen is
+// the same as with every card drawn, wherever the list stands.
+TEST_F(LobbyTest, TheLongListsDrawOnlyTheCardsInViewAndLookTheSame) {
+    PlayWithoutTutorial(12);
+    const auto compare = [this](ui::ScrollView& list, const std::string& name) {
+        const auto cards = list.Content().GetAllInChildren<frame::ScrollRectElementScreenCulling>();
+        ASSERT_GT(cards.size(), 3u) << name;
+        const auto& first = cards.front()->Owner();
+        const auto& last = cards.back()->Owner();
+        std::ignore = PicturesAlong(list, 97);  // Makes the pictures of every card at the size it is drawn.
+        RunFor(1);
+        list.SetOffset(0);
+        Step({});
+        EXPECT_TRUE(DrawnRect(first)) << name;
+        EXPECT_FALSE(DrawnRect(last, false)) << name << ": the last card is drawn with the list at its top";
+
+        const auto culled = PicturesAlong(list, 97);
+        DrawEveryItem(list);
+        const auto whole = PicturesAlong(list, 97);
+        EXPECT_TRUE(DrawnRect(last, false)) << name;
+        ASSERT_EQ(culled.size(), whole.size()) << name;
+        for (std::size_t at = 0; at < culled.size(); ++at) {
+            EXPECT_EQ(DifferingPixels(culled[at], whole[at]), 0) << name << " scrolled by " << 97 * at;
+        }
+    };
+    compare(*GetShowing("MapsOverviewScreen").GetInChildren<ui::ScrollView>(), "the overview");
+    OpenMap("Willow Valley");
+    Tap("gallery");
+    WaitFor("GalleryUI");
+    RunFor(1);
+    compare(*GetShowing("GalleryUI").GetInChildren<ui::ScrollView>(), "the gallery");
 }
 
 // A map opens whole in the room between the panels, in a window of any shape; a wider window shows it larger.

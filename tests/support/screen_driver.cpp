@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "frame/scene/scroll_rect_element_screen_culling.h"
 
 namespace brim::test {
 namespace {
@@ -118,6 +119,45 @@ std::optional<Rect> ScreenDriver::DrawnRect(const SceneObject& object, bool clip
         }
     }
     return drawn;
+}
+
+std::vector<Bitmap> ScreenDriver::PicturesAlong(ui::ScrollView& list, float step) {
+    std::vector<Bitmap> pictures;
+    for (float offset = 0;; offset += step) {
+        list.SetOffset(offset);
+        Step({});
+        pictures.push_back(CaptureScreen());
+        if (offset >= list.MaxOffset()) {
+            return pictures;
+        }
+    }
+}
+
+void ScreenDriver::DrawEveryItem(ui::ScrollView& list) {
+    const auto cullings = list.Content().GetAllInChildren<frame::ScrollRectElementScreenCulling>();
+    for (const auto& culling : cullings) {
+        culling->Destroy();
+    }
+    Step({});
+    for (const auto& culling : cullings) {
+        for (const auto& contents : culling->Owner().Children()) {
+            contents->SetActive(true);
+        }
+    }
+}
+
+int ScreenDriver::DifferingPixels(const Bitmap& one, const Bitmap& other) {
+    if (one.Size() != other.Size()) {
+        return one.Size().x * one.Size().y;
+    }
+    int differing = 0;
+    for (int y = 0; y < one.Size().y; ++y) {
+        for (int x = 0; x < one.Size().x; ++x) {
+            const Pixel a = one.At(x, y), b = other.At(x, y);
+            differing += a.R != b.R || a.G != b.G || a.B != b.B || a.A != b.A;
+        }
+    }
+    return differing;
 }
 
 std::optional<Vec2> ScreenDriver::SpotOn(const SceneObject& object) {

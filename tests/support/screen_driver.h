@@ -5,8 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/gfx/bitmap.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/time_span.h"
+
+namespace brim::engine::ui {
+class ScrollView;
+}
 
 namespace brim::test {
 
@@ -46,6 +51,13 @@ public:
     // What is drawn of the object and all below it, in the world, cut as the screen cuts it (or whole); none when
     // nothing of it is drawn.
     static std::optional<Rect> DrawnRect(const SceneObject& object, bool clipped = true);
+
+    // The screen with the list scrolled to each offset from one end to the other, `step` apart, while no game time
+    // goes by.
+    std::vector<Bitmap> PicturesAlong(ui::ScrollView& list, float step);
+    // Every item of the list is drawn from now on, in view or not.
+    void DrawEveryItem(ui::ScrollView& list);
+    static int DifferingPixels(const Bitmap& one, const Bitmap& other);
 
     // Where the pointer would land on that object or on something below it, if anywhere.
     static std::optional<Vec2> SpotOn(const SceneObject& object);

@@ -101,6 +101,7 @@ void ScrollView::MoveTo(float offset) {
     Vec2 position = _content->AnchoredPosition();
     position[_axis] = offset * Sign();
     _content->SetAnchoredPosition(position);
+    ViewChanged();
 }
 
 void ScrollView::GlideTo(float offset, float seconds) {

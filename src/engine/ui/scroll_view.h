@@ -31,10 +31,14 @@ public:
 
     bool Interactable = true;
     Event<> Scrolled;  // Once in each frame in which the content has moved.
+    // Whenever what shows through the window may have changed: as soon as the content moves, and after each layout
+    // pass, which may have moved things inside it or resized the window. What shows can be told at once from it.
+    Event<> ViewChanged;
 
 protected:
     void Build(Node& root) override;
     void LateUpdate() override;
+    void EndLayout() override { ViewChanged(); }
     void OnDisable() override { _dragging = false; }
 
 private:

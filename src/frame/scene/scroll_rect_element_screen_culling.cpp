@@ -7,14 +7,14 @@ namespace brim::frame {
 void ScrollRectElementScreenCulling::Start() {
     _scrollRect = _subCanvas ? Owner().GetInParent<ui::ScrollView>() : nullptr;
     if (_scrollRect) {
-        _scrollRect->Scrolled.Add(this, &ScrollRectElementScreenCulling::Cull);
+        _scrollRect->ViewChanged.Add(this, &ScrollRectElementScreenCulling::Cull);
         Cull();
     }
 }
 
 void ScrollRectElementScreenCulling::OnDestroy() {
     if (const auto scrollRect = std::exchange(_scrollRect, nullptr)) {
-        scrollRect->Scrolled.Remove(this, &ScrollRectElementScreenCulling::Cull);
+        scrollRect->ViewChanged.Remove(this, &ScrollRectElementScreenCulling::Cull);
     }
 }
 
@@ -22,9 +22,21 @@ void ScrollRectElementScreenCulling::Cull() {
     if (!_scrollRect) {
         return;
     }
-    // Measured each time, as a window can be resized. An item that just touches a border still counts as inside.
-    const auto overlap = Owner().WorldRect().Intersection(_scrollRect->Viewport().WorldRect()).Size();
-    _subCanvas->SetActive(overlap.x >= 0 && overlap.y >= 0);
+    // Measured each time, as the list's layout may move the item and a window can be resized. An item that just
+    // touches a border still counts as inside.
+    const Vec2 scale(Owner().WorldScale());
+    Rect reach = Owner().WorldRect();
+    reach.Min -= Vec2(_overhang.Left, _overhang.Bottom) * scale;
+    reach.Max += Vec2(_overhang.Right, _overhang.Top) * scale;
+    const auto overlap = reach.Intersection(_scrollRect->Viewport().WorldRect()).Size();
+    const bool shows = overlap.x >= 0 && overlap.y >= 0;
+    if (shows != _subCanvas->ActiveSelf()) {
+        _subCanvas->SetActive(shows);
+        // It may come back in the middle of a layout pass, after its own turn.
+        if (shows) {
+            _subCanvas->LayOut();
+        }
+    }
 }
 
 }  // namespace brim::frame

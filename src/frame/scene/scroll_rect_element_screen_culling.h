@@ -15,8 +15,10 @@ namespace brim::frame {
 class ScrollRectElementScreenCulling : public Component {
 public:
     // The child that holds all that the item draws. The item itself stays active, and so keeps its place in the list.
-    explicit ScrollRectElementScreenCulling(SceneObject* subCanvas)
-        : _subCanvas(subCanvas ? Shared(subCanvas) : nullptr) {}
+    // What it draws may reach `overhang` past the item's edges, as a shadow or a tag standing out over its top does;
+    // the item is drawn for as long as any of that is inside the viewport.
+    explicit ScrollRectElementScreenCulling(SceneObject* subCanvas, Insets overhang = {})
+        : _subCanvas(subCanvas ? Shared(subCanvas) : nullptr), _overhang(overhang) {}
 
 protected:
     void Start() override;
@@ -26,6 +28,7 @@ private:
     void Cull();
 
     std::shared_ptr<SceneObject> _subCanvas;
+    Insets _overhang;
     std::shared_ptr<ui::ScrollView> _scrollRect;
 };
 

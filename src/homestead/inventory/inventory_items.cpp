@@ -5,6 +5,7 @@
 #include "engine/anim/tween.h"
 #include "engine/time/timer.h"
 #include "engine/ui/button.h"
+#include "frame/scene/scroll_rect_element_screen_culling.h"
 #include "homestead/inventory/inventory_layout.h"
 
 namespace brim::homestead {
@@ -163,10 +164,13 @@ void InventoryCardItem::SetFree(bool free) {
 }
 
 void InventoryItemView::Build(ui::Node& root) {
+    auto& cards = root.AddChild("Cards").Stretch();
     for (int slot = 0; slot < MaxRowItem; ++slot) {
         const float x = (static_cast<float>(slot) - (MaxRowItem - 1) / 2.0f) * (layout::kCardSize.x + kCardSpacing);
-        _cardItems.push_back(root.AddChild("Card").SetAnchoredPosition({x, 0}).Add<InventoryCardItem>());
+        _cardItems.push_back(cards.AddChild("Card").SetAnchoredPosition({x, 0}).Add<InventoryCardItem>());
     }
+    // A chosen card's glow reaches past the row's edges.
+    root.Add<frame::ScrollRectElementScreenCulling>(&cards, Insets::All(theme::Gap));
 }
 
 void InventoryItemView::PopulateItem(const Cards& rowBlocks, bool isActive) {

@@ -12,6 +12,10 @@ std::shared_ptr<Surface> SurfaceOf(const ui::Image& image, const Painter& painte
 }  // namespace
 
 void DiamondStrokeImage::Draw(Painter& painter, const Rect& rect) {
+    // A clear one, which only takes the pointer, adds nothing to the frame.
+    if (Tint.A <= 0) {
+        return;
+    }
     const float half = _thickness / 2;
     std::vector<Vec2> corners;
     std::vector<int> triangles;
@@ -32,6 +36,19 @@ void DiamondStrokeImage::Draw(Painter& painter, const Rect& rect) {
         vertices.push_back({rect.Min + rect.Size() * uv, Tint, uv});
     }
     painter.Mesh(SurfaceOf(*this, painter, rect), vertices, triangles);
+}
+
+bool DiamondStrokeImage::Contains(Vec2 point, const Rect& rect) {
+    if (!rect.Contains(point) || rect.IsEmpty()) {
+        return false;
+    }
+    // From the middle, as shares of the half size: the outer diamond is where the two add up to 1.
+    const Vec2 off = glm::abs((point - rect.Center()) / (rect.Size() / 2.0f));
+    if (_hole) {
+        return off.x + off.y <= 1 && off.x + off.y >= 1 - _thickness;
+    }
+    // The upright side edges take the thickness from the height, and the slanted ones run from their ends.
+    return off.y <= _thickness + (1 - _thickness) * (1 - off.x);
 }
 
 void MeshImage::Draw(Painter& painter, const Rect& rect) {

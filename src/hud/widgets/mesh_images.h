@@ -13,6 +13,8 @@ public:
     DiamondStrokeImage(float thickness, bool hole) : _thickness(thickness), _hole(hole) {}
 
     void Draw(Painter& painter, const Rect& rect) override;
+    // The pointer hits it only where it draws.
+    bool Contains(Vec2 point, const Rect& rect) override;
 
 private:
     float _thickness;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "frame/scene/scroll_rect_element_screen_culling.h"
+
 namespace brim::lobby {
 namespace {
 
@@ -41,6 +43,8 @@ void TilePreview::Build(ui::Node& root) {
     _buttonBackground = button.Add<ui::Box>();
     _acquireStates = button.AddChild("AcquireStates").Add<TilePreviewAcquireStates>();
     _uiContainter = Shared(&card.AddChild("Features").Stretch());
+    // Its button's shadow reaches past its bottom edge.
+    root.Add<frame::ScrollRectElementScreenCulling>(&_button->Owner(), Insets::All(theme::Gap));
 }
 
 void TilePreview::Initialize(const TilePreviewSettings& settings) {

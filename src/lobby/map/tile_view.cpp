@@ -1,16 +1,29 @@
 #include "lobby/map/tile_view.h"
 
+#include "hud/widgets/mesh_images.h"
+
 namespace brim::lobby {
+namespace {
+
+// The ground in a tile's art: its top face and, below the side corners, the upright edges of its thickness, which
+// take this share of its height.
+constexpr Vec2 kGroundSize{614, 404};
+constexpr float kGroundEdges = 48 / kGroundSize.y;
+
+}  // namespace
 
 void TileView::Build(ui::Node& root) {
     root.SetSize(kSize);
     _picture = kit::Art(root, {}, kSize);
     _rim = kit::Art(root, "art/lobby/tile_rim", kSize);
 
-    const auto outline = kit::Art(root, "art/lobby/tile_shape", kSize);
+    // The ground's outline takes the pointer, and draws nothing.
+    const auto outline = root.AddChild("Outline")
+                             .SetSize(kGroundSize)
+                             .Place(anchor::Bottom)
+                             .Add<hud::DiamondStrokeImage>(kGroundEdges, false);
     outline->Tint = Color::Clear();
     outline->StopsPointer = true;
-    outline->AlphaHitThreshold = 0.1f;
 }
 
 void TileView::SetPicture(Sprite picture) {

@@ -8,6 +8,7 @@
 #include "engine/resources/resources.h"
 #include "engine/ui/canvas.h"
 #include "frame/logging/logger.h"
+#include "frame/scene/scroll_rect_element_screen_culling.h"
 
 namespace brim::lobby {
 namespace {
@@ -55,6 +56,8 @@ void MapPreview::Build(ui::Node& root) {
     BuildPicture(card);
     BuildCaption(card);
     _uiContainter = Shared(&card.AddChild("Features").Stretch());
+    // Its shadow, its island and the tags of features reach past its edges, by less than a gap.
+    root.Add<frame::ScrollRectElementScreenCulling>(&_previewButton->Owner(), Insets::All(theme::Gap));
 }
 
 void MapPreview::BuildPicture(ui::Node& card) {
