@@ -249,6 +249,24 @@ TEST_F(ReinstallTest, AFreshStartThatMissedTheServerCopyNeverWritesOverIt) {
     EXPECT_EQ(ServerCopy()->StarsCollected, 15);
 }
 
+// The server stores a write whose answer is lost; the game plays on, and is killed before it writes again.
+TEST_F(ReinstallTest, AKillAfterAWriteWhoseAnswerWasLostKeepsTheDevicesLaterProgressAndSyncsIt) {
+    PlayWithoutTutorial(5);
+    const auto progress = Get<progress::ILocalPlayerProgressDataService>();
+    ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(progress->ProgressData(), {})));
+    Server->SetFault(localserver::LocalServer::Fault::Lose, "/player/set-user-data");
+    EXPECT_FALSE(Await(Get<net::IUserDataService>()->SaveUserData(progress->ProgressData(), {})));
+    Server->SetFault(localserver::LocalServer::Fault::None);
+    Get<progress::IStarsModel>()->AddStars(2, false);
+    progress->FlushProgress();
+
+    KillAndPlayAgain();
+    EXPECT_EQ(Record().StarsCollected, 7);
+    ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(
+        Get<progress::ILocalPlayerProgressDataService>()->ProgressData(), {})));
+    EXPECT_EQ(ServerCopy()->StarsCollected, 7);
+}
+
 TEST_F(StartUpTest, FailingServiceIsToldOnScreenAndTheOverlayLifts) {
     struct Broken : frame::IGameService {
         Task<> Initialize(std::stop_token) override { throw IOException("The well is dry"); }
