@@ -1,10 +1,13 @@
 #include "localserver/local_server.h"
 
+#include <fmt/format.h>
+
 #include "core/campaign_calendar.h"
 #include "engine/data/codec.h"
 #include "engine/resources/resources.h"
 #include "liveops/vododezeru/vodod_ezeru_v2_segment.h"
 #include "liveops/zizariri/ziza_riri_segment.h"
+#include "localserver/database.h"
 #include "net/communication_settings.h"
 #include "platform/http_client.h"
 #include "support/engine_test.h"
@@ -50,14 +53,67 @@ protected:
 
 TEST_F(LocalServerTest, KeepsADevicesSaveWordForWordAcrossARestart) {
     const auto token = SessionOf("a");
-    Post("player/set-user-data", token, R"({"userData": {"z":1.50, "a":123456789012345678901}})");
+    Post("player/set-user-data", token,
+         R"({"userData": {"z":1.50, "a":123456789012345678901}, "copyId": "c1", "baseCopyId": null})");
     Restart();
-    const auto* saved = R"({"userId":1,"userData": {"z":1.50, "a":123456789012345678901}})";
+    const auto* saved =
+        R"({"userId":1,"userData": {"z":1.50, "a":123456789012345678901}, "copyId": "c1", "baseCopyId": null})";
     EXPECT_EQ(Get("player/get-user-data", token).Body, saved);
     EXPECT_EQ(Get("player/get-user-data", SessionOf("a")).Body, saved);
     EXPECT_EQ(Get("player/get-user-data", SessionOf("b")).Body, R"({"userId":2,"userData":null})");
 }
 
+TEST_F(LocalServerTest, KeepsOnlyAWriteMadeFromTheCopyItHolds) {
+    const auto token = SessionOf("a");
+    const auto held = [&] { return JsonOf(Get("player/get-user-data", token)); };
+    const struct {
+        const char* copy;
+        const char* madeFrom;
+        int status;
+    } writes[] = {
+        {"a", nullptr, 200},                                    // The first copy, made from none.
+        {"b", nullptr, 409},                                    // Made from none, while one is held.
+        {"c", "x", 409},     {"d", "a", 200}, {"e", "a", 409},  // Made from a copy since replaced.
+    };
+    std::string kept;
+    for (const auto& [copy, madeFrom, status] : writes) {
+        const Json body = {
+            {"userData", {{"copy", copy}}}, {"copyId", copy}, {"baseCopyId", madeFrom ? Json(madeFrom) : Json()}};
+        const auto reply = Post("player/set-user-data", token, body.dump());
+        EXPECT_EQ(reply.StatusCode, status) << copy;
+        EXPECT_EQ(JsonOf(reply).value("resultCode", 0), status == 200 ? 0 : status) << copy;
+        kept = status == 200 ? copy : kept;
+        EXPECT_EQ(held()["copyId"], kept);
+        EXPECT_EQ(held()["userData"]["copy"], kept);
+    }
+
+    // A device that names no copies still makes one with an id, which a write from the copy before cannot replace.
+    ASSERT_EQ(Post("player/set-user-data", token, R"({"userData":{"CachedId":0}})").StatusCode, 200);
+    const std::string made = held()["copyId"];
+    EXPECT_THAT(made, testing::SizeIs(36));
+    const auto fromBefore = Json{{"userData", Json::object()}, {"copyId", "f"}, {"baseCopyId", "d"}}.dump();
+    EXPECT_EQ(Post("player/set-user-data", token, fromBefore).StatusCode, 409);
+    const auto fromIt = Json{{"userData", Json::object()}, {"copyId", "f"}, {"baseCopyId", made}}.dump();
+    EXPECT_EQ(Post("player/set-user-data", token, fromIt).StatusCode, 200);
+}
+
+// A copy kept from before copies had ids gets one, which it keeps, and the rest of its text as it was.
+TEST_F(LocalServerTest, ACopyKeptFromBeforeCopiesHadIdsGetsOne) {
+    const auto token = SessionOf("a");
+    Server.reset();
+    Database(DataFolder() / "server" / "server.db")
+        .Run("INSERT INTO player_data VALUES (1, ?)", {R"( {"userData": {"StarsCollected": 1.50}})"});
+    Restart();
+    const auto reply = Get("player/get-user-data", token).Body;
+    const std::string copyId = ParseJson(reply)["copyId"];
+    EXPECT_EQ(reply, fmt::format(R"({{"userId":1,"copyId":"{}","userData": {{"StarsCollected": 1.50}}}})", copyId));
+    Restart();
+    EXPECT_EQ(Get("player/get-user-data", token).Body, reply);
+    const auto write = Json{{"userData", Json::object()}, {"copyId", "f"}, {"baseCopyId", copyId}}.dump();
+    EXPECT_EQ(Post("player/set-user-data", token, write).StatusCode, 200);
+}
+
+// The copies of a device that names no copies are judged by their counts of saves.
 TEST_F(LocalServerTest, KeepsTheCopyThatHasSeenMoreSaves) {
     const auto token = SessionOf("a");
     const auto save = [&](const std::string& record) {
@@ -114,6 +170,12 @@ TEST_F(LocalServerTest, ABadRequestIsRefusedAndChangesNothing) {
         {"player/set-user-data", "", 400},
         {"player/set-user-data", R"({"userData":null})", 400},
         {"player/set-user-data", R"({"userData":{},"userId":9})", 400},
+        {"player/set-user-data", R"({"userData":{},"copyId":"a"})", 400},
+        {"player/set-user-data", R"({"userData":{},"copyId":"","baseCopyId":null})", 400},
+        {"player/set-user-data", R"({"userData":{},"copyId":"a","baseCopyId":7})", 400},
+        {"player/set-user-data", R"({"userData":{},"copyId":")" + std::string(65, 'a') + R"(","baseCopyId":null})",
+         400},
+        {"player/set-user-data", R"({"userData":{},"copyId":"a","baseCopyId":null,"userId":9})", 400},
         {"player/set-user-data", "{\"userData\":{}}\0junk"s, 400},
         {"player/set-user-data", std::string(100'000, '['), 400},
         {"player/set-user-data", oversized, 413},

@@ -1,3 +1,4 @@
+#include "engine/data/json.h"
 #include "localserver/local_server.h"
 #include "net/account/user_data_contract.h"
 #include "net/bonuses/user_bonus_contract.h"
@@ -30,6 +31,21 @@ protected:
     }
 
     std::shared_ptr<PlayerDataResponse> Fetch() { return Await(The<IUserDataService>()->GetUserData({})); }
+
+    // A record with that many saves, made from that copy on the server.
+    static std::shared_ptr<progress::PlayerProgressData> Record(int stars, double saves,
+                                                                std::optional<std::string> madeFrom) {
+        auto record = std::make_shared<progress::PlayerProgressData>();
+        record->StarsCollected = stars;
+        record->CachedId = saves;
+        record->ServerCopyId = std::move(madeFrom);
+        return record;
+    }
+
+    bool Save(const std::shared_ptr<progress::PlayerProgressData>& record) {
+        const auto reply = Await(The<IUserDataService>()->SaveUserData(record, {}));
+        return reply && reply->isSuccess;
+    }
 
     std::shared_ptr<LoggerSegmentedDto> LogLevel() {
         return Await(The<ISegmentedDataService>()->GetSegmentedVariations<LoggerSegmentedDto>("LogLevel"));
@@ -97,6 +113,73 @@ TEST_F(AccountTest, SegmentDataOutlastsTheServer) {
     EXPECT_TRUE(The<frame::ILocalStorage>()->GetData<std::optional<LoggerSegmentedDto>>(
         "__segmented_data_cache_Brimvale.Service.SegmentedData.Dto.Logger.LoggerSegmentedDto, Brimvale, "
         "Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"));
+}
+
+// The server holds a copy with 20 saves, written over an earlier one with 10; another record comes to write.
+TEST_F(AccountTest, ARecordReplacesTheServersCopyWhenMadeFromItOrWhenItHasMoreSavesSinceACopyBothHad) {
+    enum class Origin { Held, Earlier, None, Unknown };
+    const struct {
+        const char* name;
+        Origin madeFrom;
+        double saves;
+        bool replaces;
+    } cases[] = {
+        {"made from the copy held", Origin::Held, 11, true},
+        {"made from the earlier copy, and saved more since", Origin::Earlier, 21, true},
+        {"made from the earlier copy, and saved less since", Origin::Earlier, 19, false},
+        {"made from the earlier copy, and saved as often", Origin::Earlier, 20, true},
+        {"made from no copy, as after a reinstall that missed it", Origin::None, 1000, false},
+        {"stored before copies had ids, with more saves", Origin::Unknown, 21, true},
+        {"stored before copies had ids, with fewer saves", Origin::Unknown, 19, false},
+    };
+    for (const auto& [name, madeFrom, saves, replaces] : cases) {
+        SCOPED_TRACE(name);
+        Relaunch(Server.BaseUrl());
+        LogIn();
+        const auto reply = Fetch();
+        ASSERT_TRUE(reply);
+        const auto earlier = Record(10, 10, reply->userData ? reply->copyId : "");
+        ASSERT_TRUE(Save(earlier));
+        const auto held = Record(20, 20, earlier->ServerCopyId);
+        ASSERT_TRUE(Save(held));
+        ASSERT_NE(held->ServerCopyId, earlier->ServerCopyId);
+
+        const std::optional<std::string> origins[] = {held->ServerCopyId, earlier->ServerCopyId, "", std::nullopt};
+        const auto other = Record(7, saves, origins[static_cast<int>(madeFrom)]);
+        EXPECT_EQ(Save(other), replaces);
+        const auto copy = Fetch();
+        EXPECT_EQ(copy->userData->StarsCollected, replaces ? 7 : 20);
+        // A record that gave way may replace no copy, and so the next launch takes the server's.
+        EXPECT_EQ(other->ServerCopyId, replaces ? copy->copyId : "");
+        EXPECT_EQ(Save(other), replaces);
+        EXPECT_EQ(Fetch()->userData->StarsCollected, replaces ? 7 : 20);
+    }
+}
+
+TEST_F(AccountTest, ANewPlayersFirstWriteMakesTheCopyAndAWriteWhoseAnswerWasLostIsReplacedByTheNext) {
+    const auto record = Record(1, 1, "");
+    EXPECT_FALSE(Fetch()->userData);
+    ASSERT_TRUE(Save(record));
+    EXPECT_EQ(Fetch()->copyId, record->ServerCopyId);
+
+    Server.SetFault(LocalServer::Fault::Lose, "/player/set-user-data");
+    record->StarsCollected = record->CachedId = 2;
+    EXPECT_FALSE(Save(record));
+    Server.SetFault(LocalServer::Fault::None);
+    ASSERT_EQ(Fetch()->userData->StarsCollected, 2);
+    ASSERT_NE(Fetch()->copyId, record->ServerCopyId);
+
+    // As after a kill between the write and its answer: the record on the disk is the one sent, or the one before.
+    const auto sent = FromJsonText<std::shared_ptr<progress::PlayerProgressData>>(ToJsonText(record));
+    const auto before = Record(1, 1, record->ServerCopyId);
+    EXPECT_FALSE(Save(before));
+    EXPECT_TRUE(Save(sent));
+    EXPECT_EQ(Fetch()->copyId, sent->ServerCopyId);
+
+    record->StarsCollected = record->CachedId = 3;
+    EXPECT_TRUE(Save(record));
+    EXPECT_EQ(Fetch()->userData->StarsCollected, 3);
+    EXPECT_EQ(Fetch()->copyId, record->ServerCopyId);
 }
 
 // Collecting it again, as after a lost answer, gets the same receipt and leaves it collected.

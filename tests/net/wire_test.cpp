@@ -17,6 +17,8 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
+using testing::Optional;
+using testing::SizeIs;
 using testing::StartsWith;
 
 // What the game sends, byte for byte, and what it makes of a server that is not ours.
@@ -128,6 +130,7 @@ TEST_F(WireTest, ASaveSendsTheRecordAsItWasAndAnEmptyHeaderWithoutASession) {
     const auto record = std::make_shared<progress::PlayerProgressData>();
     record->StarsCollected = 5;
     record->LastMapPlayed = "caf\u00e9";
+    record->ServerCopyId = "";  // A new player's, made from no copy.
     Server.Answer(R"({"isSuccess":true})");
     const auto save = The<IUserDataService>()->SaveUserData(record, {});
     record->StarsCollected = 6;
@@ -136,7 +139,8 @@ TEST_F(WireTest, ASaveSendsTheRecordAsItWasAndAnEmptyHeaderWithoutASession) {
     EXPECT_THAT(Server.TakeRequests(),
                 ElementsAre(AllOf(StartsWith("POST /player/set-user-data "), HasSubstr("\nsessionToken:\n"),
                                   HasSubstr("\n\n{\"userData\":{"), HasSubstr(R"("StarsCollected":5,)"),
-                                  HasSubstr("caf\xC3\xA9"))));
+                                  HasSubstr("caf\xC3\xA9"), HasSubstr(R"(,"baseCopyId":null})"))));
+    EXPECT_THAT(record->ServerCopyId, Optional(SizeIs(36)));
 }
 
 TEST_F(WireTest, TextFromATokenCannotShapeARequest) {

@@ -25,6 +25,7 @@
 #include "net/http/proxy_service.h"
 #include "platform/advertising_identity.h"
 #include "platform/device.h"
+#include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "progress/record/player_progress_data.h"
 #include "progress/store/progress_data_service.h"
@@ -175,11 +176,13 @@ TEST_F(StartUpTest, WhatTheGameAndItsServerWriteIsTheUsersAlone) {
     EXPECT_THAT(modesInDataFolder(), Each(isPrivate));
 }
 
-TEST_F(StartUpTest, ServerCopyWinsOnlyWhenItHasSeenMoreSaves) {
+TEST_F(StartUpTest, ServerCopyWinsOnlyWhenItHasSeenMoreSavesSinceTheCopyBothCameFrom) {
     Play();
     EXPECT_TRUE(Get<net::GameSession>()->IsLoggedIn());
+    // Another device, that read the copy that this one last wrote, writes its own.
     const auto relaunchWithServerCopy = [this](double coins, double savesAhead) {
         const auto record = Get<progress::ILocalPlayerProgressDataService>()->ProgressData();
+        EXPECT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(record, {})));
         const auto copy = FromJsonText<std::shared_ptr<progress::PlayerProgressData>>(ToJsonText(record));
         copy->GameWealth.PaidCoins.Amount = coins;
         copy->CachedId += savesAhead;
@@ -198,23 +201,31 @@ protected:
     ReinstallTest() {
         TolerateErrors("|JsonFormatter|");
         TolerateErrors("|ApiRequestManager|");
+        TolerateErrors("|HttpService|");
     }
 
     progress::PlayerProgressData& Record() const {
         return *Get<progress::ILocalPlayerProgressDataService>()->ProgressData();
     }
+
+    std::shared_ptr<progress::PlayerProgressData> ServerCopy() {
+        const auto reply = Await(Get<net::IUserDataService>()->GetUserData({}));
+        return reply ? reply->userData : nullptr;
+    }
 };
 
-TEST_F(ReinstallTest, AFreshStartThatMissedTheServerCopyCannotWriteOverIt) {
+// However often the fresh start saves, even more often than the copy was written, it never replaces the copy.
+TEST_F(ReinstallTest, AFreshStartThatMissedTheServerCopyNeverWritesOverIt) {
     PlayWithoutTutorial(15);
-    auto rich = FromJsonText<std::shared_ptr<progress::PlayerProgressData>>(ToJsonText(Record()));
-    rich->CachedId += 300;  // The saves of a few tiles' colouring.
-    ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(rich, {}))->isSuccess);
+    ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(
+                          Get<progress::ILocalPlayerProgressDataService>()->ProgressData(), {}))
+                    ->isSuccess);
+    const double copySaves = ServerCopy()->CachedId;
 
     RestartEngine();
     std::filesystem::remove_all(DataFolder() / "preferences");
-    Server->SetFault(localserver::LocalServer::Fault::Garbage, "/player/get-user-data");
-    Play();
+    Server->SetFault(localserver::LocalServer::Fault::Stall, "/player/get-user-data");
+    Play();  // Once the call has timed out.
     Server->SetFault(localserver::LocalServer::Fault::None);
     ASSERT_TRUE(Record().TutorialActive);
     ASSERT_TRUE(RunUntil([this] { return IsOnTileScreen(); }));
@@ -226,12 +237,36 @@ TEST_F(ReinstallTest, AFreshStartThatMissedTheServerCopyCannotWriteOverIt) {
             RunFor(0.2);
         }
     }
-    RunFor(1);
+    RunFor(31);  // The calls that follow a time-out wait this long.
     EXPECT_LT(Record().StarsCollected, 15);
+    Record().CachedId = copySaves + 5;  // As after a few more tiles.
+    Get<progress::IGameModel>()->SaveUserData();
+    EXPECT_FALSE(Await(Get<net::IUserDataService>()->SaveUserData(
+        Get<progress::ILocalPlayerProgressDataService>()->ProgressData(), {})));
+    EXPECT_EQ(ServerCopy()->StarsCollected, 15);
 
     QuitAndPlayAgain();
     EXPECT_EQ(Record().StarsCollected, 15);
     EXPECT_FALSE(Record().TutorialActive);
+    EXPECT_EQ(ServerCopy()->StarsCollected, 15);
+}
+
+// The server stores a write whose answer is lost; the game plays on, and is killed before it writes again.
+TEST_F(ReinstallTest, AKillAfterAWriteWhoseAnswerWasLostKeepsTheDevicesLaterProgressAndSyncsIt) {
+    PlayWithoutTutorial(5);
+    const auto progress = Get<progress::ILocalPlayerProgressDataService>();
+    ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(progress->ProgressData(), {})));
+    Server->SetFault(localserver::LocalServer::Fault::Lose, "/player/set-user-data");
+    EXPECT_FALSE(Await(Get<net::IUserDataService>()->SaveUserData(progress->ProgressData(), {})));
+    Server->SetFault(localserver::LocalServer::Fault::None);
+    Get<progress::IStarsModel>()->AddStars(2, false);
+    progress->FlushProgress();
+
+    KillAndPlayAgain();
+    EXPECT_EQ(Record().StarsCollected, 7);
+    ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(
+        Get<progress::ILocalPlayerProgressDataService>()->ProgressData(), {})));
+    EXPECT_EQ(ServerCopy()->StarsCollected, 7);
 }
 
 TEST_F(StartUpTest, FailingServiceIsToldOnScreenAndTheOverlayLifts) {

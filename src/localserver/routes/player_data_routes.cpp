@@ -1,10 +1,17 @@
 #include <fmt/format.h>
 
+#include "engine/data/codec.h"
 #include "localserver/routes/routes.h"
 
 // The record is never rewritten: the request that brought it is kept as text, and the reply is that text again.
+//
+// Each copy has an id, which the device names when it writes, and every write names the copy that it was made from.
+// A write made from another copy than the one held, or from none while one is held, is refused with 409: the device
+// then reads the copy and chooses. The copies of devices that name no ids are judged by their count of saves.
 namespace brim::localserver {
 namespace {
+
+constexpr std::size_t kMaxCopyIdLength = 64;
 
 // How many times the device had saved when it sent the record.
 double SaveCount(const Json& record) {
@@ -12,18 +19,37 @@ double SaveCount(const Json& record) {
     return count != record.end() && count->is_number() ? count->get<double>() : 0;
 }
 
+bool IsCopyId(const Json& value) {
+    return value.is_string() && !value.get_ref<const std::string&>().empty() &&
+           value.get_ref<const std::string&>().size() <= kMaxCopyIdLength;
+}
+
+// The stored text, with an id of the server's own in front when the request names none.
+std::string WithCopyId(const std::string& text, const std::string& copyId) {
+    return fmt::format(R"({{"copyId":{},{})", DumpJson(Json(copyId)), text.substr(text.find('{') + 1));
+}
+
 Response SetUserData(Backend& backend, const Request& request) {
     const auto caller = backend.Authenticate(request);
     auto body = request.BodyObject();
-    if (!body["userData"].is_object() || body.size() != 1) {
-        throw Refusal(400, "The body must hold userData and nothing else");
+    const bool named = body.contains("copyId");
+    if (!body["userData"].is_object() || body.size() != (named ? 3 : 1) ||
+        (named && (!IsCopyId(body["copyId"]) || !body.contains("baseCopyId") ||
+                   !(body["baseCopyId"].is_null() || IsCopyId(body["baseCopyId"]))))) {
+        throw Refusal(400, "The body must hold userData, and copyId with baseCopyId or neither");
     }
-    // A device that lost its save, and could not read this copy back, would otherwise write a fresh start over it.
     const auto held = backend.Data.First("SELECT request FROM player_data WHERE user_id = ?", {caller.UserId});
-    if (held && SaveCount(body["userData"]) < SaveCount(ParseJson(held->Text(0))["userData"])) {
-        throw Refusal(409, "A copy that has seen more saves is kept");
+    if (held) {
+        const auto copy = ParseJson(held->Text(0));
+        if (named && body["baseCopyId"] != copy["copyId"]) {
+            throw Refusal(409, "The copy held is not the one this was made from");
+        }
+        if (!named && SaveCount(body["userData"]) < SaveCount(copy["userData"])) {
+            throw Refusal(409, "A copy that has seen more saves is kept");
+        }
     }
-    backend.Data.Run("INSERT OR REPLACE INTO player_data VALUES (?, ?)", {caller.UserId, request.Body});
+    backend.Data.Run("INSERT OR REPLACE INTO player_data VALUES (?, ?)",
+                     {caller.UserId, named ? request.Body : WithCopyId(request.Body, codec::NewGuid())});
     return Response::Of(Json{{"isSuccess", true}});
 }
 
@@ -38,6 +64,13 @@ Response GetUserData(Backend& backend, const Request& request) {
 
 void AddPlayerDataRoutes(Backend& backend) {
     backend.Data.Run("CREATE TABLE IF NOT EXISTS player_data (user_id INTEGER PRIMARY KEY, request TEXT NOT NULL)");
+    // Copies kept from before copies had ids get one each.
+    for (const auto& row : backend.Data.Run("SELECT user_id, request FROM player_data")) {
+        if (!ParseJson(row.Text(1)).contains("copyId")) {
+            backend.Data.Run("UPDATE player_data SET request = ? WHERE user_id = ?",
+                             {WithCopyId(row.Text(1), codec::NewGuid()), row.Number(0)});
+        }
+    }
     backend.Post("/player/set-user-data", SetUserData);
     backend.Get("/player/get-user-data", GetUserData);
 }

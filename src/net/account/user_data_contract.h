@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stop_token>
+#include <string>
 
 #include "engine/async/task.h"
 #include "engine/data/shape.h"
@@ -15,6 +16,7 @@ namespace brim::net {
 struct PlayerDataResponse {
     std::shared_ptr<progress::PlayerProgressData> userData;  // Null when the server has no copy.
     int userId = 0;
+    std::string copyId;  // The id of the server's copy.
 
     void Fields(FieldList& fields);
 };
@@ -25,12 +27,25 @@ struct SetPlayerDataResponse {
     void Fields(FieldList& fields) { fields("isSuccess", isSuccess); }
 };
 
+// Whether the server's copy in the reply should take the place of the device's record. A record made from that very
+// copy is the newer. One that has seen no copy, or gave way to one, never replaces a copy. Between a record and a copy
+// that both grew from one copy that they shared, the one with more saves since wins; so it does for a record whose
+// origin is unknown.
+bool ServerCopyWins(const progress::PlayerProgressData& device, const PlayerDataResponse& reply);
+
+// What the record that goes on, whichever of the two it is, may write over from now on.
+void NoteServerCopy(progress::PlayerProgressData& chosen, const PlayerDataResponse& reply);
+
 // The server's copy of the progress record. A call that fails gives null, and one that has started runs to its end.
 class IUserDataService {
 public:
     virtual ~IUserDataService() = default;
+    // Succeeds only when the server's copy is now this record. When the server refuses it, because the copy held is
+    // not the one the record was made from, the copy is read and the record sent again over it, unless the copy wins;
+    // a record whose origin is unknown reads the copy before it writes. The record keeps the id of the copy that it
+    // may replace, and so is changed here.
     virtual Task<std::shared_ptr<SetPlayerDataResponse>> SaveUserData(
-        std::shared_ptr<const progress::PlayerProgressData> data, std::stop_token stopToken) = 0;
+        std::shared_ptr<progress::PlayerProgressData> data, std::stop_token stopToken) = 0;
     virtual Task<std::shared_ptr<PlayerDataResponse>> GetUserData(std::stop_token stopToken) = 0;
 };
 

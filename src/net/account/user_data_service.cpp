@@ -2,25 +2,78 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/codec.h"
 #include "engine/data/json.h"
+#include "frame/logging/logger.h"
+#include "net/app_exception.h"
 #include "net/recovery/execution_strategies.h"
 #include "progress/record/player_progress_data.h"
 
 namespace brim::net {
 namespace {
 
+const auto Log = frame::LogManager::GetLogger("UserDataService");
+
+// A refusal leads to a read and one more write; two refusals in a row come only from writes of another device.
+constexpr int kWrites = 3;
+
 // Holds a snapshot, since the game goes on changing the live record.
 struct PlayerDataRequest {
     Json userData;
+    std::string copyId;
+    std::optional<std::string> baseCopyId;  // Null: made from no copy.
 
-    void Fields(FieldList& fields) { fields("userData", userData); }
+    void Fields(FieldList& fields) {
+        fields("userData", userData);
+        fields("copyId", copyId);
+        fields("baseCopyId", baseCopyId);
+    }
 };
+
+// The refusal for the copy held is an answer of its own; every other error goes on to the recovery layers.
+Task<std::shared_ptr<SetPlayerDataResponse>> SendNotingRefusal(std::shared_ptr<IPlayerDataApi> api,
+                                                               std::shared_ptr<progress::PlayerProgressData> data,
+                                                               std::string copyId,
+                                                               std::optional<std::string> baseCopyId,
+                                                               std::shared_ptr<bool> refused) {
+    try {
+        co_return co_await api->SetData(*data, copyId, baseCopyId);
+    } catch (const ApiResponseException& error) {
+        if (error.ErrorCode != IPlayerDataApi::kCopyConflict) {
+            throw;
+        }
+    }
+    *refused = true;
+    co_return nullptr;
+}
 
 }  // namespace
 
 void PlayerDataResponse::Fields(FieldList& fields) {
     fields("userData", userData);
     fields("userId", userId);
+    fields("copyId", copyId);
+}
+
+bool ServerCopyWins(const progress::PlayerProgressData& device, const PlayerDataResponse& reply) {
+    if (!reply.userData) {
+        return false;
+    }
+    if (device.ServerCopyId && !reply.copyId.empty() && *device.ServerCopyId == reply.copyId) {
+        return false;
+    }
+    if (device.ServerCopyId && device.ServerCopyId->empty()) {
+        return true;
+    }
+    return reply.userData->CachedId > device.CachedId;
+}
+
+void NoteServerCopy(progress::PlayerProgressData& chosen, const PlayerDataResponse& reply) {
+    if (reply.userData) {
+        chosen.ServerCopyId = reply.copyId;
+    } else if (!chosen.ServerCopyId) {
+        chosen.ServerCopyId.emplace();
+    }
 }
 
 Task<std::shared_ptr<PlayerDataResponse>> PlayerDataApi::GetData() {
@@ -29,21 +82,64 @@ Task<std::shared_ptr<PlayerDataResponse>> PlayerDataApi::GetData() {
     return _conveyor->MakeRequest<PlayerDataResponse>(address.WithExpectNonSuccessStatusCode(), Sending(StringMap()));
 }
 
-Task<std::shared_ptr<SetPlayerDataResponse>> PlayerDataApi::SetData(const progress::PlayerProgressData& data) {
+Task<std::shared_ptr<SetPlayerDataResponse>> PlayerDataApi::SetData(const progress::PlayerProgressData& data,
+                                                                    const std::string& copyId,
+                                                                    const std::optional<std::string>& baseCopyId) {
     const auto address =
         Address(ServerCommunicator::UserData, "set-user-data", RequestPlacement::WebForms, HttpMethod::Post);
-    return _conveyor->MakeRequest<SetPlayerDataResponse>(address.WithExpectNonSuccessStatusCode(),
-                                                         Sending(PlayerDataRequest{WriteJson(ValueRef::To(data))}),
-                                                         {.IsUnwatched = true}, BodyFormat::Json());
+    auto record = WriteJson(ValueRef::To(data));
+    record["ServerCopyId"] = copyId;  // What the record will be once the server holds it.
+    return _conveyor->MakeRequest<SetPlayerDataResponse>(
+        address.WithExpectNonSuccessStatusCode(), Sending(PlayerDataRequest{std::move(record), copyId, baseCopyId}),
+        {.IsUnwatched = true}, BodyFormat::Json());
 }
 
 Task<std::shared_ptr<SetPlayerDataResponse>> UserDataService::SaveUserData(
-    std::shared_ptr<const progress::PlayerProgressData> data, std::stop_token) {
-    return _strategies->ReloginOrGiveUp([api = _api, data] { return api->SetData(*data); });
+    std::shared_ptr<progress::PlayerProgressData> data, std::stop_token) {
+    for (int write = 0; write < kWrites; ++write) {
+        if (!data->ServerCopyId && !co_await MakeFrom(*data)) {
+            co_return nullptr;
+        }
+        const auto base = *data->ServerCopyId;
+        if (base.empty() && _gaveWay) {
+            co_return nullptr;
+        }
+        const auto copyId = codec::NewGuid();
+        const auto refused = std::make_shared<bool>(false);
+        auto reply = co_await _strategies->ReloginOrGiveUp([api = _api, data, copyId, base, refused] {
+            return SendNotingRefusal(api, data, copyId, base.empty() ? std::nullopt : std::optional(base), refused);
+        });
+        if (!*refused) {
+            // A write sent after this one, and answered first, has already moved the record on.
+            if (reply && reply->isSuccess && data->ServerCopyId == base) {
+                data->ServerCopyId = copyId;
+            }
+            co_return reply;
+        }
+        if (data->ServerCopyId == base && !co_await MakeFrom(*data)) {
+            co_return nullptr;
+        }
+    }
+    co_return nullptr;
 }
 
 Task<std::shared_ptr<PlayerDataResponse>> UserDataService::GetUserData(std::stop_token) {
     return _strategies->ReloginOrGiveUp([api = _api] { return api->GetData(); });
+}
+
+Task<bool> UserDataService::MakeFrom(progress::PlayerProgressData& data) {
+    const auto reply = co_await GetUserData({});
+    if (!reply) {
+        co_return false;
+    }
+    if (ServerCopyWins(data, *reply)) {
+        Log.Warn("The server's copy wins over this record, which writes no more until the next launch takes it.");
+        data.ServerCopyId.emplace();
+        _gaveWay = true;
+        co_return false;
+    }
+    NoteServerCopy(data, *reply);
+    co_return true;
 }
 
 }  // namespace brim::net

@@ -29,6 +29,7 @@ void PlayerProgressData::Fields(FieldList& fields) {
     fields("IsTileDataWasOptimized", IsTileDataWasOptimized).Unkeyed();
     fields("LastCompletedTilesForAD", LastCompletedTilesForAD).Unkeyed();
     fields("UnansweredClaims", UnansweredClaims).Unkeyed().OmitNull();
+    fields("ServerCopyId", ServerCopyId).Unkeyed().OmitNull();
 }
 
 }  // namespace brim::progress

@@ -83,7 +83,7 @@ struct PlayerProgressData {
     bool IsNotifyMe = false;
     bool RateUsAppeared = false;
     std::vector<RewardVideoData> RewardVideoDates;
-    double CachedId = 0;  // Counts the writes. The server's copy wins at start-up only with a higher count.
+    double CachedId = 0;  // Counts the writes.
     int TutorialStep = 0;
     bool TutorialActive = true;
     std::uint32_t SessionIndex = 0;
@@ -91,6 +91,10 @@ struct PlayerProgressData {
     bool IsTileDataWasOptimized = false;
     int LastCompletedTilesForAD = 0;
     std::optional<std::vector<UnansweredClaim>> UnansweredClaims;  // Absent while there are none.
+    // The id of the server's copy that this record was last read from or written as, which its next write may replace.
+    // Empty when it may replace none (a new record, or one that gave way to the server's copy); absent when unknown,
+    // as in a record stored before copies had ids.
+    std::optional<std::string> ServerCopyId;
 
     // The feature's own record, made on first use. Null only where a null was stored.
     // Throws InvalidCastException when the stored record is of another class.

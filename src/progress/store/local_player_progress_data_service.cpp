@@ -21,7 +21,7 @@ Task<> LocalPlayerProgressDataService::Initialize(std::stop_token) {
     if (_isFirstLaunch) {
         // What could not be read may still be rescued, unless the first save writes over it.
         _localStorage->SetAside(ProgressPlayerPrefKey);
-        _progressData = std::make_shared<PlayerProgressData>();
+        _progressData = NewRecord();
     }
     _progressData->Repair();
     return CompletedTask();
@@ -66,12 +66,19 @@ void LocalPlayerProgressDataService::SaveProgressWith(std::span<const frame::ILo
                          Runtime::Current().IsQuitting() ? frame::ILocalStorage::Durability::OnReturn : durability);
 }
 
+// A new record has seen no copy on the server, and so may replace none.
+std::shared_ptr<PlayerProgressData> LocalPlayerProgressDataService::NewRecord() {
+    auto record = std::make_shared<PlayerProgressData>();
+    record->ServerCopyId.emplace();
+    return record;
+}
+
 void LocalPlayerProgressDataService::ResetProgress() {
-    _progressData = std::make_shared<PlayerProgressData>();
+    _progressData = NewRecord();
     SaveProgress();
 }
 
-// The record counts its writes: at start-up, the copy with more of them wins.
+// The record counts its writes.
 void LocalPlayerProgressDataService::CountWrite() {
     DropBlocksOfCompletedLayersOnce();
     ++_progressData->CachedId;

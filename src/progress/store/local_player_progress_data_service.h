@@ -30,6 +30,7 @@ public:
     void ResetProgress() override;
 
 private:
+    static std::shared_ptr<PlayerProgressData> NewRecord();
     void DropBlocksOfCompletedLayersOnce();
     void CountWrite();
     void Flush() { Write(frame::ILocalStorage::Durability::OnReturn); }

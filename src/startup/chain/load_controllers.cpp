@@ -71,13 +71,17 @@ LoadUserDataController::LoadUserDataController(
 Task<> LoadUserDataController::Run() {
     const auto local = _progressService->ProgressData();
     const auto reply = co_await _userDataService->GetUserData(StopToken());
-    const bool serverWins = reply && reply->userData && reply->userData->CachedId > local->CachedId;
+    const bool serverWins = reply && net::ServerCopyWins(*local, *reply);
     Logger.Debug(fmt::format("Get data from server. Is available and newer than local : {0}", ToText(serverWins)));
     if (serverWins) {
         Logger.Warn("Rewrite user progress with data from server.");
     }
     const bool carried = serverWins && CarryOverWhatIsOwed(*local, *reply->userData);
-    _progressService->UpdateProgress(serverWins ? reply->userData : local, serverWins);
+    const auto chosen = serverWins ? reply->userData : local;
+    if (reply) {
+        net::NoteServerCopy(*chosen, *reply);
+    }
+    _progressService->UpdateProgress(chosen, serverWins);
     if (carried) {
         _progressService->SaveProgress();
         _progressService->FlushProgress();

@@ -38,8 +38,8 @@ private:
     const std::shared_ptr<progress::IGameModel> _gameModel;
 };
 
-// Takes the server's copy of the progress if it has seen more saves than ours, keeping the claims and prizes that only
-// ours still owes, and gives a new player energy.
+// Takes the server's copy of the progress when it wins over ours (net::ServerCopyWins), keeping the claims and prizes
+// that only ours still owes, and gives a new player energy.
 class LoadUserDataController final : public frame::ControllerWithUnitResult {
 public:
     LoadUserDataController(std::shared_ptr<net::IUserDataService> userDataService,
