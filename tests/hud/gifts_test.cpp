@@ -103,8 +103,8 @@ TEST_F(UpdateGiftTest, AKillLeavesTheGiftOwedOrPaidAndNeverOnlyMarkedAsGiven) {
 
 // The server's copy of the record: it takes each write while it is up, and keeps the claims of the last one.
 struct FakeUserData : net::IUserDataService {
-    Task<std::shared_ptr<net::SetPlayerDataResponse>> SaveUserData(
-        std::shared_ptr<const progress::PlayerProgressData> data, std::stop_token) override {
+    Task<std::shared_ptr<net::SetPlayerDataResponse>> SaveUserData(std::shared_ptr<progress::PlayerProgressData> data,
+                                                                   std::stop_token) override {
         if (!IsUp) {
             co_return nullptr;
         }
