@@ -197,7 +197,10 @@ TEST_F(LostGiftAnswerTest, AServerCopyThatWinsKeepsWhatTheDeviceWasOwed) {
     Server->SetFault(localserver::LocalServer::Fault::None);
     Get<liveops::ISmtProgressModel>()->OweTileReward({kValley, {2, 2}});
     ASSERT_TRUE(progress->ProgressData()->UnansweredClaims);
-    ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(serverCopy, {}))->isSuccess);
+    // Another device's write, made from the copy that the server holds now.
+    serverCopy->ServerCopyId = progress->ProgressData()->ServerCopyId;
+    const auto written = Await(Get<net::IUserDataService>()->SaveUserData(serverCopy, {}));
+    ASSERT_TRUE(written && written->isSuccess);
 
     std::int64_t prize = 0;
     const auto tile = Get<liveops::IStyleMyTileService>()->GetTile({2, 2}, kValley);
