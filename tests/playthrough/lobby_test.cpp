@@ -35,6 +35,7 @@
 #include "progress/store/progress_data_service.h"
 #include "support/homestead_test.h"
 #include "support/player_test.h"
+#include "support/windows.h"
 #include "tiles/render/tile_image_provider_contract.h"
 #include "tiles/sharing/share_contract.h"
 #include "tiles/views/feature_looks.h"
@@ -649,29 +650,57 @@ TEST_F(LobbyTest, WidgetsAndBannersLeaveTheMapAndTheCardsInReach) {
     EXPECT_FALSE(IsShowing("SmTile[2,2]"));
 }
 
-TEST_F(LobbyTest, MapWidgetsAndButtonsKeepToThePanelsColumnInAnyWindow) {
+// On a phone the widgets stand at the panels' edges over the sky above the map; in a wide window, beside the map. The
+// gallery's button keeps to the panels' edge in either, and the hint's hand to its tile as the map makes room.
+TEST_F(LobbyTest, MapWidgetsStandClearOfTheMapInAnyWindow) {
     PlayWithoutTutorial(12);
-    OpenMap("Sunny Corner");
+    OpenMap("Willow Valley");
     const auto slots = Get<MapWidgetSlots>();
-    kit::Panel(slots->Left(), MapWidgetSlots::kWidgetSize);
-    kit::Panel(slots->Right(), MapWidgetSlots::kWidgetSize);
-    for (const Vec2i& size : {Vec2i(540, 960), Vec2i(1280, 720), Vec2i(960, 540)}) {
+    ASSERT_TRUE(IsShowing("SmtWidget"));
+    for (auto* column : {&slots->Left(), &slots->Left(), &slots->Right()}) {
+        kit::Panel(*column, MapWidgetSlots::kWidgetSize);
+    }
+    const auto tiles = GetShowing("MapArea/Tiles").GetAllInChildren<TileView>();
+    for (const Vec2i& size : test::kWindows) {
+        const auto name = test::NameOf(size);
         screen::SetSize(size);
         RunFor(0.2);
-        Screenshot("9-widgets-" + std::to_string(size.x) + "x" + std::to_string(size.y));
+        Screenshot("9-widgets-" + name);
+        for (const auto* column : {&slots->Left(), &slots->Right()}) {
+            for (const auto& widget : column->Children()) {
+                if (!widget->ActiveSelf()) {
+                    continue;
+                }
+                const auto drawn = DrawnRect(*widget);
+                ASSERT_TRUE(drawn) << name << ": " << widget->Name();
+                EXPECT_EQ(drawn, DrawnRect(*widget, false)) << name << ": " << widget->Name() << " is cut off";
+                for (const auto& tile : tiles) {
+                    const auto under = DrawnRect(tile->Owner());
+                    EXPECT_TRUE(!under || drawn->Intersection(*under).IsEmpty())
+                        << name << ": " << widget->Name() << " over " << tile->Owner().Name();
+                }
+            }
+        }
+        const auto hinted = DrawnRect(GetShowing("WorldTile[3,2]"));
+        ASSERT_TRUE(hinted && IsShowing("MapTilesIndicatorView/Hand")) << name;
+        EXPECT_TRUE(hinted->Contains(GetShowing("MapTilesIndicatorView/Hand").Position()))
+            << name << ": the hint's hand";
         const auto bar = GetShowing("TopPanelView/Bar").WorldRect();
         const float tolerance = bar.Size().x / 100;
-        EXPECT_NEAR(slots->Left().WorldRect().Min.x, bar.Min.x, tolerance) << size.x << "x" << size.y;
-        EXPECT_NEAR(slots->Right().WorldRect().Max.x, bar.Max.x, tolerance) << size.x << "x" << size.y;
-        EXPECT_NEAR(GetShowing("gallery").WorldRect().Max.x, bar.Max.x, tolerance) << size.x << "x" << size.y;
+        if (size.x < size.y) {
+            EXPECT_NEAR(slots->Left().WorldRect().Min.x, bar.Min.x, tolerance) << name;
+            EXPECT_NEAR(slots->Right().WorldRect().Max.x, bar.Max.x, tolerance) << name;
+        }
+        EXPECT_NEAR(GetShowing("gallery").WorldRect().Max.x, bar.Max.x, tolerance) << name;
     }
 }
 
 // Whatever stands fixed above the list, the list shows only below it, and the tags that stand out over the top of
-// a card show whole while the list is at its top.
+// a card show whole, clear of it, while the list is at its top.
 TEST_F(LobbyTest, TheCardsShowOnlyBelowTheCountersAndTheBannersWithTheirTagsWhole) {
     PlayWithoutTutorial(12);
     const auto overview = Get<IMapsOverviewScreen>();
+    liveops::MakeSmtOverviewLook().SmtButtonTemplate(overview->GetPreviewAt(0)->UIContainter());
     const auto& list = overview->PreviewsContainer();
     std::vector<const SceneObject*> tags;
     const std::function<void(const SceneObject&)> collectTags = [&](const SceneObject& object) {
