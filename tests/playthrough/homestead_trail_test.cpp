@@ -159,6 +159,15 @@ TEST_F(HomesteadTrail, TheCurrentMissionsRaysLieUnderTheOtherStops) {
     EXPECT_GT(coveredAbove, 0) << "no other stop reaches into the rays";
 }
 
+// The quest's popup over the overview keeps its ribbon below the quest's banner, and follows a resize at once.
+TEST_F(HomesteadTrail, TheQuestsPopupKeepsBelowItsBannerInAWindowOfAnyShape) {
+    PlayWithoutTutorial(kQuestStars);
+    WaitFor("HomesteadCRMPopup");
+    WaitFor("HomesteadBanner");
+    RunFor(0.5);
+    test::ExpectPopupBelow(*this, "HomesteadCRMPopup", "HomesteadBanner");
+}
+
 // However the window is shaped, no stop of the trail reaches into another's name, as a subject coming up under the
 // name of the mission two stops on would.
 TEST_F(HomesteadTrail, EveryStopStandsClearOfTheOthersNamesInAWindowOfAnyShape) {

@@ -379,6 +379,23 @@ TEST_F(LobbyTest, TheGalleryListsTheBestTilesFirstAndChargesWithoutAsking) {
     EXPECT_FALSE(IsShowing("GalleryUI"));
 }
 
+// A popup over the gallery keeps its ribbon below the gallery's title, and follows a resize at once.
+TEST_F(LobbyTest, APopupOverTheGalleryKeepsBelowItsTitleInAWindowOfAnyShape) {
+    PlayWithoutTutorial(12);
+    Finish(kValley, 2, 2, 1);
+    Finish(kValley, 3, 2);
+    OpenMap("Willow Valley");
+    Tap("gallery");
+    WaitFor("GalleryUI");
+    const auto closed = Get<IGalleryView>()->GetPreviewAt(2);
+    Get<progress::IPacksModel>()->UpdatePacks(
+        Game()->GetCurrentMapTileData({closed->Coords().x, closed->Coords().y})->EnergyCost - 1, true);
+    Tap(closed->Owner());
+    WaitFor("OutOfEnergyPopup");
+    RunFor(0.5);
+    test::ExpectPopupBelow(*this, "OutOfEnergyPopup", "GalleryUI/Ribbon");
+}
+
 TEST_F(LobbyTest, TheRefillStartsWhenATileTakesTheEnergyBelowTheCap) {
     EnterValley();
     const auto nextRefillAfterBuying = [this](int packs, int index) {

@@ -1,6 +1,7 @@
 #include "lobby/overview/maps_overview_screen.h"
 
 #include "engine/kit/controls.h"
+#include "engine/kit/fixed_at_top.h"
 #include "engine/time/clock.h"
 #include "lobby/overview/map_preview.h"
 #include "lobby/views/lobby_layout.h"
@@ -13,7 +14,7 @@ void MapsOverviewScreen::Build(ui::Node& root) {
     _scrollingArea = kit::ScrollColumn(root, theme::Gap, {.Top = theme::Gap, .Bottom = 3 * theme::Gap});
     _previewsLayoutGroup = _scrollingArea->Content().Get<ui::Layout>();
 
-    _banners = Shared(&kit::Column(root).Place(anchor::Top, {0, -layout::kBelowTopPanel}));
+    _banners = Shared(&kit::FixedAtTop(kit::Column(root).Place(anchor::Top, {0, -layout::kBelowTopPanel})));
     _banners->SetName("Banners");
 }
 
