@@ -13,6 +13,7 @@
 #include "homestead/hud/entry_controllers.h"
 #include "liveops/halloween/halloween_controllers.h"
 #include "liveops/luckystar/lucky_star_widget_controller.h"
+#include "liveops/stylemytile/smt_views.h"
 #include "liveops/stylemytile/style_my_tile_contract.h"
 #include "liveops/vododezeru/vodod_ezeru_v2_widget_controller.h"
 #include "liveops/zizariri/ziza_riri_controllers.h"
@@ -24,6 +25,7 @@
 #include "lobby/map/map_widget_slots.h"
 #include "lobby/map/tile_manager.h"
 #include "lobby/map/tile_view.h"
+#include "lobby/overview/map_preview.h"
 #include "lobby/overview/maps_overview_contract.h"
 #include "net/account/user_data_contract.h"
 #include "net/segments/segment_features_service.h"
@@ -733,19 +735,27 @@ TEST_F(LobbyTest, TheCardsShowOnlyBelowTheCountersAndTheBannersWithTheirTagsWhol
         if (withBanner) {
             banner = &kit::Panel(overview->BannerSlot(), IMapsOverviewScreen::kBannerSize);
         }
-        overview->ScrollOverviewTo(1);
-        RunFor(0.1);
-        const float ceiling = banner ? DrawnRect(*banner)->Min.y : DrawnRect(GetShowing("TopPanelView/Bar"))->Min.y;
-        for (const auto* tag : tags) {
-            if (const auto drawn = DrawnRect(*tag); drawn && DrawnRect(*tag, false)->Max.y > ceiling - 400) {
-                EXPECT_EQ(drawn->Max.y, DrawnRect(*tag, false)->Max.y) << "a tag at the top is cut off";
-            }
-        }
-        for (const float position : {0.8f, 0.5f, 0.0f}) {
-            overview->ScrollOverviewTo(position);
+        for (const Vec2i& size : test::kWindows) {
+            const auto name = test::NameOf(size) + (banner ? " under the banner" : " under the counters");
+            screen::SetSize(size);
+            overview->ScrollOverviewTo(1);
             RunFor(0.1);
-            EXPECT_LE(DrawnRect(list)->Max.y, ceiling + 1e-3f)
-                << "the list shows over " << (banner ? "the banner" : "the counters") << " scrolled to " << position;
+            const float ceiling = banner ? DrawnRect(*banner)->Min.y : DrawnRect(GetShowing("TopPanelView/Bar"))->Min.y;
+            int atTop = 0;
+            for (const auto* tag : tags) {
+                if (const auto drawn = DrawnRect(*tag); drawn && DrawnRect(*tag, false)->Max.y > ceiling - 1) {
+                    EXPECT_EQ(drawn->Max.y, DrawnRect(*tag, false)->Max.y) << name << ": a tag at the top is cut off";
+                    EXPECT_GE(ceiling - drawn->Max.y, screen::WorldRect().Size().y / 200)
+                        << name << ": a tag at the top touches what stands above the list";
+                    ++atTop;
+                }
+            }
+            EXPECT_GT(atTop, 0) << name;
+            for (const float position : {0.8f, 0.5f, 0.0f}) {
+                overview->ScrollOverviewTo(position);
+                RunFor(0.1);
+                EXPECT_LE(DrawnRect(list)->Max.y, ceiling + 1e-3f) << name << ", the list scrolled to " << position;
+            }
         }
     }
 }

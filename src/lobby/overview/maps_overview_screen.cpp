@@ -19,8 +19,10 @@ void MapsOverviewScreen::Build(ui::Node& root) {
 }
 
 void MapsOverviewScreen::BeginLayout() {
+    // The counters leave a margin below them, which a banner fills: the list keeps one of its own below a banner, so
+    // that a tag standing out over the top card stays clear of it.
     const float banners = _banners->Size().y;
-    const float top = layout::kBelowTopPanel + (banners > 0 ? banners : -theme::Gap / 2);
+    const float top = layout::kBelowTopPanel + (banners > 0 ? banners + theme::Gap / 2 : -theme::Gap / 2);
     // A banner that leaves while the screen shows gives its room to the list, whose cards stay where they stood rather
     // than jump up by its height; one that comes pushes them down, so that what shows at the list's top stays in sight.
     if (_listTop && top < *_listTop) {
