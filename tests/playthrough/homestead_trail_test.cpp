@@ -2,12 +2,14 @@
 
 #include "core/scene_index.h"
 #include "engine/gfx/scene_renderer.h"
+#include "engine/gfx/screen.h"
 #include "engine/kit/kit.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "frame/local_storage.h"
 #include "homestead/hud/out_of_tokens_controller.h"
 #include "homestead/model/homestead_static_data.h"
+#include "homestead/scene/trail_view.h"
 #include "hud/popups/popup_turns.h"
 #include "progress/economy/game_resources_config.h"
 #include "progress/models/game_model.h"
@@ -16,6 +18,7 @@
 #include "progress/store/progress_data_service.h"
 #include "services/ads/video_rewards.h"
 #include "support/homestead_test.h"
+#include "support/windows.h"
 #include "tiles/offers/free_decorations_controller.h"
 #include "voting/core/voting_constants.h"
 #include "voting/others/voting_other_service.h"
@@ -157,6 +160,45 @@ TEST_F(HomesteadTrail, TheCurrentMissionsRaysLieUnderTheOtherStops) {
         coveredAbove += drawn > rays;
     }
     EXPECT_GT(coveredAbove, 0) << "no other stop reaches into the rays";
+}
+
+// The quest's popup over the overview keeps its ribbon below the quest's banner, and follows a resize at once.
+TEST_F(HomesteadTrail, TheQuestsPopupKeepsBelowItsBannerInAWindowOfAnyShape) {
+    PlayWithoutTutorial(kQuestStars);
+    WaitFor("HomesteadCRMPopup");
+    WaitFor("HomesteadBanner");
+    RunFor(0.5);
+    test::ExpectPopupBelow(*this, "HomesteadCRMPopup", "HomesteadBanner");
+}
+
+// However the window is shaped, no stop of the trail reaches into another's name, as a subject coming up under the
+// name of the mission two stops on would.
+TEST_F(HomesteadTrail, EveryStopStandsClearOfTheOthersNamesInAWindowOfAnyShape) {
+    EnterHomestead();
+    WaitForTrail();
+    const auto& stops = GetShowing("HomesteadTrailView/Stops");
+    for (const Vec2i& size : test::kWindows) {
+        const auto name = test::NameOf(size);
+        screen::SetSize(size);
+        RunFor(HomesteadTrailAnimationHandler::kSeconds);
+        Screenshot("trail-" + name);
+        int names = 0;
+        for (const auto& stop : stops.Children()) {
+            const auto* label = stop->Find("Name");
+            if (!label) {
+                continue;
+            }
+            const auto named = DrawnRect(*label);
+            ASSERT_TRUE(named) << name << ": " << stop->Name();
+            ++names;
+            for (const auto& other : stops.Children()) {
+                const auto drawn = other != stop ? DrawnRect(*other) : std::nullopt;
+                EXPECT_TRUE(!drawn || drawn->Intersection(*named).IsEmpty())
+                    << name << ": " << other->Name() << " reaches into the name of " << stop->Name();
+            }
+        }
+        EXPECT_EQ(names, 8) << name;
+    }
 }
 
 // The banner presents the quest at once, and the launch's own popups come after a gift.

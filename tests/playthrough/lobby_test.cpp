@@ -15,6 +15,7 @@
 #include "homestead/hud/entry_controllers.h"
 #include "liveops/halloween/halloween_controllers.h"
 #include "liveops/luckystar/lucky_star_widget_controller.h"
+#include "liveops/stylemytile/smt_views.h"
 #include "liveops/stylemytile/style_my_tile_contract.h"
 #include "liveops/vododezeru/vodod_ezeru_v2_widget_controller.h"
 #include "liveops/zizariri/ziza_riri_controllers.h"
@@ -26,6 +27,7 @@
 #include "lobby/map/map_widget_slots.h"
 #include "lobby/map/tile_manager.h"
 #include "lobby/map/tile_view.h"
+#include "lobby/overview/map_preview.h"
 #include "lobby/overview/maps_overview_contract.h"
 #include "net/account/game_session.h"
 #include "net/account/user_data_contract.h"
@@ -38,6 +40,7 @@
 #include "progress/store/progress_data_service.h"
 #include "support/homestead_test.h"
 #include "support/player_test.h"
+#include "support/windows.h"
 #include "tiles/render/tile_image_provider_contract.h"
 #include "tiles/sharing/share_contract.h"
 #include "tiles/views/feature_looks.h"
@@ -452,6 +455,23 @@ TEST_F(LobbyTest, TheGalleryListsTheBestTilesFirstAndChargesWithoutAsking) {
     EXPECT_FALSE(IsShowing("GalleryUI"));
 }
 
+// A popup over the gallery keeps its ribbon below the gallery's title, and follows a resize at once.
+TEST_F(LobbyTest, APopupOverTheGalleryKeepsBelowItsTitleInAWindowOfAnyShape) {
+    PlayWithoutTutorial(12);
+    Finish(kValley, 2, 2, 1);
+    Finish(kValley, 3, 2);
+    OpenMap("Willow Valley");
+    Tap("gallery");
+    WaitFor("GalleryUI");
+    const auto closed = Get<IGalleryView>()->GetPreviewAt(2);
+    Get<progress::IPacksModel>()->UpdatePacks(
+        Game()->GetCurrentMapTileData({closed->Coords().x, closed->Coords().y})->EnergyCost - 1, true);
+    Tap(closed->Owner());
+    WaitFor("OutOfEnergyPopup");
+    RunFor(0.5);
+    test::ExpectPopupBelow(*this, "OutOfEnergyPopup", "GalleryUI/Ribbon");
+}
+
 TEST_F(LobbyTest, TheRefillStartsWhenATileTakesTheEnergyBelowTheCap) {
     EnterValley();
     const auto nextRefillAfterBuying = [this](int packs, int index) {
@@ -723,29 +743,57 @@ TEST_F(LobbyTest, WidgetsAndBannersLeaveTheMapAndTheCardsInReach) {
     EXPECT_FALSE(IsShowing("SmTile[2,2]"));
 }
 
-TEST_F(LobbyTest, MapWidgetsAndButtonsKeepToThePanelsColumnInAnyWindow) {
+// On a phone the widgets stand at the panels' edges over the sky above the map; in a wide window, beside the map. The
+// gallery's button keeps to the panels' edge in either, and the hint's hand to its tile as the map makes room.
+TEST_F(LobbyTest, MapWidgetsStandClearOfTheMapInAnyWindow) {
     PlayWithoutTutorial(12);
-    OpenMap("Sunny Corner");
+    OpenMap("Willow Valley");
     const auto slots = Get<MapWidgetSlots>();
-    kit::Panel(slots->Left(), MapWidgetSlots::kWidgetSize);
-    kit::Panel(slots->Right(), MapWidgetSlots::kWidgetSize);
-    for (const Vec2i& size : {Vec2i(540, 960), Vec2i(1280, 720), Vec2i(960, 540)}) {
+    ASSERT_TRUE(IsShowing("SmtWidget"));
+    for (auto* column : {&slots->Left(), &slots->Left(), &slots->Right()}) {
+        kit::Panel(*column, MapWidgetSlots::kWidgetSize);
+    }
+    const auto tiles = GetShowing("MapArea/Tiles").GetAllInChildren<TileView>();
+    for (const Vec2i& size : test::kWindows) {
+        const auto name = test::NameOf(size);
         screen::SetSize(size);
         RunFor(0.2);
-        Screenshot("9-widgets-" + std::to_string(size.x) + "x" + std::to_string(size.y));
+        Screenshot("9-widgets-" + name);
+        for (const auto* column : {&slots->Left(), &slots->Right()}) {
+            for (const auto& widget : column->Children()) {
+                if (!widget->ActiveSelf()) {
+                    continue;
+                }
+                const auto drawn = DrawnRect(*widget);
+                ASSERT_TRUE(drawn) << name << ": " << widget->Name();
+                EXPECT_EQ(drawn, DrawnRect(*widget, false)) << name << ": " << widget->Name() << " is cut off";
+                for (const auto& tile : tiles) {
+                    const auto under = DrawnRect(tile->Owner());
+                    EXPECT_TRUE(!under || drawn->Intersection(*under).IsEmpty())
+                        << name << ": " << widget->Name() << " over " << tile->Owner().Name();
+                }
+            }
+        }
+        const auto hinted = DrawnRect(GetShowing("WorldTile[3,2]"));
+        ASSERT_TRUE(hinted && IsShowing("MapTilesIndicatorView/Hand")) << name;
+        EXPECT_TRUE(hinted->Contains(GetShowing("MapTilesIndicatorView/Hand").Position()))
+            << name << ": the hint's hand";
         const auto bar = GetShowing("TopPanelView/Bar").WorldRect();
         const float tolerance = bar.Size().x / 100;
-        EXPECT_NEAR(slots->Left().WorldRect().Min.x, bar.Min.x, tolerance) << size.x << "x" << size.y;
-        EXPECT_NEAR(slots->Right().WorldRect().Max.x, bar.Max.x, tolerance) << size.x << "x" << size.y;
-        EXPECT_NEAR(GetShowing("gallery").WorldRect().Max.x, bar.Max.x, tolerance) << size.x << "x" << size.y;
+        if (size.x < size.y) {
+            EXPECT_NEAR(slots->Left().WorldRect().Min.x, bar.Min.x, tolerance) << name;
+            EXPECT_NEAR(slots->Right().WorldRect().Max.x, bar.Max.x, tolerance) << name;
+        }
+        EXPECT_NEAR(GetShowing("gallery").WorldRect().Max.x, bar.Max.x, tolerance) << name;
     }
 }
 
 // Whatever stands fixed above the list, the list shows only below it, and the tags that stand out over the top of
-// a card show whole while the list is at its top.
+// a card show whole, clear of it, while the list is at its top.
 TEST_F(LobbyTest, TheCardsShowOnlyBelowTheCountersAndTheBannersWithTheirTagsWhole) {
     PlayWithoutTutorial(12);
     const auto overview = Get<IMapsOverviewScreen>();
+    liveops::MakeSmtOverviewLook().SmtButtonTemplate(overview->GetPreviewAt(0)->UIContainter());
     const auto& list = overview->PreviewsContainer();
     std::vector<const SceneObject*> tags;
     const std::function<void(const SceneObject&)> collectTags = [&](const SceneObject& object) {
@@ -761,19 +809,27 @@ TEST_F(LobbyTest, TheCardsShowOnlyBelowTheCountersAndTheBannersWithTheirTagsWhol
         if (withBanner) {
             banner = &kit::Panel(overview->BannerSlot(), IMapsOverviewScreen::kBannerSize);
         }
-        overview->ScrollOverviewTo(1);
-        RunFor(0.1);
-        const float ceiling = banner ? DrawnRect(*banner)->Min.y : DrawnRect(GetShowing("TopPanelView/Bar"))->Min.y;
-        for (const auto* tag : tags) {
-            if (const auto drawn = DrawnRect(*tag); drawn && DrawnRect(*tag, false)->Max.y > ceiling - 400) {
-                EXPECT_EQ(drawn->Max.y, DrawnRect(*tag, false)->Max.y) << "a tag at the top is cut off";
-            }
-        }
-        for (const float position : {0.8f, 0.5f, 0.0f}) {
-            overview->ScrollOverviewTo(position);
+        for (const Vec2i& size : test::kWindows) {
+            const auto name = test::NameOf(size) + (banner ? " under the banner" : " under the counters");
+            screen::SetSize(size);
+            overview->ScrollOverviewTo(1);
             RunFor(0.1);
-            EXPECT_LE(DrawnRect(list)->Max.y, ceiling + 1e-3f)
-                << "the list shows over " << (banner ? "the banner" : "the counters") << " scrolled to " << position;
+            const float ceiling = banner ? DrawnRect(*banner)->Min.y : DrawnRect(GetShowing("TopPanelView/Bar"))->Min.y;
+            int atTop = 0;
+            for (const auto* tag : tags) {
+                if (const auto drawn = DrawnRect(*tag); drawn && DrawnRect(*tag, false)->Max.y > ceiling - 1) {
+                    EXPECT_EQ(drawn->Max.y, DrawnRect(*tag, false)->Max.y) << name << ": a tag at the top is cut off";
+                    EXPECT_GE(ceiling - drawn->Max.y, screen::WorldRect().Size().y / 200)
+                        << name << ": a tag at the top touches what stands above the list";
+                    ++atTop;
+                }
+            }
+            EXPECT_GT(atTop, 0) << name;
+            for (const float position : {0.8f, 0.5f, 0.0f}) {
+                overview->ScrollOverviewTo(position);
+                RunFor(0.1);
+                EXPECT_LE(DrawnRect(list)->Max.y, ceiling + 1e-3f) << name << ", the list scrolled to " << position;
+            }
         }
     }
 }

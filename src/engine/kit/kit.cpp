@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "engine/anim/tween.h"
+#include "engine/core/per_run.h"
+#include "engine/kit/fixed_at_top.h"
 #include "engine/resources/resources.h"
 #include "engine/time/clock.h"
 #include "engine/ui/canvas.h"
@@ -15,22 +17,83 @@ namespace {
 using ui::Layout;
 using ui::LayoutItem;
 
+// What stands fixed at the top of the screens that show.
+struct FixedPanels {
+    std::vector<const SceneObject*> Shown;
+};
+
+class FixedAtTopMark : public Component {
+protected:
+    void OnEnable() override { PerRun<FixedPanels>().Shown.push_back(&Owner()); }
+    void OnDisable() override { std::erase(PerRun<FixedPanels>().Shown, &Owner()); }
+};
+
+// A popup's panel springs open, and keeps below whatever stands fixed at the top of the screen under it, ribbon and
+// all: as near the middle as that lets it, and smaller where the room below is too short.
 // A panel that is hidden, as a popup is once it has been built, stops springing: nobody sees it, and it would hold the
 // loop at the frame rate.
-class SpringOpen : public Component {
+class PopupPlace : public Component {
+public:
+    explicit PopupPlace(float reachAbove) : _reachAbove(reachAbove) {}
+
 protected:
+    void Awake() override { _home = Owner().AnchoredPosition(); }
+
     void OnEnable() override {
-        _scale = tween::ScaleTo(Owner().SetLocalScale(0.75f), 1, 0.3f, ease::OutBack);
+        _spring = kFolded;
+        _scale = tween::Run(Owner(), 0.3f, ease::OutBack, [this](float t) {
+            _spring = std::lerp(kFolded, 1.0f, t);
+            Fit();
+        });
         _fade = tween::FadeTo(Owner().SetAlpha(0), 1, 0.12f);
+        Fit();
     }
 
     void OnDisable() override {
         _scale.Kill();
         _fade.Kill();
-        Owner().SetLocalScale(1).SetAlpha(1);
+        _spring = 1;
+        Owner().SetAlpha(1);
+        Fit();
     }
 
+    void EndLayout() override { Fit(); }
+
 private:
+    static constexpr float kFolded = 0.75f;
+
+    void Fit() {
+        float scale = 1;
+        Vec2 place = _home;
+        if (const auto below = RoomBelowFixedPanels()) {
+            const float height = Owner().Size().y;
+            scale = std::min(1.0f, below->Size().y / (height + _reachAbove));
+            const float highest = below->Max.y - (height / 2 + _reachAbove) * scale;
+            place.y = std::max(std::min(place.y, highest), below->Min.y + height / 2 * scale);
+        }
+        Owner().SetAnchoredPosition(place).SetLocalScale(scale * _spring);
+    }
+
+    // In the parent's units, from the screen's foot to a gap below the lowest fixed panel; none while none shows.
+    std::optional<Rect> RoomBelowFixedPanels() const {
+        const auto& shown = PerRun<FixedPanels>().Shown;
+        if (shown.empty() || !Owner().Parent()) {
+            return std::nullopt;
+        }
+        const SceneObject& parent = *Owner().Parent();
+        float top = parent.LocalRect().Max.y;
+        for (const SceneObject* panel : shown) {
+            if (const Rect rect = panel->WorldRect(); rect.Size().y > 0) {
+                top = std::min(top, parent.InverseTransformPoint(Vec3(rect.Min, 0)).y - theme::Gap);
+            }
+        }
+        const float foot = parent.LocalRect().Min.y + theme::Margin;
+        return Rect{{parent.LocalRect().Min.x, foot}, {parent.LocalRect().Max.x, std::max(top, foot)}};
+    }
+
+    const float _reachAbove;
+    Vec2 _home;
+    float _spring = 1;
     Tween _scale;
     Tween _fade;
 };
@@ -106,6 +169,11 @@ ui::Node& Portrait(ui::Node& canvas) {
         .SetSizeDelta({ui::Canvas::kReferenceSize.x, 0});
 }
 
+ui::Node& FixedAtTop(ui::Node& panel) {
+    panel.Add<FixedAtTopMark>();
+    return panel;
+}
+
 ui::Node& Blocker(ui::Node& parent, Color color) {
     auto& blocker = Overlay(parent, "Blocker").Stretch();
     blocker.Add<ui::Box>(ui::BoxStyle::Flat(color))->StopsPointer = true;
@@ -115,9 +183,10 @@ ui::Node& Blocker(ui::Node& parent, Color color) {
 ui::Node& PopupPanel(ui::Node& root, std::string title, Color accent) {
     Blocker(root, theme::Backdrop);
     auto& panel = PaddedColumn(Panel(root, {theme::PopupWidth, 0}, theme::Panel), theme::Gap, {60, 60, 120, 72});
-    panel.Add<SpringOpen>();
+    constexpr float kRibbonAbove = 62;
+    panel.Add<PopupPlace>(kRibbonAbove);
 
-    auto& ribbon = Overlay(panel, "Ribbon").Place(anchor::Top, {0, 62}).SetSize({660, 136});
+    auto& ribbon = Overlay(panel, "Ribbon").Place(anchor::Top, {0, kRibbonAbove}).SetSize({660, 136});
     ribbon.Add<ui::Box>(RibbonStyle(accent));
     TextIn(ribbon, {580, 100}, std::move(title), RibbonTextStyle(accent))
         ->Owner()

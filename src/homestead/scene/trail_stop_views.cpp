@@ -14,6 +14,7 @@ constexpr auto kGround = "art/homestead/patch";
 constexpr Vec2 kGroundSize{320, 200};
 constexpr Vec2 kSubjectFoot{0, 52};
 constexpr Vec2 kSubjectSize{230, 250};
+static_assert(kSubjectFoot.y + kSubjectSize.y == HomesteadTrailTileView::kSize.y + HomesteadTrailTileView::kAbove);
 constexpr float kCompleteSeconds = 0.6f;
 constexpr float kRattleSeconds = 0.5f;
 constexpr float kOpeningSeconds = 1;
@@ -31,7 +32,8 @@ void HomesteadTrailTileView::Build(ui::Node& root) {
     _subject->Owner().Place(anchor::Bottom, kSubjectFoot);
     _sparkles = kit::Sparkles(face);
 
-    auto& plate = kit::Panel(face, {300, 58}).Place(anchor::Bottom, {0, -8});
+    auto& plate = kit::Panel(face, {300, 58}).Place(anchor::Bottom, {0, -kBelow});
+    plate.SetName("Name");
     _plate = plate.Get<ui::Box>();
     kit::TextIn(plate, {250, 44}, _mission.Title, theme::OnColor(theme::Small.Sized(32)))
         ->Owner()

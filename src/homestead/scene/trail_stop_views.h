@@ -13,6 +13,9 @@ namespace brim::homestead {
 class HomesteadTrailTileView final : public Component, public IHomesteadTrailTileView {
 public:
     static constexpr Vec2 kSize{320, 270};
+    // How far its name hangs below its box, and its subject stands above.
+    static constexpr float kBelow = 8;
+    static constexpr float kAbove = 32;
 
     // The rays that beckon to the current mission turn in `glow`, which lies under every stop of the trail.
     HomesteadTrailTileView(MissionData mission, std::shared_ptr<ui::Node> glow)

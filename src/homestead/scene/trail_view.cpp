@@ -19,6 +19,7 @@ constexpr ui::BoxStyle kStone{
     .Top = theme::Cream, .Bottom = theme::Sand, .Radius = 14, .LipColor = Color::Hex(0xC9A96A), .Lip = 6};
 constexpr Vec2 kAboveRoad{0, 44};
 constexpr float kPopShare = 0.25f;
+constexpr float kClearance = 16;
 
 }  // namespace
 
@@ -30,8 +31,8 @@ void HomesteadTrailAnimationHandler::Build(ui::Node& root) {
 
 void HomesteadTrailAnimationHandler::Pose(float share) {
     const float step = (1 - kPopShare) / static_cast<float>(std::max<std::size_t>(_pieces.size(), 1));
-    for (float start = 0; const auto& piece : _pieces) {
-        piece->SetLocalScale(ease::OutBack(std::clamp((share - start) / kPopShare, 0.0f, 1.0f)));
+    for (float start = 0; const auto& [piece, scale] : _pieces) {
+        piece->SetLocalScale(scale * ease::OutBack(std::clamp((share - start) / kPopShare, 0.0f, 1.0f)));
         start += step;
     }
 }
@@ -55,6 +56,16 @@ void HomesteadTrailView::Build(ui::Node& root) {
                       .Add<HomesteadTrailGrandPrizeView>();
 }
 
+// Every other mission stands on the same side, so the subject of one comes up under the name of the next but one: the
+// missions are drawn as large as leaves room between the two.
+float HomesteadTrailView::MissionScale() const {
+    const float count = _quest ? static_cast<float>(_quest->Missions.size()) : 1;
+    const float apart = 2 * (kLastStopY - kFirstStopY) / count;
+    const float tall =
+        HomesteadTrailTileView::kSize.y + HomesteadTrailTileView::kBelow + HomesteadTrailTileView::kAbove;
+    return std::min(1.0f, (apart - kClearance) / tall);
+}
+
 Vec2 HomesteadTrailView::PointAt(float stop) const {
     const float count = _quest ? static_cast<float>(_quest->Missions.size()) : 1;
     return {-kSwing * std::cos(stop * glm::pi<float>()), std::lerp(kFirstStopY, kLastStopY, stop / count)};
@@ -64,9 +75,11 @@ Vec2 HomesteadTrailView::PointAt(float stop) const {
 void HomesteadTrailView::AddStretch(ui::Node& road, ui::Node& glows, ui::Node& stops, int missionId) {
     const Vec2 from = PointAt(static_cast<float>(missionId));
     const Vec2 to = PointAt(static_cast<float>(missionId + 1));
-    auto& glow = AddStop(glows, fmt::format("Glow_{}", missionId), from + kAboveRoad, HomesteadTrailTileView::kSize);
+    const float scale = MissionScale();
+    auto& glow =
+        AddStop(glows, fmt::format("Glow_{}", missionId), from + kAboveRoad, HomesteadTrailTileView::kSize, scale);
     auto& place =
-        AddStop(stops, fmt::format("Mission_{}", missionId), from + kAboveRoad, HomesteadTrailTileView::kSize);
+        AddStop(stops, fmt::format("Mission_{}", missionId), from + kAboveRoad, HomesteadTrailTileView::kSize, scale);
     const auto tile =
         _tiles.emplace_back(place.Add<HomesteadTrailTileView>(_quest->FindMission(missionId).value(), Shared(&glow)));
     tile->Clicked.Add(this, [this](HomesteadTrailTileDto tapped) { OnMissionClicked(tapped); });
@@ -82,10 +95,10 @@ void HomesteadTrailView::AddStretch(ui::Node& road, ui::Node& glows, ui::Node& s
 }
 
 // The farther a stop, the earlier it is drawn.
-ui::Node& HomesteadTrailView::AddStop(ui::Node& stops, std::string name, Vec2 place, Vec2 size) {
+ui::Node& HomesteadTrailView::AddStop(ui::Node& stops, std::string name, Vec2 place, Vec2 size, float scale) {
     auto& stop = stops.AddChild(std::move(name)).SetSize(size).SetAnchoredPosition(place);
     stop.SetSiblingIndex(0);
-    _animation->AddPiece(stop);
+    _animation->AddPiece(stop, scale);
     return stop;
 }
 

@@ -10,7 +10,8 @@ public:
     // Longer than the pause after a finished mission, as the tutorials only listen for its end after that.
     static constexpr float kSeconds = 1.3f;
 
-    void AddPiece(ui::Node& piece) { _pieces.push_back(Shared(&piece)); }
+    // It pops up to `scale`.
+    void AddPiece(ui::Node& piece, float scale = 1) { _pieces.emplace_back(Shared(&piece), scale); }
 
     Event<> Finished;
 
@@ -20,7 +21,7 @@ private:
     void Pose(float share);
     void OnFinished() { Finished(); }
 
-    std::vector<std::shared_ptr<ui::Node>> _pieces;
+    std::vector<std::pair<std::shared_ptr<ui::Node>, float>> _pieces;
 };
 
 // A road that winds up a meadow, from the first mission to the grand chest.
@@ -42,9 +43,10 @@ public:
 
 private:
     void Build(ui::Node& root) override;
+    float MissionScale() const;
     Vec2 PointAt(float stop) const;
     void AddStretch(ui::Node& road, ui::Node& glows, ui::Node& stops, int missionId);
-    ui::Node& AddStop(ui::Node& stops, std::string name, Vec2 place, Vec2 size);
+    ui::Node& AddStop(ui::Node& stops, std::string name, Vec2 place, Vec2 size, float scale = 1);
 
     const QuestPtr _quest;
     std::shared_ptr<HomesteadTrailAnimationHandler> _animation;

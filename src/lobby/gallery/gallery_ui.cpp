@@ -7,6 +7,7 @@
 #include "engine/anim/tween.h"
 #include "engine/core/console.h"
 #include "engine/kit/controls.h"
+#include "engine/kit/fixed_at_top.h"
 #include "lobby/gallery/tile_preview.h"
 #include "lobby/views/lobby_layout.h"
 #include "progress/models/game_model.h"
@@ -36,7 +37,7 @@ void GalleryUI::Build(ui::Node& root) {
         kit::ScrollColumn(_panel->AddChild("Window").Stretch({.Top = 84, .Bottom = 44}), 0, {.Top = 20, .Bottom = 20});
     _gridContainer = Shared(&kit::Grid(_scroll->Content(), 2, theme::Gap));
 
-    auto& ribbon = _panel->AddChild("Ribbon").SetSize({660, 136}).Place(anchor::Top, {0, 62});
+    auto& ribbon = kit::FixedAtTop(_panel->AddChild("Ribbon").SetSize({660, 136}).Place(anchor::Top, {0, 62}));
     ribbon.Add<ui::Box>(theme::Raised(theme::Blue, 68));
     _title = ribbon.AddChild("Title")
                  .Stretch({40, 40, 10, 20})

@@ -3,6 +3,7 @@
 #include "engine/anim/tween.h"
 #include "engine/input/pointer_listener.h"
 #include "hud/widgets/ui_appearance.h"
+#include "lobby/map/tile_manager.h"
 #include "lobby/tutorial/tutorial_tip_hand.h"
 #include "lobby/views/lobby_layout.h"
 
@@ -37,12 +38,31 @@ void MapTilesIndicatorView::Appear(Vec3 tipHandPosition, float delay) {
     tween::KillAll(Owner());
     _isFadingOut = false;
     Owner().SetActive(true);
+    _onPlan.reset();
     if (tipHandPosition == Vec3(0)) {
         _tutorialTipHand->SetTipOff();
     } else {
-        _tutorialTipHand->SetTipOn(tipHandPosition, TipHandAngels, {0, 0.3f, 0}, HandTipType::Point);
+        if (const auto map = TileManager::Instance()) {
+            _onPlan = map->Plan().InverseTransformPoint(tipHandPosition);
+        }
+        Point(tipHandPosition);
     }
     tween::FadeTo(Owner(), 1, FadeDuration, ease::Linear).After(delay);
+}
+
+void MapTilesIndicatorView::Point(Vec3 at) {
+    _pointedAt = at;
+    _tutorialTipHand->SetTipOn(at, TipHandAngels, {0, 0.3f, 0}, HandTipType::Point);
+}
+
+// The hand keeps to its tile as the map is framed anew, for a resize or a widget that comes or goes.
+void MapTilesIndicatorView::LateUpdate() {
+    const auto map = TileManager::Instance();
+    if (_onPlan && map && _tutorialTipHand->Owner().ActiveSelf()) {
+        if (const Vec3 at = map->Plan().TransformPoint(*_onPlan); glm::distance(at, _pointedAt) > 1e-4f) {
+            Point(at);
+        }
+    }
 }
 
 // Every step of a pan asks for this; starting over each time would keep the hint up for as long as the pan lasts.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/kit/kit.h"
 #include "lobby/map/map_hints_contract.h"
 
@@ -26,11 +28,15 @@ public:
 
 protected:
     void Build(ui::Node& root) override;
+    void LateUpdate() override;
 
 private:
     void Appear(Vec3 tipHandPosition, float delay);
+    void Point(Vec3 at);
 
     std::shared_ptr<TutorialTipHand> _tutorialTipHand;
+    std::optional<Vec3> _onPlan;  // Where the hand points, on the map's plan.
+    Vec3 _pointedAt{0};
     bool _isFadingOut = false;
 };
 

@@ -49,9 +49,25 @@ void TileManager::BeginLayout() {
     if (!_bounds) {
         return;
     }
-    const Rect room = FreeRoom();
-    _frame->SetAnchoredPosition(room.Center()).SetLocalScale(FitOf(*_bounds) / kBaseZoom);
+    const auto [centre, scale] = FrameOf(*_bounds);
+    _frame->SetAnchoredPosition(centre).SetLocalScale(scale / kBaseZoom);
     _centre->SetAnchoredPosition(-_bounds->Center());
+}
+
+void TileManager::KeepClearOf(Vec2 columns) {
+    if (columns != _columns) {
+        _columns = columns;
+        BeginLayout();
+    }
+}
+
+std::optional<Rect> TileManager::FramedRect() const {
+    if (!_bounds) {
+        return std::nullopt;
+    }
+    const auto [centre, scale] = FrameOf(*_bounds);
+    const Vec2 half = _bounds->Size() * scale / 2.0f;
+    return Rect{centre - half, centre + half};
 }
 
 Rect TileManager::FreeRoom() const {
@@ -60,9 +76,22 @@ Rect TileManager::FreeRoom() const {
             area.Max - Vec2(theme::Margin, layout::kBelowTopPanel)};
 }
 
-float TileManager::FitOf(const Rect& bounds) const {
-    const Vec2 fit = FreeRoom().Size() / bounds.Size();
-    return std::max(std::min(fit.x, fit.y), 0.01f);
+// The widgets stand in columns down the sides of the room, from its top. The map takes the room between them or the
+// room below them, whichever shows it larger (below, as on a phone, where both do), and keeps as near the middle of
+// the whole room as that lets it.
+TileManager::Framing TileManager::FrameOf(const Rect& bounds) const {
+    const Rect room = FreeRoom();
+    const Rect between{room.Min + Vec2(_columns.x, 0), room.Max - Vec2(_columns.x, 0)};
+    const Rect below{room.Min, room.Max - Vec2(0, _columns.y)};
+    const auto fitIn = [&](const Rect& within) {
+        const Vec2 fit = within.Size() / bounds.Size();
+        return std::max(std::min(fit.x, fit.y), 0.01f);
+    };
+    if (const float scale = fitIn(below); scale >= fitIn(between)) {
+        const float height = bounds.Size().y * scale;
+        return {{room.Center().x, std::min(room.Center().y, below.Max.y - height / 2)}, scale};
+    }
+    return {room.Center(), fitIn(between)};
 }
 
 Rect TileManager::PlanBounds(const core::MapData& map) const {
@@ -92,7 +121,7 @@ void TileManager::PrepareShadow(const core::MapData& map) {
     // Held until the map is loaded: no cleaning up in between can drop what is being rasterised.
     _shadowPicture = kit::Picture(kShadowPicture);
     if (_shadowPicture) {
-        const float scale = TileScaleOf(map) * FitOf(PlanBounds(map)) * ui::Canvas::ScaleFactor();
+        const float scale = TileScaleOf(map) * FrameOf(PlanBounds(map)).Scale * ui::Canvas::ScaleFactor();
         _shadowPicture->Prepare(ShadowExtent(map) * scale);
     }
 }

@@ -67,6 +67,15 @@ public:
     // The harvest leaves no mark on the map; this only makes sure that every tile has its state.
     void AnimateAllHarvestingCoins();
 
+    // The room that the widget columns take at the sides of the map's room, from its top: the width of one with the
+    // gap that it keeps from the map, and the height of the taller.
+    void KeepClearOf(Vec2 columns);
+    // Where the whole map shows, in the area's units, before any pinch or pan; none before a map is loaded.
+    std::optional<Rect> FramedRect() const;
+
+    // What the tiles stand on, which the pan, the zoom and the framing move.
+    const SceneObject& Plan() const { return *_tileContainer; }
+
     const std::shared_ptr<Panner>& MapPanner() const { return _panner; }
     const std::shared_ptr<PinchZoom>& MapZoom() const { return _zoom; }
 
@@ -77,6 +86,11 @@ protected:
     void InternalOnDestroy() override;
 
 private:
+    struct Framing {
+        Vec2 Centre;
+        float Scale = 1;
+    };
+
     bool IsTutorialMap(const core::MapData& map) const;
     float TileScaleOf(const core::MapData& map) const;
     void CalculateOffsets(const core::MapData& map);
@@ -84,7 +98,7 @@ private:
     // Where the map's tiles reach on their own plan, and the room and scale that show all of that.
     Rect PlanBounds(const core::MapData& map) const;
     Rect FreeRoom() const;
-    float FitOf(const Rect& bounds) const;
+    Framing FrameOf(const Rect& bounds) const;
     ui::Node& AddAt(Vec2 placement, std::string name);
     void AddShadow(const core::MapData& map);
     void AddTile(const std::string& mapId, Vec2i placement);
@@ -109,6 +123,7 @@ private:
     Vec2 _delta;
     Vec2 _offset;
     std::optional<Rect> _bounds;
+    Vec2 _columns{0};
     std::optional<TaskCompletionSource<bool>> _loadMapSource;
     Sprite _shadowPicture;
     std::map<std::pair<int, int>, std::shared_ptr<TileView>> _worldTilesDic;

@@ -1,6 +1,7 @@
 #include "lobby/overview/maps_overview_screen.h"
 
 #include "engine/kit/controls.h"
+#include "engine/kit/fixed_at_top.h"
 #include "engine/time/clock.h"
 #include "lobby/overview/map_preview.h"
 #include "lobby/views/lobby_layout.h"
@@ -13,13 +14,15 @@ void MapsOverviewScreen::Build(ui::Node& root) {
     _scrollingArea = kit::ScrollColumn(root, theme::Gap, {.Top = theme::Gap, .Bottom = 3 * theme::Gap});
     _previewsLayoutGroup = _scrollingArea->Content().Get<ui::Layout>();
 
-    _banners = Shared(&kit::Column(root).Place(anchor::Top, {0, -layout::kBelowTopPanel}));
+    _banners = Shared(&kit::FixedAtTop(kit::Column(root).Place(anchor::Top, {0, -layout::kBelowTopPanel})));
     _banners->SetName("Banners");
 }
 
 void MapsOverviewScreen::BeginLayout() {
+    // The counters leave a margin below them, which a banner fills: the list keeps one of its own below a banner, so
+    // that a tag standing out over the top card stays clear of it.
     const float banners = _banners->Size().y;
-    const float top = layout::kBelowTopPanel + (banners > 0 ? banners : -theme::Gap / 2);
+    const float top = layout::kBelowTopPanel + (banners > 0 ? banners + theme::Gap / 2 : -theme::Gap / 2);
     // A banner that leaves while the screen shows gives its room to the list, whose cards stay where they stood rather
     // than jump up by its height; one that comes pushes them down, so that what shows at the list's top stays in sight.
     if (_listTop && top < *_listTop) {
