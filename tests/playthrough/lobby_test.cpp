@@ -505,6 +505,7 @@ TEST_F(LobbyTest, AMapStartsItsWidgetsInTheirOrder) {
         SimpleName(typeid(liveops::ZizaRiriReskinWidgetController)),
         SimpleName(typeid(liveops::ZizaRiriRegularWidgetController)),
         SimpleName(typeid(liveops::HalloweenWidgetController)),
+        "SmtWidgetController",
     };
     auto names = started->Take();
     std::erase_if(names, [&](const std::string& name) { return std::ranges::count(widgets, name) == 0; });
