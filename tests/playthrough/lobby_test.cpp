@@ -499,13 +499,13 @@ TEST_F(LobbyTest, AMapStartsItsWidgetsInTheirOrder) {
     const std::vector<std::string> widgets{
         SimpleName(typeid(MapUnlockedWidgetController)),
         SimpleName(typeid(lobby::RvChestController)),
+        "SmtWidgetController",
         SimpleName(typeid(homestead::HomesteadWidgetController)),
         SimpleName(typeid(liveops::LuckyStarWidgetController)),
         SimpleName(typeid(liveops::VododEzeruV2WidgetController)),
         SimpleName(typeid(liveops::ZizaRiriReskinWidgetController)),
         SimpleName(typeid(liveops::ZizaRiriRegularWidgetController)),
         SimpleName(typeid(liveops::HalloweenWidgetController)),
-        "SmtWidgetController",
     };
     auto names = started->Take();
     std::erase_if(names, [&](const std::string& name) { return std::ranges::count(widgets, name) == 0; });

@@ -50,7 +50,7 @@ void InstallStyleMyTileScene(frame::SceneContext& scene) {
     // The widget stands in its place from the moment the map opens, whatever shows over the map meanwhile; its gifts
     // wait for what the map shows on entry.
     auto& lobbyMap = *c.Resolve<lobby::MapFeatureSlots>();
-    lobbyMap.Widgets.Add(90, [](frame::ControllerBase& host) { host.CreateAndStart<SmtWidgetController>(); });
+    lobbyMap.Widgets.Add(20, [](frame::ControllerBase& host) { host.CreateAndStart<SmtWidgetController>(); });
     lobbyMap.Features.Add(10, [](frame::ControllerBase& host) { host.CreateAndStart<SmtGiftsController>(); });
     lobbyMap.Features.Add(20, [](frame::ControllerBase& host) { host.CreateAndStart<SmTileHighlightController>(); });
     lobbyMap.Visit.Add(20, [](frame::ControllerBase& host) -> Task<> {
