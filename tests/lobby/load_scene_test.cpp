@@ -14,6 +14,7 @@ public:
     void SetActive(bool isActive) override { State = isActive ? "shown" : "hidden"; }
     void SetActiveAnimated(bool isActive) override { State = isActive ? "fading in" : "fading out"; }
     bool IsShown() const override { return State == "shown" || State == "fading in"; }
+    bool IsCovering() const override { return State != "hidden"; }
 
     std::string State = "hidden";
 };

@@ -1,9 +1,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/label.h"
+#include "hud/views/loading_screen_contract.h"
 #include "liveops/luckystar/lucky_star_contract.h"
 #include "liveops/views/campaign_widget.h"
 #include "liveops/zizariri/ziza_riri_contract.h"
+#include "lobby/map/map_widget_slots.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "services/notifications/notification_messages.h"
@@ -208,6 +210,47 @@ TEST_P(ZizaRiriTest, ATileCountsOnceAndTheWidgetIsClearedAsItGoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ZizaRiriTest, Values(kRegular, kReskin), [](const auto& info) { return info.param.Id; });
+
+using ZizaRiriRegularTest = CampaignsTest;
+
+// The map's widgets that show, each with the corner where it stands, column by column.
+std::vector<std::pair<std::string, std::string>> ShownWidgets(const lobby::MapWidgetSlots& slots) {
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (const auto* column : {&slots.Left(), &slots.Right()}) {
+        for (const auto& widget : column->Children()) {
+            if (widget->ActiveInHierarchy()) {
+                const Vec2 corner = widget->WorldRect().Min;
+                shown.emplace_back(widget->Name(), fmt::format("{0:.0f}, {1:.0f}", corner.x, corner.y));
+            }
+        }
+    }
+    return shown;
+}
+
+// Back from a tile, the widgets of the map stand in their places from the start: a popup that opens as the map comes
+// in, such as the request for a rating, neither hides one of them nor has the others move when it closes.
+TEST_P(ZizaRiriRegularTest, EachMapWidgetKeepsItsPlaceWhileAPopupIsUpAndAfterItCloses) {
+    Join();
+    const auto slots = Get<lobby::MapWidgetSlots>();
+    const auto before = ShownWidgets(*slots);
+    ASSERT_THAT(before, IsSupersetOf({Key("SmtWidget"), Key("ZizaRiriRegularWidget")}));
+
+    ASSERT_NO_FATAL_FAILURE(ColourATile());
+    RunFor(2);
+    Tap("TileBackButtonView/back");
+    ASSERT_TRUE(RunUntil([&] { return IsShowing("RateUsPopup"); }));
+    EXPECT_FALSE(Get<hud::ILoadingScreenView>()->IsCovering()) << "it opens once the map is in sight";
+    RunFor(1);
+    Screenshot("ziza-rating-widgets");
+    const auto during = ShownWidgets(*slots);
+    EXPECT_EQ(during, before);
+    Tap("RateUsPopup/Later");
+    RunFor(2);
+    EXPECT_FALSE(IsShowing("RateUsPopup"));
+    EXPECT_EQ(ShownWidgets(*slots), during);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ZizaRiriRegularTest, Values(kRegular), [](const auto& info) { return info.param.Id; });
 
 using CampaignServerTest = test::GameTest;
 

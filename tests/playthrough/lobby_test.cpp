@@ -13,6 +13,7 @@
 #include "frame/logging/log_config.h"
 #include "frame/scene/scroll_rect_element_screen_culling.h"
 #include "homestead/hud/entry_controllers.h"
+#include "hud/views/loading_screen_contract.h"
 #include "liveops/halloween/halloween_controllers.h"
 #include "liveops/luckystar/lucky_star_widget_controller.h"
 #include "liveops/stylemytile/smt_views.h"
@@ -592,6 +593,7 @@ TEST_F(LobbyTest, AMapStartsItsWidgetsInTheirOrder) {
     const std::vector<std::string> widgets{
         SimpleName(typeid(MapUnlockedWidgetController)),
         SimpleName(typeid(lobby::RvChestController)),
+        "SmtWidgetController",
         SimpleName(typeid(homestead::HomesteadWidgetController)),
         SimpleName(typeid(liveops::LuckyStarWidgetController)),
         SimpleName(typeid(liveops::VododEzeruV2WidgetController)),
@@ -704,6 +706,36 @@ TEST_F(LobbyTest, TheNewMapRibbonWaitsForTheAdOfTheMapsEntrance) {
     EXPECT_FALSE(isUnderTheAd) << "the ribbon waits for the ad";
     RunFor(1);
     Screenshot("8-unlocked-after-ad");
+}
+
+// What a map shows as it comes in, entered from the overview or from one of its tiles, opens only once the loading
+// overlay has faded out, rather than show through its fade.
+TEST_F(LobbyTest, TheMapsEntryPopupsWaitForTheLoadingOverlayToBeGone) {
+    MeetsStyleMyTilePopups = true;
+    PlayWithoutTutorial(12);
+    const auto overlay = Get<hud::ILoadingScreenView>();
+    const auto opensInSight = [&](const std::string& popup) {
+        EXPECT_TRUE(RunUntil([&] { return IsShowing(popup); })) << popup;
+        EXPECT_FALSE(overlay->IsCovering()) << popup;
+    };
+    Tap(CentredMapCard("Willow Valley"));
+    opensInSight("CrmPopup");
+    Tap("CrmPopup/close");
+    for (int gift = 0; gift < 2; ++gift) {
+        WaitFor("SmtRewardPopup");
+        Tap("Collect");
+        RunFor(0.3);
+    }
+
+    Tap("WorldTile[0,0]");
+    WaitFor(kSpendPopup);
+    Tap("Play");
+    WaitFor("TileBackButtonView");
+    Tap("TileBackButtonView/back");
+    ASSERT_TRUE(RunUntil([&] { return overlay->IsShown(); }));
+    opensInSight("CrmPopup");
+    RunFor(0.1);
+    Screenshot("9-entry-popup-in-sight");
 }
 
 TEST_F(LobbyTest, TheOverviewOpensOnTheLastPlayedCardWhollyAboveTheBottomPanel) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/time/timer.h"
+#include "hud/views/loading_screen_contract.h"
 
 namespace brim::hud {
 
@@ -60,6 +61,12 @@ void PopupTurns::Leave(Turn& turn) {
         _holder = _waiting.front();
         _waiting.pop_front();
         _holder->_ready.TrySetResult();
+    }
+}
+
+Task<> Uncovered(const ILoadingScreenView& overlay, std::stop_token owner) {
+    while (overlay.IsCovering() && !owner.stop_requested()) {
+        co_await engine::NextFrame();
     }
 }
 

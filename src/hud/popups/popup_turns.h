@@ -10,6 +10,8 @@
 
 namespace brim::hud {
 
+class ILoadingScreenView;
+
 // The popups that open by themselves, as a map is entered or a tile is left, take turns on the screen: each waits
 // until the one before it has closed. A popup that the player opens from another one takes no turn, as it is meant
 // to stand over it.
@@ -56,5 +58,9 @@ private:
     Turn* _holder = nullptr;
     std::deque<Turn*> _waiting;
 };
+
+// Goes on once the loading overlay has faded out, at once when it is not there, or when the owner is stopped: a popup
+// that opens by itself as a screen comes in waits for it, rather than show through its fade.
+Task<> Uncovered(const ILoadingScreenView& overlay, std::stop_token owner);
 
 }  // namespace brim::hud

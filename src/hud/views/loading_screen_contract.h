@@ -9,6 +9,8 @@ class ILoadingScreenView : public virtual frame::IAnimatedView {
 public:
     // From the start of a show to the start of a hide.
     virtual bool IsShown() const = 0;
+    // From the start of a show to the end of a hide: while it fades out it still covers what is behind it.
+    virtual bool IsCovering() const = 0;
 };
 
 }  // namespace brim::hud

@@ -17,21 +17,23 @@ void MarkName(SceneObject& card) {
     card.SetName(card.Name() + "(SmT)");
 }
 
+// Neither during the first-time tutorial nor on the maps that are set to go without it.
+bool IsWidgetAllowed(const progress::IGameModel& gameModel, const SmtFeatureCommonConfiguration& configuration) {
+    return !gameModel.IsTutorialActive() &&
+           std::ranges::count(configuration.UnallowedMapIds, gameModel.CurrentMapDescription()->id) == 0;
+}
+
 }  // namespace
 
 void SmtWidgetController::OnStart() {
-    if (_styleMyTileService->IsActive()) {
-        CreateAndAddController<SmtOwedTileRewardController>();
-    }
     const auto next = _styleMyTileService->IsActive() ? _styleMyTileService->GetNearestUncompletedMap() : std::nullopt;
-    if (!next || !IsAllowedHere()) {
+    if (!next || !IsWidgetAllowed(*_gameModel, *_featureConfiguration)) {
         return;
     }
     ShowProgress();
     ShowGifts();
     _smtWidget->SetActive(true);
     ShowReadiness(*next);
-    CreateAndAddController<SmtProgressRewardController>();
 }
 
 void SmtWidgetController::OnStop() {
@@ -51,11 +53,6 @@ void SmtWidgetController::RemoveEventHandlers() {
     _smtProgressModel->CollectedGiftsChanged.RemoveAll(this);
     _starsModel->StarsChanged.RemoveAll(this);
     _smtWidget->Clicked.RemoveAll(this);
-}
-
-bool SmtWidgetController::IsAllowedHere() const {
-    return !_gameModel->IsTutorialActive() &&
-           std::ranges::count(_featureConfiguration->UnallowedMapIds, _gameModel->CurrentMapDescription()->id) == 0;
 }
 
 void SmtWidgetController::ShowProgress() {
@@ -87,6 +84,16 @@ void SmtWidgetController::OnClicked() {
         DispatchBubblingEvent(core::ShowMapEvent(next->MapId, kStyleMyTileTrigger));
     } else {
         CreateAndAddController<ExplanationPopupController>("SmtWidgetClicked");
+    }
+}
+
+void SmtGiftsController::OnStart() {
+    if (!_styleMyTileService->IsActive()) {
+        return;
+    }
+    CreateAndAddController<SmtOwedTileRewardController>();
+    if (_styleMyTileService->GetNearestUncompletedMap() && IsWidgetAllowed(*_gameModel, *_featureConfiguration)) {
+        CreateAndAddController<SmtProgressRewardController>();
     }
 }
 

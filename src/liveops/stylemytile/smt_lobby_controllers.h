@@ -14,7 +14,7 @@
 
 namespace brim::liveops {
 
-// Shows the way to the next Style My Tile map, and hands out the gifts reached since the last visit.
+// Shows the way to the next Style My Tile map, from the moment the map opens beside the other widgets.
 class SmtWidgetController final : public frame::ControllerWithUnitResult {
 public:
     SmtWidgetController(std::shared_ptr<ISmtWidget> smtWidget, std::shared_ptr<IStyleMyTileService> styleMyTileService,
@@ -36,7 +36,6 @@ protected:
     void RemoveEventHandlers() override;
 
 private:
-    bool IsAllowedHere() const;
     void ShowProgress();
     void ShowGifts();
     void ShowReadiness(const progress::WorldState& map);
@@ -47,6 +46,26 @@ private:
     const std::shared_ptr<ISmtProgressModel> _smtProgressModel;
     const std::shared_ptr<progress::IGameModel> _gameModel;
     const std::shared_ptr<progress::IStarsModel> _starsModel;
+    const std::shared_ptr<const SmtFeatureCommonConfiguration> _featureConfiguration;
+};
+
+// Hands out the Style My Tile prizes owed and the gifts reached since the last visit, once the map has shown what was
+// due on entry. The gifts are those of the widget's map, and come only where the widget shows.
+class SmtGiftsController final : public frame::ControllerWithUnitResult {
+public:
+    SmtGiftsController(std::shared_ptr<IStyleMyTileService> styleMyTileService,
+                       std::shared_ptr<progress::IGameModel> gameModel,
+                       std::shared_ptr<const SmtFeatureCommonConfiguration> featureConfiguration)
+        : _styleMyTileService(std::move(styleMyTileService)),
+          _gameModel(std::move(gameModel)),
+          _featureConfiguration(std::move(featureConfiguration)) {}
+
+protected:
+    void OnStart() override;
+
+private:
+    const std::shared_ptr<IStyleMyTileService> _styleMyTileService;
+    const std::shared_ptr<progress::IGameModel> _gameModel;
     const std::shared_ptr<const SmtFeatureCommonConfiguration> _featureConfiguration;
 };
 

@@ -41,16 +41,18 @@ void InstallStyleMyTileScene(frame::SceneContext& scene) {
 
     c.BindPerRequest<SmtProgressRewardController, SmtTileRewardController, SmtOwedTileRewardController,
                      SmtRewardController, SmtRewardPopupController>();
-    c.BindPerRequest<SmtWidgetController, SmTileHighlightController, SmtFeatureForMosController,
+    c.BindPerRequest<SmtWidgetController, SmtGiftsController, SmTileHighlightController, SmtFeatureForMosController,
                      SmtFeatureForGalleryController, SmtCrmPopupController>();
     c.BindPerRequest<SmtTileController, SmtLableController, SmtBlockSelectorController,
                      StyleMyTileDropDownListController>();
     c.Resolve<lobby::OverviewFeatureSlots>()->Banners.Add(
         10, [](frame::ControllerBase& overview) { overview.CreateAndStart<SmtFeatureForMosController>(); });
-    auto& map = c.Resolve<lobby::MapFeatureSlots>()->Features;
-    map.Add(10, [](frame::ControllerBase& host) { host.CreateAndStart<SmtWidgetController>(); });
-    map.Add(20, [](frame::ControllerBase& host) { host.CreateAndStart<SmTileHighlightController>(); });
+    // The widget stands in its place from the moment the map opens, whatever shows over the map meanwhile; its gifts
+    // wait for what the map shows on entry.
     auto& lobbyMap = *c.Resolve<lobby::MapFeatureSlots>();
+    lobbyMap.Widgets.Add(20, [](frame::ControllerBase& host) { host.CreateAndStart<SmtWidgetController>(); });
+    lobbyMap.Features.Add(10, [](frame::ControllerBase& host) { host.CreateAndStart<SmtGiftsController>(); });
+    lobbyMap.Features.Add(20, [](frame::ControllerBase& host) { host.CreateAndStart<SmTileHighlightController>(); });
     lobbyMap.Visit.Add(20, [](frame::ControllerBase& host) -> Task<> {
         co_await host.CreateAndAddController<SmtCrmPopupController>(core::GameFeature::StyleMyTile);
     });

@@ -9,6 +9,7 @@
 #include "hud/panels/top_panel_controller.h"
 #include "hud/popups/popup_turns.h"
 #include "hud/popups/rate_us_popup_controller.h"
+#include "hud/views/loading_screen_contract.h"
 #include "lobby/flow/lobby_events.h"
 #include "lobby/flow/main_scene_feature_slots.h"
 #include "lobby/gallery/gallery_controllers.h"
@@ -124,6 +125,7 @@ Task<> LobbyController::TryToOpenRateUsPopup() {
     gameManager->SaveRateUsStatus();
     const hud::PopupTurns::Turn turn(StopToken());
     co_await turn.Ready();
+    co_await hud::Uncovered(*_loadingScreen, StopToken());
     if (!StopToken().stop_requested()) {
         co_await CreateAndAddController<hud::RateUsPopupController>();
     }

@@ -20,6 +20,10 @@ struct GameData;
 struct MapDescription;
 }  // namespace brim::core
 
+namespace brim::hud {
+class ILoadingScreenView;
+}  // namespace brim::hud
+
 namespace brim::core {
 class IPanner;
 }
@@ -36,13 +40,15 @@ public:
     LobbyController(std::shared_ptr<progress::IGameModel> gameModel, std::shared_ptr<progress::IStarsModel> starsModel,
                     std::shared_ptr<const core::GameData> gameData,
                     std::shared_ptr<services::IAnalyticsService> analyticsService,
-                    std::shared_ptr<core::IPanner> panner, std::shared_ptr<const MainSceneFeatureSlots> slots)
+                    std::shared_ptr<core::IPanner> panner, std::shared_ptr<const MainSceneFeatureSlots> slots,
+                    std::shared_ptr<hud::ILoadingScreenView> loadingScreen)
         : _gameModel(std::move(gameModel)),
           _gameData(std::move(gameData)),
           _analyticsService(std::move(analyticsService)),
           _starsModel(std::move(starsModel)),
           _panner(std::move(panner)),
-          _slots(std::move(slots)) {}
+          _slots(std::move(slots)),
+          _loadingScreen(std::move(loadingScreen)) {}
 
     void SetArg(LobbyData data) override { Data = data; }
 
@@ -75,6 +81,7 @@ private:
     const std::shared_ptr<progress::IStarsModel> _starsModel;
     const std::shared_ptr<core::IPanner> _panner;
     const std::shared_ptr<const MainSceneFeatureSlots> _slots;
+    const std::shared_ptr<hud::ILoadingScreenView> _loadingScreen;
     std::shared_ptr<ControllerBase> _currentScreenController;
 };
 

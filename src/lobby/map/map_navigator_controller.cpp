@@ -7,6 +7,7 @@
 #include "frame/local_storage.h"
 #include "hud/ads/ad_controllers.h"
 #include "hud/popups/popup_turns.h"
+#include "hud/views/loading_screen_contract.h"
 #include "lobby/flow/lobby_events.h"
 #include "lobby/gallery/gallery_controllers.h"
 #include "lobby/map/energy_video_controllers.h"
@@ -56,14 +57,17 @@ Task<> MapNavigatorController::Run() {
     Logger.TraceFormat("[Quillet] Map with id:{0} loaded.", request.Id);
 }
 
-// What the map shows as it opens goes one after another, in one turn among the lobby's popups.
+// What the map shows as it opens goes one after another, in one turn among the lobby's popups; its popups wait until
+// the map is in sight.
 Task<> MapNavigatorController::ShowWhatIsDueOnEntry() {
     const hud::PopupTurns::Turn turn(StopToken());
     co_await turn.Ready();
     if (StopToken().stop_requested()) {
         co_return;
     }
+    // The advertisement plays at once, under an overlay of its own, so that the map does not show between the two.
     co_await ShowAd();
+    co_await hud::Uncovered(*_loadingScreen, StopToken());
     if (StopToken().stop_requested()) {
         co_return;
     }

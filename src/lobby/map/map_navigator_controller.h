@@ -18,6 +18,9 @@ class ISegmentFeaturesService;
 namespace brim::core {
 struct GameData;
 }  // namespace brim::core
+namespace brim::hud {
+class ILoadingScreenView;
+}  // namespace brim::hud
 namespace brim::tiles {
 class IBackgroundView;
 class ICampaignLooks;
@@ -40,7 +43,8 @@ public:
                            std::shared_ptr<tiles::IBackgroundView> backgroundView,
                            std::shared_ptr<frame::ILocalStorage> localStorage,
                            std::shared_ptr<net::ISegmentFeaturesService> segmentFeatures,
-                           std::shared_ptr<tiles::ICampaignLooks> looks, std::shared_ptr<const MapFeatureSlots> slots)
+                           std::shared_ptr<tiles::ICampaignLooks> looks, std::shared_ptr<const MapFeatureSlots> slots,
+                           std::shared_ptr<hud::ILoadingScreenView> loadingScreen)
         : _gameModel(std::move(gameModel)),
           _gameData(std::move(gameData)),
           _tileManager(std::move(tileManager)),
@@ -48,7 +52,8 @@ public:
           _localStorage(std::move(localStorage)),
           _segmentFeatures(std::move(segmentFeatures)),
           _looks(std::move(looks)),
-          _slots(std::move(slots)) {}
+          _slots(std::move(slots)),
+          _loadingScreen(std::move(loadingScreen)) {}
 
     void SetArg(MapNavigatorData data) override { _data = std::move(data); }
 
@@ -77,6 +82,7 @@ private:
     const std::shared_ptr<net::ISegmentFeaturesService> _segmentFeatures;
     const std::shared_ptr<tiles::ICampaignLooks> _looks;
     const std::shared_ptr<const MapFeatureSlots> _slots;
+    const std::shared_ptr<hud::ILoadingScreenView> _loadingScreen;
     MapNavigatorData _data;
 };
 

@@ -12,6 +12,7 @@ public:
     static constexpr float AnimationTimeInSeconds = 0.5f;
 
     bool IsShown() const override { return _isShown; }
+    bool IsCovering() const override { return Owner().ActiveSelf(); }
     void SetActive(bool isActive) override { isActive ? Show(false) : Hide(false); }
     void SetActiveAnimated(bool isActive) override { isActive ? Show(true) : Hide(true); }
 
