@@ -679,8 +679,8 @@ TEST_F(HomesteadTrail, AScoreReadyAtLaunchIsToldOnlyOnceTheQuestPopupHasClosed) 
     Look("VoteReceivedIndicatorView/TutorialPointer", "vote-reminder-after-popup");
 }
 
-// Past its tutorial, the card would come and go under the popups of the launch: it waits for them, and its reminder
-// is spent only as it shows.
+// Past its tutorial, the card would come and go under the popups of the launch: it waits for them, the gift's and the
+// quest's, and the coins that fly between them, and its reminder is spent only as it shows.
 TEST_F(HomesteadTrail, AScoreReadyAtLaunchIsRemindedOfOnlyOnceThePopupsHaveClosed) {
     EnterHomestead();
     SendMissionToVote();
@@ -689,9 +689,16 @@ TEST_F(HomesteadTrail, AScoreReadyAtLaunchIsRemindedOfOnlyOnceThePopupsHaveClose
     const auto shownTimes = [this] {
         return voting::VotingRecordOf(*Get<progress::ILocalPlayerProgressDataService>())->WidgetShownTimes;
     };
-    QuitAndPlayAgain();
-    WaitFor("HomesteadCRMPopup");
+    RestartEngine();
+    Server.reset();
+    ServerSettings.Gifts = localserver::ServerSettings::Shipped().Gifts;
+    Play();
+    WaitFor("CompensationBonusPopup");
     RunFor(8);  // Longer than the card stays.
+    EXPECT_FALSE(IsShowing("VoteReceivedIndicatorView"));
+    Press("CompensationBonusPopup", "Collect");
+    WaitFor("HomesteadCRMPopup");
+    RunFor(8);
     EXPECT_FALSE(IsShowing("VoteReceivedIndicatorView"));
     EXPECT_EQ(shownTimes(), 0);
 

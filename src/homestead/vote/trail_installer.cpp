@@ -30,8 +30,9 @@ void InstallVotingReminder(frame::SceneContext& scene) {
     // The main scene shows the votes that have come in for the player's tiles, in the lobby and on a tile alike.
     scene.Container().Resolve<lobby::MainSceneFeatureSlots>()->Features.Add(
         10, [](frame::ControllerBase& host) { host.CreateAndStart<VoteReceivedIndicatorController>(); });
-    // Each opening of the overview may remind the player of a tile whose votes are in, after its banners.
-    scene.Container().Resolve<lobby::OverviewFeatureSlots>()->Banners.Add(
+    // Each opening of the overview may remind the player of a tile whose votes are in, once its gifts and the popups
+    // that greet the player have had their turn: the card would come between them, under the next one.
+    scene.Container().Resolve<lobby::OverviewFeatureSlots>()->Features.Add(
         40, [&container = scene.Container()](frame::ControllerBase&) {
             container.Resolve<voting::IVotingService>()->CheckVotingReminders();
         });
