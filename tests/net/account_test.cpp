@@ -182,6 +182,25 @@ TEST_F(AccountTest, ANewPlayersFirstWriteMakesTheCopyAndAWriteWhoseAnswerWasLost
     EXPECT_EQ(Fetch()->copyId, record->ServerCopyId);
 }
 
+// The very first write of a new player, or two of its writes that cross, leave a copy that the record has not heard of.
+TEST_F(AccountTest, ANewPlayersRecordWhoseFirstWriteWasStoredUnansweredGoesOnWritingAndAFreshOneStillGivesWay) {
+    const auto record = Record(1, 1, "");
+    Server.SetFault(LocalServer::Fault::Lose, "/player/set-user-data");
+    EXPECT_FALSE(Save(record));
+    Server.SetFault(LocalServer::Fault::None);
+    ASSERT_EQ(Fetch()->userData->StarsCollected, 1);
+
+    record->StarsCollected = record->CachedId = 2;
+    EXPECT_TRUE(Save(record));
+    EXPECT_EQ(Fetch()->userData->StarsCollected, 2);
+    EXPECT_EQ(Fetch()->copyId, record->ServerCopyId);
+
+    // Another record that has seen no copy, as after a reinstall, is not made from the ones that this one wrote.
+    const auto fresh = Record(0, 50, "");
+    EXPECT_FALSE(Save(fresh));
+    EXPECT_EQ(Fetch()->userData->StarsCollected, 2);
+}
+
 // Collecting it again, as after a lost answer, gets the same receipt and leaves it collected.
 TEST_F(AccountTest, AGiftIsCollectedOnce) {
     const auto bonuses = The<IUserBonusService>();

@@ -1,5 +1,7 @@
 #include "net/account/user_data_service.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/data/codec.h"
@@ -97,7 +99,7 @@ Task<std::shared_ptr<SetPlayerDataResponse>> PlayerDataApi::SetData(const progre
 Task<std::shared_ptr<SetPlayerDataResponse>> UserDataService::SaveUserData(
     std::shared_ptr<progress::PlayerProgressData> data, std::stop_token) {
     for (int write = 0; write < kWrites; ++write) {
-        if (!data->ServerCopyId && !co_await MakeFrom(*data)) {
+        if (!data->ServerCopyId && !co_await MakeFrom(data)) {
             co_return nullptr;
         }
         const auto base = *data->ServerCopyId;
@@ -105,6 +107,7 @@ Task<std::shared_ptr<SetPlayerDataResponse>> UserDataService::SaveUserData(
             co_return nullptr;
         }
         const auto copyId = codec::NewGuid();
+        NoteWrite(data, copyId);
         const auto refused = std::make_shared<bool>(false);
         auto reply = co_await _strategies->ReloginOrGiveUp([api = _api, data, copyId, base, refused] {
             return SendNotingRefusal(api, data, copyId, base.empty() ? std::nullopt : std::optional(base), refused);
@@ -116,7 +119,7 @@ Task<std::shared_ptr<SetPlayerDataResponse>> UserDataService::SaveUserData(
             }
             co_return reply;
         }
-        if (data->ServerCopyId == base && !co_await MakeFrom(*data)) {
+        if (data->ServerCopyId == base && !co_await MakeFrom(data)) {
             co_return nullptr;
         }
     }
@@ -127,19 +130,32 @@ Task<std::shared_ptr<PlayerDataResponse>> UserDataService::GetUserData(std::stop
     return _strategies->ReloginOrGiveUp([api = _api] { return api->GetData(); });
 }
 
-Task<bool> UserDataService::MakeFrom(progress::PlayerProgressData& data) {
+Task<bool> UserDataService::MakeFrom(std::shared_ptr<progress::PlayerProgressData> data) {
     const auto reply = co_await GetUserData({});
     if (!reply) {
         co_return false;
     }
-    if (ServerCopyWins(data, *reply)) {
+    // A copy that this record wrote itself, as one whose answer was lost, is one that the record has grown from.
+    if (!IsWrittenBy(*data, reply->copyId) && ServerCopyWins(*data, *reply)) {
         Log.Warn("The server's copy wins over this record, which writes no more until the next launch takes it.");
-        data.ServerCopyId.emplace();
+        data->ServerCopyId.emplace();
         _gaveWay = true;
         co_return false;
     }
-    NoteServerCopy(data, *reply);
+    NoteServerCopy(*data, *reply);
     co_return true;
+}
+
+void UserDataService::NoteWrite(const std::shared_ptr<progress::PlayerProgressData>& data, std::string copyId) {
+    if (_writer.lock() != data) {
+        _writer = data;
+        _written.clear();
+    }
+    _written.push_back(std::move(copyId));
+}
+
+bool UserDataService::IsWrittenBy(const progress::PlayerProgressData& data, const std::string& copyId) const {
+    return !copyId.empty() && _writer.lock().get() == &data && std::ranges::find(_written, copyId) != _written.end();
 }
 
 }  // namespace brim::net
