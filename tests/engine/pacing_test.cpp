@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <sys/resource.h>
 
+#include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
 #include "engine/async/main_thread.h"
 #include "engine/async/routine.h"
@@ -99,6 +100,48 @@ TEST_F(PacingTest, ALoopingTweenOnAHiddenObjectKeepsNothingAwake) {
     EXPECT_TRUE(ended);
     EXPECT_EQ(DueAfterAFrame(), std::nullopt) << "hidden again";
 
+    _object.SetActive(true);
+    EXPECT_EQ(DueAfterAFrame(), TimeSpan()) << "shown again";
+    EXPECT_TRUE(Runtime::Current().Moving());
+}
+
+// An animation that plays on a shown object moves at the frame rate; one that holds a still pose asks to be woken at
+// its next cue and at its end, and the time the loop slept until then counts; one that is over, or on a hidden object,
+// leaves the loop asleep.
+TEST_F(PacingTest, AnAnimatorKeepsTheLoopAwakeOnlyWhilePlayingWhatShows) {
+    const auto animator = _object.AddChild("Card").Add<Animator>();
+    int cues = 0;
+    animator->AddState("Rest");
+    animator->AddState("In").OnTrigger("Show").Plays(0.4f, [](float) {}).Then("Stay");
+    animator->AddState("Stay").Plays(3).At(1, [&] { ++cues; }).Then("Rest");
+    animator->AddState("Rock").OnTrigger("Rock").Plays(1, [](float) {}).Loops();
+    Runtime::Current().Step(kFrame);
+    EXPECT_EQ(DueAfterAFrame(), std::nullopt) << "a state that is over";
+
+    animator->SetTrigger("Show");
+    EXPECT_EQ(DueAfterAFrame(), TimeSpan()) << "playing";
+    EXPECT_TRUE(Runtime::Current().Moving());
+    RunFor(0.5);
+    ASSERT_EQ(animator->CurrentState(), "Stay");
+    // The loop sleeps until each wake it was asked for, as a window's would.
+    for (const int cue : {1, 0}) {
+        const auto due = Runtime::Current().NextFrameDue();
+        ASSERT_TRUE(due && *due > kFrame) << "held still, before cue " << cue;
+        EXPECT_FALSE(Runtime::Current().Moving());
+        Runtime::Current().Step(*due, {}, *due - kFrame);
+        EXPECT_EQ(cues, 1) << "after a sleep that was due at " << (cue ? "the cue" : "the end");
+    }
+    EXPECT_EQ(animator->CurrentState(), "Rest");
+    RunFor(0.1);
+    EXPECT_EQ(DueAfterAFrame(), std::nullopt) << "over";
+
+    animator->SetTrigger("Rock");
+    RunFor(3);
+    EXPECT_EQ(DueAfterAFrame(), TimeSpan()) << "looping";
+    _object.SetActive(false);
+    EXPECT_EQ(DueAfterAFrame(), std::nullopt) << "hidden";
+    animator->SetTrigger("Rock");
+    EXPECT_EQ(DueAfterAFrame(), std::nullopt) << "triggered while hidden";
     _object.SetActive(true);
     EXPECT_EQ(DueAfterAFrame(), TimeSpan()) << "shown again";
     EXPECT_TRUE(Runtime::Current().Moving());

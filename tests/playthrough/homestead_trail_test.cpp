@@ -705,7 +705,8 @@ TEST_F(HomesteadTrail, AScoreReadyAtLaunchIsRemindedOfOnlyOnceThePopupsHaveClose
     Press("HomesteadCRMPopup", "close");
     Look("VoteReceivedIndicatorView/Check", "vote-reminder-after-launch-popups");
     EXPECT_EQ(shownTimes(), 1);
-    RunFor(8);
+    // It goes by itself, though no touch wakes the loop.
+    RunAsTheLoopWould(8);
     EXPECT_FALSE(IsShowing("VoteReceivedIndicatorView"));
     EXPECT_EQ(shownTimes(), 1);
 }

@@ -1,5 +1,6 @@
 #include "support/engine_test.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/async/background.h"
@@ -57,6 +58,16 @@ void EngineTest::RestartEngine() {
 void EngineTest::Step(TimeSpan elapsed) {
     thread_pool::WaitUntilIdle(WaitsForWorkers ? 20'000 : 2);
     _runtime->Step(elapsed);
+}
+
+void EngineTest::RunAsTheLoopWould(double seconds) {
+    for (auto left = TimeSpan::FromSeconds(seconds); left > TimeSpan();) {
+        const auto due = _runtime->NextFrameDue();
+        const auto elapsed = std::min(left, std::max(due.value_or(left), kFrame));
+        thread_pool::WaitUntilIdle(WaitsForWorkers ? 20'000 : 2);
+        _runtime->Step(elapsed, {}, elapsed - kFrame);
+        left -= elapsed;
+    }
 }
 
 void EngineTest::TolerateErrors(std::string containing) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/time/clock.h"
+#include "engine/time/pacing.h"
 
 namespace brim::engine {
 namespace {
@@ -16,12 +17,20 @@ constexpr float kNotStarted = -1;
 
 Animator::State& Animator::State::Plays(float seconds, std::function<void(float)> pose) {
     _seconds = seconds;
+    _still = !pose;
     _pose = std::move(pose);
     return *this;
 }
 
 Animator::State& Animator::State::Holds(std::function<void()> pose) {
-    return Plays(0, [pose = std::move(pose)](float) { pose(); });
+    return Holds(0, std::move(pose));
+}
+
+Animator::State& Animator::State::Holds(float seconds, std::function<void()> pose) {
+    _seconds = seconds;
+    _still = true;
+    _pose = [pose = std::move(pose)](float) { pose(); };
+    return *this;
 }
 
 Animator::State& Animator::State::Loops() {
@@ -69,6 +78,7 @@ void Animator::Play(const std::string& state) {
     auto* found = Find(state);
     Enter(found ? *found : throw ArgumentException("The animator has no state " + state));
     Advance(0);
+    AskForTheNextFrame();
 }
 
 std::vector<std::string> Animator::StateNames() const {
@@ -85,7 +95,16 @@ void Animator::Update() {
     } else if (!_current && !_states.empty()) {
         Enter(_states.front());
     }
-    Advance(game_clock::DeltaTime() * Speed);
+    // A still state that was already held when the loop went to sleep asked to be woken at its end: the time slept
+    // is its own. One that begins now begins from its start.
+    const bool waited = _current && _current->_still && _time != kNotStarted;
+    Advance((waited ? game_clock::WallDeltaTime() * game_clock::TimeScale() : game_clock::DeltaTime()) * Speed);
+    AskForTheNextFrame();
+}
+
+// Shown anew, it enters its first state at the next update, which may come after the frame it was shown in.
+void Animator::OnEnable() {
+    pacing::KeepAwake();
 }
 
 void Animator::OnDisable() {
@@ -98,6 +117,9 @@ void Animator::OnDisable() {
 
 void Animator::Set(const std::string& name, ParameterType type, float value) {
     _parameters.try_emplace(name, type).first->second.Value = value;
+    if (IsActiveAndEnabled()) {
+        pacing::KeepAwake();
+    }
 }
 
 Animator::State* Animator::Find(const std::string& name) {
@@ -167,6 +189,38 @@ void Animator::Advance(float seconds) {
         _time = kNotStarted;
     } else if (auto* next = Find(state->_next)) {
         Enter(*next);
+    }
+}
+
+void Animator::AskForTheNextFrame() const {
+    const auto* state = _current;
+    if (!state || !IsActiveAndEnabled()) {
+        return;
+    }
+    if (_time == kNotStarted) {
+        // Entered since its last update: its pose is still to be set.
+        if (!state->_still || state->_seconds > 0 || !state->_loops) {
+            pacing::KeepAwake();
+        }
+        return;
+    }
+    if (_time >= state->_seconds && !state->_loops) {
+        return;
+    }
+    if (!state->_still) {
+        pacing::KeepAwake();
+        return;
+    }
+    float next = state->_seconds;
+    for (const auto& [at, callback] : state->_cues) {
+        if (at > _time && at < next) {
+            next = at;
+        }
+    }
+    const float rate = Speed * game_clock::TimeScale();
+    // Never before it is due: the loop sleeps in whole milliseconds.
+    if (rate > 0) {
+        pacing::WakeIn(TimeSpan::FromMilliseconds(std::ceil((next - _time) / rate * 1000)));
     }
 }
 

@@ -19,6 +19,9 @@ namespace brim::engine {
 //
 // It starts in the first state, and returns there, without notice, whenever its object is hidden.
 // Parameters keep their values, and take effect in the next update.
+//
+// While a state with a pose plays on a shown object, the loop is kept at the frame rate; a state that holds a still
+// pose, or none, for a while only asks to be woken at its next cue or its end, and counts the time the loop slept.
 class Animator : public Component {
 public:
     enum class ParameterType { Float, Int, Bool, Trigger };
@@ -34,7 +37,9 @@ public:
 
         // `pose` gets the share of the time gone, each frame from 0 up to 1.
         State& Plays(float seconds, std::function<void(float)> pose = {});
+        // A still pose, set as the state begins, and held for `seconds`, or until something leads away.
         State& Holds(std::function<void()> pose);
+        State& Holds(float seconds, std::function<void()> pose);
         State& Loops();
         State& At(float seconds, std::function<void()> callback);
         State& Then(std::string next);
@@ -52,6 +57,7 @@ public:
         std::string _name;
         float _seconds = 0;
         bool _loops = false;
+        bool _still = true;  // Nothing changes between its cues.
         std::function<void(float)> _pose;
         std::vector<std::pair<float, std::function<void()>>> _cues;
         std::string _next;
@@ -80,6 +86,7 @@ public:
 
 protected:
     void Update() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
@@ -89,6 +96,7 @@ private:
     bool Follows(const State& first, const State* state);
     void Enter(State& state);
     void Advance(float seconds);
+    void AskForTheNextFrame() const;
 
     std::list<State> _states;
     std::map<std::string, Parameter> _parameters;

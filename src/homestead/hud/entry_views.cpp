@@ -39,9 +39,9 @@ void HomesteadWidget::Build(ui::Node& root) {
 
 void HomesteadWidget::AddAnimator(ui::Node& root) {
     _animator = root.Add<Animator>();
-    _animator->AddState("Timer").Plays(kHoldSeconds, [this](float) { BlendToAmount(0); }).Then("TimerToAmount");
+    _animator->AddState("Timer").Holds(kHoldSeconds, [this] { BlendToAmount(0); }).Then("TimerToAmount");
     _animator->AddState("TimerToAmount").Plays(kTurnSeconds, [this](float t) { BlendToAmount(t); }).Then("Amount");
-    _animator->AddState("Amount").Plays(kHoldSeconds, [this](float) { BlendToAmount(1); }).Then("AmountToTimer");
+    _animator->AddState("Amount").Holds(kHoldSeconds, [this] { BlendToAmount(1); }).Then("AmountToTimer");
     _animator->AddState("AmountToTimer").Plays(kTurnSeconds, [this](float t) { BlendToAmount(1 - t); }).Then("Timer");
     const auto rise = [this](float t) {
         BlendToAmount(1);
