@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/core/error_details.h"
-
 namespace brim::liveops {
 
 Task<> CampaignStateMachineBase::Execute(std::stop_token stopToken) {
@@ -31,7 +29,7 @@ bool CampaignStateMachineBase::IsCampaignComplete(std::stop_token) {
 }
 
 void CampaignStateMachineBase::RefuseUnservedPhase(CampaignState state) {
-    throw NotImplementedException(fmt::format("State '{0}' is not implemented!", NameOf(state)));
+    throw UnservedPhaseError(fmt::format("State '{0}' is not implemented!", NameOf(state)));
 }
 
 void CampaignStateMachineBase::Enter(CampaignState state, std::stop_token stopToken) {

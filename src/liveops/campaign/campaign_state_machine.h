@@ -1,8 +1,14 @@
 #pragma once
 
+#include "engine/core/error_details.h"
 #include "liveops/campaign/campaign_contract.h"
 
 namespace brim::liveops {
+
+// A machine was asked for a phase that none of its states leads to, which is a fault in that machine.
+struct UnservedPhaseError : NotImplementedException {
+    using NotImplementedException::NotImplementedException;
+};
 
 // Steps a campaign from phase to phase. A campaign's own machine only says which state serves which phase.
 class CampaignStateMachineBase : public Object, public ICampaignStateMachine {
