@@ -269,6 +269,27 @@ TEST_F(ReinstallTest, AKillAfterAWriteWhoseAnswerWasLostKeepsTheDevicesLaterProg
     EXPECT_EQ(ServerCopy()->StarsCollected, 7);
 }
 
+// A new player's first write is stored and its answer lost, and the game is killed before it hears of the copy.
+TEST_F(ReinstallTest, ANewPlayerKilledBeforeItsFirstWriteWasAnsweredKeepsItsLaterProgressAndSyncsIt) {
+    Server.emplace(localserver::LocalServer::Options{.DataFolder = DataFolder() / "server"});
+    Server->SetFault(localserver::LocalServer::Fault::Lose, "/player/set-user-data");
+    PlayWithoutTutorial(5);
+    const auto progress = Get<progress::ILocalPlayerProgressDataService>();
+    EXPECT_FALSE(Await(Get<net::IUserDataService>()->SaveUserData(progress->ProgressData(), {})));
+    Server->SetFault(localserver::LocalServer::Fault::None);
+    ASSERT_TRUE(ServerCopy());
+    ASSERT_EQ(ServerCopy()->StarsCollected, 5);
+    ASSERT_EQ(Record().ServerCopyId, "");
+    Get<progress::IStarsModel>()->AddStars(2, false);
+    progress->FlushProgress();
+
+    KillAndPlayAgain();
+    EXPECT_EQ(Record().StarsCollected, 7);
+    ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(
+        Get<progress::ILocalPlayerProgressDataService>()->ProgressData(), {})));
+    EXPECT_EQ(ServerCopy()->StarsCollected, 7);
+}
+
 TEST_F(StartUpTest, FailingServiceIsToldOnScreenAndTheOverlayLifts) {
     struct Broken : frame::IGameService {
         Task<> Initialize(std::stop_token) override { throw IOException("The well is dry"); }

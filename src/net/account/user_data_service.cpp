@@ -1,7 +1,5 @@
 #include "net/account/user_data_service.h"
 
-#include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/data/codec.h"
@@ -64,7 +62,9 @@ bool ServerCopyWins(const progress::PlayerProgressData& device, const PlayerData
     if (device.ServerCopyId && !reply.copyId.empty() && *device.ServerCopyId == reply.copyId) {
         return false;
     }
-    if (device.ServerCopyId && device.ServerCopyId->empty()) {
+    // A copy that the record wrote itself and never heard back of: one of the two grew from the other.
+    const bool isOwn = !reply.copyId.empty() && device.PendingCopyId == reply.copyId;
+    if (device.ServerCopyId && device.ServerCopyId->empty() && !isOwn) {
         return true;
     }
     return reply.userData->CachedId > device.CachedId;
@@ -73,6 +73,7 @@ bool ServerCopyWins(const progress::PlayerProgressData& device, const PlayerData
 void NoteServerCopy(progress::PlayerProgressData& chosen, const PlayerDataResponse& reply) {
     if (reply.userData) {
         chosen.ServerCopyId = reply.copyId;
+        chosen.PendingCopyId.reset();
     } else if (!chosen.ServerCopyId) {
         chosen.ServerCopyId.emplace();
     }
@@ -91,6 +92,7 @@ Task<std::shared_ptr<SetPlayerDataResponse>> PlayerDataApi::SetData(const progre
         Address(ServerCommunicator::UserData, "set-user-data", RequestPlacement::WebForms, HttpMethod::Post);
     auto record = WriteJson(ValueRef::To(data));
     record["ServerCopyId"] = copyId;  // What the record will be once the server holds it.
+    record.erase("PendingCopyId");
     return _conveyor->MakeRequest<SetPlayerDataResponse>(
         address.WithExpectNonSuccessStatusCode(), Sending(PlayerDataRequest{std::move(record), copyId, baseCopyId}),
         {.IsUnwatched = true}, BodyFormat::Json());
@@ -106,8 +108,10 @@ Task<std::shared_ptr<SetPlayerDataResponse>> UserDataService::SaveUserData(
         if (base.empty() && _gaveWay) {
             co_return nullptr;
         }
-        const auto copyId = codec::NewGuid();
-        NoteWrite(data, copyId);
+        if (base.empty() && !data->PendingCopyId) {
+            data->PendingCopyId = codec::NewGuid();
+        }
+        const auto copyId = base.empty() ? *data->PendingCopyId : codec::NewGuid();
         const auto refused = std::make_shared<bool>(false);
         auto reply = co_await _strategies->ReloginOrGiveUp([api = _api, data, copyId, base, refused] {
             return SendNotingRefusal(api, data, copyId, base.empty() ? std::nullopt : std::optional(base), refused);
@@ -116,6 +120,7 @@ Task<std::shared_ptr<SetPlayerDataResponse>> UserDataService::SaveUserData(
             // A write sent after this one, and answered first, has already moved the record on.
             if (reply && reply->isSuccess && data->ServerCopyId == base) {
                 data->ServerCopyId = copyId;
+                data->PendingCopyId.reset();
             }
             co_return reply;
         }
@@ -135,8 +140,7 @@ Task<bool> UserDataService::MakeFrom(std::shared_ptr<progress::PlayerProgressDat
     if (!reply) {
         co_return false;
     }
-    // A copy that this record wrote itself, as one whose answer was lost, is one that the record has grown from.
-    if (!IsWrittenBy(*data, reply->copyId) && ServerCopyWins(*data, *reply)) {
+    if (ServerCopyWins(*data, *reply)) {
         Log.Warn("The server's copy wins over this record, which writes no more until the next launch takes it.");
         data->ServerCopyId.emplace();
         _gaveWay = true;
@@ -144,18 +148,6 @@ Task<bool> UserDataService::MakeFrom(std::shared_ptr<progress::PlayerProgressDat
     }
     NoteServerCopy(*data, *reply);
     co_return true;
-}
-
-void UserDataService::NoteWrite(const std::shared_ptr<progress::PlayerProgressData>& data, std::string copyId) {
-    if (_writer.lock() != data) {
-        _writer = data;
-        _written.clear();
-    }
-    _written.push_back(std::move(copyId));
-}
-
-bool UserDataService::IsWrittenBy(const progress::PlayerProgressData& data, const std::string& copyId) const {
-    return !copyId.empty() && _writer.lock().get() == &data && std::ranges::find(_written, copyId) != _written.end();
 }
 
 }  // namespace brim::net

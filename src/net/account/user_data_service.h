@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "net/account/user_data_contract.h"
 #include "net/rpc/session_api.h"
@@ -48,17 +47,12 @@ public:
 private:
     // Reads the server's copy and makes the record one that may replace it; false when it cannot be read, or wins.
     Task<bool> MakeFrom(std::shared_ptr<progress::PlayerProgressData> data);
-    void NoteWrite(const std::shared_ptr<progress::PlayerProgressData>& data, std::string copyId);
-    bool IsWrittenBy(const progress::PlayerProgressData& data, const std::string& copyId) const;
 
     std::shared_ptr<IExecutionStrategies> _strategies;
     std::shared_ptr<IPlayerDataApi> _api;
     // Set once a record has given way to the server's copy: a record that may replace no copy writes no more until
     // the next launch, which takes that copy.
     bool _gaveWay = false;
-    // The ids of the copies that the last record to write here has sent in this run, answered or not.
-    std::weak_ptr<const progress::PlayerProgressData> _writer;
-    std::vector<std::string> _written;
 };
 
 }  // namespace brim::net

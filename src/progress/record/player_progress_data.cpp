@@ -30,6 +30,7 @@ void PlayerProgressData::Fields(FieldList& fields) {
     fields("LastCompletedTilesForAD", LastCompletedTilesForAD).Unkeyed();
     fields("UnansweredClaims", UnansweredClaims).Unkeyed().OmitNull();
     fields("ServerCopyId", ServerCopyId).Unkeyed().OmitNull();
+    fields("PendingCopyId", PendingCopyId).Unkeyed().OmitNull();
 }
 
 }  // namespace brim::progress

@@ -95,6 +95,10 @@ struct PlayerProgressData {
     // Empty when it may replace none (a new record, or one that gave way to the server's copy); absent when unknown,
     // as in a record stored before copies had ids.
     std::optional<std::string> ServerCopyId;
+    // The id that a record which may replace no copy writes itself under, every time, until the server is known to hold
+    // it. Kept with the record, so that a copy of this id found after a kill, whose write was never answered, is known
+    // as this record's own.
+    std::optional<std::string> PendingCopyId;
 
     // The feature's own record, made on first use. Null only where a null was stored.
     // Throws InvalidCastException when the stored record is of another class.
