@@ -201,6 +201,37 @@ TEST_F(AccountTest, ANewPlayersRecordWhoseFirstWriteWasStoredUnansweredGoesOnWri
     EXPECT_EQ(Fetch()->userData->StarsCollected, 2);
 }
 
+// Two writes of a new player's record cross: whichever the server takes first, the copy ends as the record's own.
+class CrossingWritesTest : public AccountTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(CrossingWritesTest, EndWithTheCopyAsTheRecordsOwn) {
+    const bool answered = GetParam();
+    Server.SetFault(answered ? LocalServer::Fault::None : LocalServer::Fault::Lose, "/player/set-user-data");
+    const auto record = Record(1, 1, "");
+    const auto first = The<IUserDataService>()->SaveUserData(record, {});
+    record->StarsCollected = record->CachedId = 2;
+    const auto second = The<IUserDataService>()->SaveUserData(record, {});
+    const auto firstReply = Await(first);
+    const auto secondReply = Await(second);
+    Server.SetFault(LocalServer::Fault::None);
+    EXPECT_EQ(firstReply && secondReply, answered);
+    // The id that the record writes under until it hears back stays on the device.
+    EXPECT_FALSE(Fetch()->userData->PendingCopyId);
+    // As the record would be read back after a kill.
+    const auto kept = FromJsonText<std::shared_ptr<progress::PlayerProgressData>>(ToJsonText(record));
+    kept->StarsCollected = kept->CachedId = 3;
+    EXPECT_TRUE(Save(kept));
+    EXPECT_EQ(Fetch()->userData->StarsCollected, 3);
+    EXPECT_EQ(Fetch()->copyId, kept->ServerCopyId);
+    EXPECT_FALSE(kept->PendingCopyId);
+    // Some other fresh record still gives way.
+    EXPECT_FALSE(Save(Record(0, 50, "")));
+    EXPECT_EQ(Fetch()->userData->StarsCollected, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CrossingWritesTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Answered" : "AnswersLost"; });
+
 // Collecting it again, as after a lost answer, gets the same receipt and leaves it collected.
 TEST_F(AccountTest, AGiftIsCollectedOnce) {
     const auto bonuses = The<IUserBonusService>();

@@ -248,6 +248,30 @@ TEST_F(LostGiftAnswerTest, AGiftClaimedJustBeforeAReinstallIsPaidOnce) {
     EXPECT_EQ(Coins(), coins + 250);
 }
 
+// A new player's claim: the write of its record is stored and its answer lost, and the game is killed.
+TEST_F(LostGiftAnswerTest, ANewPlayersClaimWhoseWriteWentUnansweredIsPaidOnceAfterAKill) {
+    PlayWithoutTutorial();
+    const double coins = Coins();
+    ASSERT_EQ(record()->ServerCopyId, "");
+    Server->SetFault(localserver::LocalServer::Fault::Lose, "/player/set-user-data");
+    TakeTheGift();
+    EXPECT_THAT(Server->CollectedBonuses(UserId()), IsEmpty());
+    EXPECT_TRUE(record()->UnansweredClaims);
+    Server->SetFault(localserver::LocalServer::Fault::None);
+
+    KillAndPlayAgain();
+    RunFor(3);
+    EXPECT_FALSE(IsShowing("CompensationBonusPopup"));
+    EXPECT_EQ(Coins(), coins + 250);
+    KillAndPlayAgain();
+    RunFor(3);
+    EXPECT_EQ(Coins(), coins + 250);
+    ReinstallAndPlayAgain();
+    RunFor(3);
+    EXPECT_EQ(Coins(), coins + 250);
+    EXPECT_THAT(Server->CollectedBonuses(UserId()), SizeIs(1));
+}
+
 // A gift is collected only once the server's copy of the save holds its claim. Where the copy could not be written,
 // the server still offers the gift after a reinstall; where it was written and its answer lost, the copy pays it.
 struct UnsavedClaim {

@@ -290,6 +290,35 @@ TEST_F(ReinstallTest, ANewPlayerKilledBeforeItsFirstWriteWasAnsweredKeepsItsLate
     EXPECT_EQ(ServerCopy()->StarsCollected, 7);
 }
 
+// A new player's first write is stored and its answer lost, and the game is killed before its own write of the record
+// has reached the file: the file holds the record as it was before, and the server's copy holds all of it and more.
+TEST_F(ReinstallTest, ANewPlayerKilledBeforeItsFirstWriteReachedTheFileComesBackWithTheCopyOfThatWrite) {
+    Server.emplace(localserver::LocalServer::Options{.DataFolder = DataFolder() / "server"});
+    PlayWithoutTutorial(5);
+    RunFor(3);
+    ASSERT_FALSE(ServerCopy());
+    ASSERT_EQ(Record().ServerCopyId, "");
+    Server->SetFault(localserver::LocalServer::Fault::Lose, "/player/set-user-data");
+    Get<progress::IStarsModel>()->AddStars(2, false);
+    Get<progress::IGameModel>()->SaveUserData();
+    const auto write = Get<net::IUserDataService>()->SaveUserData(
+        Get<progress::ILocalPlayerProgressDataService>()->ProgressData(), {});
+    // Well within the tenth of a second that the device's own write waits.
+    for (int step = 0; step < 50 && write.IsPending(); ++step) {
+        Step(TimeSpan::FromMilliseconds(1));
+    }
+    ASSERT_FALSE(write.IsPending());
+    ASSERT_FALSE(write.Result());
+    Server->SetFault(localserver::LocalServer::Fault::None);
+
+    KillAndPlayAgain();
+    EXPECT_EQ(Record().StarsCollected, 7);
+    Get<progress::IStarsModel>()->AddStars(1, false);
+    ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(
+        Get<progress::ILocalPlayerProgressDataService>()->ProgressData(), {})));
+    EXPECT_EQ(ServerCopy()->StarsCollected, 8);
+}
+
 TEST_F(StartUpTest, FailingServiceIsToldOnScreenAndTheOverlayLifts) {
     struct Broken : frame::IGameService {
         Task<> Initialize(std::stop_token) override { throw IOException("The well is dry"); }
