@@ -9,7 +9,6 @@ namespace brim::localserver {
 namespace {
 
 constexpr auto kHost = "127.0.0.1";
-constexpr std::size_t kThreads = 6;
 
 // Stopping waits for the connections that are open, so none may idle for long.
 constexpr time_t kPatienceSeconds = 1;

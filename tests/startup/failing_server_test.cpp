@@ -112,7 +112,7 @@ TEST_F(FailingServerTest, AServerThatAnswersSlowlyLetsALaunchPlayInTime) {
     const test::SlowServer slow(TimeSpan::FromSeconds(5));
     Server.emplace(localserver::LocalServer::Options{
         .DataFolder = DataFolder() / "server", .Settings = ServerSettings, .Witness = slow.Witness()});
-    WaitsForWorkers = false;
+    HeldWorkers = slow.Held();
     PlayFirstLaunch();
     // The launch's time ran out, not the server's: its calls go on.
     EXPECT_FALSE(Get<net::CommunicationPause>()->IsPaused());

@@ -66,10 +66,10 @@ std::stop_token ShutdownToken() {
     return shutdown.get_token();
 }
 
-bool WaitUntilIdle(int timeoutMilliseconds) {
+bool WaitUntilIdle(int timeoutMilliseconds, std::size_t busy) {
     std::unique_lock lock(poolMutex);
     return changed.wait_for(lock, std::chrono::milliseconds(timeoutMilliseconds),
-                            [] { return jobs.empty() && running == 0; });
+                            [busy] { return jobs.empty() && running <= busy; });
 }
 
 void Shutdown() {

@@ -19,8 +19,9 @@ unsigned Cores();
 // Stops when the game quits. A job that can block for long watches it.
 std::stop_token ShutdownToken();
 
-// Waits until no job is queued or running, for at most the given real time. Answers whether that came about.
-bool WaitUntilIdle(int timeoutMilliseconds);
+// Waits until no job is queued and at most `busy` run, for at most the given real time. Answers whether that came
+// about.
+bool WaitUntilIdle(int timeoutMilliseconds, std::size_t busy = 0);
 
 // For the runtime: drops the queued jobs and joins the workers.
 void Shutdown();
