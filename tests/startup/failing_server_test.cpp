@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(All, BadServerTest,
 TEST_F(FailingServerTest, AServerThatStallsCostsALaunchOneTimeOut) {
     test::StallingServer server;
     ServerUrl = server.BaseUrl();
-    WaitsForWorkers = false;
+    HeldWorkers = server.Held();
     // Reports, the address that they carry and log batches go out on their own, and hold nobody up.
     const auto gameCalls = [&server] {
         auto requests = server.Requests();

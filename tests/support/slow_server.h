@@ -13,6 +13,7 @@
 #include "engine/time/clock.h"
 #include "localserver/http_exchange.h"
 #include "localserver/http_listener.h"
+#include "support/connections.h"
 
 namespace brim::test {
 
@@ -36,8 +37,8 @@ public:
     void SetSlow(bool isSlow) { _state->IsSlow = isSlow; }
 
     std::function<void(const localserver::Request&)> Witness() const {
-        return [state = _state, delay = _delay](const localserver::Request&) {
-            const Hold hold{game_clock::RealTime(), game_clock::RealTime() + delay};
+        return [state = _state, delay = _delay](const localserver::Request& request) {
+            const Hold hold{game_clock::RealTime(), game_clock::RealTime() + delay, ServerEndOf(request.SenderPort)};
             state->Take(hold);
             while (state->IsSlow && hold.IsOn(game_clock::RealTime())) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -46,15 +47,28 @@ public:
         };
     }
 
-    // A request whose time has come is no longer held: the clock waits for its answer. Once every thread of the server
-    // holds a request, the others wait their turn on the clock too.
+    // A request whose time has come is no longer held: the clock waits for its answer. Nor is one whose sender has
+    // given up on it, while the server goes on with it: the clock waits for that worker to finish. Once every thread of
+    // the server is taken, the requests that come meanwhile wait their turn on the clock too.
     std::function<std::size_t()> Held() const {
         return [state = _state] {
             const std::scoped_lock lock(state->Mutex);
+            if (!state->IsSlow || state->Holds.empty()) {
+                return std::size_t{0};
+            }
             const auto now = game_clock::RealTime();
-            const auto held = static_cast<std::size_t>(
-                std::ranges::count_if(state->Holds, [now](const Hold& hold) { return hold.IsOn(now); }));
-            return held < localserver::HttpListener::kThreads ? held : SIZE_MAX;
+            auto held = static_cast<std::size_t>(std::ranges::count_if(state->Holds, [now](const Hold& hold) {
+                return hold.IsOn(now) && (hold.Connection < 0 || IsWaitedOn(hold.Connection));
+            }));
+            if (state->Holds.size() >= localserver::HttpListener::kThreads) {
+                const auto isHeld = [state](int connection) {
+                    return std::ranges::count(state->Holds, connection, &Hold::Connection) > 0;
+                };
+                for (const int waiting : ConnectionsTo(state->Port)) {
+                    held += !isHeld(waiting) && IsWaitedOn(waiting) ? 1 : 0;
+                }
+            }
+            return held;
         };
     }
 
@@ -62,6 +76,7 @@ private:
     struct Hold {
         TimeSpan Since;
         TimeSpan Until;
+        int Connection = -1;  // The server's end of it.
 
         // The clock starts again with each launch, which a real server would not wait for.
         bool IsOn(TimeSpan now) const { return Since <= now && now < Until; }
@@ -73,9 +88,14 @@ private:
         std::mutex Mutex;
         std::vector<Hold> Holds;
 
+        int Port = -1;  // The server's.
+
         void Take(Hold hold) {
             const std::scoped_lock lock(Mutex);
             Holds.push_back(hold);
+            if (const int port = connections::LocalPort(hold.Connection); port >= 0) {
+                Port = port;
+            }
         }
         void LetGo(Hold hold) {
             const std::scoped_lock lock(Mutex);
