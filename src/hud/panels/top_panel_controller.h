@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/date_time.h"
 #include "engine/time/time_span.h"
 #include "frame/controllers/controller.h"
 
@@ -56,9 +57,11 @@ private:
     void OnlineEconomyModelOnHarvestingTimerTick(TimeSpan timeToCollectCoins);
     void OnlineEconomyModelOnEnergyRewarded(int energy);
     void OnlineEconomyModelOnCoinsRewarded(double rewardCoins);
+    void EnergyViewOnAmountShown(int shown);
 
     void UpdateResourcesView();
     void UpdateEnergyView(int updatedEnergyAmount);
+    void ShowEnergyCaption(DateTime refillDue);
     void UpdateCoinsPerTimeData();
     bool IsEnergyEqualOrMoreThenCap() const;
 
@@ -75,6 +78,7 @@ private:
     const std::shared_ptr<progress::GameManager> _gameManager;
     const std::shared_ptr<const progress::GameResourcesConfig> _config;
     const std::shared_ptr<IViewAudioManager> _audio;
+    DateTime _countingTo;  // The refill that the energy caption counts down to, if any.
 };
 
 }  // namespace brim::hud
