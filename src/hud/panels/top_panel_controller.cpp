@@ -19,8 +19,6 @@
 namespace brim::hud {
 namespace {
 
-constexpr auto FullTimerLabel = "Full";
-
 using enum progress::BrimfieldRewardTypes;
 
 // A counter leaves out what is still flying to it.

@@ -30,6 +30,9 @@ class IViewAudioManager;
 // harvested exactly while a top panel runs.
 class TopPanelController final : public frame::ControllerBase {
 public:
+    // The energy counter's caption at the cap.
+    static constexpr auto FullTimerLabel = "Full";
+
     TopPanelController(std::shared_ptr<hud::ITopPanelView> view, std::shared_ptr<hud::ICoinsView> coinsView,
                        std::shared_ptr<hud::IStarsView> starsView, std::shared_ptr<hud::IBlockBoxView> energyView,
                        std::shared_ptr<progress::IStarsModel> stars, std::shared_ptr<progress::ICoinsModel> coins,
