@@ -6,9 +6,11 @@
 #include "engine/kit/kit.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "frame/controllers/scene_context.h"
 #include "frame/local_storage.h"
 #include "homestead/hud/out_of_tokens_controller.h"
 #include "homestead/model/homestead_static_data.h"
+#include "homestead/scene/trail_tile_state_provider.h"
 #include "homestead/scene/trail_view.h"
 #include "hud/popups/popup_turns.h"
 #include "progress/economy/game_resources_config.h"
@@ -94,6 +96,29 @@ TEST_F(HomesteadTrail, ThePopupTheBannerAndTheWidgetLeadInAndTheBackButtonOut) {
     Press("HomesteadWidget", "Enter");
     WaitForTrail();
     EXPECT_FALSE(Scenes::IsLoaded(core::SceneIndex::MainGame));
+}
+
+// A trail tile's look is asked of the provider by status: another class of the scene that asks for the states
+// themselves is handed none.
+TEST_F(HomesteadTrail, OnlyTheProviderIsHandedTheTileStates) {
+    struct Requester {
+        explicit Requester(std::vector<std::shared_ptr<ITrailTileState>> states) : States(std::move(states)) {}
+        std::vector<std::shared_ptr<ITrailTileState>> States;
+    };
+    EnterHomestead();
+    auto& scene = *frame::SceneContextProvider::Container();
+    scene.BindPerRequest<Requester>();
+
+    EXPECT_THAT(scene.Resolve<Requester>()->States, IsEmpty());
+    EXPECT_THAT(scene.ResolveAll<ITrailTileState>(), IsEmpty());
+    EXPECT_FALSE(scene.TryResolve<ITrailTileState>());
+    const auto provider = scene.Resolve<ITrailTileStateProvider>();
+    for (const auto status : {voting::TrailTileStatus::Idle, voting::TrailTileStatus::Pending,
+                              voting::TrailTileStatus::Ready, voting::TrailTileStatus::Completed}) {
+        const auto state = provider->GetTrailTileStateByStatus(status);
+        ASSERT_TRUE(state) << static_cast<int>(status);
+        EXPECT_EQ(state->TrailTileStatus(), status);
+    }
 }
 
 // The map's widget turns between the days left and the tokens, and never shows the one over the other.
