@@ -4,6 +4,7 @@
 #include "engine/gfx/scene_renderer.h"
 #include "engine/gfx/screen.h"
 #include "engine/kit/kit.h"
+#include "engine/time/clock.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "frame/controllers/scene_context.h"
@@ -19,6 +20,7 @@
 #include "progress/record/tile_state.h"
 #include "progress/store/progress_data_service.h"
 #include "services/ads/video_rewards.h"
+#include "services/analytics/analytics_service_contract.h"
 #include "support/homestead_test.h"
 #include "support/windows.h"
 #include "tiles/offers/free_decorations_controller.h"
@@ -96,6 +98,24 @@ TEST_F(HomesteadTrail, ThePopupTheBannerAndTheWidgetLeadInAndTheBackButtonOut) {
     Press("HomesteadWidget", "Enter");
     WaitForTrail();
     EXPECT_FALSE(Scenes::IsLoaded(core::SceneIndex::MainGame));
+}
+
+// The reports name the running campaigns in the order of their bindings, Homestead's quest before a campaign.
+TEST_F(HomesteadTrail, ReportsNameTheQuestBeforeACampaignThatRunsBesideIt) {
+    game_clock::SetNow({2026, 3, 4, 12, 0, 0});  // In a week of Ziza Riri's, within the quest.
+    PlayWithoutTutorial(kQuestStars);
+    Press("HomesteadCRMPopup", "close");
+    Press("ZizaRiriRegularIntroPopup", "Let's go");
+    Get<services::IAnalyticsService>()->SendMapUnlockEvent("2_Seaside");
+    RunFor(1);
+
+    const auto reports = Reports("Map_Unlocked");
+    ASSERT_THAT(reports, SizeIs(1));
+    std::vector<std::string> running;
+    for (const auto& [name, id] : reports.front()["properties"]["ActiveCampaigns"].items()) {
+        running.push_back(name);
+    }
+    EXPECT_THAT(running, ElementsAre("Homestead", "ZizaRiriRegular"));
 }
 
 // A trail tile's look is asked of the provider by status: another class of the scene that asks for the states
