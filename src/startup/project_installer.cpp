@@ -144,8 +144,8 @@ void InstallProjectContext(Container& application, std::optional<std::string> se
     voting::InstallVotingOtherProject(application);
     liveops::InstallCrmCampaigns(application);
     liveops::InstallStyleMyTile(application);
-    // Before the campaigns: Homestead's game service starts ahead of theirs, its tokens fly before their currency,
-    // and the analytics name it first among the running campaigns.
+    // Before the campaigns, so that Homestead comes ahead of them wherever both are bound: its game service starts
+    // first, its tokens' model precedes their currency's, and the analytics name its quest first.
     homestead::InstallHomesteadProject(application);
     liveops::InstallCampaigns(application);
     InstallLastGameServices(application);
