@@ -2,6 +2,7 @@
 
 #include "core/failure_notice.h"
 #include "core/launch_date_service.h"
+#include "core/reward_model.h"
 #include "core/scene_index.h"
 #include "core/timer_service.h"
 #include "engine/anim/tween.h"
@@ -18,6 +19,7 @@
 #include "frame/logging/trace_hall_target.h"
 #include "frame/service.h"
 #include "frame/tools/murra_ad_identifier_util.h"
+#include "liveops/crm/crm_campaign_contract.h"
 #include "lobby/sharing/share_views.h"
 #include "net/account/game_session.h"
 #include "net/account/user_data_contract.h"
@@ -30,6 +32,8 @@
 #include "progress/models/resource_models.h"
 #include "progress/record/player_progress_data.h"
 #include "progress/store/progress_data_service.h"
+#include "services/analytics/analytics_for_campaign.h"
+#include "services/notifications/notification_contract.h"
 #include "support/game_test.h"
 #include "support/player_test.h"
 
@@ -379,29 +383,51 @@ TEST_F(StartUpTest, FailingServiceIsToldOnScreenAndTheOverlayLifts) {
     EXPECT_TRUE(Scenes::IsLoaded(core::SceneIndex::Base));
 }
 
+// The class names of what a list of bindings hands out, in its order.
+template <class T>
+std::vector<std::string> NamesOf(const std::vector<std::shared_ptr<T>>& bound) {
+    std::vector<std::string> names;
+    for (const auto& each : bound) {
+        const auto& object = *each;
+        names.push_back(SimpleName(typeid(object)));
+    }
+    return names;
+}
+
 // Services start one after another in the order in which they are bound.
 TEST_F(StartUpTest, ServicesStartInTheirOrder) {
     Launch();
     WaitFor("TermsPopup");
-    const auto namesOf = [](const auto& services) {
-        std::vector<std::string> names;
-        for (const auto& service : services) {
-            const auto& object = *service;
-            names.push_back(SimpleName(typeid(object)));
-        }
-        return names;
-    };
-
     EXPECT_THAT(
-        namesOf(Application().ResolveAll<frame::IService>()),
+        NamesOf(Application().ResolveAll<frame::IService>()),
         ElementsAre("TimerService", "AnalyticsForCampaignsService", "IronSourceService", "LaunchDateService",
                     "LocalPlayerProgressDataService", "EconomicService", "TargetFrameRateService", "ProxyService",
                     "AdvertisingIdProviderService", "RestoreUserSessionService", "EventStreamService",
                     "AppsFlyerService", "AnalyticsService", "BrazeService", "VotingService", "StyleMyTileService"));
-    EXPECT_THAT(namesOf(Application().ResolveAll<frame::IGameService>()),
-                ElementsAre("SegmentFeaturesService", "ZizaRiriRegularService", "ZizaRiriReskinService",
-                            "VododEzerUervice", "VododEzeruV2Service", "HalloweenService", "HomesteadService",
+    EXPECT_THAT(NamesOf(Application().ResolveAll<frame::IGameService>()),
+                ElementsAre("SegmentFeaturesService", "HomesteadService", "ZizaRiriRegularService",
+                            "ZizaRiriReskinService", "VododEzerUervice", "VododEzeruV2Service", "HalloweenService",
                             "KibanaService", "LocalNotificationsService"));
+}
+
+// Homestead's installer runs before the campaigns', so it comes before them wherever a contract is bound by several:
+// its tokens among the reward flights' models, its quest among the campaigns that the analytics report, its reminders
+// among the notifications.
+TEST_F(StartUpTest, HomesteadComesBeforeTheCampaignsInEveryList) {
+    Launch();
+    WaitFor("TermsPopup");
+    EXPECT_THAT(
+        NamesOf(Application().ResolveAll<core::IAtoBRewardModel>()),
+        ElementsAre("StarsModel", "CoinsModel", "PacksModel", "HomesteadCurrencyModel", "CrmDecorationCurrencyModel"));
+    EXPECT_THAT(NamesOf(Application().ResolveAll<services::IAnalyticsForCampaign>()),
+                ElementsAre("HomesteadService", "ZizaRiriRegularService", "ZizaRiriReskinService", "VododEzerUervice",
+                            "VododEzeruV2Service", "HalloweenService"));
+    EXPECT_THAT(NamesOf(Application().ResolveAll<liveops::ICrmCampaignService>()),
+                ElementsAre("ZizaRiriRegularService", "ZizaRiriReskinService", "VododEzerUervice",
+                            "VododEzeruV2Service", "HalloweenService"));
+    EXPECT_THAT(NamesOf(Application().ResolveAll<services::ILocalNotificationScheduler>()),
+                ElementsAre("HomesteadRetentionLocalNotificationScheduler", "RetentionLocalNotificationScheduler",
+                            "PacksLocalNotificationScheduler", "CoinsHarvestLocalNotificationScheduler"));
 }
 
 // The main scene is built behind the overlay, and the loader's 30 ms clock answers at its next step. Whatever the scene
