@@ -228,6 +228,38 @@ TEST_F(LostGiftAnswerTest, AServerCopyThatWinsKeepsWhatTheDeviceWasOwed) {
     }
 }
 
+// A folder killed with a Style My Tile prize owed, whose save the server holds, is reinstalled: the new folder pays the
+// prize and writes on. The old folder then comes back, and takes the copy that has paid it, which pays it no more.
+TEST_F(LostGiftAnswerTest, AStyleMyTilePrizePaidByAReinstallIsNotPaidAgainByTheFolderThatComesBack) {
+    PlayWithoutTutorial(12);
+    std::int64_t prize = 0;
+    const auto tile = Get<liveops::IStyleMyTileService>()->GetTile({2, 2}, kValley);
+    ASSERT_TRUE(tile);
+    for (const auto& reward : tile->reward) {
+        prize += reward.type == progress::BrimfieldRewardTypes::Coins ? reward.amount : 0;
+    }
+    ASSERT_GT(prize, 0);
+    Get<liveops::ISmtProgressModel>()->OweTileReward({kValley, {2, 2}});
+    ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(record(), {}))->isSuccess);
+    Get<progress::ILocalPlayerProgressDataService>()->FlushProgress();
+    const double coins = Coins();
+
+    KillKeepingTheFolderAndReinstall();
+    WaitFor("SmtRewardPopup");
+    RunFor(0.6);
+    Tap("Collect");
+    RunFor(3);
+    ASSERT_EQ(Coins(), coins + static_cast<double>(prize));
+    record()->CachedId += 50;  // As after a few tiles.
+    ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(record(), {}))->isSuccess);
+
+    ComeBackAndPlay();
+    RunFor(3);
+    EXPECT_FALSE(IsShowing("SmtRewardPopup"));
+    EXPECT_EQ(Coins(), coins + static_cast<double>(prize));
+    EXPECT_TRUE(record()->SmtProgressData.OwedTileRewards.empty());
+}
+
 // The server gives the gift out and its answer is lost; the game is killed, and comes back in a new data folder on the
 // same device. The server's copy of the save was written before the gift was taken, and still the gift is paid once.
 TEST_F(LostGiftAnswerTest, AGiftClaimedJustBeforeAReinstallIsPaidOnce) {

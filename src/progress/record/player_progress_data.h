@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "core/feature.h"
 #include "engine/core/ordered_map.h"
 #include "progress/models/brimfield_reward.h"
@@ -43,11 +45,19 @@ struct SmtProgressData {
     OrderedMap<std::string, int> CollectedGifts;
     OrderedMap<std::string, bool> MapReadyTriggered;
     std::vector<SmtOwedTile> OwedTileRewards;
+    // The tiles whose prize this record has paid, each once in its life: a copy that comes back still owing one of them
+    // brings no claim to it. Absent while there are none.
+    std::optional<std::vector<SmtOwedTile>> PaidTileRewards;
 
     void Fields(FieldList& fields) {
         fields("CollectedGifts", CollectedGifts);
         fields("MapReadyTriggered", MapReadyTriggered);
         fields("OwedTileRewards", OwedTileRewards);
+        fields("PaidTileRewards", PaidTileRewards).Unkeyed().OmitNull();
+    }
+
+    bool HasPaid(const SmtOwedTile& tile) const {
+        return PaidTileRewards && std::ranges::count(*PaidTileRewards, tile) > 0;
     }
 };
 
