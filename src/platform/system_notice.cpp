@@ -27,7 +27,9 @@ void ShowSystemNotice(const std::string& title, const std::string& text, float s
     column->Padding = Insets::All(theme::Gap);
     column->FitsHeight = true;
     kit::Paragraph(card, title)->Alignment = anchor::Left;
-    kit::Paragraph(card, text, theme::Small)->Alignment = anchor::Left;
+    if (!text.empty()) {
+        kit::Paragraph(card, text, theme::Small)->Alignment = anchor::Left;
+    }
     if (action) {
         kit::PrimaryButton(card, action->Caption)->Clicked.Add(&card, std::move(action->Run));
     }
