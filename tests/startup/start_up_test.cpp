@@ -353,7 +353,10 @@ protected:
 
     void ExpectTheOtherDevicesCopyAndTheNotice() {
         WaitFor("SystemNotice");
+        Screenshot("server-copy-notice");
         EXPECT_THAT(TextsOnScreen(), Contains(ServerCopyTakeover::kNotice));
+        // Beneath the balances, which stay in sight.
+        EXPECT_LT(DrawnRect(GetShowing("SystemNotice"))->Max.y, DrawnRect(GetShowing("TopPanelView/Bar"))->Min.y);
         EXPECT_EQ(Record().StarsCollected, kOtherStars);
         EXPECT_EQ(Coins(), kOtherCoins);
     }

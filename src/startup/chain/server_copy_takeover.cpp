@@ -11,6 +11,9 @@ namespace {
 
 const auto Log = frame::LogManager::GetLogger("ServerCopyTakeover");
 
+// Counted from the end of the launch, while the first screen may still be coming in.
+constexpr float kNoticeSeconds = 8;
+
 }  // namespace
 
 void ServerCopyTakeover::NoteLaunchRecord() {
@@ -24,7 +27,8 @@ void ServerCopyTakeover::Watch() {
     // The launch puts nothing but the server's copy in the place of the record.
     const auto record = _progress->ProgressData();
     if (_hadGivenWay && _launchRecord.lock() != record && record->ServerCopyId != _ownCopy) {
-        platform::ShowSystemNotice(kNotice, "");
+        // Beneath the balances that it speaks of.
+        platform::ShowSystemNotice(kNotice, "", kNoticeSeconds, std::nullopt, platform::NoticeEdge::Bottom);
     }
     _userData->GaveWay.Add(this, &ServerCopyTakeover::OnGaveWay);
 }
