@@ -20,13 +20,12 @@ void ServerCopyTakeover::NoteLaunchRecord() {
     const auto record = _progress->ProgressData();
     _hadGivenWay = !_progress->IsFirstLaunch() && record->ServerCopyId && record->ServerCopyId->empty();
     _launchRecord = record;
-    _ownCopy = record->PendingCopyId;
 }
 
 void ServerCopyTakeover::Watch() {
     // The launch puts nothing but the server's copy in the place of the record.
     const auto record = _progress->ProgressData();
-    if (_hadGivenWay && _launchRecord.lock() != record && record->ServerCopyId != _ownCopy) {
+    if (_hadGivenWay && _launchRecord.lock() != record) {
         // Beneath the balances that it speaks of.
         platform::ShowSystemNotice(kNotice, "", kNoticeSeconds, std::nullopt, platform::NoticeEdge::Bottom);
     }

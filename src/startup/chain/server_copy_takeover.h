@@ -1,8 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <string>
 
 #include "engine/core/object.h"
 
@@ -18,7 +16,8 @@ namespace brim::startup {
 
 // A record that gives way to the server's copy in the middle of a session holds play that the server will never keep,
 // so the game starts again at once, and its launch takes that copy as every launch does, with what the device is still
-// owed carried over. A launch that takes a copy in place of a record that gave way says so once the game is up.
+// owed carried over. A launch that takes a copy in place of a stored record that may replace no copy, as one that gave
+// way or a reinstall's that could not read the copy, says so once the game is up.
 class ServerCopyTakeover final : public Object {
 public:
     static constexpr auto kNotice = "Your progress from another device was loaded";
@@ -38,11 +37,9 @@ private:
 
     const std::shared_ptr<net::IUserDataService> _userData;
     const std::shared_ptr<progress::ILocalPlayerProgressDataService> _progress;
-    // The record that the launch found, whether it was stored and had given way, and the copy that it wrote itself and
-    // never heard back of, if any.
+    // The record that the launch found, and whether it was stored and may replace no copy.
     std::weak_ptr<progress::PlayerProgressData> _launchRecord;
     bool _hadGivenWay = false;
-    std::optional<std::string> _ownCopy;
 };
 
 }  // namespace brim::startup
