@@ -77,6 +77,39 @@ TEST_F(HudWidgetsTest, TheShareButtonShowsItsPriceOrItsCaption) {
     }
 }
 
+// The price fades in step with the rest of its button as it slides out and back, never ahead of it.
+TEST_F(HudWidgetsTest, TheSharePriceFadesWithItsButton) {
+    const auto share = _canvas.AddChild("Share").Add<lobby::ShareButton>();
+    share->SetShareReward(50);
+    const auto labels = share->Owner().GetAllInChildren<ui::Label>();
+    const auto price = *std::ranges::find(labels, "+50", &ui::Label::Text);
+    const auto face = share->Owner().GetInChildren<ui::Box>();
+    const auto drawnAlpha = [](const Graphic& graphic) {
+        float alpha = graphic.Tint.A;
+        for (const SceneObject* object = &graphic.Owner(); object; object = object->Parent()) {
+            alpha *= object->Alpha();
+        }
+        return alpha;
+    };
+    share->SetActiveAnimated(true);
+    RunFor(1);
+    const float priceShown = drawnAlpha(*price), faceShown = drawnAlpha(*face);
+    ASSERT_GT(priceShown * faceShown, 0);
+
+    int halfway = 0;
+    for (const bool visible : {false, true}) {
+        share->SetActiveAnimated(visible);
+        for (int frame = 0; frame < 20; ++frame) {
+            Step();
+            const float faceShare = drawnAlpha(*face) / faceShown;
+            EXPECT_NEAR(drawnAlpha(*price) / priceShown, faceShare, 1e-4f)
+                << (visible ? "showing" : "hiding") << ", frame " << frame;
+            halfway += faceShare > 0.2f && faceShare < 0.8f;
+        }
+    }
+    EXPECT_GT(halfway, 2) << "both ways fade over several frames";
+}
+
 // Whatever colour a text takes while it fades, it keeps: the fades change its alpha alone.
 TEST_F(HudWidgetsTest, TextsFadeThroughTheirAdapterFromTheColourTheyHave) {
     constexpr Color kInk{0.2f, 0.4f, 0.6f, 1};

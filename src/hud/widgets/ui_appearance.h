@@ -19,7 +19,8 @@ public:
         // the screen is where it stands when the component is added.
         bool MovesRect = false;
         float Duration = 0.3f;
-        // Fades the object with the slide, and the text of a TextAdapter on it, added before this.
+        // Fades the object with the slide, and so all that is drawn below it. The text of a TextAdapter on the
+        // object itself, added before this, fades through its colour as well.
         bool UseFade = false;
         bool ShowOnStart = false;
     };
