@@ -3,6 +3,8 @@
 #include "hud/panels/bottom_panel_contract.h"
 #include "hud/panels/bottom_panel_controller.h"
 #include "hud/panels/top_panel_contract.h"
+#include "hud/rewardflight/atob_helper.h"
+#include "hud/rewardflight/reward_controllers.h"
 #include "hud/widgets/button_long_tap.h"
 #include "platform/device.h"
 
@@ -41,6 +43,32 @@ TEST_F(PanelsTest, TheEnergyTabShowsOnlyWithSomethingToSay) {
     Progress.Packs->UpdatePacks(6, true);
     Step();
     EXPECT_EQ(TextOf("Energy/Info"), "00:30:00");
+}
+
+// A prize of energy is credited before it flies: the caption speaks of the number shown, and goes on counting to the
+// refill until the copies that bring the number to the cap have landed.
+TEST_F(PanelsTest, TheEnergyCaptionAgreesWithTheNumberAsAPrizeFliesIn) {
+    const int cap = Progress.Game->MaxEnergyAmount();
+    Progress.Packs->UpdatePacks(cap - 2, true);
+    const auto prize = Root().CreateAndAddController<MainAtoBRewardController>(
+        Application().Resolve<AtoBHelper>()->GetInitData(5, progress::BrimfieldRewardTypes::Packs));
+    RunFor(1.5);  // A tick of the countdown, while the prize waits for its flight.
+    ASSERT_EQ(Progress.Packs->PacksCollected(), cap + 3);
+    EXPECT_EQ(Counter("Energy"), std::to_string(cap - 2));
+    EXPECT_THAT(TextOf("Energy/Info"), StartsWith("00:59:"));
+
+    Root().DispatchDivingEvent(
+        LaunchAtoBRewardEvent(AtoBHelper::GetLaunchData({0, -3, 0}, progress::BrimfieldRewardTypes::Packs)));
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (int frame = 0; frame < 500 && prize.IsPending(); ++frame) {
+        Step();
+        shown.emplace_back(Counter("Energy"), TextOf("Energy/Info"));
+    }
+    for (const auto& [number, caption] : shown) {
+        EXPECT_EQ(std::stoi(number) >= cap, caption == "Full") << number << " over " << caption;
+    }
+    ASSERT_THAT(shown, Not(IsEmpty()));
+    EXPECT_THAT(shown.back(), Pair(std::to_string(cap + 3), "Full"));
 }
 
 TEST_F(PanelsTest, HarvestsOncePerPeriodAndOnlyWhileItRuns) {

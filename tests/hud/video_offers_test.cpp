@@ -98,6 +98,35 @@ TEST_F(VideoOffersTest, TheOfferAndTheClaimCountThePacksTheyPay) {
     }
 }
 
+// The clock of the offer is the energy counter's caption, and the line above it agrees with it from the first frame:
+// a refill to wait for, a full balance, or no line at all while no refill runs.
+TEST_F(VideoOffersTest, TheEnergyOfferSaysWhatTheCounterSays) {
+    const int cap = Progress.Game->MaxEnergyAmount();
+    struct Case {
+        std::string Name;
+        int Packs;
+        DateTime Refill;
+        std::vector<std::string> Shown;
+    };
+    for (const auto& [name, packs, refill, shown] :
+         {Case{"counting", cap - 1, DateTime::Now().AddHours(0.5), {"More energy in", "00:30:00"}},
+          Case{"full", cap, DateTime(), {"Your energy is full"}}, Case{"no-refill", cap - 1, DateTime(), {}}}) {
+        Progress.Manager->UpdateBlockEnergyTimer(refill);
+        Progress.Packs->UpdatePacks(packs, true);
+        const auto offer = OfferEnergy();
+        Step();
+        const auto texts = TextsOnScreen();
+        const auto said = [&](const std::string& text) { return std::ranges::count(texts, text) > 0; };
+        EXPECT_EQ(said("More energy in") || said("Your energy is full"), !shown.empty()) << name;
+        for (const auto& text : shown) {
+            EXPECT_TRUE(said(text)) << name << ": " << text;
+        }
+        EXPECT_EQ(IsShowing("OutOfEnergyPopup/Clock"), shown.size() == 2) << name;
+        Press("OutOfEnergyPopup/close", "out-of-energy-" + name);
+        Await(offer);
+    }
+}
+
 TEST_F(VideoOffersTest, TheChestPaysWhileThePlayerHasNextToNoEnergy) {
     Root().CreateAndStart<lobby::RvChestController>();
     for (const auto* packs : {"1", "2"}) {

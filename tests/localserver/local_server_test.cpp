@@ -86,15 +86,54 @@ TEST_F(LocalServerTest, KeepsOnlyAWriteMadeFromTheCopyItHolds) {
         EXPECT_EQ(held()["copyId"], kept);
         EXPECT_EQ(held()["userData"]["copy"], kept);
     }
+}
 
-    // A device that names no copies still makes one with an id, which a write from the copy before cannot replace.
-    ASSERT_EQ(Post("player/set-user-data", token, R"({"userData":{"CachedId":0}})").StatusCode, 200);
-    const std::string made = held()["copyId"];
+// An older game names no copies. Its copy gets an id, and its writes are judged by their counts of saves until a game
+// that names copies has written one: from then on they replace it no more, however often they have saved.
+TEST_F(LocalServerTest, AWriteWithoutIdsReplacesOnlyACopyThatNoWriteWithIdsMade) {
+    const auto older = [&](const std::string& token, double saves) {
+        return Post("player/set-user-data", token, Json{{"userData", {{"CachedId", saves}}}}.dump());
+    };
+    const auto named = [&](const std::string& token, double saves, const Json& madeFrom) {
+        const Json body = {{"userData", {{"CachedId", saves}}}, {"copyId", "n"}, {"baseCopyId", madeFrom}};
+        return Post("player/set-user-data", token, body.dump());
+    };
+    const auto held = [&](const std::string& token) { return JsonOf(Get("player/get-user-data", token)); };
+
+    const auto keptFromBefore = SessionOf("a");
+    const auto writtenWithout = SessionOf("b");
+    const auto writtenFromNone = SessionOf("c");
+    const auto writtenFromACopyWithout = SessionOf("d");
+    Server.reset();
+    Database(DataFolder() / "server" / "server.db")
+        .Run("INSERT INTO player_data VALUES (1, ?)", {R"({"userData":{"CachedId":15}})"});
+    Restart();
+    ASSERT_EQ(older(writtenWithout, 15).StatusCode, 200);
+    const std::string made = held(writtenWithout)["copyId"];
     EXPECT_THAT(made, testing::SizeIs(36));
-    const auto fromBefore = Json{{"userData", Json::object()}, {"copyId", "f"}, {"baseCopyId", "d"}}.dump();
-    EXPECT_EQ(Post("player/set-user-data", token, fromBefore).StatusCode, 409);
-    const auto fromIt = Json{{"userData", Json::object()}, {"copyId", "f"}, {"baseCopyId", made}}.dump();
-    EXPECT_EQ(Post("player/set-user-data", token, fromIt).StatusCode, 200);
+    ASSERT_EQ(named(writtenFromNone, 15, nullptr).StatusCode, 200);
+    ASSERT_EQ(older(writtenFromACopyWithout, 15).StatusCode, 200);
+    ASSERT_EQ(named(writtenFromACopyWithout, 15, held(writtenFromACopyWithout)["copyId"]).StatusCode, 200);
+    Restart();
+
+    const struct {
+        const std::string& token;
+        int status;
+    } cases[] = {{keptFromBefore, 200}, {writtenWithout, 200}, {writtenFromNone, 409}, {writtenFromACopyWithout, 409}};
+    for (const auto& [token, status] : cases) {
+        const auto before = held(token);
+        EXPECT_EQ(older(token, 14).StatusCode, 409) << before;
+        const auto reply = older(token, 1e6);
+        EXPECT_EQ(reply.StatusCode, status) << before;
+        EXPECT_EQ(JsonOf(reply).value("resultCode", 0), status == 200 ? 0 : status) << before;
+        EXPECT_EQ(held(token)["userData"]["CachedId"], status == 200 ? 1e6 : 15) << before;
+        EXPECT_EQ(held(token)["copyId"] == before["copyId"], status == 409) << before;
+    }
+
+    // A copy of an older game is replaced by a write made from it, and not by one made from the copy before.
+    EXPECT_EQ(named(writtenWithout, 2e6, made).StatusCode, 409);
+    EXPECT_EQ(named(writtenWithout, 2e6, held(writtenWithout)["copyId"]).StatusCode, 200);
+    EXPECT_EQ(older(writtenWithout, 3e6).StatusCode, 409);
 }
 
 // A copy kept from before copies had ids gets one, which it keeps, and the rest of its text as it was.

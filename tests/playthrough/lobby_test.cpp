@@ -866,6 +866,40 @@ TEST_F(LobbyTest, MapWidgetsStandClearOfTheMapInAnyWindow) {
     }
 }
 
+// The map is framed anew while the popups of its entry hold the hint back, here for a column that fills: the hand
+// shows at its tile all the same, and whole, below the counters, in every window after that.
+TEST_F(LobbyTest, TheHintsHandShowsWholeAtItsTileAfterTheMapHasMoved) {
+    MeetsStyleMyTilePopups = true;
+    PlayWithoutTutorial(12);
+    Tap(CentredMapCard("Willow Valley"));
+    WaitFor("CrmPopup");
+    for (int widget = 0; widget < 3; ++widget) {
+        kit::Panel(Get<MapWidgetSlots>()->Left(), MapWidgetSlots::kWidgetSize);
+    }
+    for (int popup = 0; popup < 4 && !IsShowing("MapTilesIndicatorView/Hand"); ++popup) {
+        DismissPopup();
+        RunFor(1);
+    }
+    ASSERT_TRUE(IsShowing("MapTilesIndicatorView/Hand"));
+
+    auto windows = test::kWindows;
+    windows.emplace_back(1024, 768);
+    for (const Vec2i& size : windows) {
+        const auto name = test::NameOf(size);
+        screen::SetSize(size);
+        RunFor(0.2);
+        Screenshot("hint-" + name);
+        const auto& hand = GetShowing("MapTilesIndicatorView/Hand");
+        const auto drawn = DrawnRect(hand);
+        ASSERT_TRUE(drawn) << name;
+        EXPECT_LT(glm::distance(hand.Position(), GetShowing("WorldTile[3,2]").Position() + Vec3(0, 0.3f, 0)), 1e-3f)
+            << name << ": the hand points elsewhere";
+        EXPECT_EQ(drawn, DrawnRect(hand, false)) << name << ": the hand is cut off";
+        EXPECT_TRUE(drawn->Intersection(*DrawnRect(GetShowing("TopPanelView"))).IsEmpty())
+            << name << ": the hand is under the counters";
+    }
+}
+
 // Whatever stands fixed above the list, the list shows only below it, and the tags that stand out over the top of
 // a card show whole, clear of it, while the list is at its top.
 TEST_F(LobbyTest, TheCardsShowOnlyBelowTheCountersAndTheBannersWithTheirTagsWhole) {

@@ -26,6 +26,7 @@
 #include "net/http/proxy_service.h"
 #include "platform/advertising_identity.h"
 #include "platform/device.h"
+#include "platform/http_client.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "progress/record/player_progress_data.h"
@@ -251,6 +252,27 @@ TEST_F(ReinstallTest, AFreshStartThatMissedTheServerCopyNeverWritesOverIt) {
     QuitAndPlayAgain();
     WaitFor("SystemNotice");
     EXPECT_THAT(TextsOnScreen(), Contains(ServerCopyTakeover::kNotice));
+    EXPECT_EQ(Record().StarsCollected, 15);
+    EXPECT_FALSE(Record().TutorialActive);
+    EXPECT_EQ(ServerCopy()->StarsCollected, 15);
+}
+
+// An older game, which names no copies, reinstalled with the device's id on a launch that could not read the copy,
+// sends its fresh start after more saves than the copy has seen.
+TEST_F(ReinstallTest, AnOlderGamesFreshStartNeverReplacesTheCopyOfAGameThatNamesCopies) {
+    PlayWithoutTutorial(15);
+    ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(
+                          Get<progress::ILocalPlayerProgressDataService>()->ProgressData(), {}))
+                    ->isSuccess);
+    const Json fresh = {
+        {"userData", {{"CachedId", ServerCopy()->CachedId + 50}, {"StarsCollected", 3}, {"TutorialActive", true}}}};
+    const auto reply = platform::HttpClient().Send({platform::HttpMethod::Post,
+                                                    Server->BaseUrl() + "player/set-user-data",
+                                                    {{"sessionToken", *Get<net::GameSession>()->TokenText()}},
+                                                    {{fresh.dump(), "application/json"}}});
+    EXPECT_EQ(reply.StatusCode, 409);
+
+    QuitAndPlayAgain();
     EXPECT_EQ(Record().StarsCollected, 15);
     EXPECT_FALSE(Record().TutorialActive);
     EXPECT_EQ(ServerCopy()->StarsCollected, 15);

@@ -67,6 +67,11 @@ void BlockBoxView::Build(ui::Node& root) {
     SetTimeValue({});
 }
 
+void BlockBoxView::SetResourceAmount(double amount) {
+    CounterView::SetResourceAmount(amount);
+    AmountShown(TruncateToInt(amount));
+}
+
 // No refill running, no empty tab.
 void BlockBoxView::SetTimeValue(const std::string& text) {
     _timer->SetText(text);

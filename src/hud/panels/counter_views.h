@@ -58,6 +58,7 @@ public:
     std::string TimeValue() const override { return _timer->Text(); }
     void SetTimeValue(const std::string& text) override;
     void SetAmount(int amount) override { SetResourceAmount(amount); }
+    void SetResourceAmount(double amount) override;
     void UpdateNextEnergyTimer(TimeSpan timeLeft) override;
 
 protected:

@@ -33,6 +33,9 @@ public:
     virtual void SetTimeValue(const std::string& text) = 0;
     virtual void SetAmount(int amount) = 0;
     virtual void UpdateNextEnergyTimer(TimeSpan timeLeft) = 0;
+
+    // Each time the number is written, also as a flight lands on it.
+    Event<int> AmountShown;
 };
 
 class IStarsView : public virtual frame::IView, public virtual hud::IBesierPointable {

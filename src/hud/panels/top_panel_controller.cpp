@@ -19,8 +19,6 @@
 namespace brim::hud {
 namespace {
 
-constexpr auto FullTimerLabel = "Full";
-
 using enum progress::BrimfieldRewardTypes;
 
 // A counter leaves out what is still flying to it.
@@ -72,6 +70,7 @@ void TopPanelController::AddEventHandlers() {
     _onlineEconomy->RewardEnergy.Add(this, &TopPanelController::OnlineEconomyModelOnEnergyRewarded);
     _onlineEconomy->EnergyTimerTick.Add(this, &TopPanelController::OnlineEconomyModelOnEnergyTimerTick);
     _onlineEconomy->HarvestingTimerTick.Add(this, &TopPanelController::OnlineEconomyModelOnHarvestingTimerTick);
+    _energyView->AmountShown.Add(this, &TopPanelController::EnergyViewOnAmountShown);
 }
 
 void TopPanelController::RemoveEventHandlers() {
@@ -84,6 +83,7 @@ void TopPanelController::RemoveEventHandlers() {
     _onlineEconomy->RewardEnergy.RemoveAll(this);
     _onlineEconomy->EnergyTimerTick.RemoveAll(this);
     _onlineEconomy->HarvestingTimerTick.RemoveAll(this);
+    _energyView->AmountShown.RemoveAll(this);
 }
 
 void TopPanelController::TopPanelViewOnDoUpdate() {
@@ -113,11 +113,7 @@ void TopPanelController::StarsModelOnStarsChanged() {
 }
 
 void TopPanelController::OnlineEconomyModelOnEnergyTimerTick(TimeSpan timeToNextEnergy) {
-    if (IsEnergyEqualOrMoreThenCap()) {
-        _energyView->SetTimeValue(FullTimerLabel);
-    } else {
-        _energyView->UpdateNextEnergyTimer(timeToNextEnergy);
-    }
+    ShowEnergyCaption(DateTime::Now() + timeToNextEnergy);
 }
 
 void TopPanelController::OnlineEconomyModelOnHarvestingTimerTick(TimeSpan timeToCollectCoins) {
@@ -157,17 +153,36 @@ void TopPanelController::UpdateResourcesView() {
     _starsView->SetAmount(TruncateToInt(Shown(Stars, _stars->StarsCollected())));
 }
 
+// The caption follows as the number is written.
 void TopPanelController::UpdateEnergyView(int updatedEnergyAmount) {
     if (IsEnergyEqualOrMoreThenCap()) {
-        _energyView->SetTimeValue(FullTimerLabel);
         _gameManager->UpdateBlockEnergyTimer(DateTime());
-    } else if (const auto due = _gameManager->GetBlockEnergy().UpdateDate; !due.IsUnset()) {
-        // The next tick is up to a second away, and until then the label would be blank or still say "Full".
-        _energyView->UpdateNextEnergyTimer(due - DateTime::Now());
-    } else {
-        _energyView->SetTimeValue({});  // No refill is running: nothing to count down.
     }
     _energyView->SetAmount(TruncateToInt(Shown(Packs, updatedEnergyAmount)));
+}
+
+// The next tick is up to a second away, and until then the caption would be blank or still say "Full".
+void TopPanelController::EnergyViewOnAmountShown(int) {
+    ShowEnergyCaption(_gameManager->GetBlockEnergy().UpdateDate);
+}
+
+// The caption speaks of the number above it, which leaves out the energy still flying in. A prize that fills the
+// balance stops the refill while its flight is still on the way: until the number reaches the cap, the caption goes
+// on counting to the refill that it was counting to.
+void TopPanelController::ShowEnergyCaption(DateTime refillDue) {
+    if (TruncateToInt(Shown(Packs, _packs->PacksCollected())) >= _gameModel->MaxEnergyAmount()) {
+        _countingTo = DateTime();
+        _energyView->SetTimeValue(FullTimerLabel);
+        return;
+    }
+    if (!IsEnergyEqualOrMoreThenCap()) {
+        _countingTo = refillDue;
+    }
+    if (_countingTo.IsUnset()) {
+        _energyView->SetTimeValue({});  // No refill is running: nothing to count down.
+    } else {
+        _energyView->UpdateNextEnergyTimer(std::max(_countingTo - DateTime::Now(), TimeSpan()));
+    }
 }
 
 void TopPanelController::UpdateCoinsPerTimeData() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/date_time.h"
 #include "engine/time/time_span.h"
 #include "frame/controllers/controller.h"
 
@@ -29,6 +30,9 @@ class IViewAudioManager;
 // harvested exactly while a top panel runs.
 class TopPanelController final : public frame::ControllerBase {
 public:
+    // The energy counter's caption at the cap.
+    static constexpr auto FullTimerLabel = "Full";
+
     TopPanelController(std::shared_ptr<hud::ITopPanelView> view, std::shared_ptr<hud::ICoinsView> coinsView,
                        std::shared_ptr<hud::IStarsView> starsView, std::shared_ptr<hud::IBlockBoxView> energyView,
                        std::shared_ptr<progress::IStarsModel> stars, std::shared_ptr<progress::ICoinsModel> coins,
@@ -56,9 +60,11 @@ private:
     void OnlineEconomyModelOnHarvestingTimerTick(TimeSpan timeToCollectCoins);
     void OnlineEconomyModelOnEnergyRewarded(int energy);
     void OnlineEconomyModelOnCoinsRewarded(double rewardCoins);
+    void EnergyViewOnAmountShown(int shown);
 
     void UpdateResourcesView();
     void UpdateEnergyView(int updatedEnergyAmount);
+    void ShowEnergyCaption(DateTime refillDue);
     void UpdateCoinsPerTimeData();
     bool IsEnergyEqualOrMoreThenCap() const;
 
@@ -75,6 +81,7 @@ private:
     const std::shared_ptr<progress::GameManager> _gameManager;
     const std::shared_ptr<const progress::GameResourcesConfig> _config;
     const std::shared_ptr<IViewAudioManager> _audio;
+    DateTime _countingTo;  // The refill that the energy caption counts down to, if any.
 };
 
 }  // namespace brim::hud

@@ -6,6 +6,7 @@
 #include "engine/time/pacing.h"
 #include "frame/text/time_text.h"
 #include "hud/panels/top_panel_contract.h"
+#include "hud/panels/top_panel_controller.h"
 #include "hud/widgets/currency_formatter.h"
 #include "hud/widgets/switch_view.h"
 #include "progress/economy/game_resources_config.h"
@@ -79,8 +80,9 @@ void OutOfEnergyPopup::Build(ui::Node& root) {
     auto& panel = kit::PopupPanel(root, "Out of energy");
     kit::Prize(panel, "pack", 210);
     auto& refill = kit::Well(panel);
-    kit::Text(refill, "More energy in");
+    _timerCaption = kit::Text(refill, "More energy in");
     _timerValue = kit::IconCounter(refill, "clock");
+    _timerValue->Owner().Parent()->SetName("Clock");
     _notifyMe = hud::SwitchView::AddRow(refill, "bell", "Notify me");
     _notifyMe->SwitchDone.Add(this, [this](bool isOn) { _gameManager->UpdateIsNotifyMe(isOn); });
     AddVideoButton(panel);
@@ -92,8 +94,15 @@ void OutOfEnergyPopup::OnEnable() {
     VideoOfferPopup::OnEnable();
 }
 
+// The clock says what the energy counter's caption says, and the line above it agrees: a countdown, a full balance, or
+// nothing while no refill runs.
 void OutOfEnergyPopup::Refresh() {
-    _timerValue->SetText(_blockBoxView->TimeValue());
+    const auto countdown = _blockBoxView->TimeValue();
+    const bool isFull = countdown == TopPanelController::FullTimerLabel;
+    _timerValue->SetText(countdown);
+    _timerValue->Owner().Parent()->SetActive(!countdown.empty() && !isFull);
+    _timerCaption->SetText(isFull ? "Your energy is full" : "More energy in");
+    _timerCaption->Owner().SetActive(!countdown.empty());
     VideoOfferPopup::Refresh();
 }
 

@@ -84,6 +84,7 @@ private:
     const std::shared_ptr<const progress::GameResourcesConfig> _resourcesConfig;
     const std::shared_ptr<hud::IBlockBoxView> _blockBoxView;
     std::shared_ptr<hud::SwitchView> _notifyMe;
+    kit::Label _timerCaption;
     kit::Label _timerValue;
 };
 

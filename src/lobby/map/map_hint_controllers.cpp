@@ -7,6 +7,7 @@
 #include "frame/local_storage.h"
 #include "hud/widgets/anywhere_click.h"
 #include "lobby/flow/lobby_events.h"
+#include "lobby/map/tile_manager.h"
 #include "progress/models/game_model.h"
 
 namespace brim::lobby {
@@ -15,7 +16,17 @@ void MapTilesIndicatorController::OnStart() {
     if (_gameModel->IsTutorialActive() || _gameModel->GetCurrentMapBoughtTilesAmount() > 0) {
         return;
     }
+    // The map is framed anew before the hint shows, as widgets come and go or the window changes: the hand's place is
+    // kept on the map's plan, where its tile stays whatever the framing.
+    if (const auto map = TileManager::Instance(); map && _tipHandPosition != Vec3(0)) {
+        _onPlan = map->Plan().InverseTransformPoint(_tipHandPosition);
+    }
     ShowWhenQuiet();
+}
+
+Vec3 MapTilesIndicatorController::TipHandPositionNow() const {
+    const auto map = TileManager::Instance();
+    return map && _onPlan ? map->Plan().TransformPoint(*_onPlan) : _tipHandPosition;
 }
 
 // Not under the popups that the map shows as it opens: the hint comes once they are all closed, unless the player has
@@ -27,7 +38,7 @@ Task<> MapTilesIndicatorController::ShowWhenQuiet() {
     }
     const auto* firstRealMap = _gameData->GetMapDescriptionByIndex(1);
     if (firstRealMap && firstRealMap->id == _gameModel->CurrentMapDescription()->id) {
-        _view->FadeIn(_tipHandPosition);
+        _view->FadeIn(TipHandPositionNow());
     } else {
         _view->FadeInWithDelay();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/time/timer.h"
 #include "frame/controllers/controller.h"
 #include "hud/popups/popup_turns.h"
@@ -49,6 +51,8 @@ protected:
 private:
     Task<> ShowWhenQuiet();
     void Dismiss();
+    // Where the tile that the hand points at shows now.
+    Vec3 TipHandPositionNow() const;
 
     const std::shared_ptr<core::IPanner> _panner;
     const std::shared_ptr<core::IPinchZoom> _pinchZoom;
@@ -56,6 +60,7 @@ private:
     const std::shared_ptr<progress::IGameModel> _gameModel;
     const std::shared_ptr<const core::GameData> _gameData;
     Vec3 _tipHandPosition{0};
+    std::optional<Vec3> _onPlan;  // The same place, on the map's plan.
     bool _dismissed = false;
 };
 

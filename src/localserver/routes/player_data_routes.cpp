@@ -7,7 +7,9 @@
 //
 // Each copy has an id, which the device names when it writes, and every write names the copy that it was made from.
 // A write made from another copy than the one held, or from none while one is held, is refused with 409: the device
-// then reads the copy and chooses. The copies of devices that name no ids are judged by their count of saves.
+// then reads the copy and chooses. The copies of devices that name no ids are judged by their count of saves, until a
+// device that names them writes: from then on a write without ids is refused, since a fresh start of an older game
+// cannot be told from its veteran by the count.
 namespace brim::localserver {
 namespace {
 
@@ -17,6 +19,12 @@ constexpr std::size_t kMaxCopyIdLength = 64;
 double SaveCount(const Json& record) {
     const auto count = record.find("CachedId");
     return count != record.end() && count->is_number() ? count->get<double>() : 0;
+}
+
+// A write that named ids is stored as it came, with the copy it was made from; the server puts only the id in front
+// of one that named none, and of a copy kept from before ids.
+bool WrittenWithIds(const Json& copy) {
+    return copy.contains("baseCopyId");
 }
 
 bool IsCopyId(const Json& value) {
@@ -43,6 +51,9 @@ Response SetUserData(Backend& backend, const Request& request) {
         const auto copy = ParseJson(held->Text(0));
         if (named && body["baseCopyId"] != copy["copyId"]) {
             throw Refusal(409, "The copy held is not the one this was made from");
+        }
+        if (!named && WrittenWithIds(copy)) {
+            throw Refusal(409, "A copy written with ids is replaced only by a write that names its copy");
         }
         if (!named && SaveCount(body["userData"]) < SaveCount(copy["userData"])) {
             throw Refusal(409, "A copy that has seen more saves is kept");
