@@ -821,22 +821,49 @@ TEST_F(LobbyTest, WidgetsAndBannersLeaveTheMapAndTheCardsInReach) {
     EXPECT_FALSE(IsShowing("SmTile[2,2]"));
 }
 
-// On a phone the widgets stand at the panels' edges over the sky above the map; in a wide window, beside the map. The
-// gallery's button keeps to the panels' edge in either, and the hint's hand to its tile as the map makes room.
+// On a phone the widgets stand at the panels' edges over the sky above the map; in a wide window, beside the map. With
+// every widget that can show at once (Style My Tile, the energy chest and two campaigns, as in Halloween week, and
+// Homestead's across) none covers a tile, another widget or a panel, and the map keeps near the size that it has
+// beside a single widget. The gallery's button keeps to the panels' edge in any window, and the hint's hand to its
+// tile as the map makes room.
 TEST_F(LobbyTest, MapWidgetsStandClearOfTheMapInAnyWindow) {
     PlayWithoutTutorial(12);
     OpenMap("Willow Valley");
     const auto slots = Get<MapWidgetSlots>();
     ASSERT_TRUE(IsShowing("SmtWidget"));
-    for (auto* column : {&slots->Left(), &slots->Left(), &slots->Right()}) {
-        kit::Panel(*column, MapWidgetSlots::kWidgetSize);
+    std::vector<SceneObject*> others;
+    for (auto* column : {&slots->Left(), &slots->Left(), &slots->Left(), &slots->Right()}) {
+        others.push_back(&kit::Panel(*column, MapWidgetSlots::kWidgetSize));
     }
     const auto tiles = GetShowing("MapArea/Tiles").GetAllInChildren<TileView>();
-    for (const Vec2i& size : test::kWindows) {
+    const auto mapWidth = [&] {
+        std::optional<Rect> map;
+        for (const auto& tile : tiles) {
+            if (const auto drawn = DrawnRect(tile->Owner())) {
+                map = map ? Rect{glm::min(map->Min, drawn->Min), glm::max(map->Max, drawn->Max)} : *drawn;
+            }
+        }
+        return map ? map->Size().x : 0.0f;
+    };
+    const auto showOthers = [&](bool shown) {
+        for (auto* widget : others) {
+            widget->SetActive(shown);
+        }
+        RunFor(0.2);
+    };
+
+    auto windows = test::kWindows;
+    windows.insert(windows.end(), {{1024, 768}, {2560, 1440}});
+    for (const Vec2i& size : windows) {
         const auto name = test::NameOf(size);
         screen::SetSize(size);
-        RunFor(0.2);
+        showOthers(false);
+        const float besideOne = mapWidth();
+        showOthers(true);
         Screenshot("9-widgets-" + name);
+        EXPECT_GE(mapWidth(), besideOne * 0.85f) << name << ": the map shrinks from " << besideOne;
+
+        std::vector<Rect> widgets;
         for (const auto* column : {&slots->Left(), &slots->Right()}) {
             for (const auto& widget : column->Children()) {
                 if (!widget->ActiveSelf()) {
@@ -850,8 +877,19 @@ TEST_F(LobbyTest, MapWidgetsStandClearOfTheMapInAnyWindow) {
                     EXPECT_TRUE(!under || drawn->Intersection(*under).IsEmpty())
                         << name << ": " << widget->Name() << " over " << tile->Owner().Name();
                 }
+                for (const auto* fixed : {"TopPanelView/Bar", "BottomPanelView/Dock", "gallery"}) {
+                    EXPECT_TRUE(drawn->Intersection(*DrawnRect(GetShowing(fixed))).IsEmpty())
+                        << name << ": " << widget->Name() << " over " << fixed;
+                }
+                for (const Rect& other : widgets) {
+                    EXPECT_TRUE(drawn->Intersection(other).IsEmpty())
+                        << name << ": " << widget->Name() << " over another";
+                }
+                widgets.push_back(*drawn);
             }
         }
+        EXPECT_EQ(widgets.size(), 5u) << name;
+
         const auto hinted = DrawnRect(GetShowing("WorldTile[3,2]"));
         ASSERT_TRUE(hinted && IsShowing("MapTilesIndicatorView/Hand")) << name;
         EXPECT_TRUE(hinted->Contains(GetShowing("MapTilesIndicatorView/Hand").Position()))
@@ -864,6 +902,46 @@ TEST_F(LobbyTest, MapWidgetsStandClearOfTheMapInAnyWindow) {
         }
         EXPECT_NEAR(GetShowing("gallery").WorldRect().Max.x, bar.Max.x, tolerance) << name;
     }
+}
+
+// On the map the widgets that show share the two sides: a column two longer than the other gives its last ones to it,
+// and takes them back as one of its own hides. A tile has no map to make room for, and each keeps to its own side.
+TEST_F(LobbyTest, TheMapsWidgetsShareTheSidesWhereATileKeepsEachOnItsOwn) {
+    EnterValley();
+    const auto slots = Get<MapWidgetSlots>();
+    ASSERT_TRUE(IsShowing("SmtWidget"));
+    std::vector<SceneObject*> added;
+    for (const auto* name : {"One", "Two", "Three"}) {
+        added.push_back(&kit::Panel(slots->Left(), MapWidgetSlots::kWidgetSize));
+        added.back()->SetName(name);
+    }
+    const auto sides = [&] {
+        RunFor(0.1);
+        std::vector<std::vector<std::string>> shown;
+        for (const auto* column : {&slots->Left(), &slots->Right()}) {
+            auto& names = shown.emplace_back();
+            for (const auto& widget : column->Children()) {
+                if (widget->ActiveSelf()) {
+                    names.push_back(widget->Name());
+                }
+            }
+        }
+        return shown;
+    };
+    EXPECT_THAT(sides(), ElementsAre(ElementsAre("SmtWidget", "One"), ElementsAre("Two", "Three")));
+    added[0]->SetActive(false);
+    EXPECT_THAT(sides(), ElementsAre(ElementsAre("SmtWidget", "Two"), ElementsAre("Three")));
+    added[0]->SetActive(true);
+    EXPECT_THAT(sides(), ElementsAre(ElementsAre("SmtWidget", "One"), ElementsAre("Two", "Three")));
+
+    Tap("WorldTile[0,0]");
+    WaitFor(kSpendPopup);
+    Tap("Play");
+    WaitFor("TileBackButtonView");
+    EXPECT_THAT(sides().at(1), IsEmpty());
+    EXPECT_THAT(sides().at(0), IsSupersetOf({"One", "Two", "Three"}));
+    LeaveTile();
+    EXPECT_THAT(sides().at(1), ElementsAre("Two", "Three"));
 }
 
 // The map is framed anew while the popups of its entry hold the hint back, here for a column that fills: the hand

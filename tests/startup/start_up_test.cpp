@@ -276,6 +276,20 @@ TEST_F(ReinstallTest, AnOlderGamesFreshStartNeverReplacesTheCopyOfAGameThatNames
     EXPECT_EQ(Record().StarsCollected, 15);
     EXPECT_FALSE(Record().TutorialActive);
     EXPECT_EQ(ServerCopy()->StarsCollected, 15);
+
+    // That install is brought up to this game: its record, of unknown origin, has saved more often than the copy.
+    const auto progress = Get<progress::ILocalPlayerProgressDataService>();
+    progress->UpdateProgress(FromJsonText<std::shared_ptr<progress::PlayerProgressData>>(fresh["userData"].dump()),
+                             true);
+    progress->SaveProgress();
+    progress->FlushProgress();
+    ASSERT_FALSE(Record().ServerCopyId);
+    QuitAndPlayAgain();
+    EXPECT_EQ(Record().StarsCollected, 15);
+    EXPECT_FALSE(Record().TutorialActive);
+    Get<progress::IGameModel>()->SaveUserData();
+    RunFor(1);
+    EXPECT_EQ(ServerCopy()->StarsCollected, 15);
 }
 
 // The server stores a write whose answer is lost; the game plays on, and is killed before it writes again.

@@ -67,6 +67,11 @@ bool ServerCopyWins(const progress::PlayerProgressData& device, const PlayerData
     if (device.ServerCopyId && device.ServerCopyId->empty() && !isOwn) {
         return true;
     }
+    // A record saved by an older game meets a copy that a game naming copies wrote since: another install has read
+    // the copy and gone on from it, while the older one may have started afresh, so its count says nothing.
+    if (!device.ServerCopyId && reply.userData->ServerCopyId) {
+        return true;
+    }
     return reply.userData->CachedId > device.CachedId;
 }
 
