@@ -32,6 +32,7 @@
 #include "lobby/overview/maps_overview_contract.h"
 #include "net/account/game_session.h"
 #include "net/account/user_data_contract.h"
+#include "net/bonuses/user_bonus_contract.h"
 #include "net/segments/segment_features_service.h"
 #include "platform/ad_network.h"
 #include "progress/economy/economy.h"
@@ -292,6 +293,54 @@ TEST_F(LostGiftAnswerTest, ANewPlayersClaimWhoseWriteWentUnansweredIsPaidOnceAft
     RunFor(3);
     EXPECT_EQ(Coins(), coins + 250);
     EXPECT_THAT(Server->CollectedBonuses(UserId()), SizeIs(1));
+}
+
+// Two devices are open on one account. The other one collects the gift first; this one's collect meets a refused write
+// and gives way with its claim waiting, as it does for a second gift of the same kind that only it takes. Once the
+// other's paid record has reached the server, this one's next launch takes it, and pays the second gift alone.
+TEST_F(LostGiftAnswerTest, AGiftPaidByAnotherDeviceOpenAtTheSameTimeIsNotPaidAgain) {
+    TolerateErrors("|UserDataService|");
+    PlayWithoutTutorial(12);
+    const auto userData = Get<net::IUserDataService>();
+    ASSERT_TRUE(Await(userData->SaveUserData(record(), {}))->isSuccess);
+    ASSERT_TRUE(RunUntil([] { return IsShowing("CompensationBonusPopup/Collect"); }));
+    const auto gifts = Get<net::IUserBonusService>()->GetCompensationBonuses();
+    ASSERT_THAT(gifts, SizeIs(1));
+    const auto gift = gifts.front().id;
+    constexpr double kSecondGift = 1000;
+    Server->GrantBonus(UserId(), {29, Json::array({{{"skuId", 203}, {"skuData", {{"amount", kSecondGift}}}}})});
+
+    // The other device, with the record as both read it: its claim reaches the server, then its collect.
+    auto other = FromJsonText<std::shared_ptr<progress::PlayerProgressData>>(ToJsonText(*record()));
+    other->CachedId += 20;
+    other->UnansweredClaims = {{.BonusId = gift, .Rewards = {{progress::BrimfieldRewardTypes::Coins, 250}}}};
+    ASSERT_TRUE(Await(userData->SaveUserData(other, {}))->isSuccess);
+    ASSERT_TRUE(Await(Get<net::IUserBonusService>()->TryCollectBonus(gift)).Receipt);
+    other->GameWealth.PaidCoins.Amount += 250;
+    other->UnansweredClaims.reset();
+    other->NotePaid(gift);
+    const double paidOnTheOther = other->GameWealth.PaidCoins.Amount;
+
+    TakeTheGift();
+    ASSERT_EQ(record()->ServerCopyId, "") << "this device gave way";
+    ASSERT_TRUE(record()->UnansweredClaims);
+    OpenMap("Sunny Corner");
+    Tap("BottomPanelView/Maps");
+    WaitFor("MapsOverviewScreen");
+    TakeTheGift();
+    ASSERT_THAT(*record()->UnansweredClaims, SizeIs(2));
+    // The other device leaves a tile.
+    other->CachedId += 1;
+    ASSERT_TRUE(Await(userData->SaveUserData(other, {}))->isSuccess);
+
+    for (int launch = 0; launch < 2; ++launch) {
+        QuitAndPlayAgain();
+        RunFor(3);
+        EXPECT_FALSE(IsShowing("CompensationBonusPopup"));
+        EXPECT_EQ(Coins(), paidOnTheOther + kSecondGift);
+        EXPECT_FALSE(record()->UnansweredClaims);
+    }
+    EXPECT_THAT(Server->CollectedBonuses(UserId()), SizeIs(2));
 }
 
 // A gift is collected only once the server's copy of the save holds its claim. Where the copy could not be written,

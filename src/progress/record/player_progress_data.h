@@ -91,6 +91,9 @@ struct PlayerProgressData {
     bool IsTileDataWasOptimized = false;
     int LastCompletedTilesForAD = 0;
     std::optional<std::vector<UnansweredClaim>> UnansweredClaims;  // Absent while there are none.
+    // The bonuses of the last claims that this record paid, the latest last, noted in the write that pays: a claim
+    // that another copy of the record still holds for one of them is already paid here. Absent while none was paid.
+    std::optional<std::vector<std::int64_t>> PaidClaims;
     // The id of the server's copy that this record was last read from or written as, which its next write may replace.
     // Empty when it may replace none (a new record, or one that gave way to the server's copy); absent when unknown,
     // as in a record stored before copies had ids.
@@ -123,6 +126,14 @@ struct PlayerProgressData {
     std::shared_ptr<T> ResetFeatureData(const core::IFeature& feature) {
         return ApplyFallBack<T>(feature);
     }
+
+    // Forgets the oldest once this many are kept. A copy that comes back holding a claim is one that missed at most
+    // these last payments.
+    static constexpr std::size_t kPaidClaimsKept = 1000;
+
+    // Notes that this record has paid the claim of that bonus, which it holds no longer.
+    void NotePaid(std::int64_t bonusId);
+    bool HasPaid(std::int64_t bonusId) const;
 
     // For a record from the disk or the server: brings counts that no game could have written back within bounds.
     void Repair();
