@@ -40,6 +40,7 @@
 #include "startup/chain/load_controllers.h"
 #include "startup/chain/root_controller.h"
 #include "startup/chain/root_game_controller.h"
+#include "startup/chain/server_copy_takeover.h"
 #include "startup/chain/start_session_controller.h"
 #include "startup/features/load_game_features_controller.h"
 #include "startup/game_initializer.h"
@@ -96,6 +97,7 @@ void InstallServerServices(Container& c) {
     hud::InstallBonusClaims(c);
     net::InstallSegmentedData(c);
     c.BindSelf<lobby::SaveUserDataCommand>().PerRequest();
+    c.BindSelf<ServerCopyTakeover>();
 }
 
 void InstallReporting(Container& c) {

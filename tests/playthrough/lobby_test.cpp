@@ -281,6 +281,28 @@ TEST_F(LostGiftAnswerTest, AGiftClaimedJustBeforeAReinstallIsPaidOnce) {
     EXPECT_EQ(Coins(), coins + 250);
 }
 
+// Another device on the account has written a copy with more play in it; this device's claim of the gift meets that
+// copy, and its save gives way. The game starts again from the copy, and pays the gift over it, once.
+TEST_F(LostGiftAnswerTest, AGiftClaimedAsItsSaveGivesWayIsPaidOnceOverTheCopyThatWon) {
+    PlayWithoutTutorial(12);
+    ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(record(), {}))->isSuccess);
+    const auto other = FromJsonText<std::shared_ptr<progress::PlayerProgressData>>(ToJsonText(*record()));
+    other->GameWealth.PaidCoins.Amount = 4321;
+    other->CachedId += 100;
+    ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(other, {}))->isSuccess);
+
+    TakeTheGift();
+    ASSERT_TRUE(RunUntil([] { return Runtime::Current().IsQuitting(); }));
+    EXPECT_THAT(Server->CollectedBonuses(UserId()), IsEmpty());
+    for (int launch = 0; launch < 2; ++launch) {
+        QuitAndPlayAgain();
+        RunFor(3);
+        EXPECT_FALSE(IsShowing("CompensationBonusPopup"));
+        EXPECT_EQ(Coins(), 4321 + 250);
+    }
+    EXPECT_THAT(Server->CollectedBonuses(UserId()), SizeIs(1));
+}
+
 // A new player's claim: the write of its record is stored and its answer lost, and the game is killed.
 TEST_F(LostGiftAnswerTest, ANewPlayersClaimWhoseWriteWentUnansweredIsPaidOnceAfterAKill) {
     PlayWithoutTutorial();

@@ -20,6 +20,7 @@
 #include "frame/service.h"
 #include "frame/tools/murra_ad_identifier_util.h"
 #include "liveops/crm/crm_campaign_contract.h"
+#include "lobby/flow/save_user_data_command.h"
 #include "lobby/sharing/share_views.h"
 #include "net/account/game_session.h"
 #include "net/account/user_data_contract.h"
@@ -34,6 +35,7 @@
 #include "progress/store/progress_data_service.h"
 #include "services/analytics/analytics_for_campaign.h"
 #include "services/notifications/notification_contract.h"
+#include "startup/chain/server_copy_takeover.h"
 #include "support/game_test.h"
 #include "support/player_test.h"
 
@@ -249,8 +251,11 @@ TEST_F(ReinstallTest, AFreshStartThatMissedTheServerCopyNeverWritesOverIt) {
     EXPECT_FALSE(Await(Get<net::IUserDataService>()->SaveUserData(
         Get<progress::ILocalPlayerProgressDataService>()->ProgressData(), {})));
     EXPECT_EQ(ServerCopy()->StarsCollected, 15);
+    EXPECT_TRUE(core::IsStartAgainRequested());
 
     QuitAndPlayAgain();
+    WaitFor("SystemNotice");
+    EXPECT_THAT(TextsOnScreen(), Contains(ServerCopyTakeover::kNotice));
     EXPECT_EQ(Record().StarsCollected, 15);
     EXPECT_FALSE(Record().TutorialActive);
     EXPECT_EQ(ServerCopy()->StarsCollected, 15);
@@ -357,6 +362,101 @@ TEST_F(ReinstallTest, ANewPlayerKilledBeforeItsFirstWriteReachedTheFileComesBack
     ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(
         Get<progress::ILocalPlayerProgressDataService>()->ProgressData(), {})));
     EXPECT_EQ(ServerCopy()->StarsCollected, 8);
+}
+
+// Another device on the account has written a copy of the save with more play in it since the copy that both had.
+class GiveWayTest : public ReinstallTest {
+protected:
+    static constexpr int kOtherStars = 40;
+    static constexpr double kOtherCoins = 4321;
+
+    // With this device's record stored on the server just before.
+    void WriteAnotherDevicesCopy() {
+        const auto record = Get<progress::ILocalPlayerProgressDataService>()->ProgressData();
+        ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(record, {}))->isSuccess);
+        const auto other = FromJsonText<std::shared_ptr<progress::PlayerProgressData>>(ToJsonText(*record));
+        other->StarsCollected = kOtherStars;
+        other->GameWealth.PaidCoins.Amount = kOtherCoins;
+        other->CachedId += 100;
+        ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(other, {}))->isSuccess);
+    }
+
+    // Plays on and saves, as leaving a tile does; the device's own write reaches the file before the server answers,
+    // as it does over a network.
+    void PlayOnAndSave() {
+        Get<progress::IStarsModel>()->AddStars(1, false);
+        Get<lobby::SaveUserDataCommand>()->Execute({});
+        Get<progress::ILocalPlayerProgressDataService>()->FlushProgress();
+    }
+
+    double Coins() const { return Get<progress::ICoinsModel>()->CoinsCollected(); }
+
+    void ExpectTheOtherDevicesCopyAndTheNotice() {
+        WaitFor("SystemNotice");
+        Screenshot("server-copy-notice");
+        EXPECT_THAT(TextsOnScreen(), Contains(ServerCopyTakeover::kNotice));
+        // Beneath the balances, which stay in sight.
+        EXPECT_LT(DrawnRect(GetShowing("SystemNotice"))->Max.y, DrawnRect(GetShowing("TopPanelView/Bar"))->Min.y);
+        EXPECT_EQ(Record().StarsCollected, kOtherStars);
+        EXPECT_EQ(Coins(), kOtherCoins);
+    }
+};
+
+struct NextLaunch {
+    std::string Name;
+    bool IsAfterAKill;
+
+    friend void PrintTo(const NextLaunch& launch, std::ostream* out) { *out << launch.Name; }
+};
+
+class GiveWayAndLaunchTest : public GiveWayTest, public WithParamInterface<NextLaunch> {};
+
+// The save is refused, and the copy wins: the game starts again from it at once, and so does a launch after a kill
+// in that moment; both say so, and the copy is the device's own from then on.
+TEST_P(GiveWayAndLaunchTest, ASaveThatGivesWayStartsTheGameAgainFromTheServersCopyAndSaysSo) {
+    PlayWithoutTutorial(12);
+    WriteAnotherDevicesCopy();
+    PlayOnAndSave();
+    ASSERT_TRUE(RunUntil([] { return Runtime::Current().IsQuitting(); }));
+    EXPECT_TRUE(core::IsStartAgainRequested());
+
+    GetParam().IsAfterAKill ? KillAndPlayAgain() : QuitAndPlayAgain();
+    ExpectTheOtherDevicesCopyAndTheNotice();
+    PlayOnAndSave();
+    RunFor(3);
+    EXPECT_EQ(ServerCopy()->StarsCollected, kOtherStars + 1);
+    QuitAndPlayAgain();
+    RunFor(1);
+    EXPECT_FALSE(IsShowing("SystemNotice"));
+    EXPECT_EQ(Record().StarsCollected, kOtherStars + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Launches, GiveWayAndLaunchTest,
+                         Values(NextLaunch{"StartedAgain", false}, NextLaunch{"Killed", true}),
+                         [](const auto& info) { return info.param.Name; });
+
+// The game starts again, but cannot read the copy: the player plays on, the record never writes over the copy, and
+// once the copy can be read again the next save gives way to it.
+TEST_F(GiveWayTest, AfterAGiveWayACopyThatCannotBeReadHoldsNoOneAndIsNeverWrittenOver) {
+    PlayWithoutTutorial(12);
+    WriteAnotherDevicesCopy();
+    PlayOnAndSave();
+    ASSERT_TRUE(RunUntil([] { return Runtime::Current().IsQuitting(); }));
+
+    Server->SetFault(localserver::LocalServer::Fault::Fail, "/player/get-user-data");
+    QuitAndPlayAgain();
+    PlayOnAndSave();
+    RunFor(3);
+    EXPECT_FALSE(IsShowing("SystemNotice"));
+    EXPECT_FALSE(Runtime::Current().IsQuitting());
+    EXPECT_EQ(Record().StarsCollected, 14);
+    Server->SetFault(localserver::LocalServer::Fault::None);
+    EXPECT_EQ(ServerCopy()->StarsCollected, kOtherStars);
+
+    PlayOnAndSave();
+    ASSERT_TRUE(RunUntil([] { return Runtime::Current().IsQuitting(); }));
+    QuitAndPlayAgain();
+    ExpectTheOtherDevicesCopyAndTheNotice();
 }
 
 TEST_F(StartUpTest, FailingServiceIsToldOnScreenAndTheOverlayLifts) {

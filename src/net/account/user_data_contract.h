@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/async/task.h"
+#include "engine/core/event.h"
 #include "engine/data/shape.h"
 
 namespace brim::progress {
@@ -48,6 +49,10 @@ public:
     virtual Task<std::shared_ptr<SetPlayerDataResponse>> SaveUserData(
         std::shared_ptr<progress::PlayerProgressData> data, std::stop_token stopToken) = 0;
     virtual Task<std::shared_ptr<PlayerDataResponse>> GetUserData(std::stop_token stopToken) = 0;
+
+    // Raised once, for the first record that gives way to the server's copy: what was played since that copy was
+    // written can no longer reach the server.
+    Event<const progress::PlayerProgressData&> GaveWay;
 };
 
 }  // namespace brim::net

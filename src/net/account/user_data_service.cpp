@@ -148,7 +148,9 @@ Task<bool> UserDataService::MakeFrom(std::shared_ptr<progress::PlayerProgressDat
     if (ServerCopyWins(*data, *reply)) {
         Log.Warn("The server's copy wins over this record, which writes no more until the next launch takes it.");
         data->ServerCopyId.emplace();
-        _gaveWay = true;
+        if (!std::exchange(_gaveWay, true)) {
+            GaveWay(*data);
+        }
         co_return false;
     }
     NoteServerCopy(*data, *reply);
