@@ -19,6 +19,7 @@
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "progress/record/player_progress_data.h"
+#include "progress/store/local_player_progress_data_service.h"
 #include "progress/store/progress_data_service.h"
 #include "session.h"
 #include "tiles/builder/tile_builder_data.h"
@@ -374,6 +375,8 @@ void KeepSaveOnServer(const std::filesystem::path& folder) {
     };
     game.RunFor(1.5);
     noteWhenSettled();
+    // Such as the introductions that a new data folder shows once the gifts are settled.
+    game.DismissPopups();
     const auto userId = std::stoll(game.Get<net::GameSession>()->UserId().value());
     while (true) {
         game.Server().GrantBonus(userId, {29, Json::array({{{"skuId", kPacksSku}, {"skuData", {{"amount", 1}}}}})});
@@ -598,7 +601,8 @@ struct Mode {
     // Prepares a new save for this way of playing, if it needs more than the seasoned one.
     void (*Prepare)(const std::filesystem::path& folder) = nullptr;
     // Whether one launch of each save is made from a new data folder that keeps only the device's id, so that the
-    // save comes back from the server's copy, which the preparation has stored.
+    // save comes back from the server's copy, which the preparation has stored. In every other save the folder that
+    // was killed with a claim waiting then comes back too, once the reinstall has saved more often than it had.
     bool Reinstalls = false;
 };
 
@@ -636,20 +640,29 @@ std::vector<Note> ReadJournal(const std::filesystem::path& folder) {
 }
 
 // Gives the figures that the next launch may find, or nothing when this one did not start or found none of those
-// `owed`.
+// `owed`. The game is killed only once `mayKill` holds, which it must within a minute.
 std::optional<std::vector<std::int64_t>> PlayAndKill(const std::filesystem::path& folder, const Mode& mode,
-                                                     const std::vector<std::int64_t>& owed, std::mt19937& random) {
+                                                     const std::vector<std::int64_t>& owed, std::mt19937& random,
+                                                     const std::function<bool()>& mayKill = {}) {
     std::filesystem::remove(folder / "journal");
     const pid_t game = Spawn([&] { mode.Play(folder); });
     const std::size_t moves = 1 + random() % 110;
-    while (ReadJournal(folder).size() < moves) {
+    const auto deadline = Clock::now() + std::chrono::minutes(1);
+    while (ReadJournal(folder).size() < moves || (mayKill && !mayKill())) {
         if (waitpid(game, nullptr, WNOHANG) != 0) {
+            return std::nullopt;
+        }
+        if (Clock::now() > deadline) {
+            fmt::print("The moment to kill the game never came.\n");
+            kill(game, SIGKILL);
+            waitpid(game, nullptr, 0);
             return std::nullopt;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    // Anywhere within the next move: one takes some tens of milliseconds, and a card is paid for at its end.
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % 80'000));
+    // Anywhere within the next move: one takes some tens of milliseconds, and a card is paid for at its end. A kill
+    // aimed at a moment comes while it lasts.
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % (mayKill ? 5'000 : 80'000)));
     kill(game, SIGKILL);
     waitpid(game, nullptr, 0);
 
@@ -679,24 +692,83 @@ void Reinstall(const std::filesystem::path& folder) {
     }
 }
 
+// The data folder as it stands, but for the server: the old phone, or a backup, that comes back later.
+void KeepFolder(const std::filesystem::path& folder, const std::filesystem::path& kept) {
+    std::filesystem::remove_all(kept);
+    std::filesystem::create_directories(kept);
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename() != "server") {
+            std::filesystem::copy(entry.path(), kept / entry.path().filename(),
+                                  std::filesystem::copy_options::recursive);
+        }
+    }
+}
+
+void BringBack(const std::filesystem::path& kept, const std::filesystem::path& folder) {
+    Reinstall(folder);
+    for (const auto& entry : std::filesystem::directory_iterator(kept)) {
+        std::filesystem::copy(
+            entry.path(), folder / entry.path().filename(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
+// The save in the folder's file, as far as its writes have reached it; null before the first.
+Json StoredSave(const std::filesystem::path& folder) {
+    const auto row = localserver::Database(folder / "preferences" / "preferences.db")
+                         .First("SELECT value FROM preferences WHERE key = ?",
+                                {std::string(progress::LocalPlayerProgressDataService::ProgressPlayerPrefKey)});
+    return row ? ParseJson(row->Text(0)) : Json();
+}
+
+bool IsClaimStored(const std::filesystem::path& folder) {
+    const auto save = StoredSave(folder);
+    return save.is_object() && save.contains("UnansweredClaims") && !save["UnansweredClaims"].empty();
+}
+
+// The writes that the server's copy has counted, or -1 while it holds none.
+double SavesOnServer(const std::filesystem::path& folder) {
+    const auto row = ServerData(folder).First("SELECT request FROM player_data");
+    return row ? ParseJson(row->Text(0))["userData"]["CachedId"].get<double>() : -1;
+}
+
 bool Survives(const Mode& mode, int kills, std::mt19937& random) {
     constexpr int kKillsOnOneSave = 4;
+    constexpr int kReinstall = kKillsOnOneSave / 2;
     fmt::print("Killing the game while {}\n", mode.Name);
-    for (int done = 0; done < kills;) {
+    for (int done = 0, save = 0; done < kills; ++save) {
         const ScratchFolder folder;
+        const ScratchFolder kept;
         waitpid(Spawn([&] { Session::MakeSeasonedSave(folder.Path); }), nullptr, 0);
         if (mode.Prepare) {
             waitpid(Spawn([&] { mode.Prepare(folder.Path); }), nullptr, 0);
         }
+        const bool comesBack = mode.Reinstalls && save % 2 == 1;
+        double keptSaves = 0;
         // Nothing is owed to the first launch.
         std::optional<std::vector<std::int64_t>> owed = std::vector<std::int64_t>{};
         // One launch more than kills that count: the last is there to check the one before.
         for (int launch = 0; launch <= kKillsOnOneSave; ++launch) {
-            if (mode.Reinstalls && launch == kKillsOnOneSave / 2) {
+            if (mode.Reinstalls && launch == kReinstall) {
+                if (comesBack) {
+                    KeepFolder(folder.Path, kept.Path);
+                    keptSaves = StoredSave(kept.Path)["CachedId"].get<double>();
+                    fmt::print("  kept the folder, {}\n", IsClaimStored(kept.Path) ? "a claim waiting" : "no claim");
+                }
                 Reinstall(folder.Path);
                 fmt::print("  reinstalled\n");
             }
-            if (owed = PlayAndKill(folder.Path, mode, *owed, random); !owed) {
+            if (comesBack && launch == kKillsOnOneSave) {
+                BringBack(kept.Path, folder.Path);
+                fmt::print("  the killed folder came back\n");
+            }
+            std::function<bool()> mayKill;
+            if (comesBack && launch == kReinstall - 1) {
+                mayKill = [&] { return IsClaimStored(folder.Path); };
+            } else if (comesBack && launch == kKillsOnOneSave - 1) {
+                mayKill = [&] { return SavesOnServer(folder.Path) > keptSaves; };
+            }
+            if (owed = PlayAndKill(folder.Path, mode, *owed, random, mayKill); !owed) {
                 fmt::print("After kill {} the game did not start, or had lost progress.\n", done + launch);
                 return false;
             }

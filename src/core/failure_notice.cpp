@@ -9,7 +9,7 @@
 namespace brim::core {
 namespace {
 
-struct StartAgain {
+struct StartAgainRequest {
     bool Requested = false;
 };
 
@@ -29,15 +29,16 @@ void ReportFailure(const frame::Logger& log, const std::string& title, const std
 
 void ReportStartUpFailure(const frame::Logger& log, const std::string& title, const std::exception_ptr& error) {
     Log(log, title, error);
-    const auto startAgain = [] {
-        PerRun<StartAgain>().Requested = true;
-        Runtime::Current().Quit();
-    };
-    platform::ShowSystemNotice(title, MessageOf(error), 0, platform::NoticeAction{"Try again", startAgain});
+    platform::ShowSystemNotice(title, MessageOf(error), 0, platform::NoticeAction{"Try again", StartAgain});
+}
+
+void StartAgain() {
+    PerRun<StartAgainRequest>().Requested = true;
+    Runtime::Current().Quit();
 }
 
 bool IsStartAgainRequested() {
-    return PerRun<StartAgain>().Requested;
+    return PerRun<StartAgainRequest>().Requested;
 }
 
 }  // namespace brim::core

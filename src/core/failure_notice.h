@@ -13,7 +13,10 @@ void ReportFailure(const frame::Logger& log, const std::string& title, const std
 // one begins where the first did, with nothing of it left over.
 void ReportStartUpFailure(const frame::Logger& log, const std::string& title, const std::exception_ptr& error);
 
-// Whether the player asked this run to be followed by a new one.
+// Ends this run, and has the next one begin where the first did, with nothing of it left over.
+void StartAgain();
+
+// Whether this run is to be followed by a new one.
 bool IsStartAgainRequested();
 
 }  // namespace brim::core

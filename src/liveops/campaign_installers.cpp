@@ -23,7 +23,6 @@ engine::UnionCase Case(int key, std::string_view typeName) {
 }  // namespace
 
 void InstallCampaigns(Container& application) {
-    InstallCrmCampaigns(application);
     InstallZizaRiri(application);
     InstallLuckyStar(application);
     InstallVododEzeru(application);

@@ -15,7 +15,7 @@ constexpr float kSlideSeconds = 0.3f;
 }  // namespace
 
 void ShowSystemNotice(const std::string& title, const std::string& text, float seconds,
-                      std::optional<NoticeAction> action) {
+                      std::optional<NoticeAction> action, NoticeEdge edge) {
     for (const auto& child : Scenes::Persistent().Children()) {
         if (child->Name() == kName) {
             child->Destroy();
@@ -27,14 +27,18 @@ void ShowSystemNotice(const std::string& title, const std::string& text, float s
     column->Padding = Insets::All(theme::Gap);
     column->FitsHeight = true;
     kit::Paragraph(card, title)->Alignment = anchor::Left;
-    kit::Paragraph(card, text, theme::Small)->Alignment = anchor::Left;
+    if (!text.empty()) {
+        kit::Paragraph(card, text, theme::Small)->Alignment = anchor::Left;
+    }
     if (action) {
         kit::PrimaryButton(card, action->Caption)->Clicked.Add(&card, std::move(action->Run));
     }
 
     card.LayOut();
-    const Vec2 hidden(0, card.Size().y + theme::Gap);
-    tween::MoveTo(card.Place(anchor::Top, hidden), {0, -theme::Margin}, kSlideSeconds, ease::OutBack);
+    const float outwards = edge == NoticeEdge::Top ? 1 : -1;
+    const Vec2 hidden(0, outwards * (card.Size().y + theme::Gap));
+    tween::MoveTo(card.Place(edge == NoticeEdge::Top ? anchor::Top : anchor::Bottom, hidden),
+                  {0, -outwards * theme::Margin}, kSlideSeconds, ease::OutBack);
     const auto leave = [&card, &canvas, hidden] {
         tween::MoveTo(card, hidden, kSlideSeconds).OnComplete([&canvas] { canvas.Destroy(); });
     };

@@ -14,10 +14,13 @@ struct NoticeAction {
     std::function<void()> Run;
 };
 
-// A card that slides in above the whole game, as the phone's own banners do. It leaves when it is tapped,
-// or after that many seconds; with 0 it waits for the tap. A new one replaces the last.
+// The edge of the screen that a notice slides in from, and stands by.
+enum class NoticeEdge { Top, Bottom };
+
+// A card that slides in above the whole game, as the phone's own banners do, with its title over its text, if any.
+// It leaves when it is tapped, or after that many seconds; with 0 it waits for the tap. A new one replaces the last.
 // With an action it stays until the action's button is pressed, which runs it.
 void ShowSystemNotice(const std::string& title, const std::string& text, float seconds = 6,
-                      std::optional<NoticeAction> action = std::nullopt);
+                      std::optional<NoticeAction> action = std::nullopt, NoticeEdge edge = NoticeEdge::Top);
 
 }  // namespace brim::platform

@@ -18,6 +18,7 @@
 #include "hud/widgets/swipe_tap_detect.h"
 #include "liveops/analytics/analytics_for_campaigns_service.h"
 #include "liveops/campaign_installers.h"
+#include "liveops/crm/crm_installer.h"
 #include "liveops/stylemytile/style_my_tile_installer.h"
 #include "lobby/flow/load_scene_controller.h"
 #include "lobby/flow/main_game_scene_controller.h"
@@ -39,6 +40,7 @@
 #include "startup/chain/load_controllers.h"
 #include "startup/chain/root_controller.h"
 #include "startup/chain/root_game_controller.h"
+#include "startup/chain/server_copy_takeover.h"
 #include "startup/chain/start_session_controller.h"
 #include "startup/features/load_game_features_controller.h"
 #include "startup/game_initializer.h"
@@ -95,6 +97,7 @@ void InstallServerServices(Container& c) {
     hud::InstallBonusClaims(c);
     net::InstallSegmentedData(c);
     c.BindSelf<lobby::SaveUserDataCommand>().PerRequest();
+    c.BindSelf<ServerCopyTakeover>();
 }
 
 void InstallReporting(Container& c) {
@@ -141,10 +144,12 @@ void InstallProjectContext(Container& application, std::optional<std::string> se
     InstallReporting(application);
     voting::InstallVotingProject(application);
     voting::InstallVotingOtherProject(application);
-    liveops::InstallCampaigns(application);
+    liveops::InstallCrmCampaigns(application);
     liveops::InstallStyleMyTile(application);
-    // So that Homestead's service is initialized after the game services of the campaigns and Style My Tile.
+    // Before the campaigns, so that Homestead comes ahead of them wherever both are bound: its game service starts
+    // first, its tokens' model precedes their currency's, and the analytics name its quest first.
     homestead::InstallHomesteadProject(application);
+    liveops::InstallCampaigns(application);
     InstallLastGameServices(application);
     InstallControllers(application);
     InstallViews(application);

@@ -4,6 +4,7 @@
 #include "net/bonuses/user_bonus_contract.h"
 #include "net/net_test.h"
 #include "net/segments/segmented_data_contract.h"
+#include "platform/http_client.h"
 #include "progress/record/player_progress_data.h"
 
 namespace brim::net {
@@ -129,8 +130,8 @@ TEST_F(AccountTest, ARecordReplacesTheServersCopyWhenMadeFromItOrWhenItHasMoreSa
         {"made from the earlier copy, and saved less since", Origin::Earlier, 19, false},
         {"made from the earlier copy, and saved as often", Origin::Earlier, 20, true},
         {"made from no copy, as after a reinstall that missed it", Origin::None, 1000, false},
-        {"stored before copies had ids, with more saves", Origin::Unknown, 21, true},
-        {"stored before copies had ids, with fewer saves", Origin::Unknown, 19, false},
+        {"stored by an older game, with more saves", Origin::Unknown, 1000, false},
+        {"stored by an older game, with fewer saves", Origin::Unknown, 19, false},
     };
     for (const auto& [name, madeFrom, saves, replaces] : cases) {
         SCOPED_TRACE(name);
@@ -152,6 +153,22 @@ TEST_F(AccountTest, ARecordReplacesTheServersCopyWhenMadeFromItOrWhenItHasMoreSa
         // A record that gave way may replace no copy, and so the next launch takes the server's.
         EXPECT_EQ(other->ServerCopyId, replaces ? copy->copyId : "");
         EXPECT_EQ(Save(other), replaces);
+        EXPECT_EQ(Fetch()->userData->StarsCollected, replaces ? 7 : 20);
+    }
+}
+
+// A save of an older game, brought up to this one, goes on from a copy that only older games wrote when it has saved
+// more often since: it may well have written that copy itself.
+TEST_F(AccountTest, ARecordOfAnOlderGameReplacesACopyOfOlderGamesWhenItHasSavedMoreOften) {
+    const Json older = {{"userData", {{"CachedId", 20}, {"StarsCollected", 20}}}};
+    const auto reply = platform::HttpClient().Send({platform::HttpMethod::Post,
+                                                    Server.BaseUrl() + "player/set-user-data",
+                                                    {{"sessionToken", *Session()->TokenText()}},
+                                                    {{older.dump(), "application/json"}}});
+    ASSERT_EQ(reply.StatusCode, 200);
+    for (const auto& [saves, replaces] : {std::pair(19.0, false), {21.0, true}}) {
+        SCOPED_TRACE(saves);
+        EXPECT_EQ(Save(Record(7, saves, std::nullopt)), replaces);
         EXPECT_EQ(Fetch()->userData->StarsCollected, replaces ? 7 : 20);
     }
 }

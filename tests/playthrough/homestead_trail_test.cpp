@@ -4,11 +4,14 @@
 #include "engine/gfx/scene_renderer.h"
 #include "engine/gfx/screen.h"
 #include "engine/kit/kit.h"
+#include "engine/time/clock.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "frame/controllers/scene_context.h"
 #include "frame/local_storage.h"
 #include "homestead/hud/out_of_tokens_controller.h"
 #include "homestead/model/homestead_static_data.h"
+#include "homestead/scene/trail_tile_state_provider.h"
 #include "homestead/scene/trail_view.h"
 #include "hud/popups/popup_turns.h"
 #include "progress/economy/game_resources_config.h"
@@ -17,6 +20,7 @@
 #include "progress/record/tile_state.h"
 #include "progress/store/progress_data_service.h"
 #include "services/ads/video_rewards.h"
+#include "services/analytics/analytics_service_contract.h"
 #include "support/homestead_test.h"
 #include "support/windows.h"
 #include "tiles/offers/free_decorations_controller.h"
@@ -94,6 +98,47 @@ TEST_F(HomesteadTrail, ThePopupTheBannerAndTheWidgetLeadInAndTheBackButtonOut) {
     Press("HomesteadWidget", "Enter");
     WaitForTrail();
     EXPECT_FALSE(Scenes::IsLoaded(core::SceneIndex::MainGame));
+}
+
+// The reports name the running campaigns in the order of their bindings, Homestead's quest before a campaign.
+TEST_F(HomesteadTrail, ReportsNameTheQuestBeforeACampaignThatRunsBesideIt) {
+    game_clock::SetNow({2026, 3, 4, 12, 0, 0});  // In a week of Ziza Riri's, within the quest.
+    PlayWithoutTutorial(kQuestStars);
+    Press("HomesteadCRMPopup", "close");
+    Press("ZizaRiriRegularIntroPopup", "Let's go");
+    Get<services::IAnalyticsService>()->SendMapUnlockEvent("2_Seaside");
+    RunFor(1);
+
+    const auto reports = Reports("Map_Unlocked");
+    ASSERT_THAT(reports, SizeIs(1));
+    std::vector<std::string> running;
+    for (const auto& [name, id] : reports.front()["properties"]["ActiveCampaigns"].items()) {
+        running.push_back(name);
+    }
+    EXPECT_THAT(running, ElementsAre("Homestead", "ZizaRiriRegular"));
+}
+
+// A trail tile's look is asked of the provider by status: another class of the scene that asks for the states
+// themselves is handed none.
+TEST_F(HomesteadTrail, OnlyTheProviderIsHandedTheTileStates) {
+    struct Requester {
+        explicit Requester(std::vector<std::shared_ptr<ITrailTileState>> states) : States(std::move(states)) {}
+        std::vector<std::shared_ptr<ITrailTileState>> States;
+    };
+    EnterHomestead();
+    auto& scene = *frame::SceneContextProvider::Container();
+    scene.BindPerRequest<Requester>();
+
+    EXPECT_THAT(scene.Resolve<Requester>()->States, IsEmpty());
+    EXPECT_THAT(scene.ResolveAll<ITrailTileState>(), IsEmpty());
+    EXPECT_FALSE(scene.TryResolve<ITrailTileState>());
+    const auto provider = scene.Resolve<ITrailTileStateProvider>();
+    for (const auto status : {voting::TrailTileStatus::Idle, voting::TrailTileStatus::Pending,
+                              voting::TrailTileStatus::Ready, voting::TrailTileStatus::Completed}) {
+        const auto state = provider->GetTrailTileStateByStatus(status);
+        ASSERT_TRUE(state) << static_cast<int>(status);
+        EXPECT_EQ(state->TrailTileStatus(), status);
+    }
 }
 
 // The map's widget turns between the days left and the tokens, and never shows the one over the other.

@@ -32,6 +32,7 @@
 #include "lobby/overview/maps_overview_contract.h"
 #include "net/account/game_session.h"
 #include "net/account/user_data_contract.h"
+#include "net/bonuses/user_bonus_contract.h"
 #include "net/segments/segment_features_service.h"
 #include "platform/ad_network.h"
 #include "progress/economy/economy.h"
@@ -227,6 +228,38 @@ TEST_F(LostGiftAnswerTest, AServerCopyThatWinsKeepsWhatTheDeviceWasOwed) {
     }
 }
 
+// A folder killed with a Style My Tile prize owed, whose save the server holds, is reinstalled: the new folder pays the
+// prize and writes on. The old folder then comes back, and takes the copy that has paid it, which pays it no more.
+TEST_F(LostGiftAnswerTest, AStyleMyTilePrizePaidByAReinstallIsNotPaidAgainByTheFolderThatComesBack) {
+    PlayWithoutTutorial(12);
+    std::int64_t prize = 0;
+    const auto tile = Get<liveops::IStyleMyTileService>()->GetTile({2, 2}, kValley);
+    ASSERT_TRUE(tile);
+    for (const auto& reward : tile->reward) {
+        prize += reward.type == progress::BrimfieldRewardTypes::Coins ? reward.amount : 0;
+    }
+    ASSERT_GT(prize, 0);
+    Get<liveops::ISmtProgressModel>()->OweTileReward({kValley, {2, 2}});
+    ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(record(), {}))->isSuccess);
+    Get<progress::ILocalPlayerProgressDataService>()->FlushProgress();
+    const double coins = Coins();
+
+    KillKeepingTheFolderAndReinstall();
+    WaitFor("SmtRewardPopup");
+    RunFor(0.6);
+    Tap("Collect");
+    RunFor(3);
+    ASSERT_EQ(Coins(), coins + static_cast<double>(prize));
+    record()->CachedId += 50;  // As after a few tiles.
+    ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(record(), {}))->isSuccess);
+
+    ComeBackAndPlay();
+    RunFor(3);
+    EXPECT_FALSE(IsShowing("SmtRewardPopup"));
+    EXPECT_EQ(Coins(), coins + static_cast<double>(prize));
+    EXPECT_TRUE(record()->SmtProgressData.OwedTileRewards.empty());
+}
+
 // The server gives the gift out and its answer is lost; the game is killed, and comes back in a new data folder on the
 // same device. The server's copy of the save was written before the gift was taken, and still the gift is paid once.
 TEST_F(LostGiftAnswerTest, AGiftClaimedJustBeforeAReinstallIsPaidOnce) {
@@ -246,6 +279,28 @@ TEST_F(LostGiftAnswerTest, AGiftClaimedJustBeforeAReinstallIsPaidOnce) {
     KillAndPlayAgain();
     RunFor(3);
     EXPECT_EQ(Coins(), coins + 250);
+}
+
+// Another device on the account has written a copy with more play in it; this device's claim of the gift meets that
+// copy, and its save gives way. The game starts again from the copy, and pays the gift over it, once.
+TEST_F(LostGiftAnswerTest, AGiftClaimedAsItsSaveGivesWayIsPaidOnceOverTheCopyThatWon) {
+    PlayWithoutTutorial(12);
+    ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(record(), {}))->isSuccess);
+    const auto other = FromJsonText<std::shared_ptr<progress::PlayerProgressData>>(ToJsonText(*record()));
+    other->GameWealth.PaidCoins.Amount = 4321;
+    other->CachedId += 100;
+    ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(other, {}))->isSuccess);
+
+    TakeTheGift();
+    ASSERT_TRUE(RunUntil([] { return Runtime::Current().IsQuitting(); }));
+    EXPECT_THAT(Server->CollectedBonuses(UserId()), IsEmpty());
+    for (int launch = 0; launch < 2; ++launch) {
+        QuitAndPlayAgain();
+        RunFor(3);
+        EXPECT_FALSE(IsShowing("CompensationBonusPopup"));
+        EXPECT_EQ(Coins(), 4321 + 250);
+    }
+    EXPECT_THAT(Server->CollectedBonuses(UserId()), SizeIs(1));
 }
 
 // A new player's claim: the write of its record is stored and its answer lost, and the game is killed.
@@ -270,6 +325,54 @@ TEST_F(LostGiftAnswerTest, ANewPlayersClaimWhoseWriteWentUnansweredIsPaidOnceAft
     RunFor(3);
     EXPECT_EQ(Coins(), coins + 250);
     EXPECT_THAT(Server->CollectedBonuses(UserId()), SizeIs(1));
+}
+
+// Two devices are open on one account. The other one collects the gift first; this one's collect meets a refused write
+// and gives way with its claim waiting, as it does for a second gift of the same kind that only it takes. Once the
+// other's paid record has reached the server, this one's next launch takes it, and pays the second gift alone.
+TEST_F(LostGiftAnswerTest, AGiftPaidByAnotherDeviceOpenAtTheSameTimeIsNotPaidAgain) {
+    TolerateErrors("|UserDataService|");
+    PlayWithoutTutorial(12);
+    const auto userData = Get<net::IUserDataService>();
+    ASSERT_TRUE(Await(userData->SaveUserData(record(), {}))->isSuccess);
+    ASSERT_TRUE(RunUntil([] { return IsShowing("CompensationBonusPopup/Collect"); }));
+    const auto gifts = Get<net::IUserBonusService>()->GetCompensationBonuses();
+    ASSERT_THAT(gifts, SizeIs(1));
+    const auto gift = gifts.front().id;
+    constexpr double kSecondGift = 1000;
+    Server->GrantBonus(UserId(), {29, Json::array({{{"skuId", 203}, {"skuData", {{"amount", kSecondGift}}}}})});
+
+    // The other device, with the record as both read it: its claim reaches the server, then its collect.
+    auto other = FromJsonText<std::shared_ptr<progress::PlayerProgressData>>(ToJsonText(*record()));
+    other->CachedId += 20;
+    other->UnansweredClaims = {{.BonusId = gift, .Rewards = {{progress::BrimfieldRewardTypes::Coins, 250}}}};
+    ASSERT_TRUE(Await(userData->SaveUserData(other, {}))->isSuccess);
+    ASSERT_TRUE(Await(Get<net::IUserBonusService>()->TryCollectBonus(gift)).Receipt);
+    other->GameWealth.PaidCoins.Amount += 250;
+    other->UnansweredClaims.reset();
+    other->NotePaid(gift);
+    const double paidOnTheOther = other->GameWealth.PaidCoins.Amount;
+
+    TakeTheGift();
+    ASSERT_EQ(record()->ServerCopyId, "") << "this device gave way";
+    ASSERT_TRUE(record()->UnansweredClaims);
+    OpenMap("Sunny Corner");
+    Tap("BottomPanelView/Maps");
+    WaitFor("MapsOverviewScreen");
+    TakeTheGift();
+    ASSERT_THAT(*record()->UnansweredClaims, SizeIs(2));
+    // The other device leaves a tile.
+    other->CachedId += 1;
+    ASSERT_TRUE(Await(userData->SaveUserData(other, {}))->isSuccess);
+
+    for (int launch = 0; launch < 2; ++launch) {
+        QuitAndPlayAgain();
+        RunFor(3);
+        EXPECT_FALSE(IsShowing("CompensationBonusPopup"));
+        EXPECT_EQ(Coins(), paidOnTheOther + kSecondGift);
+        EXPECT_FALSE(record()->UnansweredClaims);
+    }
+    EXPECT_THAT(Server->CollectedBonuses(UserId()), SizeIs(2));
 }
 
 // A gift is collected only once the server's copy of the save holds its claim. Where the copy could not be written,
@@ -799,22 +902,49 @@ TEST_F(LobbyTest, WidgetsAndBannersLeaveTheMapAndTheCardsInReach) {
     EXPECT_FALSE(IsShowing("SmTile[2,2]"));
 }
 
-// On a phone the widgets stand at the panels' edges over the sky above the map; in a wide window, beside the map. The
-// gallery's button keeps to the panels' edge in either, and the hint's hand to its tile as the map makes room.
+// On a phone the widgets stand at the panels' edges over the sky above the map; in a wide window, beside the map. With
+// every widget that can show at once (Style My Tile, the energy chest and two campaigns, as in Halloween week, and
+// Homestead's across) none covers a tile, another widget or a panel, and the map keeps near the size that it has
+// beside a single widget. The gallery's button keeps to the panels' edge in any window, and the hint's hand to its
+// tile as the map makes room.
 TEST_F(LobbyTest, MapWidgetsStandClearOfTheMapInAnyWindow) {
     PlayWithoutTutorial(12);
     OpenMap("Willow Valley");
     const auto slots = Get<MapWidgetSlots>();
     ASSERT_TRUE(IsShowing("SmtWidget"));
-    for (auto* column : {&slots->Left(), &slots->Left(), &slots->Right()}) {
-        kit::Panel(*column, MapWidgetSlots::kWidgetSize);
+    std::vector<SceneObject*> others;
+    for (auto* column : {&slots->Left(), &slots->Left(), &slots->Left(), &slots->Right()}) {
+        others.push_back(&kit::Panel(*column, MapWidgetSlots::kWidgetSize));
     }
     const auto tiles = GetShowing("MapArea/Tiles").GetAllInChildren<TileView>();
-    for (const Vec2i& size : test::kWindows) {
+    const auto mapWidth = [&] {
+        std::optional<Rect> map;
+        for (const auto& tile : tiles) {
+            if (const auto drawn = DrawnRect(tile->Owner())) {
+                map = map ? Rect{glm::min(map->Min, drawn->Min), glm::max(map->Max, drawn->Max)} : *drawn;
+            }
+        }
+        return map ? map->Size().x : 0.0f;
+    };
+    const auto showOthers = [&](bool shown) {
+        for (auto* widget : others) {
+            widget->SetActive(shown);
+        }
+        RunFor(0.2);
+    };
+
+    auto windows = test::kWindows;
+    windows.insert(windows.end(), {{1024, 768}, {2560, 1440}});
+    for (const Vec2i& size : windows) {
         const auto name = test::NameOf(size);
         screen::SetSize(size);
-        RunFor(0.2);
+        showOthers(false);
+        const float besideOne = mapWidth();
+        showOthers(true);
         Screenshot("9-widgets-" + name);
+        EXPECT_GE(mapWidth(), besideOne * 0.85f) << name << ": the map shrinks from " << besideOne;
+
+        std::vector<Rect> widgets;
         for (const auto* column : {&slots->Left(), &slots->Right()}) {
             for (const auto& widget : column->Children()) {
                 if (!widget->ActiveSelf()) {
@@ -828,8 +958,19 @@ TEST_F(LobbyTest, MapWidgetsStandClearOfTheMapInAnyWindow) {
                     EXPECT_TRUE(!under || drawn->Intersection(*under).IsEmpty())
                         << name << ": " << widget->Name() << " over " << tile->Owner().Name();
                 }
+                for (const auto* fixed : {"TopPanelView/Bar", "BottomPanelView/Dock", "gallery"}) {
+                    EXPECT_TRUE(drawn->Intersection(*DrawnRect(GetShowing(fixed))).IsEmpty())
+                        << name << ": " << widget->Name() << " over " << fixed;
+                }
+                for (const Rect& other : widgets) {
+                    EXPECT_TRUE(drawn->Intersection(other).IsEmpty())
+                        << name << ": " << widget->Name() << " over another";
+                }
+                widgets.push_back(*drawn);
             }
         }
+        EXPECT_EQ(widgets.size(), 5u) << name;
+
         const auto hinted = DrawnRect(GetShowing("WorldTile[3,2]"));
         ASSERT_TRUE(hinted && IsShowing("MapTilesIndicatorView/Hand")) << name;
         EXPECT_TRUE(hinted->Contains(GetShowing("MapTilesIndicatorView/Hand").Position()))
@@ -842,6 +983,46 @@ TEST_F(LobbyTest, MapWidgetsStandClearOfTheMapInAnyWindow) {
         }
         EXPECT_NEAR(GetShowing("gallery").WorldRect().Max.x, bar.Max.x, tolerance) << name;
     }
+}
+
+// On the map the widgets that show share the two sides: a column two longer than the other gives its last ones to it,
+// and takes them back as one of its own hides. A tile has no map to make room for, and each keeps to its own side.
+TEST_F(LobbyTest, TheMapsWidgetsShareTheSidesWhereATileKeepsEachOnItsOwn) {
+    EnterValley();
+    const auto slots = Get<MapWidgetSlots>();
+    ASSERT_TRUE(IsShowing("SmtWidget"));
+    std::vector<SceneObject*> added;
+    for (const auto* name : {"One", "Two", "Three"}) {
+        added.push_back(&kit::Panel(slots->Left(), MapWidgetSlots::kWidgetSize));
+        added.back()->SetName(name);
+    }
+    const auto sides = [&] {
+        RunFor(0.1);
+        std::vector<std::vector<std::string>> shown;
+        for (const auto* column : {&slots->Left(), &slots->Right()}) {
+            auto& names = shown.emplace_back();
+            for (const auto& widget : column->Children()) {
+                if (widget->ActiveSelf()) {
+                    names.push_back(widget->Name());
+                }
+            }
+        }
+        return shown;
+    };
+    EXPECT_THAT(sides(), ElementsAre(ElementsAre("SmtWidget", "One"), ElementsAre("Two", "Three")));
+    added[0]->SetActive(false);
+    EXPECT_THAT(sides(), ElementsAre(ElementsAre("SmtWidget", "Two"), ElementsAre("Three")));
+    added[0]->SetActive(true);
+    EXPECT_THAT(sides(), ElementsAre(ElementsAre("SmtWidget", "One"), ElementsAre("Two", "Three")));
+
+    Tap("WorldTile[0,0]");
+    WaitFor(kSpendPopup);
+    Tap("Play");
+    WaitFor("TileBackButtonView");
+    EXPECT_THAT(sides().at(1), IsEmpty());
+    EXPECT_THAT(sides().at(0), IsSupersetOf({"One", "Two", "Three"}));
+    LeaveTile();
+    EXPECT_THAT(sides().at(1), ElementsAre("Two", "Three"));
 }
 
 // The map is framed anew while the popups of its entry hold the hint back, here for a column that fills: the hand

@@ -518,6 +518,65 @@ TEST_F(TileVoting, ACollectJustBeforeAReinstallPaysOnce) {
     EXPECT_EQ(purse(), paidTwice);
 }
 
+// The collect's answer is lost and the game killed; a reinstall pays the reward, and its record reaches the server.
+// Then the killed folder comes back, still holding the claim: the reward is paid once in whichever copy goes on, the
+// server's when the reinstall has saved more often since, and the folder's own when it has played further offline.
+class ReturningFolderTest : public TileVoting, public WithParamInterface<bool> {};
+
+TEST_P(ReturningFolderTest, PaysAClaimThatTheReinstallPaidNoMore) {
+    const bool folderPlayedOn = GetParam();
+    OpenResults({150, 150});
+    const auto purse = [this] {
+        return std::tuple(Tokens()->Amount(), Packs(), Get<progress::ICoinsModel>()->CoinsCollected());
+    };
+    const auto [tokens, packs, coins] = purse();
+    TapMission(0);
+    WaitFor("VotingResultView");
+    Tap("COLLECT");
+    WaitForTrail();
+    const auto [tokensOnce, packsOnce, coinsOnce] = purse();
+    ASSERT_GT(coinsOnce, coins);
+    const auto paidTwice = std::tuple(2 * tokensOnce - tokens, 2 * packsOnce - packs, 2 * coinsOnce - coins);
+    const auto record = [this] { return Get<progress::ILocalPlayerProgressDataService>()->ProgressData(); };
+    const auto writeToServer = [&] {
+        ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(record(), {}))->isSuccess);
+    };
+    writeToServer();
+
+    TapMission(1);
+    WaitFor("VotingResultView");
+    Server->SetFault(Fault::Lose, "/bonuses");
+    Tap("COLLECT");
+    WaitFor("NoConnectionView");
+    Server->SetFault(Fault::None);
+    if (folderPlayedOn) {
+        record()->CachedId += 200;  // As after many tiles whose writes did not reach the server.
+        Get<progress::ILocalPlayerProgressDataService>()->SaveProgress();
+        Get<progress::ILocalPlayerProgressDataService>()->FlushProgress();
+    }
+    const double folderSaves = record()->CachedId;
+    KillKeepingTheFolderAndReinstall();
+    RunFor(3);
+    ASSERT_EQ(purse(), paidTwice);
+    ASSERT_FALSE(record()->UnansweredClaims);
+    writeToServer();
+    ASSERT_EQ(record()->CachedId > folderSaves, !folderPlayedOn);
+
+    ComeBackAndPlay();
+    RunFor(3);
+    EXPECT_EQ(purse(), paidTwice);
+    EXPECT_FALSE(record()->UnansweredClaims);
+    writeToServer();
+    QuitAndPlayAgain();
+    RunFor(3);
+    EXPECT_EQ(purse(), paidTwice);
+    EXPECT_THAT(Server->CollectedBonuses(std::stoll(Get<net::GameSession>()->UserId().value())), SizeIs(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, ReturningFolderTest, Values(false, true), [](const auto& info) {
+    return info.param ? "TheFolderPlayedOn" : "TheServerCopyHasMoreSaves";
+});
+
 TEST_F(TileVoting, ARoundSettledOnTheNextVisitMayLeaveNothingMoreToVoteOn) {
     ServerSettings.Voting.VotesGoal = 1;
     PlayAsVeteran();

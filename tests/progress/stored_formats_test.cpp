@@ -110,6 +110,22 @@ TEST_F(StoredFormats, TheRecordAsJson) {
     EXPECT_THAT(ToJsonText(SampleRecord()), Not(HasSubstr("$type"))) << "the server's copy has no type names";
 }
 
+// The bonuses of the claims that a record paid go with it, the last ones only, so that it stays small however long
+// the player plays.
+TEST_F(StoredFormats, TheRecordKeepsTheBonusesOfItsLastPaidClaims) {
+    auto record = SampleRecord();
+    const auto kept = static_cast<std::int64_t>(PlayerProgressData::kPaidClaimsKept);
+    for (std::int64_t bonus = 1; bonus <= kept + 5; ++bonus) {
+        record.NotePaid(bonus);
+    }
+    const auto read = FromJsonText<PlayerProgressData>(ToJsonText(record));
+    ASSERT_TRUE(read.PaidClaims);
+    EXPECT_EQ(read.PaidClaims->size(), PlayerProgressData::kPaidClaimsKept);
+    EXPECT_FALSE(read.HasPaid(5));
+    EXPECT_TRUE(read.HasPaid(6));
+    EXPECT_TRUE(read.HasPaid(kept + 5));
+}
+
 // A round of votes as the server sends one, with some votes cast, and a record of a feature that this game lacks.
 PlayerProgressData RecordWithAHeldRound() {
     auto record = FromJsonText<PlayerProgressData>(

@@ -2,6 +2,7 @@
 
 #include "core/failure_notice.h"
 #include "core/launch_date_service.h"
+#include "core/reward_model.h"
 #include "core/scene_index.h"
 #include "core/timer_service.h"
 #include "engine/anim/tween.h"
@@ -18,6 +19,8 @@
 #include "frame/logging/trace_hall_target.h"
 #include "frame/service.h"
 #include "frame/tools/murra_ad_identifier_util.h"
+#include "liveops/crm/crm_campaign_contract.h"
+#include "lobby/flow/save_user_data_command.h"
 #include "lobby/sharing/share_views.h"
 #include "net/account/game_session.h"
 #include "net/account/user_data_contract.h"
@@ -30,6 +33,9 @@
 #include "progress/models/resource_models.h"
 #include "progress/record/player_progress_data.h"
 #include "progress/store/progress_data_service.h"
+#include "services/analytics/analytics_for_campaign.h"
+#include "services/notifications/notification_contract.h"
+#include "startup/chain/server_copy_takeover.h"
 #include "support/game_test.h"
 #include "support/player_test.h"
 
@@ -245,8 +251,11 @@ TEST_F(ReinstallTest, AFreshStartThatMissedTheServerCopyNeverWritesOverIt) {
     EXPECT_FALSE(Await(Get<net::IUserDataService>()->SaveUserData(
         Get<progress::ILocalPlayerProgressDataService>()->ProgressData(), {})));
     EXPECT_EQ(ServerCopy()->StarsCollected, 15);
+    EXPECT_TRUE(core::IsStartAgainRequested());
 
     QuitAndPlayAgain();
+    WaitFor("SystemNotice");
+    EXPECT_THAT(TextsOnScreen(), Contains(ServerCopyTakeover::kNotice));
     EXPECT_EQ(Record().StarsCollected, 15);
     EXPECT_FALSE(Record().TutorialActive);
     EXPECT_EQ(ServerCopy()->StarsCollected, 15);
@@ -270,6 +279,20 @@ TEST_F(ReinstallTest, AnOlderGamesFreshStartNeverReplacesTheCopyOfAGameThatNames
     QuitAndPlayAgain();
     EXPECT_EQ(Record().StarsCollected, 15);
     EXPECT_FALSE(Record().TutorialActive);
+    EXPECT_EQ(ServerCopy()->StarsCollected, 15);
+
+    // That install is brought up to this game: its record, of unknown origin, has saved more often than the copy.
+    const auto progress = Get<progress::ILocalPlayerProgressDataService>();
+    progress->UpdateProgress(FromJsonText<std::shared_ptr<progress::PlayerProgressData>>(fresh["userData"].dump()),
+                             true);
+    progress->SaveProgress();
+    progress->FlushProgress();
+    ASSERT_FALSE(Record().ServerCopyId);
+    QuitAndPlayAgain();
+    EXPECT_EQ(Record().StarsCollected, 15);
+    EXPECT_FALSE(Record().TutorialActive);
+    Get<progress::IGameModel>()->SaveUserData();
+    RunFor(1);
     EXPECT_EQ(ServerCopy()->StarsCollected, 15);
 }
 
@@ -341,6 +364,101 @@ TEST_F(ReinstallTest, ANewPlayerKilledBeforeItsFirstWriteReachedTheFileComesBack
     EXPECT_EQ(ServerCopy()->StarsCollected, 8);
 }
 
+// Another device on the account has written a copy of the save with more play in it since the copy that both had.
+class GiveWayTest : public ReinstallTest {
+protected:
+    static constexpr int kOtherStars = 40;
+    static constexpr double kOtherCoins = 4321;
+
+    // With this device's record stored on the server just before.
+    void WriteAnotherDevicesCopy() {
+        const auto record = Get<progress::ILocalPlayerProgressDataService>()->ProgressData();
+        ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(record, {}))->isSuccess);
+        const auto other = FromJsonText<std::shared_ptr<progress::PlayerProgressData>>(ToJsonText(*record));
+        other->StarsCollected = kOtherStars;
+        other->GameWealth.PaidCoins.Amount = kOtherCoins;
+        other->CachedId += 100;
+        ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(other, {}))->isSuccess);
+    }
+
+    // Plays on and saves, as leaving a tile does; the device's own write reaches the file before the server answers,
+    // as it does over a network.
+    void PlayOnAndSave() {
+        Get<progress::IStarsModel>()->AddStars(1, false);
+        Get<lobby::SaveUserDataCommand>()->Execute({});
+        Get<progress::ILocalPlayerProgressDataService>()->FlushProgress();
+    }
+
+    double Coins() const { return Get<progress::ICoinsModel>()->CoinsCollected(); }
+
+    void ExpectTheOtherDevicesCopyAndTheNotice() {
+        WaitFor("SystemNotice");
+        Screenshot("server-copy-notice");
+        EXPECT_THAT(TextsOnScreen(), Contains(ServerCopyTakeover::kNotice));
+        // Beneath the balances, which stay in sight.
+        EXPECT_LT(DrawnRect(GetShowing("SystemNotice"))->Max.y, DrawnRect(GetShowing("TopPanelView/Bar"))->Min.y);
+        EXPECT_EQ(Record().StarsCollected, kOtherStars);
+        EXPECT_EQ(Coins(), kOtherCoins);
+    }
+};
+
+struct NextLaunch {
+    std::string Name;
+    bool IsAfterAKill;
+
+    friend void PrintTo(const NextLaunch& launch, std::ostream* out) { *out << launch.Name; }
+};
+
+class GiveWayAndLaunchTest : public GiveWayTest, public WithParamInterface<NextLaunch> {};
+
+// The save is refused, and the copy wins: the game starts again from it at once, and so does a launch after a kill
+// in that moment; both say so, and the copy is the device's own from then on.
+TEST_P(GiveWayAndLaunchTest, ASaveThatGivesWayStartsTheGameAgainFromTheServersCopyAndSaysSo) {
+    PlayWithoutTutorial(12);
+    WriteAnotherDevicesCopy();
+    PlayOnAndSave();
+    ASSERT_TRUE(RunUntil([] { return Runtime::Current().IsQuitting(); }));
+    EXPECT_TRUE(core::IsStartAgainRequested());
+
+    GetParam().IsAfterAKill ? KillAndPlayAgain() : QuitAndPlayAgain();
+    ExpectTheOtherDevicesCopyAndTheNotice();
+    PlayOnAndSave();
+    RunFor(3);
+    EXPECT_EQ(ServerCopy()->StarsCollected, kOtherStars + 1);
+    QuitAndPlayAgain();
+    RunFor(1);
+    EXPECT_FALSE(IsShowing("SystemNotice"));
+    EXPECT_EQ(Record().StarsCollected, kOtherStars + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Launches, GiveWayAndLaunchTest,
+                         Values(NextLaunch{"StartedAgain", false}, NextLaunch{"Killed", true}),
+                         [](const auto& info) { return info.param.Name; });
+
+// The game starts again, but cannot read the copy: the player plays on, the record never writes over the copy, and
+// once the copy can be read again the next save gives way to it.
+TEST_F(GiveWayTest, AfterAGiveWayACopyThatCannotBeReadHoldsNoOneAndIsNeverWrittenOver) {
+    PlayWithoutTutorial(12);
+    WriteAnotherDevicesCopy();
+    PlayOnAndSave();
+    ASSERT_TRUE(RunUntil([] { return Runtime::Current().IsQuitting(); }));
+
+    Server->SetFault(localserver::LocalServer::Fault::Fail, "/player/get-user-data");
+    QuitAndPlayAgain();
+    PlayOnAndSave();
+    RunFor(3);
+    EXPECT_FALSE(IsShowing("SystemNotice"));
+    EXPECT_FALSE(Runtime::Current().IsQuitting());
+    EXPECT_EQ(Record().StarsCollected, 14);
+    Server->SetFault(localserver::LocalServer::Fault::None);
+    EXPECT_EQ(ServerCopy()->StarsCollected, kOtherStars);
+
+    PlayOnAndSave();
+    ASSERT_TRUE(RunUntil([] { return Runtime::Current().IsQuitting(); }));
+    QuitAndPlayAgain();
+    ExpectTheOtherDevicesCopyAndTheNotice();
+}
+
 TEST_F(StartUpTest, FailingServiceIsToldOnScreenAndTheOverlayLifts) {
     struct Broken : frame::IGameService {
         Task<> Initialize(std::stop_token) override { throw IOException("The well is dry"); }
@@ -365,29 +483,51 @@ TEST_F(StartUpTest, FailingServiceIsToldOnScreenAndTheOverlayLifts) {
     EXPECT_TRUE(Scenes::IsLoaded(core::SceneIndex::Base));
 }
 
+// The class names of what a list of bindings hands out, in its order.
+template <class T>
+std::vector<std::string> NamesOf(const std::vector<std::shared_ptr<T>>& bound) {
+    std::vector<std::string> names;
+    for (const auto& each : bound) {
+        const auto& object = *each;
+        names.push_back(SimpleName(typeid(object)));
+    }
+    return names;
+}
+
 // Services start one after another in the order in which they are bound.
 TEST_F(StartUpTest, ServicesStartInTheirOrder) {
     Launch();
     WaitFor("TermsPopup");
-    const auto namesOf = [](const auto& services) {
-        std::vector<std::string> names;
-        for (const auto& service : services) {
-            const auto& object = *service;
-            names.push_back(SimpleName(typeid(object)));
-        }
-        return names;
-    };
-
     EXPECT_THAT(
-        namesOf(Application().ResolveAll<frame::IService>()),
+        NamesOf(Application().ResolveAll<frame::IService>()),
         ElementsAre("TimerService", "AnalyticsForCampaignsService", "IronSourceService", "LaunchDateService",
                     "LocalPlayerProgressDataService", "EconomicService", "TargetFrameRateService", "ProxyService",
                     "AdvertisingIdProviderService", "RestoreUserSessionService", "EventStreamService",
                     "AppsFlyerService", "AnalyticsService", "BrazeService", "VotingService", "StyleMyTileService"));
-    EXPECT_THAT(namesOf(Application().ResolveAll<frame::IGameService>()),
-                ElementsAre("SegmentFeaturesService", "ZizaRiriRegularService", "ZizaRiriReskinService",
-                            "VododEzerUervice", "VododEzeruV2Service", "HalloweenService", "HomesteadService",
+    EXPECT_THAT(NamesOf(Application().ResolveAll<frame::IGameService>()),
+                ElementsAre("SegmentFeaturesService", "HomesteadService", "ZizaRiriRegularService",
+                            "ZizaRiriReskinService", "VododEzerUervice", "VododEzeruV2Service", "HalloweenService",
                             "KibanaService", "LocalNotificationsService"));
+}
+
+// Homestead's installer runs before the campaigns', so it comes before them wherever a contract is bound by several:
+// its tokens among the reward flights' models, its quest among the campaigns that the analytics report, its reminders
+// among the notifications.
+TEST_F(StartUpTest, HomesteadComesBeforeTheCampaignsInEveryList) {
+    Launch();
+    WaitFor("TermsPopup");
+    EXPECT_THAT(
+        NamesOf(Application().ResolveAll<core::IAtoBRewardModel>()),
+        ElementsAre("StarsModel", "CoinsModel", "PacksModel", "HomesteadCurrencyModel", "CrmDecorationCurrencyModel"));
+    EXPECT_THAT(NamesOf(Application().ResolveAll<services::IAnalyticsForCampaign>()),
+                ElementsAre("HomesteadService", "ZizaRiriRegularService", "ZizaRiriReskinService", "VododEzerUervice",
+                            "VododEzeruV2Service", "HalloweenService"));
+    EXPECT_THAT(NamesOf(Application().ResolveAll<liveops::ICrmCampaignService>()),
+                ElementsAre("ZizaRiriRegularService", "ZizaRiriReskinService", "VododEzerUervice",
+                            "VododEzeruV2Service", "HalloweenService"));
+    EXPECT_THAT(NamesOf(Application().ResolveAll<services::ILocalNotificationScheduler>()),
+                ElementsAre("HomesteadRetentionLocalNotificationScheduler", "RetentionLocalNotificationScheduler",
+                            "PacksLocalNotificationScheduler", "CoinsHarvestLocalNotificationScheduler"));
 }
 
 // The main scene is built behind the overlay, and the loader's 30 ms clock answers at its next step. Whatever the scene

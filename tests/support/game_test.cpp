@@ -21,7 +21,13 @@ void GameTest::QuitAndPlayAgain() {
     Play();
 }
 
-void GameTest::KillAndPlayAgain() {
+GameTest::~GameTest() {
+    if (!_kept.empty()) {
+        std::filesystem::remove_all(_kept);
+    }
+}
+
+void GameTest::Kill() {
     // A second connection sees the file as the last write left it, and copies it in one read.
     const auto store = DataFolder() / "preferences";
     const auto leftover = DataFolder() / "killed.db";
@@ -33,15 +39,49 @@ void GameTest::KillAndPlayAgain() {
         std::filesystem::remove(store / side);
     }
     std::filesystem::rename(leftover, store / "preferences.db");
+}
+
+void GameTest::KillAndPlayAgain() {
+    Kill();
     Play();
 }
 
-void GameTest::ReinstallAndPlayAgain() {
-    RestartEngine();
+void GameTest::ClearDataFolder() const {
     for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
         if (const auto name = entry.path().filename(); name != "device-id" && name != "server") {
             std::filesystem::remove_all(entry.path());
         }
+    }
+}
+
+void GameTest::ReinstallAndPlayAgain() {
+    RestartEngine();
+    ClearDataFolder();
+    Play();
+}
+
+void GameTest::KillKeepingTheFolderAndReinstall() {
+    Kill();
+    _kept = DataFolder().string() + "-kept";
+    std::filesystem::remove_all(_kept);
+    std::filesystem::create_directories(_kept);
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
+        if (entry.path().filename() != "server") {
+            std::filesystem::copy(entry.path(), _kept / entry.path().filename(),
+                                  std::filesystem::copy_options::recursive);
+        }
+    }
+    ClearDataFolder();
+    Play();
+}
+
+void GameTest::ComeBackAndPlay() {
+    RestartEngine();
+    ClearDataFolder();
+    for (const auto& entry : std::filesystem::directory_iterator(_kept)) {
+        std::filesystem::copy(
+            entry.path(), DataFolder() / entry.path().filename(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     }
     Play();
 }

@@ -21,6 +21,12 @@ protected:
     // same device does, with the server as it stands.
     void ReinstallAndPlayAgain();
 
+    // Ends the game as a kill would, keeps its data folder as the kill left it, and reinstalls.
+    void KillKeepingTheFolderAndReinstall();
+    // Ends the game and launches it from the folder that was kept, with the server as it stands: the old phone taken
+    // up again, or a backup restored.
+    void ComeBackAndPlay();
+
     // A first launch that leaves out the tutorial, and ends on the maps overview with that many stars.
     void PlayWithoutTutorial(int stars = 0);
 
@@ -53,11 +59,18 @@ protected:
     // Otherwise PlayWithoutTutorial starts past its invitation and its gifts.
     bool MeetsStyleMyTilePopups = false;
 
+    ~GameTest() override;
+
 private:
+    // Ends the game, leaving in the data folder only the stored values that reached the file.
+    void Kill();
+    // Empties the data folder but for the device's id and the server.
+    void ClearDataFolder() const;
     void SkipStyleMyTilePopups() const;
     Container& CurrentContainer() const;
 
     Container* _application = nullptr;
+    std::filesystem::path _kept;
 };
 
 }  // namespace brim::test

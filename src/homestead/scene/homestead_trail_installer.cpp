@@ -16,10 +16,11 @@ void InstallTileStatuses(Container& container) {
     using enum TrailTileStatus;
     container.BindInstance(std::make_shared<TrailTileIcons>(
         TrailTileIcons{{Idle, ""}, {Pending, "clock"}, {Ready, "gift"}, {Completed, ""}}));
-    container.Bind<ITrailTileState>().To<IdleTileState>();
-    container.Bind<ITrailTileState>().To<PendingTrailTileState>();
-    container.Bind<ITrailTileState>().To<ReadyTrailTileState>();
-    container.Bind<ITrailTileState>().To<CompletedTrailTileState>();
+    // A tile's state is asked of the provider, by status.
+    container.Bind<ITrailTileState>().To<IdleTileState>().OnlyFor<ITrailTileStateProvider>();
+    container.Bind<ITrailTileState>().To<PendingTrailTileState>().OnlyFor<ITrailTileStateProvider>();
+    container.Bind<ITrailTileState>().To<ReadyTrailTileState>().OnlyFor<ITrailTileStateProvider>();
+    container.Bind<ITrailTileState>().To<CompletedTrailTileState>().OnlyFor<ITrailTileStateProvider>();
     container.Bind<ITrailTileStateProvider>().To<TrailTileStateProvider>();
 
     container.Bind<INavigateToStrategy>().To<DefaultNavigateToStrategy>();

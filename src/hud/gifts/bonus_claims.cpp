@@ -101,6 +101,7 @@ Task<bool> BonusClaims::Send(std::int64_t bonusId) {
             Log.Warn(fmt::format("The server granted no bonus {0}: its claim is dropped unpaid.", bonusId));
         } else {
             Pay(*claim);
+            _progress->ProgressData()->NotePaid(bonusId);
         }
         unanswered.erase(claim);
         Write();

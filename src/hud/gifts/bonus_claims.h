@@ -21,12 +21,12 @@ class ILocalPlayerProgressDataService;
 namespace brim::hud {
 
 // Collects bonuses on the server so that each is paid exactly once, whatever becomes of the answer. A claim is written
-// down before it leaves, and forgotten in the write that pays it. It leaves only once the server's copy of the record
-// holds it too, so that a device that starts afresh from that copy still knows what it is owed: a claim whose record
-// could not reach the server is kept, and its bonus is not collected yet. One that got no answer is sent again by
-// `Settle`, which first brings the server's copy up to date in the same way: the server answers a bonus that it has
-// already given out with the same receipt. A claim that the server refuses, as a bonus that it never granted to this
-// player, is forgotten unpaid.
+// down before it leaves, and forgotten in the write that pays it, which notes its bonus among the record's last paid
+// ones. It leaves only once the server's copy of the record holds it too, so that a device that starts afresh from that
+// copy still knows what it is owed: a claim whose record could not reach the server is kept, and its bonus is not
+// collected yet. One that got no answer is sent again by `Settle`, which first brings the server's copy up to date in
+// the same way: the server answers a bonus that it has already given out with the same receipt. A claim that the server
+// refuses, as a bonus that it never granted to this player, is forgotten unpaid.
 class IBonusClaims {
 public:
     virtual ~IBonusClaims() = default;

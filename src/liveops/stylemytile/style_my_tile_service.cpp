@@ -159,6 +159,10 @@ bool SmtProgressModel::TakeTileReward(const progress::SmtOwedTile& tile) {
     if (std::erase(Saved().OwedTileRewards, tile) == 0) {
         return false;
     }
+    if (!Saved().HasPaid(tile)) {
+        auto& paid = Saved().PaidTileRewards;
+        (paid ? *paid : paid.emplace()).push_back(tile);
+    }
     _playerProgressDataService->SaveProgress();
     return true;
 }

@@ -49,7 +49,7 @@ void TileManager::BeginLayout() {
     if (!_bounds) {
         return;
     }
-    const auto [centre, scale] = FrameOf(*_bounds);
+    const auto [centre, scale] = FrameOf(*_bounds, _columns);
     _frame->SetAnchoredPosition(centre).SetLocalScale(scale / kBaseZoom);
     _centre->SetAnchoredPosition(-_bounds->Center());
 }
@@ -61,11 +61,15 @@ void TileManager::KeepClearOf(Vec2 columns) {
     }
 }
 
+float TileManager::ScaleBeside(Vec2 columns) const {
+    return _bounds ? FrameOf(*_bounds, columns).Scale : 0;
+}
+
 std::optional<Rect> TileManager::FramedRect() const {
     if (!_bounds) {
         return std::nullopt;
     }
-    const auto [centre, scale] = FrameOf(*_bounds);
+    const auto [centre, scale] = FrameOf(*_bounds, _columns);
     const Vec2 half = _bounds->Size() * scale / 2.0f;
     return Rect{centre - half, centre + half};
 }
@@ -79,10 +83,10 @@ Rect TileManager::FreeRoom() const {
 // The widgets stand in columns down the sides of the room, from its top. The map takes the room between them or the
 // room below them, whichever shows it larger (below, as on a phone, where both do), and keeps as near the middle of
 // the whole room as that lets it.
-TileManager::Framing TileManager::FrameOf(const Rect& bounds) const {
+TileManager::Framing TileManager::FrameOf(const Rect& bounds, Vec2 columns) const {
     const Rect room = FreeRoom();
-    const Rect between{room.Min + Vec2(_columns.x, 0), room.Max - Vec2(_columns.x, 0)};
-    const Rect below{room.Min, room.Max - Vec2(0, _columns.y)};
+    const Rect between{room.Min + Vec2(columns.x, 0), room.Max - Vec2(columns.x, 0)};
+    const Rect below{room.Min, room.Max - Vec2(0, columns.y)};
     const auto fitIn = [&](const Rect& within) {
         const Vec2 fit = within.Size() / bounds.Size();
         return std::max(std::min(fit.x, fit.y), 0.01f);
@@ -121,7 +125,7 @@ void TileManager::PrepareShadow(const core::MapData& map) {
     // Held until the map is loaded: no cleaning up in between can drop what is being rasterised.
     _shadowPicture = kit::Picture(kShadowPicture);
     if (_shadowPicture) {
-        const float scale = TileScaleOf(map) * FrameOf(PlanBounds(map)).Scale * ui::Canvas::ScaleFactor();
+        const float scale = TileScaleOf(map) * FrameOf(PlanBounds(map), _columns).Scale * ui::Canvas::ScaleFactor();
         _shadowPicture->Prepare(ShadowExtent(map) * scale);
     }
 }

@@ -70,6 +70,9 @@ public:
     // The room that the widget columns take at the sides of the map's room, from its top: the width of one with the
     // gap that it keeps from the map, and the height of the taller.
     void KeepClearOf(Vec2 columns);
+    // The scale at which the whole map would show were the columns to take that room, before any pinch; 0 before a map
+    // is loaded.
+    float ScaleBeside(Vec2 columns) const;
     // Where the whole map shows, in the area's units, before any pinch or pan; none before a map is loaded.
     std::optional<Rect> FramedRect() const;
 
@@ -98,7 +101,7 @@ private:
     // Where the map's tiles reach on their own plan, and the room and scale that show all of that.
     Rect PlanBounds(const core::MapData& map) const;
     Rect FreeRoom() const;
-    Framing FrameOf(const Rect& bounds) const;
+    Framing FrameOf(const Rect& bounds, Vec2 columns) const;
     ui::Node& AddAt(Vec2 placement, std::string name);
     void AddShadow(const core::MapData& map);
     void AddTile(const std::string& mapId, Vec2i placement);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/async/task.h"
+#include "engine/core/event.h"
 #include "engine/data/shape.h"
 
 namespace brim::progress {
@@ -30,7 +31,8 @@ struct SetPlayerDataResponse {
 // Whether the server's copy in the reply should take the place of the device's record. A record made from that very
 // copy is the newer. One that has seen no copy, or gave way to one, never replaces a copy but one that it wrote itself.
 // Between a record and a copy that both grew from one copy that they shared, or one from the other, the one with more
-// saves since wins; so it does for a record whose origin is unknown.
+// saves since wins; so it does for a record whose origin is unknown, saved by an older game, against a copy that an
+// older game wrote. A copy written by a game that names copies wins over such a record.
 bool ServerCopyWins(const progress::PlayerProgressData& device, const PlayerDataResponse& reply);
 
 // What the record that goes on, whichever of the two it is, may write over from now on.
@@ -47,6 +49,10 @@ public:
     virtual Task<std::shared_ptr<SetPlayerDataResponse>> SaveUserData(
         std::shared_ptr<progress::PlayerProgressData> data, std::stop_token stopToken) = 0;
     virtual Task<std::shared_ptr<PlayerDataResponse>> GetUserData(std::stop_token stopToken) = 0;
+
+    // Raised once, for the first record that gives way to the server's copy: what was played since that copy was
+    // written can no longer reach the server.
+    Event<const progress::PlayerProgressData&> GaveWay;
 };
 
 }  // namespace brim::net

@@ -67,6 +67,11 @@ bool ServerCopyWins(const progress::PlayerProgressData& device, const PlayerData
     if (device.ServerCopyId && device.ServerCopyId->empty() && !isOwn) {
         return true;
     }
+    // A record saved by an older game meets a copy that a game naming copies wrote since: another install has read
+    // the copy and gone on from it, while the older one may have started afresh, so its count says nothing.
+    if (!device.ServerCopyId && reply.userData->ServerCopyId) {
+        return true;
+    }
     return reply.userData->CachedId > device.CachedId;
 }
 
@@ -143,7 +148,9 @@ Task<bool> UserDataService::MakeFrom(std::shared_ptr<progress::PlayerProgressDat
     if (ServerCopyWins(*data, *reply)) {
         Log.Warn("The server's copy wins over this record, which writes no more until the next launch takes it.");
         data->ServerCopyId.emplace();
-        _gaveWay = true;
+        if (!std::exchange(_gaveWay, true)) {
+            GaveWay(*data);
+        }
         co_return false;
     }
     NoteServerCopy(*data, *reply);

@@ -1,9 +1,24 @@
 #include "progress/record/player_progress_data.h"
 
+#include <algorithm>
+
 namespace brim::progress {
 
 void PlayerProgressData::AddToFeatureData(const core::IFeature& feature, std::shared_ptr<IFeatureData> data) {
     FeaturesData[feature.Id()] = std::move(data);
+}
+
+void PlayerProgressData::NotePaid(std::int64_t bonusId) {
+    auto& paid = PaidClaims ? *PaidClaims : PaidClaims.emplace();
+    std::erase(paid, bonusId);
+    paid.push_back(bonusId);
+    if (paid.size() > kPaidClaimsKept) {
+        paid.erase(paid.begin(), paid.end() - kPaidClaimsKept);
+    }
+}
+
+bool PlayerProgressData::HasPaid(std::int64_t bonusId) const {
+    return PaidClaims && std::ranges::find(*PaidClaims, bonusId) != PaidClaims->end();
 }
 
 // Positions 3 and 14 are reserved.
@@ -29,6 +44,7 @@ void PlayerProgressData::Fields(FieldList& fields) {
     fields("IsTileDataWasOptimized", IsTileDataWasOptimized).Unkeyed();
     fields("LastCompletedTilesForAD", LastCompletedTilesForAD).Unkeyed();
     fields("UnansweredClaims", UnansweredClaims).Unkeyed().OmitNull();
+    fields("PaidClaims", PaidClaims).Unkeyed().OmitNull();
     fields("ServerCopyId", ServerCopyId).Unkeyed().OmitNull();
     fields("PendingCopyId", PendingCopyId).Unkeyed().OmitNull();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "core/feature.h"
 #include "engine/core/ordered_map.h"
 #include "progress/models/brimfield_reward.h"
@@ -43,11 +45,19 @@ struct SmtProgressData {
     OrderedMap<std::string, int> CollectedGifts;
     OrderedMap<std::string, bool> MapReadyTriggered;
     std::vector<SmtOwedTile> OwedTileRewards;
+    // The tiles whose prize this record has paid, each once in its life: a copy that comes back still owing one of them
+    // brings no claim to it. Absent while there are none.
+    std::optional<std::vector<SmtOwedTile>> PaidTileRewards;
 
     void Fields(FieldList& fields) {
         fields("CollectedGifts", CollectedGifts);
         fields("MapReadyTriggered", MapReadyTriggered);
         fields("OwedTileRewards", OwedTileRewards);
+        fields("PaidTileRewards", PaidTileRewards).Unkeyed().OmitNull();
+    }
+
+    bool HasPaid(const SmtOwedTile& tile) const {
+        return PaidTileRewards && std::ranges::count(*PaidTileRewards, tile) > 0;
     }
 };
 
@@ -91,6 +101,9 @@ struct PlayerProgressData {
     bool IsTileDataWasOptimized = false;
     int LastCompletedTilesForAD = 0;
     std::optional<std::vector<UnansweredClaim>> UnansweredClaims;  // Absent while there are none.
+    // The bonuses of the last claims that this record paid, the latest last, noted in the write that pays: a claim
+    // that another copy of the record still holds for one of them is already paid here. Absent while none was paid.
+    std::optional<std::vector<std::int64_t>> PaidClaims;
     // The id of the server's copy that this record was last read from or written as, which its next write may replace.
     // Empty when it may replace none (a new record, or one that gave way to the server's copy); absent when unknown,
     // as in a record stored before copies had ids.
@@ -123,6 +136,14 @@ struct PlayerProgressData {
     std::shared_ptr<T> ResetFeatureData(const core::IFeature& feature) {
         return ApplyFallBack<T>(feature);
     }
+
+    // Forgets the oldest once this many are kept. A copy that comes back holding a claim is one that missed at most
+    // these last payments.
+    static constexpr std::size_t kPaidClaimsKept = 1000;
+
+    // Notes that this record has paid the claim of that bonus, which it holds no longer.
+    void NotePaid(std::int64_t bonusId);
+    bool HasPaid(std::int64_t bonusId) const;
 
     // For a record from the disk or the server: brings counts that no game could have written back within bounds.
     void Repair();

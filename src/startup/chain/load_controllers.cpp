@@ -94,13 +94,16 @@ Task<> LoadUserDataController::Run() {
 }
 
 // The server's copy may have been written before a claim left or a prize fell due; the device alone still knows of
-// them. A claim is safe to send again: the server answers one that it has carried out with the same receipt.
+// them. A claim is safe to send again: the server answers one that it has carried out with the same receipt. So the
+// copy must not take a claim or a prize that it has paid itself, as another device or a reinstall did while this one
+// was away.
 bool LoadUserDataController::CarryOverWhatIsOwed(const progress::PlayerProgressData& device,
                                                  progress::PlayerProgressData& server) {
     bool carried = false;
     for (const auto& claim : device.UnansweredClaims.value_or(std::vector<progress::UnansweredClaim>())) {
         auto& claims = server.UnansweredClaims ? *server.UnansweredClaims : server.UnansweredClaims.emplace();
-        if (std::ranges::find(claims, claim.BonusId, &progress::UnansweredClaim::BonusId) == claims.end()) {
+        if (!server.HasPaid(claim.BonusId) &&
+            std::ranges::find(claims, claim.BonusId, &progress::UnansweredClaim::BonusId) == claims.end()) {
             claims.push_back(claim);
             carried = true;
         }
@@ -110,7 +113,7 @@ bool LoadUserDataController::CarryOverWhatIsOwed(const progress::PlayerProgressD
     }
     auto& owed = server.SmtProgressData.OwedTileRewards;
     for (const auto& tile : device.SmtProgressData.OwedTileRewards) {
-        if (std::ranges::find(owed, tile) == owed.end()) {
+        if (std::ranges::find(owed, tile) == owed.end() && !server.SmtProgressData.HasPaid(tile)) {
             owed.push_back(tile);
             carried = true;
         }

@@ -19,6 +19,7 @@
 #include "startup/chain/initialize_controllers.h"
 #include "startup/chain/load_controllers.h"
 #include "startup/chain/root_game_controller.h"
+#include "startup/chain/server_copy_takeover.h"
 #include "startup/chain/start_session_controller.h"
 
 namespace brim::startup {
@@ -39,6 +40,7 @@ Task<> RootController::StartUp() {
         if (!StopToken().stop_requested()) {
             CreateAndStart<RootGameController>();
             UnloadLoaderScene();
+            _takeover->Watch();
         }
     } catch (...) {
         core::ReportStartUpFailure(Logger, "The game could not start", std::current_exception());
@@ -57,6 +59,7 @@ Task<> RootController::RunSequence() {
 
     _loadingScreen->SetActive(true);
     co_await LogIn();
+    _takeover->NoteLaunchRecord();
     co_await CreateAndAddController<LoadController>();
 
     // Loading the base scene has begun to fade the overlay, but there is nothing to see behind it yet.

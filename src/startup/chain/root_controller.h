@@ -18,6 +18,8 @@ class IGdprBlackListService;
 
 namespace brim::startup {
 
+class ServerCopyTakeover;
+
 // The root of the tree. It takes the game through start-up, and then starts the loop of scenes.
 class RootController final : public frame::ControllerBase {
 public:
@@ -26,11 +28,13 @@ public:
 
     RootController(std::shared_ptr<hud::ILoadingScreenView> loadingScreen,
                    std::shared_ptr<services::IGdprBlackListService> blackList,
-                   std::shared_ptr<net::GameSession> session, std::shared_ptr<net::CommunicationPause> pause)
+                   std::shared_ptr<net::GameSession> session, std::shared_ptr<net::CommunicationPause> pause,
+                   std::shared_ptr<ServerCopyTakeover> takeover)
         : _loadingScreen(std::move(loadingScreen)),
           _blackList(std::move(blackList)),
           _session(std::move(session)),
-          _pause(std::move(pause)) {}
+          _pause(std::move(pause)),
+          _takeover(std::move(takeover)) {}
 
 protected:
     void OnStart() override;
@@ -47,6 +51,7 @@ private:
     const std::shared_ptr<services::IGdprBlackListService> _blackList;
     const std::shared_ptr<net::GameSession> _session;
     const std::shared_ptr<net::CommunicationPause> _pause;
+    const std::shared_ptr<ServerCopyTakeover> _takeover;
 };
 
 }  // namespace brim::startup
