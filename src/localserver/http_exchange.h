@@ -40,7 +40,8 @@ struct Request {
     std::string Path;
     std::map<std::string, std::string> Query;
     std::map<std::string, std::string> Headers;
-    std::string Body;  // As it was sent: compressed, if its Content-Encoding says so.
+    std::string Body;    // As it was sent: compressed, if its Content-Encoding says so.
+    int SenderPort = 0;  // Of the connection that it came on.
 };
 
 struct Response {

@@ -9,13 +9,12 @@ namespace brim::localserver {
 namespace {
 
 constexpr auto kHost = "127.0.0.1";
-constexpr std::size_t kThreads = 6;
 
 // Stopping waits for the connections that are open, so none may idle for long.
 constexpr time_t kPatienceSeconds = 1;
 
 Request Translate(const httplib::Request& incoming) {
-    Request request{.Method = incoming.method, .Path = incoming.path};
+    Request request{.Method = incoming.method, .Path = incoming.path, .SenderPort = incoming.remote_port};
     request.Query.insert(incoming.params.begin(), incoming.params.end());
     for (const auto& [name, value] : incoming.headers) {
         auto lower = name;

@@ -15,6 +15,8 @@ namespace brim::localserver {
 class HttpListener {
 public:
     static constexpr std::size_t kMaxBodyBytes = 4 << 20;
+    // How many requests are answered at once; the rest wait their turn.
+    static constexpr std::size_t kThreads = 6;
 
     // Port 0 takes a free one. Throws IOException when the port cannot be had.
     HttpListener(int port, Handler handler);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include <curl/curl.h>
 #include <fmt/format.h>
@@ -71,13 +72,23 @@ public:
     }
 
     HttpReply Run(const std::stop_token& token) {
+        // A run by hand moves the engine's clock at its own pace, and the exchange times out by that clock as well. It
+        // is told when the exchange is due to end, so that it waits for the end once that has come.
+        const bool byHand = game_clock::IsDrivenByHand();
+        const auto deadline = game_clock::RealTime() + _timeout;
+        std::optional<thread_pool::WaitingUntil> waiting;
+        if (byHand) {
+            waiting.emplace(deadline);
+        }
         const auto multi = Own<curl_multi_cleanup>(curl_multi_init());
         curl_multi_add_handle(multi.get(), _easy.get());
         const ScopeGuard remove([&] { curl_multi_remove_handle(multi.get(), _easy.get()); });
-        const StopCallback wake(token, [&] { curl_multi_wakeup(multi.get()); });
-        // A run by hand moves the engine's clock at its own pace, and the exchange times out by that clock as well.
-        const bool byHand = game_clock::IsDrivenByHand();
-        const auto deadline = game_clock::RealTime() + _timeout;
+        const StopCallback wake(token, [&] {
+            if (waiting) {
+                waiting->EndNow();
+            }
+            curl_multi_wakeup(multi.get());
+        });
 
         for (int running = 1; running;) {
             ThrowIfStopRequested(token);

@@ -1,3 +1,8 @@
+#include <atomic>
+#include <chrono>
+#include <latch>
+#include <thread>
+
 #include <sched.h>
 
 #include "engine/async/background.h"
@@ -91,6 +96,29 @@ TEST_F(LifetimeTest, BackgroundWorkComesBackOnALaterTurn) {
     EXPECT_TRUE(onMain.IsPending());
     EXPECT_FALSE(Await(onMain));
     EXPECT_THROW(Await(RunInBackground([] { throw IOException(); })), IOException);
+}
+
+// A run by hand moves the clock while a worker waits on the world outside, but not past the moment that the worker
+// waits until before the worker has seen it come.
+TEST_F(LifetimeTest, AWorkerWaitingUntilAMomentHoldsTheClockOnceItHasCome) {
+    const auto until = game_clock::RealTime() + TimeSpan::FromSeconds(1);
+    std::latch waiting(1);
+    std::atomic<bool> seen = false;
+    thread_pool::Post([&] {
+        const thread_pool::WaitingUntil wait(until);
+        waiting.count_down();
+        while (game_clock::RealTime() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        seen = true;
+    });
+    waiting.wait();
+    HeldWorkers = [] { return std::size_t{1}; };
+    Step(TimeSpan::FromSeconds(0.5));
+    EXPECT_FALSE(seen);
+    Step(TimeSpan::FromSeconds(0.6));
+    Step();
+    EXPECT_TRUE(seen);
 }
 
 // A game held to some of the machine's cores counts only those, so its workers do not crowd them.

@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "engine/async/background.h"
 #include "localserver/local_server.h"
 #include "net/http/http_client_factory.h"
@@ -99,7 +101,9 @@ TEST_F(ConveyorTest, AStalledServerTimesOutAndDoesNotHoldUpAQuit) {
 // A call that timed out pauses those that follow, which fail at once as they do offline, until half a minute has
 // passed or a reply has come.
 TEST_F(ConveyorTest, AfterATimeOutTheCallsWaitUntilTheServerAnswers) {
-    localserver::LocalServer server({.DataFolder = DataFolder() / "server"});
+    std::atomic<int> arrived = 0;
+    localserver::LocalServer server(
+        {.DataFolder = DataFolder() / "server", .Witness = [&arrived](const localserver::Request&) { ++arrived; }});
     server.SetFault(localserver::LocalServer::Fault::Stall);
     Launch(server.BaseUrl());
     WaitsForWorkers = false;
@@ -114,7 +118,7 @@ TEST_F(ConveyorTest, AfterATimeOutTheCallsWaitUntilTheServerAnswers) {
     };
 
     const auto held = The<IRequestConveyor>()->MakeRawRequest<Count>(Address(), Sending(Count()));
-    Step();
+    ASSERT_TRUE(RunUntil([&arrived] { return arrived > 0; })) << "the server holds the first call";
     ASSERT_TRUE(timesOut());
     EXPECT_TRUE(isRefused());
     EXPECT_STREQ(FailureOf<NoResponseException>(Call()).what(), "Improper conveyor step implementation");

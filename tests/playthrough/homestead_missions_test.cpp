@@ -619,8 +619,8 @@ TEST_F(HomesteadMissions, ASlowServerHoldsASubmittedTileForOneTimeOutAtMost) {
     TolerateErrors("|ApiRequestManager|");
     TolerateErrors("|HttpService|");
     EnterAsVeteran(2000);
+    HeldWorkers = slow.Held();
     slow.SetSlow(true);
-    WaitsForWorkers = false;
     const int savesBefore = *saves;
     BuildAndSubmit(0);
     RunFor(0.5);
@@ -631,7 +631,7 @@ TEST_F(HomesteadMissions, ASlowServerHoldsASubmittedTileForOneTimeOutAtMost) {
     Press("NoConnectionView", "OK");
     WaitForTrail();
     EXPECT_TRUE(localserver::Database(DataFolder() / "server" / "server.db").First("SELECT tile FROM votables"));
-    EXPECT_GT(*saves, savesBefore);
+    EXPECT_TRUE(RunUntil([&] { return *saves > savesBefore; }, 10)) << "the finished tile's save reached the server";
 }
 
 TEST_F(HomesteadMissions, ATileSubmittedWithTheServerDownIsSentAfterBothRestart) {

@@ -106,11 +106,9 @@ protected:
     void AnswerSlowly() {
         Server.emplace(localserver::LocalServer::Options{
             .DataFolder = DataFolder() / "server", .Settings = ServerSettings, .Witness = _slow.Witness()});
+        HeldWorkers = _slow.Held();
     }
-    void SlowDown() {
-        _slow.SetSlow(true);
-        WaitsForWorkers = false;
-    }
+    void SlowDown() { _slow.SetSlow(true); }
     void SpeedUp() { _slow.SetSlow(false); }
     bool IsServerPaused() const { return Get<net::CommunicationPause>()->IsPaused(); }
 

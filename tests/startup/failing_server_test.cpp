@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(All, BadServerTest,
 TEST_F(FailingServerTest, AServerThatStallsCostsALaunchOneTimeOut) {
     test::StallingServer server;
     ServerUrl = server.BaseUrl();
-    WaitsForWorkers = false;
+    HeldWorkers = server.Held();
     // Reports, the address that they carry and log batches go out on their own, and hold nobody up.
     const auto gameCalls = [&server] {
         auto requests = server.Requests();
@@ -112,7 +112,7 @@ TEST_F(FailingServerTest, AServerThatAnswersSlowlyLetsALaunchPlayInTime) {
     const test::SlowServer slow(TimeSpan::FromSeconds(5));
     Server.emplace(localserver::LocalServer::Options{
         .DataFolder = DataFolder() / "server", .Settings = ServerSettings, .Witness = slow.Witness()});
-    WaitsForWorkers = false;
+    HeldWorkers = slow.Held();
     PlayFirstLaunch();
     // The launch's time ran out, not the server's: its calls go on.
     EXPECT_FALSE(Get<net::CommunicationPause>()->IsPaused());

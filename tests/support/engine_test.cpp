@@ -1,6 +1,7 @@
 #include "support/engine_test.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include "engine/async/background.h"
@@ -56,7 +57,7 @@ void EngineTest::RestartEngine() {
 }
 
 void EngineTest::Step(TimeSpan elapsed) {
-    thread_pool::WaitUntilIdle(WaitsForWorkers ? 20'000 : 2);
+    SettleWorkers();
     _runtime->Step(elapsed);
 }
 
@@ -64,9 +65,22 @@ void EngineTest::RunAsTheLoopWould(double seconds) {
     for (auto left = TimeSpan::FromSeconds(seconds); left > TimeSpan();) {
         const auto due = _runtime->NextFrameDue();
         const auto elapsed = std::min(left, std::max(due.value_or(left), kFrame));
-        thread_pool::WaitUntilIdle(WaitsForWorkers ? 20'000 : 2);
+        SettleWorkers();
         _runtime->Step(elapsed, {}, elapsed - kFrame);
         left -= elapsed;
+    }
+}
+
+void EngineTest::SettleWorkers() const {
+    if (!WaitsForWorkers) {
+        thread_pool::WaitUntilIdle(2);
+    } else if (!HeldWorkers) {
+        thread_pool::WaitUntilIdle(20'000);
+    } else {
+        // The number held changes as the server takes requests, so it is read anew each millisecond.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!thread_pool::WaitUntilIdle(1, HeldWorkers()) && std::chrono::steady_clock::now() < giveUp) {
+        }
     }
 }
 

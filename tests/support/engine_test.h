@@ -49,9 +49,13 @@ protected:
 
     // Switch off for a test in which a worker is meant to hang.
     bool WaitsForWorkers = true;
+    // How many workers may stay busy while the clock moves on, such as those waiting on a slow server's answer: each
+    // step waits for the rest.
+    std::function<std::size_t()> HeldWorkers;
 
 private:
     void Launch(DateTime now);
+    void SettleWorkers() const;
 
     std::filesystem::path _folder;
     console::Sink _terminal;

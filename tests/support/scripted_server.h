@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -10,6 +12,8 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include "support/connections.h"
 
 namespace brim::test {
 
@@ -132,6 +136,14 @@ public:
     }
 
     std::string BaseUrl() const { return _baseUrl; }
+
+    // How many of the game's requests it holds that the game still waits on: for the test's `HeldWorkers`.
+    std::function<std::size_t()> Held() {
+        return [this] {
+            const std::scoped_lock lock(_mutex);
+            return static_cast<std::size_t>(std::ranges::count_if(_peers, IsWaitedOn));
+        };
+    }
 
     // Such as "GET /config/features.json", in the order in which they came.
     std::vector<std::string> Requests() {

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <set>
 #include <thread>
 
 #include <sched.h>
 
 #include "engine/core/console.h"
+#include "engine/time/clock.h"
 
 namespace brim::engine::thread_pool {
 namespace {
@@ -19,6 +21,7 @@ std::condition_variable changed;
 std::deque<std::function<void()>> jobs;
 std::vector<std::thread> workers;
 std::size_t running = 0;
+std::multiset<TimeSpan> waitingUntil;
 std::stop_source shutdown;
 
 void Work() {
@@ -66,10 +69,30 @@ std::stop_token ShutdownToken() {
     return shutdown.get_token();
 }
 
-bool WaitUntilIdle(int timeoutMilliseconds) {
+WaitingUntil::WaitingUntil(TimeSpan until) : _until(until) {
+    const std::scoped_lock lock(poolMutex);
+    waitingUntil.insert(_until);
+}
+
+void WaitingUntil::EndNow() {
+    const std::scoped_lock lock(poolMutex);
+    waitingUntil.erase(waitingUntil.find(_until));
+    _until = std::min(_until, game_clock::RealTime());
+    waitingUntil.insert(_until);
+}
+
+WaitingUntil::~WaitingUntil() {
+    const std::scoped_lock lock(poolMutex);
+    waitingUntil.erase(waitingUntil.find(_until));
+    changed.notify_all();
+}
+
+bool WaitUntilIdle(int timeoutMilliseconds, std::size_t busy) {
     std::unique_lock lock(poolMutex);
-    return changed.wait_for(lock, std::chrono::milliseconds(timeoutMilliseconds),
-                            [] { return jobs.empty() && running == 0; });
+    return changed.wait_for(lock, std::chrono::milliseconds(timeoutMilliseconds), [busy] {
+        return jobs.empty() && running <= busy &&
+               (waitingUntil.empty() || game_clock::RealTime() < *waitingUntil.begin());
+    });
 }
 
 void Shutdown() {

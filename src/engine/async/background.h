@@ -6,6 +6,7 @@
 
 #include "engine/async/main_thread.h"
 #include "engine/async/task.h"
+#include "engine/time/time_span.h"
 
 namespace brim::engine {
 namespace thread_pool {
@@ -19,8 +20,26 @@ unsigned Cores();
 // Stops when the game quits. A job that can block for long watches it.
 std::stop_token ShutdownToken();
 
-// Waits until no job is queued or running, for at most the given real time. Answers whether that came about.
-bool WaitUntilIdle(int timeoutMilliseconds);
+// A job that waits on the world outside until a moment of the engine's real time, such as a reply due by then, holds
+// one of these meanwhile. The moment is known to WaitUntilIdle, so a run by hand moves the clock past it only once the
+// job has seen it come.
+class WaitingUntil {
+public:
+    explicit WaitingUntil(TimeSpan until);
+    ~WaitingUntil();
+    WaitingUntil(const WaitingUntil&) = delete;
+    WaitingUntil& operator=(const WaitingUntil&) = delete;
+
+    // The wait ends early, as when another thread stops it: the moment has come.
+    void EndNow();
+
+private:
+    TimeSpan _until;
+};
+
+// Waits, for at most the given real time, until no job is queued, at most `busy` run, and none of them waits until a
+// moment that has come. Answers whether that came about.
+bool WaitUntilIdle(int timeoutMilliseconds, std::size_t busy = 0);
 
 // For the runtime: drops the queued jobs and joins the workers.
 void Shutdown();
