@@ -45,6 +45,21 @@ protected:
     std::shared_ptr<IVotingOtherService> Round() const { return Get<IVotingOtherService>(); }
     int Packs() const { return Get<progress::IPacksModel>()->PacksCollected(); }
     std::pair<double, int> Wealth() const { return {Tokens()->Amount(), Packs()}; }
+    std::tuple<double, int, double> Purse() const {
+        return {Tokens()->Amount(), Packs(), Get<progress::ICoinsModel>()->CoinsCollected()};
+    }
+    // Collects the first mission's reward, and answers the purse that a second collect of as much would leave.
+    std::tuple<double, int, double> CollectTheFirstReward() {
+        const auto [tokens, packs, coins] = Purse();
+        TapMission(0);
+        WaitFor("VotingResultView");
+        Tap("COLLECT");
+        WaitForTrail();
+        const auto [tokensOnce, packsOnce, coinsOnce] = Purse();
+        EXPECT_GT(tokensOnce, tokens);
+        EXPECT_GT(coinsOnce, coins);
+        return {2 * tokensOnce - tokens, 2 * packsOnce - packs, 2 * coinsOnce - coins};
+    }
     int FreeCards() const { return Get<homestead::IHomesteadFreeCardsModel>()->FreeCardsAmount(); }
     void MarkSeen(const std::string& step) { Get<frame::ILocalStorage>()->SetData(step, true); }
 
@@ -488,18 +503,7 @@ TEST_F(TileVoting, ACollectWhoseAnswerIsLostPaysOnceWhenSentAgain) {
 // comes back in a new data folder on the same device, from a copy of the save written before that collect.
 TEST_F(TileVoting, ACollectJustBeforeAReinstallPaysOnce) {
     OpenResults({150, 150});
-    const auto purse = [this] {
-        return std::tuple(Tokens()->Amount(), Packs(), Get<progress::ICoinsModel>()->CoinsCollected());
-    };
-    const auto [tokens, packs, coins] = purse();
-    TapMission(0);
-    WaitFor("VotingResultView");
-    Tap("COLLECT");
-    WaitForTrail();
-    const auto [tokensOnce, packsOnce, coinsOnce] = purse();
-    ASSERT_GT(tokensOnce, tokens);
-    ASSERT_GT(coinsOnce, coins);
-    const auto paidTwice = std::tuple(2 * tokensOnce - tokens, 2 * packsOnce - packs, 2 * coinsOnce - coins);
+    const auto paidTwice = CollectTheFirstReward();
     const auto progress = Get<progress::ILocalPlayerProgressDataService>();
     ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(progress->ProgressData(), {}))->isSuccess);
 
@@ -511,11 +515,11 @@ TEST_F(TileVoting, ACollectJustBeforeAReinstallPaysOnce) {
     Server->SetFault(Fault::None);
     ReinstallAndPlayAgain();
     RunFor(3);
-    EXPECT_EQ(purse(), paidTwice);
+    EXPECT_EQ(Purse(), paidTwice);
     EXPECT_FALSE(Get<progress::ILocalPlayerProgressDataService>()->ProgressData()->UnansweredClaims);
     QuitAndPlayAgain();
     RunFor(3);
-    EXPECT_EQ(purse(), paidTwice);
+    EXPECT_EQ(Purse(), paidTwice);
 }
 
 // The collect's answer is lost and the game killed; a reinstall pays the reward, and its record reaches the server.
@@ -526,17 +530,7 @@ class ReturningFolderTest : public TileVoting, public WithParamInterface<bool> {
 TEST_P(ReturningFolderTest, PaysAClaimThatTheReinstallPaidNoMore) {
     const bool folderPlayedOn = GetParam();
     OpenResults({150, 150});
-    const auto purse = [this] {
-        return std::tuple(Tokens()->Amount(), Packs(), Get<progress::ICoinsModel>()->CoinsCollected());
-    };
-    const auto [tokens, packs, coins] = purse();
-    TapMission(0);
-    WaitFor("VotingResultView");
-    Tap("COLLECT");
-    WaitForTrail();
-    const auto [tokensOnce, packsOnce, coinsOnce] = purse();
-    ASSERT_GT(coinsOnce, coins);
-    const auto paidTwice = std::tuple(2 * tokensOnce - tokens, 2 * packsOnce - packs, 2 * coinsOnce - coins);
+    const auto paidTwice = CollectTheFirstReward();
     const auto record = [this] { return Get<progress::ILocalPlayerProgressDataService>()->ProgressData(); };
     const auto writeToServer = [&] {
         ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(record(), {}))->isSuccess);
@@ -557,19 +551,19 @@ TEST_P(ReturningFolderTest, PaysAClaimThatTheReinstallPaidNoMore) {
     const double folderSaves = record()->CachedId;
     KillKeepingTheFolderAndReinstall();
     RunFor(3);
-    ASSERT_EQ(purse(), paidTwice);
+    ASSERT_EQ(Purse(), paidTwice);
     ASSERT_FALSE(record()->UnansweredClaims);
     writeToServer();
     ASSERT_EQ(record()->CachedId > folderSaves, !folderPlayedOn);
 
     ComeBackAndPlay();
     RunFor(3);
-    EXPECT_EQ(purse(), paidTwice);
+    EXPECT_EQ(Purse(), paidTwice);
     EXPECT_FALSE(record()->UnansweredClaims);
     writeToServer();
     QuitAndPlayAgain();
     RunFor(3);
-    EXPECT_EQ(purse(), paidTwice);
+    EXPECT_EQ(Purse(), paidTwice);
     EXPECT_THAT(Server->CollectedBonuses(std::stoll(Get<net::GameSession>()->UserId().value())), SizeIs(2));
 }
 
