@@ -291,6 +291,8 @@ TEST_F(ReinstallTest, AnOlderGamesFreshStartNeverReplacesTheCopyOfAGameThatNames
     QuitAndPlayAgain();
     EXPECT_EQ(Record().StarsCollected, 15);
     EXPECT_FALSE(Record().TutorialActive);
+    WaitFor("SystemNotice");
+    EXPECT_THAT(TextsOnScreen(), Contains(ServerCopyTakeover::kNotice));
     Get<progress::IGameModel>()->SaveUserData();
     RunFor(1);
     EXPECT_EQ(ServerCopy()->StarsCollected, 15);

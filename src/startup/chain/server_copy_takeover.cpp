@@ -18,14 +18,14 @@ constexpr float kNoticeSeconds = 8;
 
 void ServerCopyTakeover::NoteLaunchRecord() {
     const auto record = _progress->ProgressData();
-    _hadGivenWay = !_progress->IsFirstLaunch() && record->ServerCopyId && record->ServerCopyId->empty();
+    _isTakenOnlyByAnotherCopy = !_progress->IsFirstLaunch() && (!record->ServerCopyId || record->ServerCopyId->empty());
     _launchRecord = record;
 }
 
 void ServerCopyTakeover::Watch() {
     // The launch puts nothing but the server's copy in the place of the record.
     const auto record = _progress->ProgressData();
-    if (_hadGivenWay && _launchRecord.lock() != record) {
+    if (_isTakenOnlyByAnotherCopy && _launchRecord.lock() != record) {
         // Beneath the balances that it speaks of.
         platform::ShowSystemNotice(kNotice, "", kNoticeSeconds, std::nullopt, platform::NoticeEdge::Bottom);
     }
