@@ -617,7 +617,14 @@ constexpr std::array kModes = {
 };
 
 pid_t Spawn(const std::function<void()>& work) {
+    // A child that writes a line of its own would write what is still buffered here once more.
+    std::fflush(stdout);
+    std::fflush(stderr);
     const pid_t child = fork();
+    if (child < 0) {
+        std::perror("fork");
+        std::abort();
+    }
     if (child == 0) {
         work();
         _exit(0);
@@ -639,38 +646,117 @@ std::vector<Note> ReadJournal(const std::filesystem::path& folder) {
     return notes;
 }
 
-// Gives the figures that the next launch may find, or nothing when this one did not start or found none of those
-// `owed`. The game is killed only once `mayKill` holds, which it must within a minute.
-std::optional<std::vector<std::int64_t>> PlayAndKill(const std::filesystem::path& folder, const Mode& mode,
-                                                     const std::vector<std::int64_t>& owed, std::mt19937& random,
-                                                     const std::function<bool()>& mayKill = {}) {
-    std::filesystem::remove(folder / "journal");
-    const pid_t game = Spawn([&] { mode.Play(folder); });
-    const std::size_t moves = 1 + random() % 110;
-    const auto deadline = Clock::now() + std::chrono::minutes(1);
-    while (ReadJournal(folder).size() < moves || (mayKill && !mayKill())) {
-        if (waitpid(game, nullptr, WNOHANG) != 0) {
-            return std::nullopt;
+// How a game that ended of itself ended.
+std::string Ending(int status) {
+    if (WIFSIGNALED(status)) {
+        return fmt::format("the game ended by itself, on signal {} ({})", WTERMSIG(status),
+                           strsignal(WTERMSIG(status)));
+    }
+    return fmt::format("the game ended by itself, with status {}", WEXITSTATUS(status));
+}
+
+// A launch is waited for as long as it plays on, however slowly a loaded machine lets it. It has hung when it makes no
+// frame for a long stretch: one frame takes well under a second at a load of a hundred, and the first, which loads
+// the game, some seconds. It has lost its way when it plays many times the frames that any launch needs.
+constexpr auto kMostWithoutFrame = std::chrono::minutes(2);
+constexpr std::uint64_t kMostFrames = 100'000;
+
+// Tells a game that plays on from one that has hung or lost its way, by the frames that it steps.
+class FrameWatch {
+public:
+    // Why the game is not worth waiting for any longer, or nothing while it plays on.
+    std::optional<std::string> Failure() {
+        if (const auto frames = FramesStepped(); frames != _seen) {
+            _seen = frames;
+            _longestWithoutFrame = std::max(_longestWithoutFrame, Clock::now() - _lastFrame);
+            _lastFrame = Clock::now();
         }
-        if (Clock::now() > deadline) {
-            fmt::print("The moment to kill the game never came.\n");
+        if (Clock::now() - _lastFrame > kMostWithoutFrame) {
+            return fmt::format("timed out, with no frame for {} s after {} frames",
+                               std::chrono::duration_cast<std::chrono::seconds>(kMostWithoutFrame).count(), Frames());
+        }
+        if (Frames() > kMostFrames) {
+            return fmt::format("timed out, after {} frames", Frames());
+        }
+        return std::nullopt;
+    }
+
+    std::uint64_t Frames() const { return _seen - _first; }
+    double LongestWithoutFrame() const { return std::chrono::duration<double>(_longestWithoutFrame).count(); }
+
+private:
+    std::uint64_t _first = FramesStepped();
+    std::uint64_t _seen = _first;
+    Clock::time_point _lastFrame = Clock::now();
+    Clock::duration _longestWithoutFrame{};
+};
+
+// Waits for the game to come to `moment`. Gives what went wrong if it ends, hangs or loses its way first; a game that
+// is not waited for any longer is killed.
+std::optional<std::string> AwaitMoment(pid_t game, FrameWatch& watch, const std::function<bool()>& moment) {
+    while (!moment()) {
+        if (int status = 0; waitpid(game, &status, WNOHANG) != 0) {
+            return Ending(status);
+        }
+        if (auto failure = watch.Failure()) {
             kill(game, SIGKILL);
             waitpid(game, nullptr, 0);
-            return std::nullopt;
+            return failure;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return std::nullopt;
+}
+
+// Runs the work in a game of its own to its end. Gives what went wrong, if anything.
+std::optional<std::string> RunToEnd(const std::function<void()>& work) {
+    const pid_t game = Spawn(work);
+    FrameWatch watch;
+    for (int status = 0;; std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
+        if (waitpid(game, &status, WNOHANG) != 0) {
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? std::nullopt : std::optional(Ending(status));
+        }
+        if (auto failure = watch.Failure()) {
+            kill(game, SIGKILL);
+            waitpid(game, nullptr, 0);
+            return failure;
+        }
+    }
+}
+
+// What one launch came to.
+struct Launch {
+    std::vector<std::int64_t> Owed;  // The figures that the next launch may find.
+    std::string Failure;             // Or else what went wrong: it timed out, lost progress or ended by itself.
+};
+
+// Plays until the game has noted a few moves and `mayKill` holds, and kills it. It must have found one of the figures
+// that were `owed`.
+Launch PlayAndKill(const std::filesystem::path& folder, const Mode& mode, const std::vector<std::int64_t>& owed,
+                   std::mt19937& random, const std::function<bool()>& mayKill = {}) {
+    std::filesystem::remove(folder / "journal");
+    const pid_t game = Spawn([&] { mode.Play(folder); });
+    FrameWatch watch;
+    const std::size_t moves = 1 + random() % 110;
+    if (auto failure =
+            AwaitMoment(game, watch, [&] { return ReadJournal(folder).size() >= moves && (!mayKill || mayKill()); })) {
+        return {.Failure = fmt::format("{}, before the moment to kill the game", *failure)};
     }
     // Anywhere within the next move: one takes some tens of milliseconds, and a card is paid for at its end. A kill
     // aimed at a moment comes while it lasts.
     std::this_thread::sleep_for(std::chrono::microseconds(random() % (mayKill ? 5'000 : 80'000)));
     kill(game, SIGKILL);
-    waitpid(game, nullptr, 0);
+    if (int status = 0; waitpid(game, &status, 0) == game && !(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) {
+        return {.Failure = Ending(status)};
+    }
 
     const auto notes = ReadJournal(folder);
     const auto found = notes.front().Progress;
     if (!owed.empty() && (mode.Exact ? std::ranges::count(owed, found) == 0 : found < owed.front())) {
-        fmt::print("The launch found {}, where {} was owed.\n", found, fmt::join(owed, " or "));
-        return std::nullopt;
+        return {.Failure = mode.Exact ? fmt::format("lost progress: the launch found {}, where {} was owed", found,
+                                                    fmt::join(owed, " or "))
+                                      : fmt::format("lost progress: the launch found {}, where at least {} was owed",
+                                                    found, owed.front())};
     }
     const auto safe = notes.back().Ticks - TimeSpan::FromMilliseconds(kMayBeLost.count()).Ticks();
     const auto lastSafe =
@@ -679,8 +765,9 @@ std::optional<std::vector<std::int64_t>> PlayAndKill(const std::filesystem::path
     std::transform(notes.rbegin(), lastSafe + 1, std::back_inserter(since),
                    [](const Note& note) { return note.Progress; });
     std::ranges::reverse(since);
-    fmt::print("  found {}, played to {} in {} notes\n", found, notes.back().Progress, notes.size());
-    return since;
+    fmt::print("  found {}, played to {} in {} notes and {} frames, at most {:.1f} s apart\n", found,
+               notes.back().Progress, notes.size(), watch.Frames(), watch.LongestWithoutFrame());
+    return {.Owed = since};
 }
 
 // What a new installation on the same device keeps: its id, and the server, which stands in for the real one.
@@ -732,21 +819,34 @@ double SavesOnServer(const std::filesystem::path& folder) {
     return row ? ParseJson(row->Text(0))["userData"]["CachedId"].get<double>() : -1;
 }
 
+// Leaves the folders of a save that failed on the disk, and says where.
+void KeepToLookInto(ScratchFolder& folder, ScratchFolder& kept, bool comesBack) {
+    folder.Kept = true;
+    fmt::print("The data folder is kept in {}\n", folder.Path.string());
+    if (comesBack) {
+        kept.Kept = true;
+        fmt::print("The folder that was to come back is kept in {}\n", kept.Path.string());
+    }
+}
+
 bool Survives(const Mode& mode, int kills, std::mt19937& random) {
     constexpr int kKillsOnOneSave = 4;
     constexpr int kReinstall = kKillsOnOneSave / 2;
     fmt::print("Killing the game while {}\n", mode.Name);
     for (int done = 0, save = 0; done < kills; ++save) {
-        const ScratchFolder folder;
-        const ScratchFolder kept;
-        waitpid(Spawn([&] { Session::MakeSeasonedSave(folder.Path); }), nullptr, 0);
-        if (mode.Prepare) {
-            waitpid(Spawn([&] { mode.Prepare(folder.Path); }), nullptr, 0);
-        }
+        ScratchFolder folder;
+        ScratchFolder kept;
         const bool comesBack = mode.Reinstalls && save % 2 == 1;
+        for (const auto& step : {Session::MakeSeasonedSave, mode.Prepare}) {
+            if (const auto failure = step ? RunToEnd([&] { step(folder.Path); }) : std::nullopt) {
+                fmt::print("Preparing save {}: {}.\n", save, *failure);
+                KeepToLookInto(folder, kept, false);
+                return false;
+            }
+        }
         double keptSaves = 0;
         // Nothing is owed to the first launch.
-        std::optional<std::vector<std::int64_t>> owed = std::vector<std::int64_t>{};
+        Launch last;
         // One launch more than kills that count: the last is there to check the one before.
         for (int launch = 0; launch <= kKillsOnOneSave; ++launch) {
             if (mode.Reinstalls && launch == kReinstall) {
@@ -768,8 +868,9 @@ bool Survives(const Mode& mode, int kills, std::mt19937& random) {
             } else if (comesBack && launch == kKillsOnOneSave - 1) {
                 mayKill = [&] { return SavesOnServer(folder.Path) > keptSaves; };
             }
-            if (owed = PlayAndKill(folder.Path, mode, *owed, random, mayKill); !owed) {
-                fmt::print("After kill {} the game did not start, or had lost progress.\n", done + launch);
+            if (last = PlayAndKill(folder.Path, mode, last.Owed, random, mayKill); !last.Failure.empty()) {
+                fmt::print("Launch {} of save {}, after {} kills: {}.\n", launch, save, done + launch, last.Failure);
+                KeepToLookInto(folder, kept, comesBack && launch >= kReinstall);
                 return false;
             }
         }
@@ -798,7 +899,8 @@ int main(int argc, char** argv) {
         const auto last =
             preparation == "--ready-vote-tile" ? brim::bench::SendTileToVote : brim::bench::DecorateFirstMission;
         for (const auto step : {brim::bench::Session::MakeSeasonedSave, last}) {
-            if (int status = 0; waitpid(brim::bench::Spawn([&] { step(folder); }), &status, 0) < 0 || status != 0) {
+            if (const auto failure = brim::bench::RunToEnd([&] { step(folder); })) {
+                fmt::print(stderr, "The save was not made: {}.\n", *failure);
                 return 1;
             }
         }
