@@ -734,7 +734,10 @@ struct Launch {
 // that were `owed`.
 Launch PlayAndKill(const std::filesystem::path& folder, const Mode& mode, const std::vector<std::int64_t>& owed,
                    std::mt19937& random, const std::function<bool()>& mayKill = {}) {
-    std::filesystem::remove(folder / "journal");
+    // The launch before, kept for whoever looks into a failure.
+    if (std::filesystem::exists(folder / "journal")) {
+        std::filesystem::rename(folder / "journal", folder / "journal-before");
+    }
     const pid_t game = Spawn([&] { mode.Play(folder); });
     FrameWatch watch;
     const std::size_t moves = 1 + random() % 110;
@@ -758,13 +761,18 @@ Launch PlayAndKill(const std::filesystem::path& folder, const Mode& mode, const 
                                       : fmt::format("lost progress: the launch found {}, where at least {} was owed",
                                                     found, owed.front())};
     }
+    // A figure that a move is about to store is in the record only once that move has ended, when the next note is
+    // made, and on the disk a little later: the next launch may find any figure from the last one whose next note
+    // came that much before the kill. A move can take seconds, and on a loaded machine the kill comes few frames
+    // after the last note.
     const auto safe = notes.back().Ticks - TimeSpan::FromMilliseconds(kMayBeLost.count()).Ticks();
-    const auto lastSafe =
-        std::find_if(notes.rbegin(), notes.rend() - 1, [safe](const Note& note) { return note.Ticks <= safe; });
+    std::size_t stored = 0;
+    for (std::size_t next = 1; next < notes.size() && notes[next].Ticks <= safe; ++next) {
+        stored = next - 1;
+    }
     std::vector<std::int64_t> since;
-    std::transform(notes.rbegin(), lastSafe + 1, std::back_inserter(since),
+    std::transform(notes.begin() + static_cast<std::ptrdiff_t>(stored), notes.end(), std::back_inserter(since),
                    [](const Note& note) { return note.Progress; });
-    std::ranges::reverse(since);
     fmt::print("  found {}, played to {} in {} notes and {} frames, at most {:.1f} s apart\n", found,
                notes.back().Progress, notes.size(), watch.Frames(), watch.LongestWithoutFrame());
     return {.Owed = since};
