@@ -656,8 +656,9 @@ std::string Ending(int status) {
 }
 
 // A launch is waited for as long as it plays on, however slowly a loaded machine lets it. It has hung when it makes no
-// frame for a long stretch: one frame takes well under a second at a load of a hundred, and the first, which loads
-// the game, some seconds. It has lost its way when it plays many times the frames that any launch needs.
+// frame for a long stretch: on five cores shared with some forty busy threads, frames came at most 2.5 s apart,
+// the start of the game included. It has lost its way when it plays several times the frames of the longest launch,
+// some 17,000 while gifts are collected.
 constexpr auto kMostWithoutFrame = std::chrono::minutes(2);
 constexpr std::uint64_t kMostFrames = 100'000;
 
