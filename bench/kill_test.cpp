@@ -1,7 +1,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include <fmt/format.h>
@@ -36,12 +38,18 @@ constexpr auto kMayBeLost = std::chrono::milliseconds(150);
 constexpr int kMission = 0;
 constexpr int kPacksSku = 204;
 
-// Lines of game time and of a figure that a launch found, or that a move is about to store or has stored.
+// Lines of game time and of a figure that a launch found or that a move has stored, or, marked so, that the move under
+// way stores as it ends.
 class Journal {
 public:
+    static constexpr std::string_view kComing = "coming";
+
     explicit Journal(const std::filesystem::path& folder) : _file(folder / "journal") {}
 
     void Note(std::int64_t figure) { _file << game_clock::RealTime().Ticks() << ' ' << figure << std::endl; }
+    void NoteComing(std::int64_t figure) {
+        _file << game_clock::RealTime().Ticks() << ' ' << figure << ' ' << kComing << std::endl;
+    }
 
 private:
     std::ofstream _file;
@@ -138,7 +146,7 @@ public:
         const auto& next = current == cards.end() || current + 1 == cards.end() ? cards.front() : *(current + 1);
         const bool free = FromScene<homestead::IHomesteadFreeCardsModel>()->IsInventoryCardFree(next->CardId);
         const auto paidBefore = current == cards.end() || CardIsFree(spot) ? 0 : (*current)->Price.Value;
-        journal.Note(Paid() - paidBefore + (free ? 0 : next->Price.Value));
+        journal.NoteComing(Paid() - paidBefore + (free ? 0 : next->Price.Value));
         Place(next, spot);
         return Paid();
     }
@@ -183,7 +191,7 @@ std::int64_t Votes() {
     while (true) {
         game.Vote([&journal] {
             const auto round = HomesteadSession::FromScene<voting::IVotingOtherService>();
-            journal.Note((round->VotesCount() + 1) % round->PairsAmount());
+            journal.NoteComing((round->VotesCount() + 1) % round->PairsAmount());
         });
         game.Step();
         journal.Note(Votes());
@@ -635,13 +643,20 @@ pid_t Spawn(const std::function<void()>& work) {
 struct Note {
     std::int64_t Ticks;
     std::int64_t Progress;
+    bool Coming;
 };
 
 std::vector<Note> ReadJournal(const std::filesystem::path& folder) {
     std::ifstream journal(folder / "journal");
     std::vector<Note> notes;
-    for (Note note{}; journal >> note.Ticks >> note.Progress;) {
-        notes.push_back(note);
+    for (std::string line; std::getline(journal, line);) {
+        std::istringstream fields(line);
+        Note note{};
+        std::string mark;
+        if (fields >> note.Ticks >> note.Progress) {
+            note.Coming = fields >> mark && mark == Journal::kComing;
+            notes.push_back(note);
+        }
     }
     return notes;
 }
@@ -762,14 +777,18 @@ Launch PlayAndKill(const std::filesystem::path& folder, const Mode& mode, const 
                                       : fmt::format("lost progress: the launch found {}, where at least {} was owed",
                                                     found, owed.front())};
     }
-    // A figure that a move is about to store is in the record only once that move has ended, when the next note is
-    // made, and on the disk a little later: the next launch may find any figure from the last one whose next note
-    // came that much before the kill. A move can take seconds, and on a loaded machine the kill comes few frames
-    // after the last note.
+    // A figure is in the record as it is noted, or, if it was coming, once its move has ended, when the next note is
+    // made; it is on the disk a little later. The next launch may find any figure from the last that was surely
+    // written. A move can take seconds, and on a loaded machine the kill comes few frames after the last note.
     const auto safe = notes.back().Ticks - TimeSpan::FromMilliseconds(kMayBeLost.count()).Ticks();
+    const auto inRecord = [&notes](std::size_t at) {
+        return !notes[at].Coming       ? notes[at].Ticks
+               : at + 1 < notes.size() ? notes[at + 1].Ticks
+                                       : std::numeric_limits<std::int64_t>::max();
+    };
     std::size_t stored = 0;
-    for (std::size_t next = 1; next < notes.size() && notes[next].Ticks <= safe; ++next) {
-        stored = next - 1;
+    while (stored + 1 < notes.size() && inRecord(stored + 1) <= safe) {
+        ++stored;
     }
     std::vector<std::int64_t> since;
     std::transform(notes.begin() + static_cast<std::ptrdiff_t>(stored), notes.end(), std::back_inserter(since),
