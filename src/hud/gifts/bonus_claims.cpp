@@ -40,23 +40,23 @@ Task<bool> BonusClaims::Claim(progress::UnansweredClaim claim) {
 }
 
 Task<std::vector<progress::UnansweredClaim>> BonusClaims::Settle() {
-    auto paid = std::exchange(_untold, {});
     const bool isHeldBack = _pause->HasStalled();
-    for (auto& claim : co_await SendWaiting()) {
-        paid.push_back(std::move(claim));
-    }
+    auto paid = co_await SendWaiting(true);
     if (isHeldBack && _progress->ProgressData()->UnansweredClaims) {
         SendWhenTheServerIsBack();
     }
     co_return paid;
 }
 
-Task<std::vector<progress::UnansweredClaim>> BonusClaims::SendWaiting() {
+Task<std::vector<progress::UnansweredClaim>> BonusClaims::SendWaiting(bool withUnseen) {
     std::vector<progress::UnansweredClaim> paid;
     // Each answer takes its claim out of the record, so the round goes over a copy of it, taken before the record
     // leaves: a claim made meanwhile is sent by its own `Claim`.
     const auto& stored = _progress->ProgressData()->UnansweredClaims;
-    const auto claims = stored ? *stored : std::vector<progress::UnansweredClaim>();
+    auto claims = stored ? *stored : std::vector<progress::UnansweredClaim>();
+    if (!withUnseen) {
+        std::erase_if(claims, [](const auto& claim) { return claim.IsUnseen; });
+    }
     if (claims.empty() || !co_await Deliver()) {
         co_return paid;
     }
@@ -70,7 +70,8 @@ Task<std::vector<progress::UnansweredClaim>> BonusClaims::SendWaiting() {
 
 // Once the pause has passed, the calls go out again, and so do the claims that it held back, with no screen waiting:
 // as they would have gone at once. One that then gets no answer either waits, as any whose answer was lost, for the
-// next round. A write that meets a copy that wins gives way: the game starts again, and carries the claim over.
+// next round. A write that meets a copy that wins gives way: the game starts again, and carries the claim over. A
+// claim whose prize the player has not seen waits for the next round too, which tells what it brings.
 Task<> BonusClaims::SendWhenTheServerIsBack() {
     if (std::exchange(_waitsForTheServer, true)) {
         co_return;
@@ -81,12 +82,8 @@ Task<> BonusClaims::SendWhenTheServerIsBack() {
         co_await Delay(kLook);
     }
     _waitsForTheServer = false;
-    for (auto& claim : co_await SendWaiting()) {
-        if (claim.IsUnseen) {
-            _untold.push_back(std::move(claim));
-        } else {
-            _latePayments->Paid(claim);
-        }
+    for (const auto& claim : co_await SendWaiting(false)) {
+        _latePayments->Paid(claim);
     }
 }
 

@@ -28,7 +28,8 @@ namespace brim::hud {
 // collected yet. One that got no answer is sent again by `Settle`, which first brings the server's copy up to date in
 // the same way: the server answers a bonus that it has already given out with the same receipt. A claim that the server
 // refuses, as a bonus that it never granted to this player, is forgotten unpaid. A claim that could not leave at all,
-// because the server's calls were paused after it had stalled, goes as soon as they go out again, with nobody waiting.
+// because the server's calls were paused after it had stalled, goes as soon as they go out again, with nobody waiting,
+// unless the player has yet to be shown its prize.
 class IBonusClaims {
 public:
     virtual ~IBonusClaims() = default;
@@ -41,8 +42,7 @@ public:
     virtual Task<std::vector<progress::UnansweredClaim>> Settle() = 0;
 };
 
-// Tells of a claim paid when no one waited for it, once its rewards are credited, so that the counters show them. One
-// whose prize the player has not seen is given by the next `Settle` instead, to be told.
+// Tells of a claim paid when no one waited for it, once its rewards are credited, so that the counters show them.
 class LatePayments : public Object {
 public:
     Event<const progress::UnansweredClaim&> Paid;
@@ -68,8 +68,9 @@ public:
     Task<std::vector<progress::UnansweredClaim>> Settle() override;
 
 private:
-    // Delivers the record and sends each claim that waits in it. Gives those that are now credited.
-    Task<std::vector<progress::UnansweredClaim>> SendWaiting();
+    // Delivers the record and sends each claim that waits in it, or only those whose prize the player has seen.
+    // Gives those that are now credited.
+    Task<std::vector<progress::UnansweredClaim>> SendWaiting(bool withUnseen);
     // Once the pause after a stall is over, unless a wait for that runs already.
     Task<> SendWhenTheServerIsBack();
     Task<bool> Deliver();
@@ -89,8 +90,6 @@ private:
     const std::shared_ptr<LatePayments> _latePayments;
     // The claims of the last record that the server is known to have stored, as that record had them.
     std::vector<std::string> _delivered;
-    // Paid with no one waiting, before the player was shown what they bring.
-    std::vector<progress::UnansweredClaim> _untold;
     bool _waitsForTheServer = false;
 };
 
