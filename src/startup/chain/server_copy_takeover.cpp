@@ -2,6 +2,7 @@
 
 #include "core/failure_notice.h"
 #include "frame/logging/logger.h"
+#include "hud/panels/bottom_panel_contract.h"
 #include "net/account/install_identity.h"
 #include "net/account/user_data_contract.h"
 #include "platform/system_notice.h"
@@ -31,8 +32,9 @@ void ServerCopyTakeover::Watch() {
     // place of the record.
     const auto record = _progress->ProgressData();
     if (_isStored && _launchRecord.lock() != record && IsTakenFromAnotherInstall(*record)) {
-        // Beneath the balances that it speaks of.
-        platform::ShowSystemNotice(kNotice, "", kNoticeSeconds, std::nullopt, platform::NoticeEdge::Bottom);
+        // Beneath the balances that it speaks of, and above the lobby's bottom bar, which stays in reach.
+        platform::ShowSystemNotice(kNotice, "", kNoticeSeconds, std::nullopt, platform::NoticeEdge::Bottom,
+                                   hud::kBottomPanelHeight);
     }
     _userData->GaveWay.Add(this, &ServerCopyTakeover::OnGaveWay);
 }
