@@ -2,6 +2,10 @@
 #include "hud/gifts/compensation_bonus_controller.h"
 #include "hud/gifts/update_app_reward_popup_controller.h"
 #include "hud/hud_test.h"
+#include "lobby/lobby_installer.h"
+#include "lobby/map/energy_video_controllers.h"
+#include "lobby/map/map_feature_slots.h"
+#include "lobby/map/map_widget_slots.h"
 #include "net/account/user_data_contract.h"
 #include "net/bonuses/user_bonus_contract.h"
 #include "net/rpc/communication_pause.h"
@@ -287,6 +291,29 @@ TEST_F(ServerGiftTest, AServerThatStaysAwayIsAskedNowAndThenUntilItAnswers) {
         RunUntil([&] { return !_server->Collects.empty(); }, net::CommunicationPause::kLength.TotalSeconds() + 2));
     EXPECT_THAT(_server->Collects, ElementsAre(Pair(1, true)));
     EXPECT_EQ(Counter("Coins"), "600");
+}
+
+// A gift paid late tells what one paid at the maps overview tells: the map's energy chest, offered to a player with
+// next to no energy, goes once the gift's packs are credited.
+TEST_F(ServerGiftTest, APacksGiftPaidLateTellsTheMapsChest) {
+    Scene().AddView<lobby::MapWidgetSlots, lobby::MapWidgetSlots>(kit::Layer::Widgets);
+    Scene().Container().BindInstance(std::make_shared<lobby::MapFeatureSlots>());
+    lobby::InstallLobbyAds(Scene());
+    Progress.Packs->UpdatePacks(1, true);
+    Root().CreateAndStart<lobby::RvChestController>();
+    ASSERT_TRUE(IsShowing("Chest"));
+    Confirm();
+    _copy->Pause = _pause;
+    _pause->Note(false);
+
+    using enum progress::BrimfieldRewardTypes;
+    EXPECT_FALSE(Await(Application().Resolve<IBonusClaims>()->Claim({.BonusId = 1, .Rewards = {{Packs, 2}}})));
+    EXPECT_TRUE(IsShowing("Chest"));
+    EXPECT_TRUE(
+        RunUntil([&] { return !_server->Collects.empty(); }, net::CommunicationPause::kLength.TotalSeconds() + 2));
+    Step();
+    EXPECT_EQ(Progress.Packs->PacksCollected(), 3);
+    EXPECT_FALSE(IsShowing("Chest"));
 }
 
 }  // namespace

@@ -196,7 +196,15 @@ void BonusClaims::Write() const {
     _progress->FlushProgress();
 }
 
+// As a payment at the maps overview does once its flights have landed: what waits on a balance hears of it, and the
+// counters show it.
 void BonusClaims::TellPaid(const progress::UnansweredClaim& claim) const {
+    for (const auto& [type, amount] : claim.Rewards) {
+        const auto model = std::ranges::find(_models, static_cast<int>(type), &core::IAtoBRewardModel::RewardId);
+        if (model != _models.end() && amount > 0) {
+            (*model)->Applied(core::AtoBRewardData(amount, nullptr, static_cast<int>(type), {}));
+        }
+    }
     _latePayments->Paid(claim);
 }
 

@@ -42,7 +42,8 @@ public:
     virtual Task<std::vector<progress::UnansweredClaim>> Settle() = 0;
 };
 
-// Tells of a claim paid when no one waited for it, once its rewards are credited, so that the counters show them.
+// Tells of a claim paid when no one waited for it, once its rewards are credited and their models have told of them, so
+// that the counters show them.
 class LatePayments : public Object {
 public:
     Event<const progress::UnansweredClaim&> Paid;
