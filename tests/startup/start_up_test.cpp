@@ -367,6 +367,8 @@ TEST_F(ReinstallTest, ANewPlayerKilledBeforeItsFirstWriteReachedTheFileComesBack
 
     KillAndPlayAgain();
     EXPECT_EQ(Record().StarsCollected, 7);
+    RunFor(1);
+    EXPECT_FALSE(IsShowing("SystemNotice")) << "the copy is the record's own";
     Get<progress::IStarsModel>()->AddStars(1, false);
     ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(
         Get<progress::ILocalPlayerProgressDataService>()->ProgressData(), {})));
@@ -536,6 +538,186 @@ TEST_F(GiveWayTest, AfterAGiveWayACopyThatCannotBeReadHoldsNoOneAndIsNeverWritte
     ASSERT_TRUE(RunUntil([] { return Runtime::Current().IsQuitting(); }));
     QuitAndPlayAgain();
     ExpectTheOtherDevicesCopyAndTheNotice();
+}
+
+// Two data folders of one device, each an install of its own with the device's id, as after a reinstall with the old
+// folder kept. Each goes on from the copy of the save that it read.
+class TwoInstallsTest : public ReinstallTest {
+protected:
+    ~TwoInstallsTest() override { std::filesystem::remove_all(OtherFolder()); }
+
+    // Ends the game, puts its folder aside, and launches from the other install's: the first time, a new folder that
+    // holds only the device's id.
+    void SwitchInstall() {
+        RestartEngine();
+        const std::filesystem::path swap = DataFolder().string() + "-swap";
+        std::filesystem::create_directories(OtherFolder());
+        std::filesystem::create_directories(swap);
+        const auto move = [](const std::filesystem::path& from, const std::filesystem::path& to, bool all) {
+            std::vector<std::filesystem::path> entries;
+            for (const auto& entry : std::filesystem::directory_iterator(from)) {
+                const auto name = entry.path().filename();
+                if (all || (name != "device-id" && name != "server")) {
+                    entries.push_back(entry.path());
+                }
+            }
+            for (const auto& entry : entries) {
+                std::filesystem::rename(entry, to / entry.filename());
+            }
+        };
+        move(DataFolder(), swap, false);
+        move(OtherFolder(), DataFolder(), true);
+        std::filesystem::remove(OtherFolder());
+        std::filesystem::rename(swap, OtherFolder());
+        Play();
+        RunFor(1);
+    }
+
+    // From the overview or the map, the tile that both installs colour.
+    void OpenTheTile() {
+        CloseTheGift();
+        if (IsShowing("MapsOverviewScreen")) {
+            OpenMap("Sunny Corner");
+        }
+        Tap("WorldTile[0,1]");
+        ASSERT_TRUE(RunUntil([] { return IsShowing(kSpendPopup) || IsShowing("TileBackButtonView"); }));
+        if (IsShowing(kSpendPopup)) {
+            WaitFor(kSpendPopup);
+            Tap("Play");
+        }
+        WaitFor("TileBackButtonView");
+    }
+
+    // Colours the open tile until the record has saved that many times more.
+    void ColourFor(int saves) {
+        const double until = Record().CachedId + saves;
+        for (int move = 0; Record().CachedId < until; ++move) {
+            ASSERT_LT(move, 300) << "the tile has no more to colour";
+            if (!DismissPopup() && !MakeTileMove()) {
+                RunFor(0.1);
+            }
+            RunFor(0.2);
+        }
+    }
+
+    // Which writes the record to the server.
+    void LeaveTheTile() {
+        Tap("TileBackButtonView/back");
+        WaitFor("GalleryButton");
+        RunFor(1);
+    }
+
+    void CloseTheGift() {
+        if (IsShowing("CompensationBonusPopup/close")) {
+            Tap("CompensationBonusPopup/close");
+            RunFor(0.5);
+        }
+    }
+
+    std::string TheTile() const { return ToJsonText(*Get<progress::IGameModel>()->GetTileState("0_Tutorial", 0, 1)); }
+    double Coins() const { return Get<progress::ICoinsModel>()->CoinsCollected(); }
+    bool IsNoticeShowing() const {
+        const auto texts = TextsOnScreen();
+        return std::ranges::find(texts, ServerCopyTakeover::kNotice) != texts.end();
+    }
+
+    static constexpr auto kSpendPopup = "SpentEnergyForColorTilePopup";
+
+private:
+    std::filesystem::path OtherFolder() const { return DataFolder().string() + "-other"; }
+};
+
+// Both are open on one copy: one colours the tile further and is quit in it, which keeps its play on the device; the
+// other colours it and leaves it, which writes the copy on. The first one's next launch takes that copy, and says so.
+TEST_F(TwoInstallsTest, ALaunchThatTakesTheCopyOfAnotherInstallInPlaceOfItsOwnPlaySaysSo) {
+    ServerSettings.Gifts.clear();
+    PlayWithoutTutorial(11);
+    OpenTheTile();
+    ColourFor(3);
+    LeaveTheTile();
+    OpenTheTile();
+    ColourFor(6);
+    const std::string ownTile = TheTile();
+    const double ownSaves = Record().CachedId;
+
+    SwitchInstall();
+    EXPECT_FALSE(IsNoticeShowing()) << "a first launch has no play of its own to lose";
+    ASSERT_LT(Record().CachedId, ownSaves) << "the quit in the tile wrote the copy";
+    OpenTheTile();
+    ColourFor(12);
+    LeaveTheTile();
+    const std::string othersTile = TheTile();
+    ASSERT_NE(othersTile, ownTile);
+    const double othersCoins = Coins();
+    ASSERT_GT(ServerCopy()->CachedId, ownSaves);
+
+    SwitchInstall();
+    EXPECT_TRUE(IsNoticeShowing());
+    EXPECT_EQ(TheTile(), othersTile);
+    EXPECT_EQ(Coins(), othersCoins);
+    // From then on the copy is this install's own.
+    OpenTheTile();
+    ColourFor(1);
+    LeaveTheTile();
+    QuitAndPlayAgain();
+    EXPECT_FALSE(IsNoticeShowing());
+}
+
+// One collects the gift, which writes its copy; the other, open on the copy from before with more play in it, then
+// writes its own over that one. The first one's next launch takes the other's copy, and says so.
+TEST_F(TwoInstallsTest, AGiftsCopyWrittenOverByAnotherInstallIsToldOfAtTheNextLaunch) {
+    PlayWithoutTutorial(11);
+    OpenTheTile();
+    ColourFor(2);
+    LeaveTheTile();
+    SwitchInstall();
+    OpenTheTile();
+    ColourFor(12);
+
+    SwitchInstall();
+    EXPECT_FALSE(IsNoticeShowing());
+    ASSERT_TRUE(RunUntil([] { return IsShowing("CompensationBonusPopup/Collect"); }));
+    RunFor(0.5);
+    const double before = Coins();
+    Tap("CompensationBonusPopup/Collect");
+    RunFor(3);
+    ASSERT_EQ(Coins(), before + 250);
+    const double giftsSaves = ServerCopy()->CachedId;
+
+    SwitchInstall();
+    EXPECT_FALSE(IsNoticeShowing()) << "the launch keeps its own record, which has more saves";
+    ASSERT_GT(Record().CachedId, giftsSaves);
+    OpenTheTile();
+    LeaveTheTile();
+    const double othersCoins = Coins();
+    ASSERT_NE(othersCoins, before + 250);
+
+    SwitchInstall();
+    EXPECT_TRUE(IsNoticeShowing());
+    EXPECT_EQ(Coins(), othersCoins);
+}
+
+// A save of a player who plays alone reaches the server, and the game is killed before the device's own write of it
+// reaches the file: the launch takes the copy of that write, which holds all of the play, and has nothing to tell.
+TEST_F(ReinstallTest, TheDevicesOwnWriteThatComesBackAfterAKillIsNoNews) {
+    PlayWithoutTutorial(5);
+    const auto progress = Get<progress::ILocalPlayerProgressDataService>();
+    ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(progress->ProgressData(), {})));
+    progress->SaveProgress();
+    progress->FlushProgress();
+    ASSERT_NE(Record().ServerCopyId, "");
+    Get<progress::IStarsModel>()->AddStars(2, false);
+    const auto write = Get<lobby::SaveUserDataCommand>()->Execute({});
+    // Well within the tenth of a second that the device's own write waits.
+    for (int step = 0; step < 50 && write.IsPending(); ++step) {
+        Step(TimeSpan::FromMilliseconds(1));
+    }
+    ASSERT_FALSE(write.IsPending());
+
+    KillAndPlayAgain();
+    RunFor(1);
+    EXPECT_EQ(Record().StarsCollected, 7);
+    EXPECT_FALSE(IsShowing("SystemNotice")) << testing::PrintToString(TextsOnScreen());
 }
 
 TEST_F(StartUpTest, FailingServiceIsToldOnScreenAndTheOverlayLifts) {
