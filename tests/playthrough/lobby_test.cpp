@@ -1,3 +1,7 @@
+#include <optional>
+#include <set>
+#include <utility>
+
 #include "core/game_data.h"
 #include "core/map_data.h"
 #include "engine/core/type_name.h"
@@ -453,7 +457,8 @@ TEST_F(LostGiftAnswerTest, SeveralClaimsAreSettledInOneRound) {
 }
 
 // The server holds the first read of its copy of the save for longer than the game waits for it, and answers every
-// other call at once. The launch goes on without the copy, and the calls that follow the time-out wait for a while.
+// other call at once, or, when told so, every other but the first write that comes after that read. The launch goes on
+// without the copy, and the calls that follow the time-out wait for a while.
 class StalledLaunchReadTest : public LostGiftAnswerTest {
 protected:
     StalledLaunchReadTest() {
@@ -462,17 +467,20 @@ protected:
         Server.emplace(localserver::LocalServer::Options{
             .DataFolder = DataFolder() / "server",
             .Settings = ServerSettings,
-            .Witness = [stalls = _stallsNextRead, answer = _slow.Witness()](const localserver::Request& request) {
-                if (request.Path.ends_with("/get-user-data") && stalls->exchange(false)) {
+            .Witness = [stalls = _stalls, answer = _slow.Witness()](const localserver::Request& request) {
+                if (request.Path.ends_with("/get-user-data") && stalls->Read.exchange(false)) {
+                    answer(request);
+                } else if (request.Path.ends_with("/set-user-data") && !stalls->Read && stalls->Write.exchange(false)) {
                     answer(request);
                 }
             }});
         HeldWorkers = _slow.Held();
     }
 
-    void PlayAgainWithTheReadStalled() {
+    void PlayAgainWithTheReadStalled(bool andTheNextWrite = false) {
         RestartEngine();
-        *_stallsNextRead = true;
+        _stalls->Write = andTheNextWrite;
+        _stalls->Read = true;
         Play();
     }
 
@@ -481,16 +489,23 @@ protected:
     }
 
 private:
-    const std::shared_ptr<std::atomic<bool>> _stallsNextRead = std::make_shared<std::atomic<bool>>(false);
+    struct Stalls {
+        std::atomic<bool> Read = false;
+        std::atomic<bool> Write = false;
+    };
+    const std::shared_ptr<Stalls> _stalls = std::make_shared<Stalls>();
     test::SlowServer _slow{net::CommunicationPause::kLength};
 };
 
-// A claim of the welcome gift waits while the calls do, whether the gift was taken then or its answer was lost before
-// the launch: nothing can be paid yet. Once the calls go out again, it is, with no other step of the player's, and the
-// counter shows it; a kill then pays nothing more.
+// A claim of the welcome gift made while the calls wait, whether the gift was taken then or its answer was lost before
+// the launch, is paid within a few seconds of the server's answering again, with no other step of the player's, and the
+// counter shows it; a kill then pays nothing more. The server answers again as soon as the read has timed out, or, when
+// the claim's first write stalls too, once that write has timed out in its turn.
 struct WaitingClaim {
     std::string Name;
     bool IsFromTheLastLaunch;
+    bool StallsTheWrite;
+    double Seconds;  // Within which it is paid.
 
     friend void PrintTo(const WaitingClaim& claim, std::ostream* out) { *out << claim.Name; }
 };
@@ -506,15 +521,16 @@ TEST_P(WaitingClaimTest, IsPaidOnceTheServerIsBack) {
         Server->SetFault(localserver::LocalServer::Fault::None);
     }
     const double coins = Coins();
-    PlayAgainWithTheReadStalled();
+    PlayAgainWithTheReadStalled(GetParam().StallsTheWrite);
     if (!GetParam().IsFromTheLastLaunch) {
-        TakeTheGift();
+        ASSERT_TRUE(RunUntil([] { return IsShowing("CompensationBonusPopup/Collect"); }));
+        RunFor(0.5);
+        ASSERT_TRUE(Get<net::CommunicationPause>()->HasStalled());
+        Tap("CompensationBonusPopup/Collect");
     }
-    ASSERT_TRUE(Get<net::CommunicationPause>()->HasStalled());
-    EXPECT_EQ(Coins(), coins);
-    EXPECT_FALSE(IsShowing("CompensationBonusPopup"));
+    ASSERT_TRUE(RunUntil([] { return !IsShowing("CompensationBonusPopup"); }));
 
-    EXPECT_TRUE(RunUntil([&] { return Coins() == coins + 250; }, net::CommunicationPause::kLength.TotalSeconds() + 5));
+    EXPECT_TRUE(RunUntil([&] { return Coins() == coins + 250; }, GetParam().Seconds));
     RunFor(0.5);
     EXPECT_EQ(CoinsCounter(), progress::ToShortenedString(coins + 250));
     EXPECT_FALSE(record()->UnansweredClaims);
@@ -526,7 +542,9 @@ TEST_P(WaitingClaimTest, IsPaidOnceTheServerIsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Claims, WaitingClaimTest,
-                         Values(WaitingClaim{"TakenMeanwhile", false}, WaitingClaim{"FromTheLastLaunch", true}),
+                         Values(WaitingClaim{"TakenMeanwhile", false, false, 5},
+                                WaitingClaim{"FromTheLastLaunch", true, false, 5},
+                                WaitingClaim{"TakenMeanwhileWithItsWriteStalled", false, true, 20}),
                          [](const auto& info) { return info.param.Name; });
 
 // Meanwhile another device has written a copy with more play in it. The claim meets that copy as soon as the calls go
@@ -697,21 +715,46 @@ TEST_F(LobbyTest, APopupOverTheGalleryKeepsBelowItsTitleInAWindowOfAnyShape) {
     Tap("gallery");
     WaitFor("GalleryUI");
     const auto closed = Get<IGalleryView>()->GetPreviewAt(2);
-    // Spent, with the refill running as spending leaves it.
-    Get<progress::IOnlineEconomyModel>()->SetEnergyUpdateDate(DateTime::Now().AddHours(0.5));
-    Get<progress::IPacksModel>()->UpdatePacks(
-        Game()->GetCurrentMapTileData({closed->Coords().x, closed->Coords().y})->EnergyCost - 1, true);
-    Tap(closed->Owner());
-    // From its first frame the popup's clock is the counter's caption, and the popup keeps its size.
-    AwaitShowing("OutOfEnergyPopup");
+    const int cost = Game()->GetCurrentMapTileData({closed->Coords().x, closed->Coords().y})->EnergyCost;
     const auto textOf = [](std::string_view path) { return GetShowing(path).GetInChildren<ui::Label>()->Text(); };
-    const auto panelSize = [] { return GetShowing("OutOfEnergyPopup/Ribbon").Parent()->Size(); };
-    const auto first = panelSize();
-    for (int frame = 0; frame < 75; ++frame) {
-        ASSERT_TRUE(IsShowing("OutOfEnergyPopup/Clock")) << "frame " << frame;
-        EXPECT_EQ(textOf("OutOfEnergyPopup/Clock"), textOf("TopPanelView/Energy/Info")) << "frame " << frame;
-        EXPECT_EQ(panelSize(), first) << "frame " << frame;
-        Step();
+    const auto panelSize = [] {
+        const Vec2 size = GetShowing("OutOfEnergyPopup/Ribbon").Parent()->Size();
+        return std::pair(size.x, size.y);
+    };
+    std::optional<std::pair<float, float>> size;
+    // From its first frame the popup says what the counter's caption says, and keeps one size, whether a refill runs
+    // or none does and the counter fills the balance as the popup shows.
+    for (const auto& [state, refill] :
+         {std::pair("counting", DateTime::Now().AddHours(0.5)), std::pair("no refill", DateTime())}) {
+        Get<progress::IOnlineEconomyModel>()->SetEnergyUpdateDate(refill);
+        Get<progress::IPacksModel>()->UpdatePacks(cost - 1, true);
+        Tap(closed->Owner());
+        AwaitShowing("OutOfEnergyPopup");
+        std::set<std::string> captions;
+        for (int frame = 0; frame < 75; ++frame) {
+            const auto at = std::string(state) + " at frame " + std::to_string(frame);
+            const auto caption = IsShowing("TopPanelView/Energy/Info") ? textOf("TopPanelView/Energy/Info") : "";
+            captions.insert(caption);
+            const auto texts = TextsOnScreen();
+            const auto said = [&](const std::string& text) { return std::ranges::count(texts, text) > 0; };
+            EXPECT_EQ(said("Your energy is full"), caption == "Full") << at;
+            EXPECT_EQ(said("More energy in"), !caption.empty() && caption != "Full") << at;
+            ASSERT_EQ(IsShowing("OutOfEnergyPopup/Clock"), said("More energy in")) << at;
+            if (said("More energy in")) {
+                EXPECT_EQ(textOf("OutOfEnergyPopup/Clock"), caption) << at;
+            }
+            if (!size) {
+                size = panelSize();
+            }
+            EXPECT_EQ(panelSize(), *size) << at << " (\"" << caption << "\"): the popup changed its size";
+            Step();
+        }
+        if (refill == DateTime()) {
+            EXPECT_GT(captions.size(), 1) << "the counter filled the balance while the popup showed";
+            break;
+        }
+        Tap("OutOfEnergyPopup/close");
+        ASSERT_TRUE(RunUntil([] { return !IsShowing("OutOfEnergyPopup"); }));
     }
     test::ExpectPopupBelow(*this, "OutOfEnergyPopup", "GalleryUI/Ribbon");
 }
