@@ -1,9 +1,13 @@
 #include "platform/system_notice.h"
 
+#include <algorithm>
+
 #include "engine/anim/tween.h"
 #include "engine/input/pointer_listener.h"
 #include "engine/kit/kit.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/font.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/canvas.h"
 
 namespace brim::platform {
@@ -11,22 +15,35 @@ namespace {
 
 constexpr auto kName = "SystemNotice";
 constexpr float kSlideSeconds = 0.3f;
+constexpr float kOneLine = 1e9f;  // A width that breaks no line.
 
 }  // namespace
 
 void ShowSystemNotice(const std::string& title, const std::string& text, float seconds,
-                      std::optional<NoticeAction> action, NoticeEdge edge) {
+                      std::optional<NoticeAction> action, NoticeEdge edge, float clearance) {
     for (const auto& child : Scenes::Persistent().Children()) {
         if (child->Name() == kName) {
             child->Destroy();
         }
     }
     auto& canvas = ui::AddCanvas(Scenes::Persistent(), kName, kit::Order(kit::Layer::System));
-    auto& card = kit::Panel(canvas, {ui::Canvas::kReferenceSize.x - 2 * theme::Margin, 0});
+    const float padding = theme::Gap;
+    const float room = ui::Canvas::kReferenceSize.x - 2 * theme::Margin - 2 * padding;
+    // A notice of one sentence is read at a glance: it keeps to one line, as wide as the words, set a little smaller
+    // where it needs.
+    const bool isOneLine = text.empty() && !action;
+    const float width = isOneLine ? std::min(TextLayout::Of(title, theme::Body.Size, kOneLine).Size.x + 1, room) : room;
+    auto& card = kit::Panel(canvas, {width + 2 * padding, 0});
     const auto column = card.Add<ui::Layout>(ui::Layout::Kind::Column, theme::Gap / 4);
-    column->Padding = Insets::All(theme::Gap);
+    // A single line stands in a slim strip.
+    column->Padding = isOneLine ? Insets{padding, padding, padding / 2, padding / 2} : Insets::All(padding);
     column->FitsHeight = true;
-    kit::Paragraph(card, title)->Alignment = anchor::Left;
+    const auto heading = kit::Paragraph(card, title);
+    heading->Alignment = anchor::Left;
+    if (isOneLine) {
+        heading->SetFlow(ui::Label::Flow::OneLine);
+        heading->Owner().SetSize({width, theme::Body.Size * font::kLineHeight});
+    }
     if (!text.empty()) {
         kit::Paragraph(card, text, theme::Small)->Alignment = anchor::Left;
     }
@@ -38,7 +55,7 @@ void ShowSystemNotice(const std::string& title, const std::string& text, float s
     const float outwards = edge == NoticeEdge::Top ? 1 : -1;
     const Vec2 hidden(0, outwards * (card.Size().y + theme::Gap));
     tween::MoveTo(card.Place(edge == NoticeEdge::Top ? anchor::Top : anchor::Bottom, hidden),
-                  {0, -outwards * theme::Margin}, kSlideSeconds, ease::OutBack);
+                  {0, -outwards * (theme::Margin + clearance)}, kSlideSeconds, ease::OutBack);
     const auto leave = [&card, &canvas, hidden] {
         tween::MoveTo(card, hidden, kSlideSeconds).OnComplete([&canvas] { canvas.Destroy(); });
     };

@@ -17,10 +17,13 @@ struct NoticeAction {
 // The edge of the screen that a notice slides in from, and stands by.
 enum class NoticeEdge { Top, Bottom };
 
-// A card that slides in above the whole game, as the phone's own banners do, with its title over its text, if any.
-// It leaves when it is tapped, or after that many seconds; with 0 it waits for the tap. A new one replaces the last.
-// With an action it stays until the action's button is pressed, which runs it.
+// A card that slides in above the whole game, as the phone's own banners do, with its title over its text, if any; a
+// title alone is one line, in a strip as wide as its words. It leaves when it is tapped, or after that many seconds;
+// with 0 it waits for the tap. A new one replaces the last. With an action it stays until the action's button is
+// pressed, which runs it. It stands `clearance` canvas units further in from its edge, where that edge holds controls
+// that must stay in reach.
 void ShowSystemNotice(const std::string& title, const std::string& text, float seconds = 6,
-                      std::optional<NoticeAction> action = std::nullopt, NoticeEdge edge = NoticeEdge::Top);
+                      std::optional<NoticeAction> action = std::nullopt, NoticeEdge edge = NoticeEdge::Top,
+                      float clearance = 0);
 
 }  // namespace brim::platform

@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "hud/hud_test.h"
 #include "hud/popups/out_of_popup_controllers.h"
 #include "lobby/lobby_installer.h"
@@ -98,30 +101,52 @@ TEST_F(VideoOffersTest, TheOfferAndTheClaimCountThePacksTheyPay) {
     }
 }
 
-// The clock of the offer is the energy counter's caption, and the line above it agrees with it from the first frame:
-// a refill to wait for, a full balance, or no line at all while no refill runs.
+// The clock of the offer is the energy counter's caption, in every frame from the first, and the line above it agrees
+// with it: a refill to wait for, a full balance, or no line at all while no refill runs. With no refill below the cap
+// the balance fills within a second, and the popup hears of it with the counter.
 TEST_F(VideoOffersTest, TheEnergyOfferSaysWhatTheCounterSays) {
     const int cap = Progress.Game->MaxEnergyAmount();
+    const auto economy = Application().Resolve<progress::IOnlineEconomyModel>();
     struct Case {
         std::string Name;
         int Packs;
         DateTime Refill;
-        std::vector<std::string> Shown;
+        std::vector<std::string> First;
     };
-    for (const auto& [name, packs, refill, shown] :
-         {Case{"counting", cap - 1, DateTime::Now().AddHours(0.5), {"More energy in", "00:30:00"}},
+    for (const auto& [name, packs, refill, first] :
+         {Case{"counting", cap - 1, DateTime::Now().AddHours(0.5).AddSeconds(0.5), {"More energy in", "00:30:00"}},
           Case{"full", cap, DateTime(), {"Your energy is full"}}, Case{"no-refill", cap - 1, DateTime(), {}}}) {
-        Progress.Manager->UpdateBlockEnergyTimer(refill);
+        RunFor(0.5);  // The popup opens between two ticks of the counter.
+        economy->SetEnergyUpdateDate(refill);
         Progress.Packs->UpdatePacks(packs, true);
         const auto offer = OfferEnergy();
-        Step();
-        const auto texts = TextsOnScreen();
-        const auto said = [&](const std::string& text) { return std::ranges::count(texts, text) > 0; };
-        EXPECT_EQ(said("More energy in") || said("Your energy is full"), !shown.empty()) << name;
-        for (const auto& text : shown) {
-            EXPECT_TRUE(said(text)) << name << ": " << text;
+        std::set<std::string> captions;
+        std::map<int, Vec2> sizes;  // By what the caption tells.
+        for (int frame = 0; frame < 100; ++frame) {
+            Step();
+            const auto at = name + " at frame " + std::to_string(frame);
+            const auto caption = IsShowing("Energy/Info") ? TextOf("Energy/Info") : "";
+            captions.insert(caption);
+            const auto texts = TextsOnScreen();
+            const auto said = [&](const std::string& text) { return std::ranges::count(texts, text) > 0; };
+            if (frame == 0) {
+                for (const auto& text : first) {
+                    EXPECT_TRUE(said(text)) << at << ": " << text;
+                }
+            }
+            EXPECT_EQ(said("More energy in"), !caption.empty() && caption != "Full") << at;
+            EXPECT_EQ(said("Your energy is full"), caption == "Full") << at;
+            ASSERT_EQ(IsShowing("OutOfEnergyPopup/Clock"), said("More energy in")) << at;
+            if (said("More energy in")) {
+                EXPECT_EQ(TextOf("OutOfEnergyPopup/Clock"), caption) << at;
+            }
+            const int told = caption.empty() ? 0 : caption == "Full" ? 1 : 2;
+            const Vec2 size = GetShowing("OutOfEnergyPopup/Ribbon").Parent()->Size();
+            EXPECT_EQ(sizes.try_emplace(told, size).first->second, size)
+                << at << ": the popup changed its size while it said the same";
         }
-        EXPECT_EQ(IsShowing("OutOfEnergyPopup/Clock"), shown.size() == 2) << name;
+        EXPECT_EQ(captions.size() > 1, name != "full")
+            << name << ": whether the caption changed while the popup showed";
         Press("OutOfEnergyPopup/close", "out-of-energy-" + name);
         Await(offer);
     }

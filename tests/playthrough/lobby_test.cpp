@@ -592,11 +592,22 @@ TEST_F(LobbyTest, APopupOverTheGalleryKeepsBelowItsTitleInAWindowOfAnyShape) {
     Tap("gallery");
     WaitFor("GalleryUI");
     const auto closed = Get<IGalleryView>()->GetPreviewAt(2);
+    // Spent, with the refill running as spending leaves it.
+    Get<progress::IOnlineEconomyModel>()->SetEnergyUpdateDate(DateTime::Now().AddHours(0.5));
     Get<progress::IPacksModel>()->UpdatePacks(
         Game()->GetCurrentMapTileData({closed->Coords().x, closed->Coords().y})->EnergyCost - 1, true);
     Tap(closed->Owner());
-    WaitFor("OutOfEnergyPopup");
-    RunFor(0.5);
+    // From its first frame the popup's clock is the counter's caption, and the popup keeps its size.
+    AwaitShowing("OutOfEnergyPopup");
+    const auto textOf = [](std::string_view path) { return GetShowing(path).GetInChildren<ui::Label>()->Text(); };
+    const auto panelSize = [] { return GetShowing("OutOfEnergyPopup/Ribbon").Parent()->Size(); };
+    const auto first = panelSize();
+    for (int frame = 0; frame < 75; ++frame) {
+        ASSERT_TRUE(IsShowing("OutOfEnergyPopup/Clock")) << "frame " << frame;
+        EXPECT_EQ(textOf("OutOfEnergyPopup/Clock"), textOf("TopPanelView/Energy/Info")) << "frame " << frame;
+        EXPECT_EQ(panelSize(), first) << "frame " << frame;
+        Step();
+    }
     test::ExpectPopupBelow(*this, "OutOfEnergyPopup", "GalleryUI/Ribbon");
 }
 

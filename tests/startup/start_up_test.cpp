@@ -12,7 +12,11 @@
 #include "engine/core/type_name.h"
 #include "engine/data/codec.h"
 #include "engine/data/json.h"
+#include "engine/gfx/screen.h"
+#include "engine/kit/theme.h"
+#include "engine/text/font.h"
 #include "engine/time/clock.h"
+#include "engine/ui/label.h"
 #include "frame/local_storage.h"
 #include "frame/logging/log_config.h"
 #include "frame/logging/logger.h"
@@ -38,6 +42,7 @@
 #include "startup/chain/server_copy_takeover.h"
 #include "support/game_test.h"
 #include "support/player_test.h"
+#include "support/windows.h"
 
 namespace brim::startup {
 namespace {
@@ -438,6 +443,49 @@ TEST_P(GiveWayAndLaunchTest, ASaveThatGivesWayStartsTheGameAgainFromTheServersCo
 INSTANTIATE_TEST_SUITE_P(Launches, GiveWayAndLaunchTest,
                          Values(NextLaunch{"StartedAgain", false}, NextLaunch{"Killed", true}),
                          [](const auto& info) { return info.param.Name; });
+
+// In a window of any shape the notice is one line between the balances and the bottom bar, whose buttons take a tap
+// while it shows.
+TEST_F(GiveWayTest, TheNoticeReadsAsOnePieceAndLeavesTheBottomBarInReach) {
+    PlayWithoutTutorial(12);
+    WriteAnotherDevicesCopy();
+    PlayOnAndSave();
+    ASSERT_TRUE(RunUntil([] { return Runtime::Current().IsQuitting(); }));
+    QuitAndPlayAgain();
+    AwaitShowing("SystemNotice");
+    AwaitShowing("BottomPanelView/Maps");
+
+    const auto launchSize = screen::Size();
+    for (const Vec2i& size : test::kWindows) {
+        const auto at = test::NameOf(size);
+        screen::SetSize(size);
+        Step();
+        Screenshot("server-copy-notice-" + at);
+        const auto notice = DrawnRect(GetShowing("SystemNotice"));
+        ASSERT_TRUE(notice) << at;
+        EXPECT_LT(notice->Max.y, DrawnRect(GetShowing("TopPanelView/Bar"))->Min.y) << at;
+        for (const auto* control : {"BottomPanelView/Maps", "BottomPanelView/Settings"}) {
+            EXPECT_GT(notice->Min.y, DrawnRect(GetShowing(control))->Max.y) << at << ": covers " << control;
+        }
+        auto& title = *GetShowing("SystemNotice").GetInChildren<ui::Label>();
+        const auto& card = *title.Owner().Parent();
+        const float unitsToWorld = card.WorldRect().Size().x / card.Size().x;
+        EXPECT_LT(title.TextRect().Size().y, 1.5f * theme::Body.Size * font::kLineHeight * unitsToWorld)
+            << at << ": the notice takes more than one line";
+    }
+    screen::SetSize(launchSize);
+    Step();
+
+    // Once the launch's popups are closed, the bar's buttons take a tap while the notice stands above them.
+    for (const std::string popup : {"HomesteadCRMPopup", "CompensationBonusPopup"}) {
+        AwaitShowing(popup);
+        Tap(popup + "/close");
+        ASSERT_TRUE(RunUntil([&] { return !IsShowing(popup); })) << popup;
+    }
+    Tap("BottomPanelView/Settings");
+    AwaitShowing("SettingsPopup");
+    EXPECT_TRUE(IsShowing("SystemNotice"));
+}
 
 // The game starts again, but cannot read the copy: the player plays on, the record never writes over the copy, and
 // once the copy can be read again the next save gives way to it.

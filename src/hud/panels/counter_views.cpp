@@ -74,8 +74,12 @@ void BlockBoxView::SetResourceAmount(double amount) {
 
 // No refill running, no empty tab.
 void BlockBoxView::SetTimeValue(const std::string& text) {
+    if (text == _timer->Text() && _timer->Owner().Parent()->ActiveSelf() == !text.empty()) {
+        return;
+    }
     _timer->SetText(text);
     _timer->Owner().Parent()->SetActive(!text.empty());
+    TimeValueChanged(text);
 }
 
 void BlockBoxView::UpdateNextEnergyTimer(TimeSpan timeLeft) {

@@ -36,6 +36,8 @@ public:
 
     // Each time the number is written, also as a flight lands on it.
     Event<int> AmountShown;
+    // Each time the countdown's text changes, with the new text.
+    Event<const std::string&> TimeValueChanged;
 };
 
 class IStarsView : public virtual frame::IView, public virtual hud::IBesierPointable {

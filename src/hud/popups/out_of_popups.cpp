@@ -91,19 +91,24 @@ void OutOfEnergyPopup::Build(ui::Node& root) {
 
 void OutOfEnergyPopup::OnEnable() {
     _notifyMe->InitializeSwitchView(_gameManager->GetIsNotifyMe());
+    ShowRefill(_blockBoxView->TimeValue());
+    _blockBoxView->TimeValueChanged.Add(this, &OutOfEnergyPopup::ShowRefill);
     VideoOfferPopup::OnEnable();
 }
 
-// The clock says what the energy counter's caption says, and the line above it agrees: a countdown, a full balance, or
-// nothing while no refill runs.
-void OutOfEnergyPopup::Refresh() {
-    const auto countdown = _blockBoxView->TimeValue();
+void OutOfEnergyPopup::OnDisable() {
+    _blockBoxView->TimeValueChanged.RemoveAll(this);
+    VideoOfferPopup::OnDisable();
+}
+
+// The clock says what the energy counter's caption says, in the same frame, and the line above it agrees: a countdown,
+// a full balance, or nothing while no refill runs.
+void OutOfEnergyPopup::ShowRefill(const std::string& countdown) {
     const bool isFull = countdown == TopPanelController::FullTimerLabel;
     _timerValue->SetText(countdown);
     _timerValue->Owner().Parent()->SetActive(!countdown.empty() && !isFull);
     _timerCaption->SetText(isFull ? "Your energy is full" : "More energy in");
     _timerCaption->Owner().SetActive(!countdown.empty());
-    VideoOfferPopup::Refresh();
 }
 
 bool OutOfEnergyPopup::IsOfferAvailable() const {

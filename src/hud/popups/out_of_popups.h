@@ -63,7 +63,8 @@ private:
     float _coinsRVAmount = 0;
 };
 
-// Also shows the top panel's countdown to the next refill, and the switch for being told of it.
+// Also shows the top panel's countdown to the next refill, as the counter's caption changes, and the switch for being
+// told of it.
 class OutOfEnergyPopup final : public VideoOfferPopup, public IOutOfEnergyPopup {
 public:
     OutOfEnergyPopup(std::shared_ptr<progress::GameManager> gameManager,
@@ -76,7 +77,8 @@ public:
 private:
     void Build(ui::Node& root) override;
     void OnEnable() override;
-    void Refresh() override;
+    void OnDisable() override;
+    void ShowRefill(const std::string& countdown);
     bool IsOfferAvailable() const override;
     DateTime NextOfferDate() const override;
     std::string OfferText() const override;

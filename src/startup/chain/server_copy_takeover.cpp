@@ -2,6 +2,7 @@
 
 #include "core/failure_notice.h"
 #include "frame/logging/logger.h"
+#include "hud/panels/bottom_panel_contract.h"
 #include "net/account/user_data_contract.h"
 #include "platform/system_notice.h"
 #include "progress/store/progress_data_service.h"
@@ -26,8 +27,9 @@ void ServerCopyTakeover::Watch() {
     // The launch puts nothing but the server's copy in the place of the record.
     const auto record = _progress->ProgressData();
     if (_isTakenOnlyByAnotherCopy && _launchRecord.lock() != record) {
-        // Beneath the balances that it speaks of.
-        platform::ShowSystemNotice(kNotice, "", kNoticeSeconds, std::nullopt, platform::NoticeEdge::Bottom);
+        // Beneath the balances that it speaks of, and above the lobby's bottom bar, which stays in reach.
+        platform::ShowSystemNotice(kNotice, "", kNoticeSeconds, std::nullopt, platform::NoticeEdge::Bottom,
+                                   hud::kBottomPanelHeight);
     }
     _userData->GaveWay.Add(this, &ServerCopyTakeover::OnGaveWay);
 }
