@@ -19,6 +19,7 @@
 namespace brim::hud {
 
 void InstallBonusClaims(Container& application) {
+    application.BindSelf<LatePayments>();
     application.Bind<IBonusClaims>().To<BonusClaims>();
 }
 

@@ -1,3 +1,4 @@
+#include "hud/gifts/bonus_claims.h"
 #include "hud/gifts/compensation_bonus_controller.h"
 #include "hud/gifts/update_app_reward_popup_controller.h"
 #include "hud/hud_test.h"
@@ -105,7 +106,7 @@ TEST_F(UpdateGiftTest, AKillLeavesTheGiftOwedOrPaidAndNeverOnlyMarkedAsGiven) {
 struct FakeUserData : net::IUserDataService {
     Task<std::shared_ptr<net::SetPlayerDataResponse>> SaveUserData(std::shared_ptr<progress::PlayerProgressData> data,
                                                                    std::stop_token) override {
-        if (!IsUp) {
+        if (!IsUp || (Pause && Pause->HasStalled())) {
             co_return nullptr;
         }
         Claims.clear();
@@ -117,6 +118,8 @@ struct FakeUserData : net::IUserDataService {
     Task<std::shared_ptr<net::PlayerDataResponse>> GetUserData(std::stop_token) override { co_return nullptr; }
 
     bool IsUp = true;
+    // Its calls are refused while this says that the server has stalled.
+    std::shared_ptr<const net::CommunicationPause> Pause;
     std::vector<std::int64_t> Claims;
 };
 
@@ -230,6 +233,29 @@ TEST_F(ServerGiftTest, AGiftIsCollectedOnlyOnceTheServersCopyHoldsItsClaim) {
     EXPECT_THAT(_server->Collects, ElementsAre(Pair(1, true)));
     EXPECT_EQ(Progress.Coins->CoinsCollected(), 600);
     EXPECT_FALSE(Progress.Record().UnansweredClaims);
+}
+
+// The claims that the pause after a stall held back go as soon as it is over, with no one waiting for them: the
+// counter shows the gift at once. A prize that the player has not seen yet waits for the round that tells of it.
+TEST_F(ServerGiftTest, ClaimsHeldBackByAStalledServerGoOnceItsCallsGoOutAgain) {
+    Confirm();
+    _copy->Pause = _pause;
+    _pause->Note(false);
+    const auto claims = Application().Resolve<IBonusClaims>();
+    using enum progress::BrimfieldRewardTypes;
+    EXPECT_FALSE(Await(claims->Claim({.BonusId = 1, .Rewards = {{Coins, 100}}})));
+    EXPECT_FALSE(Await(claims->Claim({.BonusId = 2, .Rewards = {{Coins, 10}}, .IsUnseen = true})));
+    RunFor(net::CommunicationPause::kLength.TotalSeconds() - 1);
+    EXPECT_THAT(_server->Collects, IsEmpty());
+
+    RunFor(2);
+    EXPECT_THAT(_server->Collects, ElementsAre(Pair(1, true)));
+    EXPECT_EQ(Progress.Coins->CoinsCollected(), 600);
+    EXPECT_EQ(Counter("Coins"), "600");
+    const auto told = Await(claims->Settle());
+    ASSERT_THAT(told, SizeIs(1));
+    EXPECT_EQ(told.front().BonusId, 2);
+    EXPECT_EQ(Progress.Coins->CoinsCollected(), 610);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "frame/local_storage.h"
 #include "frame/logging/log_config.h"
@@ -33,15 +34,18 @@
 #include "net/account/game_session.h"
 #include "net/account/user_data_contract.h"
 #include "net/bonuses/user_bonus_contract.h"
+#include "net/rpc/communication_pause.h"
 #include "net/segments/segment_features_service.h"
 #include "platform/ad_network.h"
 #include "progress/economy/economy.h"
+#include "progress/manager/string_extensions.h"
 #include "progress/models/game_model.h"
 #include "progress/models/resource_models.h"
 #include "progress/record/player_progress_data.h"
 #include "progress/store/progress_data_service.h"
 #include "support/homestead_test.h"
 #include "support/player_test.h"
+#include "support/slow_server.h"
 #include "support/windows.h"
 #include "tiles/render/tile_image_provider_contract.h"
 #include "tiles/sharing/share_contract.h"
@@ -446,6 +450,107 @@ TEST_F(LostGiftAnswerTest, SeveralClaimsAreSettledInOneRound) {
     QuitAndPlayAgain();
     RunFor(3);
     EXPECT_FALSE(record()->UnansweredClaims.has_value());
+}
+
+// The server holds the first read of its copy of the save for longer than the game waits for it, and answers every
+// other call at once. The launch goes on without the copy, and the calls that follow the time-out wait for a while.
+class StalledLaunchReadTest : public LostGiftAnswerTest {
+protected:
+    StalledLaunchReadTest() {
+        TolerateErrors("|HttpService|");
+        TolerateErrors("Communications with server is paused");
+        Server.emplace(localserver::LocalServer::Options{
+            .DataFolder = DataFolder() / "server",
+            .Settings = ServerSettings,
+            .Witness = [stalls = _stallsNextRead, answer = _slow.Witness()](const localserver::Request& request) {
+                if (request.Path.ends_with("/get-user-data") && stalls->exchange(false)) {
+                    answer(request);
+                }
+            }});
+        HeldWorkers = _slow.Held();
+    }
+
+    void PlayAgainWithTheReadStalled() {
+        RestartEngine();
+        *_stallsNextRead = true;
+        Play();
+    }
+
+    static std::string CoinsCounter() {
+        return GetShowing("TopPanelView/Coins/Amount").GetInChildren<ui::Label>()->Text();
+    }
+
+private:
+    const std::shared_ptr<std::atomic<bool>> _stallsNextRead = std::make_shared<std::atomic<bool>>(false);
+    test::SlowServer _slow{net::CommunicationPause::kLength};
+};
+
+// A claim of the welcome gift waits while the calls do, whether the gift was taken then or its answer was lost before
+// the launch: nothing can be paid yet. Once the calls go out again, it is, with no other step of the player's, and the
+// counter shows it; a kill then pays nothing more.
+struct WaitingClaim {
+    std::string Name;
+    bool IsFromTheLastLaunch;
+
+    friend void PrintTo(const WaitingClaim& claim, std::ostream* out) { *out << claim.Name; }
+};
+
+class WaitingClaimTest : public StalledLaunchReadTest, public WithParamInterface<WaitingClaim> {};
+
+TEST_P(WaitingClaimTest, IsPaidOnceTheServerIsBack) {
+    PlayWithoutTutorial(12);
+    ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(record(), {}))->isSuccess);
+    if (GetParam().IsFromTheLastLaunch) {
+        Server->SetFault(localserver::LocalServer::Fault::Lose, "/bonuses/v3/bonus/collect");
+        TakeTheGift();
+        Server->SetFault(localserver::LocalServer::Fault::None);
+    }
+    const double coins = Coins();
+    PlayAgainWithTheReadStalled();
+    if (!GetParam().IsFromTheLastLaunch) {
+        TakeTheGift();
+    }
+    ASSERT_TRUE(Get<net::CommunicationPause>()->HasStalled());
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_FALSE(IsShowing("CompensationBonusPopup"));
+
+    EXPECT_TRUE(RunUntil([&] { return Coins() == coins + 250; }, net::CommunicationPause::kLength.TotalSeconds() + 5));
+    RunFor(0.5);
+    EXPECT_EQ(CoinsCounter(), progress::ToShortenedString(coins + 250));
+    EXPECT_FALSE(record()->UnansweredClaims);
+    KillAndPlayAgain();
+    RunFor(3);
+    EXPECT_FALSE(IsShowing("CompensationBonusPopup"));
+    EXPECT_EQ(Coins(), coins + 250);
+    EXPECT_THAT(Server->CollectedBonuses(UserId()), SizeIs(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, WaitingClaimTest,
+                         Values(WaitingClaim{"TakenMeanwhile", false}, WaitingClaim{"FromTheLastLaunch", true}),
+                         [](const auto& info) { return info.param.Name; });
+
+// Meanwhile another device has written a copy with more play in it. The claim meets that copy as soon as the calls go
+// out again, and gives way: the game starts again from the copy, and pays the gift over it, once.
+TEST_F(StalledLaunchReadTest, AGiftTakenWhileTheCallsWaitMeetsTheCopyThatMovedOnAndIsPaidOverIt) {
+    PlayWithoutTutorial(12);
+    ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(record(), {}))->isSuccess);
+    const auto other = FromJsonText<std::shared_ptr<progress::PlayerProgressData>>(ToJsonText(*record()));
+    other->GameWealth.PaidCoins.Amount = 4321;
+    other->CachedId += 100;
+    ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(other, {}))->isSuccess);
+    PlayAgainWithTheReadStalled();
+    TakeTheGift();
+
+    EXPECT_TRUE(
+        RunUntil([] { return Runtime::Current().IsQuitting(); }, net::CommunicationPause::kLength.TotalSeconds() + 5));
+    EXPECT_THAT(Server->CollectedBonuses(UserId()), IsEmpty());
+    for (int launch = 0; launch < 2; ++launch) {
+        QuitAndPlayAgain();
+        RunFor(3);
+        EXPECT_FALSE(IsShowing("CompensationBonusPopup"));
+        EXPECT_EQ(Coins(), 4321 + 250);
+    }
+    EXPECT_THAT(Server->CollectedBonuses(UserId()), SizeIs(1));
 }
 
 TEST_F(LobbyTest, ATileIsBoughtAndColouredAndItsStarUnlocksAMap) {

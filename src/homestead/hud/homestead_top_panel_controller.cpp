@@ -15,6 +15,7 @@ void HomesteadTopPanelController::AddEventHandlers() {
     _backButton->Clicked.Add(this, [this] { DispatchBubblingEvent(HomesteadBackButtonClickedEvent()); });
     _tokens->Changed.Add(this, &HomesteadTopPanelController::ShowBalance);
     _timer->OnUpdate.Add(this, &HomesteadTopPanelController::ShowTimeLeft);
+    _latePayments->Paid.Add(this, [this](const auto&) { ShowBalance(); });
     _logo->Clicked.Add(this, [this] { CreateAndAddController<HomesteadCRMPopupController>(); });
 }
 
@@ -22,6 +23,7 @@ void HomesteadTopPanelController::RemoveEventHandlers() {
     _backButton->Clicked.RemoveAll(this);
     _tokens->Changed.RemoveAll(this);
     _timer->OnUpdate.RemoveAll(this);
+    _latePayments->Paid.RemoveAll(this);
     _logo->Clicked.RemoveAll(this);
 }
 

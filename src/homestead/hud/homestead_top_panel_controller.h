@@ -5,6 +5,7 @@
 #include "homestead/hud/homestead_top_panel_contract.h"
 #include "homestead/model/homestead_models_contract.h"
 #include "homestead/service/homestead_service_contract.h"
+#include "hud/gifts/bonus_claims.h"
 
 namespace brim::homestead {
 
@@ -16,14 +17,16 @@ public:
                                 std::shared_ptr<IHomesteadBackButtonView> backButton,
                                 std::shared_ptr<IHomesteadCurrencyView> counter,
                                 std::shared_ptr<IHomesteadLogoView> logo, std::shared_ptr<IHomesteadService> service,
-                                std::shared_ptr<core::ITimerService> timer)
+                                std::shared_ptr<core::ITimerService> timer,
+                                std::shared_ptr<hud::LatePayments> latePayments)
         : _tokens(std::move(tokens)),
           _panel(std::move(panel)),
           _backButton(std::move(backButton)),
           _counter(std::move(counter)),
           _logo(std::move(logo)),
           _service(std::move(service)),
-          _timer(std::move(timer)) {}
+          _timer(std::move(timer)),
+          _latePayments(std::move(latePayments)) {}
 
 protected:
     void OnStart() override;
@@ -42,6 +45,7 @@ private:
     const std::shared_ptr<IHomesteadLogoView> _logo;
     const std::shared_ptr<IHomesteadService> _service;
     const std::shared_ptr<core::ITimerService> _timer;
+    const std::shared_ptr<hud::LatePayments> _latePayments;
 };
 
 }  // namespace brim::homestead

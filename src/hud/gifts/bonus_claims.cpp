@@ -27,21 +27,36 @@ Task<bool> BonusClaims::Claim(progress::UnansweredClaim claim) {
     // A claim made again as it was, whose record the server has stored already, goes at once: against a server that
     // takes all of a screen's time for each call, the collect that follows a write can never be made in that time.
     const bool isDelivered = IsDelivered(claim);
+    // The calls that it needs are refused at once, and none of them would reach the server.
+    const bool isHeldBack = _pause->HasStalled();
     unanswered.push_back(std::move(claim));
     // On the device before it leaves: the server may carry it out, and the game not live to hear.
     Write();
-    if (!isDelivered && !co_await Deliver()) {
-        co_return false;
+    const bool isPaid = (isDelivered || co_await Deliver()) && co_await Send(bonusId);
+    if (!isPaid && isHeldBack && IsWaiting(bonusId)) {
+        SendWhenTheServerIsBack();
     }
-    co_return co_await Send(bonusId);
+    co_return isPaid;
 }
 
 Task<std::vector<progress::UnansweredClaim>> BonusClaims::Settle() {
+    const bool isHeldBack = _pause->HasStalled();
+    auto paid = co_await SendWaiting(true);
+    if (isHeldBack && _progress->ProgressData()->UnansweredClaims) {
+        SendWhenTheServerIsBack();
+    }
+    co_return paid;
+}
+
+Task<std::vector<progress::UnansweredClaim>> BonusClaims::SendWaiting(bool withUnseen) {
     std::vector<progress::UnansweredClaim> paid;
     // Each answer takes its claim out of the record, so the round goes over a copy of it, taken before the record
     // leaves: a claim made meanwhile is sent by its own `Claim`.
     const auto& stored = _progress->ProgressData()->UnansweredClaims;
-    const auto claims = stored ? *stored : std::vector<progress::UnansweredClaim>();
+    auto claims = stored ? *stored : std::vector<progress::UnansweredClaim>();
+    if (!withUnseen) {
+        std::erase_if(claims, [](const auto& claim) { return claim.IsUnseen; });
+    }
     if (claims.empty() || !co_await Deliver()) {
         co_return paid;
     }
@@ -51,6 +66,25 @@ Task<std::vector<progress::UnansweredClaim>> BonusClaims::Settle() {
         }
     }
     co_return paid;
+}
+
+// Once the pause has passed, the calls go out again, and so do the claims that it held back, with no screen waiting:
+// as they would have gone at once. One that then gets no answer either waits, as any whose answer was lost, for the
+// next round. A write that meets a copy that wins gives way: the game starts again, and carries the claim over. A
+// claim whose prize the player has not seen waits for the next round too, which tells what it brings.
+Task<> BonusClaims::SendWhenTheServerIsBack() {
+    if (std::exchange(_waitsForTheServer, true)) {
+        co_return;
+    }
+    // Any answer ends the pause before its time.
+    constexpr auto kLook = TimeSpan::FromSeconds(1);
+    while (_pause->HasStalled()) {
+        co_await Delay(kLook);
+    }
+    _waitsForTheServer = false;
+    for (const auto& claim : co_await SendWaiting(false)) {
+        _latePayments->Paid(claim);
+    }
 }
 
 // The server's copy of the record, with every claim in it, must be stored before any of them is collected: a device

@@ -6,6 +6,7 @@
 #include "engine/text/number_format.h"
 #include "engine/time/clock.h"
 #include "frame/text/time_text.h"
+#include "hud/gifts/bonus_claims.h"
 #include "hud/hud_events.h"
 #include "hud/panels/top_panel_contract.h"
 #include "hud/rewardflight/rewards_in_flight.h"
@@ -35,7 +36,7 @@ TopPanelController::TopPanelController(
     std::shared_ptr<progress::IPacksModel> packs, std::shared_ptr<progress::IOnlineEconomyModel> onlineEconomy,
     std::shared_ptr<progress::IOfflineEconomyModel> offlineEconomy, std::shared_ptr<progress::IGameModel> gameModel,
     std::shared_ptr<progress::GameManager> gameManager, std::shared_ptr<const progress::GameResourcesConfig> config,
-    std::shared_ptr<IViewAudioManager> audio)
+    std::shared_ptr<IViewAudioManager> audio, std::shared_ptr<LatePayments> latePayments)
     : _view(std::move(view)),
       _coinsView(std::move(coinsView)),
       _starsView(std::move(starsView)),
@@ -48,7 +49,8 @@ TopPanelController::TopPanelController(
       _gameModel(std::move(gameModel)),
       _gameManager(std::move(gameManager)),
       _config(std::move(config)),
-      _audio(std::move(audio)) {}
+      _audio(std::move(audio)),
+      _latePayments(std::move(latePayments)) {}
 
 void TopPanelController::OnStart() {
     UpdateResourcesView();
@@ -71,6 +73,7 @@ void TopPanelController::AddEventHandlers() {
     _onlineEconomy->EnergyTimerTick.Add(this, &TopPanelController::OnlineEconomyModelOnEnergyTimerTick);
     _onlineEconomy->HarvestingTimerTick.Add(this, &TopPanelController::OnlineEconomyModelOnHarvestingTimerTick);
     _energyView->AmountShown.Add(this, &TopPanelController::EnergyViewOnAmountShown);
+    _latePayments->Paid.Add(this, [this](const auto&) { UpdateResourcesView(); });
 }
 
 void TopPanelController::RemoveEventHandlers() {
@@ -84,6 +87,7 @@ void TopPanelController::RemoveEventHandlers() {
     _onlineEconomy->EnergyTimerTick.RemoveAll(this);
     _onlineEconomy->HarvestingTimerTick.RemoveAll(this);
     _energyView->AmountShown.RemoveAll(this);
+    _latePayments->Paid.RemoveAll(this);
 }
 
 void TopPanelController::TopPanelViewOnDoUpdate() {

@@ -25,6 +25,7 @@ struct GameResourcesConfig;
 namespace brim::hud {
 
 class IViewAudioManager;
+class LatePayments;
 
 // Keeps the three counters in step with the balances. It is also the economy's clock: energy refills and coins are
 // harvested exactly while a top panel runs.
@@ -42,7 +43,7 @@ public:
                        std::shared_ptr<progress::IGameModel> gameModel,
                        std::shared_ptr<progress::GameManager> gameManager,
                        std::shared_ptr<const progress::GameResourcesConfig> config,
-                       std::shared_ptr<IViewAudioManager> audio);
+                       std::shared_ptr<IViewAudioManager> audio, std::shared_ptr<LatePayments> latePayments);
 
 protected:
     void OnStart() override;
@@ -81,6 +82,7 @@ private:
     const std::shared_ptr<progress::GameManager> _gameManager;
     const std::shared_ptr<const progress::GameResourcesConfig> _config;
     const std::shared_ptr<IViewAudioManager> _audio;
+    const std::shared_ptr<LatePayments> _latePayments;
     DateTime _countingTo;  // The refill that the energy caption counts down to, if any.
 };
 
