@@ -191,8 +191,18 @@ std::int64_t Votes() {
     }
 }
 
+// A launch from a new data folder asks for the terms again before it reads the server's copy.
+void AcceptTermsIfAsked(Session& game) {
+    if (game.RunUntil([&] { return game.IsShowing("TermsPopup") || game.IsShowing("MapsOverviewScreen"); }) &&
+        game.IsShowing("TermsPopup")) {
+        game.RunFor(0.5);
+        game.Tap("Accept");
+    }
+}
+
 // Completes a Style My Tile tile again and again: each time it stands a few blocks short, and the game is killed
-// while it colours them, celebrates, waits to pay, shows the prize or pays it in the lobby at the next launch.
+// while it colours them, leaves the tile and comes back to it, celebrates, waits to pay, shows the prize or pays it in
+// the lobby at the next launch.
 class CompletingSession : public Session {
 public:
     static constexpr auto kMap = "1_OutDoor";
@@ -207,30 +217,32 @@ public:
         return Get<progress::IGameModel>()->GetTileState(kMap, kTile.x, kTile.y);
     }
 
-    // The completions already paid for, kept in the save itself so that a kill keeps them in step with the packs.
-    OrderedMap<std::string, int>& Ledger() const {
-        return Get<progress::IGameModel>()->UserProgression()->SmtProgressData.CollectedGifts;
-    }
+    progress::SmtProgressData& Smt() const { return Get<progress::IGameModel>()->UserProgression()->SmtProgressData; }
+
+    // The rounds of the tile already over, kept in the save itself so that a kill keeps them in step with the packs.
+    OrderedMap<std::string, int>& Ledger() const { return Smt().CollectedGifts; }
 
     std::int64_t Figure() const { return *Find(Ledger(), kCompletions) * 1'000'000LL + Progress(*this); }
 
-    // Each completion pays its packs once: they are either owed or in the balance, never both or neither.
+    // Each round of the tile pays its packs once: as it is completed, or earlier, when another copy of the save that
+    // completed it brought its prize. A prize completed for is owed until it is paid, and then in the balance.
     void CheckPrizes() const {
-        const auto record = Get<progress::IGameModel>()->UserProgression();
-        const int owed = static_cast<int>(
-            std::ranges::count(record->SmtProgressData.OwedTileRewards, progress::SmtOwedTile{kMap, kTile}));
-        const int completions = *Find(Ledger(), kCompletions) + (Tile()->IsTileCompleted() ? 1 : 0);
+        const auto owed = std::ranges::count(Smt().OwedTileRewards, progress::SmtOwedTile{kMap, kTile});
+        const bool paid = Smt().HasPaid({kMap, kTile});
+        const bool completed = Tile()->IsTileCompleted();
+        const int rounds = *Find(Ledger(), kCompletions);
         const int packs = Get<progress::IPacksModel>()->PacksCollected();
-        if (owed > 1 || packs + owed * kPrizePacks != *Find(Ledger(), kStartPacks) + completions * kPrizePacks) {
-            fmt::print(stderr, "{} packs with {} prizes owed after {} completions from {} packs.\n", packs, owed,
-                       completions, *Find(Ledger(), kStartPacks));
+        if (owed > 1 || (owed == 1 && paid) || (completed && !paid && owed == 0) ||
+            packs != *Find(Ledger(), kStartPacks) + (rounds + (paid ? 1 : 0)) * kPrizePacks) {
+            fmt::print(stderr, "{} packs from {} after {} rounds, with the round's prize {}, {} owed, the tile {}.\n",
+                       packs, *Find(Ledger(), kStartPacks), rounds, paid ? "paid" : "unpaid", owed,
+                       completed ? "complete" : "incomplete");
             _exit(3);
         }
     }
 
-    // A tile that is complete and paid for stands a few blocks short again.
+    // A tile that is complete and paid for stands a few blocks short again, a new round.
     void ResetIfPaid() {
-        const auto record = Get<progress::IGameModel>()->UserProgression();
         if (!Find(Ledger(), kStartPacks)) {
             Ledger()[kStartPacks] = Get<progress::IPacksModel>()->PacksCollected();
             Ledger()[kCompletions] = 0;
@@ -239,12 +251,16 @@ public:
         if (!tile->IsTileCompleted() && tile->CompletedHight > 0) {
             return;
         }
-        if (tile->IsTileCompleted() && !record->SmtProgressData.OwedTileRewards.empty()) {
+        if (tile->IsTileCompleted() && !Smt().OwedTileRewards.empty()) {
             return;
         }
         const auto data = core::MapData::Load(*Get<core::WorldsData>()->Find(kMap))->GetTile(kTile.x, kTile.y);
         const int top = data->Height - 1;
-        Ledger()[kCompletions] += tile->IsTileCompleted() ? 1 : 0;
+        auto& paid = Smt().PaidTileRewards;
+        Ledger()[kCompletions] += tile->IsTileCompleted() || Smt().HasPaid({kMap, kTile}) ? 1 : 0;
+        if (paid) {
+            std::erase(*paid, progress::SmtOwedTile{kMap, kTile});
+        }
         tile->CompletedHight = top;
         tile->EarnedStars = std::min(tile->EarnedStars, 2);
         tile->BlocksAlreadyDrawn.clear();
@@ -256,6 +272,11 @@ public:
         tile->BlocksAlreadyDrawn.resize(std::max<std::size_t>(tile->BlocksAlreadyDrawn.size(), 3) - 3);
         Get<progress::IGameModel>()->SaveTile(tile);
     }
+
+    void OpenTile() {
+        TapUncovered(GetShowing(fmt::format("WorldTile[{},{}]", kTile.x, kTile.y)));
+        WaitFor("TileBackButtonView");
+    }
 };
 
 [[noreturn]] void CompleteUntilKilled(const std::filesystem::path& folder) {
@@ -265,6 +286,7 @@ public:
         game.CheckPrizes();
         journal.Note(game.Figure());
     };
+    AcceptTermsIfAsked(game);
     game.WaitFor("MapsOverviewScreen");
     game.ResetIfPaid();
     note();
@@ -281,13 +303,26 @@ public:
         game.ResetIfPaid();
         note();
         game.OpenMap("Willow Valley");
-        game.TapUncovered(
-            game.GetShowing(fmt::format("WorldTile[{},{}]", CompletingSession::kTile.x, CompletingSession::kTile.y)));
-        game.WaitFor("TileBackButtonView");
-        for (int frame = 0; !game.IsShowing("SmtRewardPopup"); ++frame) {
+        game.OpenTile();
+        // A block, and back to the map: the server's copy holds the round under way.
+        for (const auto start = Progress(game); !game.IsTileFinished() && Progress(game) == start;) {
             if (!game.MakeTileMove() && !game.DismissPopup()) {
                 game.Step();
             }
+            note();
+        }
+        if (!game.IsTileFinished()) {
+            game.LeaveTile();
+            note();
+            game.OpenTile();
+        }
+        // A round whose prize came with another copy of the save pays nothing as it is completed here.
+        const bool isPaid = game.Smt().HasPaid({CompletingSession::kMap, CompletingSession::kTile});
+        for (int frame = 0, finished = 0; !game.IsShowing("SmtRewardPopup") && !(isPaid && finished > 600); ++frame) {
+            if (!game.MakeTileMove() && !game.DismissPopup()) {
+                game.Step();
+            }
+            finished += game.IsTileFinished() ? 1 : 0;
             if (!game.IsTileFinished() || frame % 8 == 0) {
                 note();
             }
@@ -328,15 +363,6 @@ std::int64_t PacksNotFromGifts(Session& game) {
 bool IsClaimWaiting(const Session& game) {
     const auto& claims = game.Get<progress::ILocalPlayerProgressDataService>()->ProgressData()->UnansweredClaims;
     return claims && !claims->empty();
-}
-
-// A launch from a new data folder asks for the terms again before it reads the server's copy.
-void AcceptTermsIfAsked(Session& game) {
-    if (game.RunUntil([&] { return game.IsShowing("TermsPopup") || game.IsShowing("MapsOverviewScreen"); }) &&
-        game.IsShowing("TermsPopup")) {
-        game.RunFor(0.5);
-        game.Tap("Accept");
-    }
 }
 
 // Stores the save as the server's copy, which a launch from a new data folder reads back.
@@ -591,6 +617,46 @@ void DecorateFirstMission(const std::filesystem::path& folder) {
     game.RunFor(1);
 }
 
+// The save in the folder's file, as far as its writes have reached it; null before the first.
+Json StoredSave(const std::filesystem::path& folder) {
+    const auto row = localserver::Database(folder / "preferences" / "preferences.db")
+                         .First("SELECT value FROM preferences WHERE key = ?",
+                                {std::string(progress::LocalPlayerProgressDataService::ProgressPlayerPrefKey)});
+    return row ? ParseJson(row->Text(0)) : Json();
+}
+
+// The styled tile's entry in a list of tiles whose prize is owed or paid.
+bool IsStyledTile(const Json& tile) {
+    return tile.value("MapId", "") == CompletingSession::kMap && tile.contains("Coords") &&
+           tile["Coords"].value("x", -1) == CompletingSession::kTile.x &&
+           tile["Coords"].value("y", -1) == CompletingSession::kTile.y;
+}
+
+// The server's copy has not paid the styled tile's round under way, so that a folder that comes back owing its prize
+// brings it over.
+bool IsStyledRoundUnpaidOnServer(const std::filesystem::path& folder) {
+    const auto row = ServerData(folder).First("SELECT request FROM player_data");
+    if (!row) {
+        return false;
+    }
+    const auto smt = ParseJson(row->Text(0))["userData"].value("SmtProgressData", Json::object());
+    return !smt.contains("PaidTileRewards") || std::ranges::none_of(smt["PaidTileRewards"], IsStyledTile);
+}
+
+// The stored save has the styled tile complete, with nothing owed for it.
+bool IsStyledRoundSettled(const std::filesystem::path& folder) {
+    const auto save = StoredSave(folder);
+    if (!save.is_object()) {
+        return false;
+    }
+    const auto key =
+        fmt::format("{},{},{}", CompletingSession::kMap, CompletingSession::kTile.x, CompletingSession::kTile.y);
+    const auto tiles = save["TilesPersistency"].value("_tileDictionary", Json::object());
+    const auto owed = save["SmtProgressData"].value("OwedTileRewards", Json::array());
+    return tiles.contains(key) && tiles[key].value("EarnedStars", 0) == progress::TileState::MaxStarPerTile &&
+           owed.empty();
+}
+
 // A way of playing, with the figure that a kill must not lose.
 struct Mode {
     std::string_view Name;
@@ -602,15 +668,21 @@ struct Mode {
     void (*Prepare)(const std::filesystem::path& folder) = nullptr;
     // Whether one launch of each save is made from a new data folder that keeps only the device's id, so that the
     // save comes back from the server's copy, which the preparation has stored. In every other save the folder that
-    // was killed with a claim waiting then comes back too, once the reinstall has saved more often than it had.
+    // was killed with a claim waiting or a prize owed then comes back too, once the reinstall has saved more often
+    // than it had. A launch from another folder than the last is held to no figure of the last unless they are exact.
     bool Reinstalls = false;
+    // What else must hold of the server's copy before the folder comes back to it, and of the save it leaves before
+    // the launch that came back is killed.
+    bool (*IsCopyToComeBackTo)(const std::filesystem::path& folder) = nullptr;
+    bool (*HasSettledAfterComingBack)(const std::filesystem::path& folder) = nullptr;
 };
 
 constexpr std::array kModes = {
     Mode{"colouring main-map tiles", ColourUntilKilled, false},
     Mode{"decorating a Homestead tile", DecorateUntilKilled, true},
     Mode{"voting on pairs of tiles", VoteUntilKilled, true},
-    Mode{"completing a Style My Tile tile", CompleteUntilKilled, false},
+    Mode{"completing a Style My Tile tile", CompleteUntilKilled, false, KeepSaveOnServer, true,
+         IsStyledRoundUnpaidOnServer, IsStyledRoundSettled},
     Mode{"collecting the server's gifts", CollectGiftsUntilKilled, true, KeepSaveOnServer, true},
     Mode{"collecting a voted tile's reward", CollectVoteRewardsUntilKilled, true, SendTileToVote, true},
     Mode{"submitting Homestead missions to the vote", SubmitMissionsUntilKilled, false},
@@ -713,17 +785,11 @@ void BringBack(const std::filesystem::path& kept, const std::filesystem::path& f
     }
 }
 
-// The save in the folder's file, as far as its writes have reached it; null before the first.
-Json StoredSave(const std::filesystem::path& folder) {
-    const auto row = localserver::Database(folder / "preferences" / "preferences.db")
-                         .First("SELECT value FROM preferences WHERE key = ?",
-                                {std::string(progress::LocalPlayerProgressDataService::ProgressPlayerPrefKey)});
-    return row ? ParseJson(row->Text(0)) : Json();
-}
-
+// A claim waits for its answer, or a Style My Tile prize is owed, in the stored save.
 bool IsClaimStored(const std::filesystem::path& folder) {
     const auto save = StoredSave(folder);
-    return save.is_object() && save.contains("UnansweredClaims") && !save["UnansweredClaims"].empty();
+    return save.is_object() && ((save.contains("UnansweredClaims") && !save["UnansweredClaims"].empty()) ||
+                                !save["SmtProgressData"].value("OwedTileRewards", Json::array()).empty());
 }
 
 // The writes that the server's copy has counted, or -1 while it holds none.
@@ -762,11 +828,19 @@ bool Survives(const Mode& mode, int kills, std::mt19937& random) {
                 BringBack(kept.Path, folder.Path);
                 fmt::print("  the killed folder came back\n");
             }
+            if (!mode.Exact && (launch == kReinstall || (comesBack && launch == kKillsOnOneSave))) {
+                owed = std::vector<std::int64_t>{};
+            }
             std::function<bool()> mayKill;
             if (comesBack && launch == kReinstall - 1) {
                 mayKill = [&] { return IsClaimStored(folder.Path); };
             } else if (comesBack && launch == kKillsOnOneSave - 1) {
-                mayKill = [&] { return SavesOnServer(folder.Path) > keptSaves; };
+                mayKill = [&] {
+                    return SavesOnServer(folder.Path) > keptSaves &&
+                           (!mode.IsCopyToComeBackTo || mode.IsCopyToComeBackTo(folder.Path));
+                };
+            } else if (comesBack && launch == kKillsOnOneSave && mode.HasSettledAfterComingBack) {
+                mayKill = [&] { return mode.HasSettledAfterComingBack(folder.Path); };
             }
             if (owed = PlayAndKill(folder.Path, mode, *owed, random, mayKill); !owed) {
                 fmt::print("After kill {} the game did not start, or had lost progress.\n", done + launch);

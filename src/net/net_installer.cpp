@@ -2,6 +2,7 @@
 
 #include "net/account/authentication_api.h"
 #include "net/account/device_identifiers.h"
+#include "net/account/install_identity.h"
 #include "net/account/login_service.h"
 #include "net/account/user_data_service.h"
 #include "net/bonuses/user_bonus_api.h"
@@ -55,6 +56,7 @@ void InstallNetworkEntities(Container& container) {
 
 void InstallAuthService(Container& container) {
     container.BindSelf<net::GameSession>();
+    container.BindSelf<InstallIdentity>();
     container.Bind<IAuthenticationApi>().To<AuthenticationApi>();
     container.Bind<IPlayerDataApi>().To<PlayerDataApi>();
     container.BindSelf<AndroidRegisterRequestFactory>();

@@ -199,6 +199,121 @@ TEST_F(StyleMyTileTest, APrizeOwedWhileTheFeatureIsOffIsPaidOnceItIsOnAgain) {
     }
 }
 
+// Two data folders of one device share the server's copy of the save. The first finishes the styled tile and is killed
+// with its prize owed; the second, a reinstall, plays on from the server's copy, finishing the tile there or not, and
+// saves more often; then the first comes back and takes that copy. The prize is paid once in the copy that goes on.
+struct FolderRoad {
+    std::string_view Name;
+    bool ReinstallFinishesTheTile;
+};
+
+class StyleMyTileTwoFoldersTest : public StyleMyTileTest, public WithParamInterface<FolderRoad> {
+protected:
+    StyleMyTileTwoFoldersTest() { Offline = false; }
+
+    double Saves() const { return Game()->UserProgression()->CachedId; }
+    const std::vector<progress::SmtOwedTile>& Owed() const {
+        return Game()->UserProgression()->SmtProgressData.OwedTileRewards;
+    }
+
+    void OpenTile(const std::string& tile) {
+        TapUncovered(GetShowing(tile));
+        ASSERT_TRUE(
+            RunUntil([] { return IsShowing("SpentEnergyForColorTilePopup") || IsShowing("TileBackButtonView"); }));
+        if (IsShowing("SpentEnergyForColorTilePopup")) {
+            RunFor(0.4);
+            Tap("Play");
+        }
+        WaitFor("TileBackButtonView");
+    }
+
+    // The way back opens once a finished tile has celebrated and paid.
+    void LeaveTile() {
+        ASSERT_TRUE(RunUntil([] { return SpotOn(GetShowing("TileBackButtonView/back")).has_value(); }));
+        Tap("TileBackButtonView/back");
+        WaitFor("GalleryButton");
+        Settle();
+    }
+
+    void ColourWhile(const std::function<bool()>& more) {
+        for (int move = 0; more(); ++move) {
+            ASSERT_LT(move, 600) << "the tile ran out of moves";
+            if (!MakeTileMove() && !DismissPopup()) {
+                RunFor(0.1);
+            }
+            RunFor(0.15);  // One write for each block.
+        }
+    }
+
+    // Past the gifts and invitations that a screen shows as it opens.
+    void Settle() {
+        do {
+            RunFor(1.5);
+        } while (DismissPopup());
+    }
+
+    void OpenValley() {
+        OpenMap("Willow Valley");
+        Settle();
+    }
+};
+
+TEST_P(StyleMyTileTwoFoldersTest, APrizeOwedInAFolderThatComesBackIsPaidOnceInTheCopyThatGoesOn) {
+    PlayWithoutTutorial(12);
+    Settle();  // The server's welcome gift.
+    Get<progress::ICoinsModel>()->AddCoins(5000, true);
+    Get<progress::IPacksModel>()->AddPacks(40, true);  // Above the cap, where no refill adds any.
+    OpenValley();
+    OpenTile(kTile);
+    ColourWhile([&] { return Model()->GetAllRemainBlocks().size() > 3; });
+    LeaveTile();  // The server's copy holds the tile a few blocks short.
+    OpenTile(kTile);
+    FinishTile();
+    RunFor(0.3);
+    ASSERT_THAT(Owed(), SizeIs(1));
+    ASSERT_FALSE(IsShowing(kRewardPopup));
+    const double saves = Saves();
+
+    KillKeepingTheFolderAndReinstall();
+    Settle();
+    OpenValley();
+    if (GetParam().ReinstallFinishesTheTile) {
+        OpenTile(kTile);
+        FinishTile();
+        Collect("So stylish!");
+        LeaveTile();
+    }
+    OpenTile("WorldTile[3,1]");
+    ColourWhile([&] { return Saves() <= saves; });
+    LeaveTile();
+    const int packs = Packs() + (GetParam().ReinstallFinishesTheTile ? 0 : 2);
+
+    ComeBackAndPlay();
+    if (!GetParam().ReinstallFinishesTheTile) {
+        Collect("So stylish!");
+    }
+    Settle();
+    EXPECT_EQ(Packs(), packs);
+    OpenValley();
+    OpenTile(kTile);
+    FinishTile();
+    RunFor(9);
+    EXPECT_FALSE(IsShowing(kRewardPopup));
+    EXPECT_EQ(Packs(), packs);
+    LeaveTile();
+
+    Restart();
+    RunFor(3);
+    EXPECT_FALSE(IsShowing(kRewardPopup));
+    EXPECT_EQ(Packs(), packs);
+    EXPECT_THAT(Owed(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, StyleMyTileTwoFoldersTest,
+                         Values(FolderRoad{"TheReinstallLeavesTheTile", false},
+                                FolderRoad{"TheReinstallFinishesTheTile", true}),
+                         [](const auto& road) { return std::string(road.param.Name); });
+
 TEST_F(StyleMyTileTest, EachGiftIsPaidOnceAndTheWidgetLeadsToTheNextMap) {
     MeetsStyleMyTilePopups = true;
     PlayWithoutTutorial(10);

@@ -23,6 +23,7 @@
 #include "frame/logging/trace_hall_target.h"
 #include "frame/service.h"
 #include "frame/tools/murra_ad_identifier_util.h"
+#include "homestead/service/homestead_service_contract.h"
 #include "liveops/crm/crm_campaign_contract.h"
 #include "lobby/flow/save_user_data_command.h"
 #include "lobby/sharing/share_views.h"
@@ -43,6 +44,7 @@
 #include "support/game_test.h"
 #include "support/player_test.h"
 #include "support/windows.h"
+#include "voting/widget/voting_widget_controller.h"
 
 namespace brim::startup {
 namespace {
@@ -365,6 +367,8 @@ TEST_F(ReinstallTest, ANewPlayerKilledBeforeItsFirstWriteReachedTheFileComesBack
 
     KillAndPlayAgain();
     EXPECT_EQ(Record().StarsCollected, 7);
+    RunFor(1);
+    EXPECT_FALSE(IsShowing("SystemNotice")) << "the copy is the record's own";
     Get<progress::IStarsModel>()->AddStars(1, false);
     ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(
         Get<progress::ILocalPlayerProgressDataService>()->ProgressData(), {})));
@@ -444,29 +448,54 @@ INSTANTIATE_TEST_SUITE_P(Launches, GiveWayAndLaunchTest,
                          Values(NextLaunch{"StartedAgain", false}, NextLaunch{"Killed", true}),
                          [](const auto& info) { return info.param.Name; });
 
-// In a window of any shape the notice is one line between the balances and the bottom bar, whose buttons take a tap
-// while it shows.
+// In a window of any shape the notice is one line between the balances and the bottom bar, and it comes and goes
+// without crossing the bar: Maps, Vote and Settings take a tap all the while.
 TEST_F(GiveWayTest, TheNoticeReadsAsOnePieceAndLeavesTheBottomBarInReach) {
     PlayWithoutTutorial(12);
+    // A player who votes, so that the Vote button stands in the bar.
+    Get<homestead::IHomesteadService>()->MarkTutorialCompleted();
+    Get<frame::ILocalStorage>()->SetData(voting::VotingWidgetTutorialController::StepPrefKey, true);
     WriteAnotherDevicesCopy();
     PlayOnAndSave();
     ASSERT_TRUE(RunUntil([] { return Runtime::Current().IsQuitting(); }));
     QuitAndPlayAgain();
-    AwaitShowing("SystemNotice");
-    AwaitShowing("BottomPanelView/Maps");
+
+    const std::vector<std::string> controls = {"BottomPanelView/Maps", "VotingWidget", "BottomPanelView/Settings"};
+    // Whether the notice shows, and if so that it stands above whichever of the bar's controls show.
+    const auto standsClear = [&](const std::string& at) {
+        const auto notice = IsShowing("SystemNotice") ? DrawnRect(GetShowing("SystemNotice")) : std::nullopt;
+        for (const auto& control : controls) {
+            const auto rect = notice && IsShowing(control) ? DrawnRect(GetShowing(control)) : std::nullopt;
+            EXPECT_TRUE(!rect || notice->Min.y > rect->Max.y) << at << ": covers " << control;
+        }
+        return notice.has_value();
+    };
+    // On its way in, frame by frame.
+    ASSERT_TRUE(RunUntil([&] { return standsClear("coming in") && IsShowing(controls.front()); }));
+    for (int frame = 0; frame < 30; ++frame) {
+        ASSERT_TRUE(standsClear("coming in, frame " + std::to_string(frame)));
+        Step();
+    }
+    ASSERT_TRUE(IsShowing("VotingWidget"));
 
     const auto launchSize = screen::Size();
+    // The Vote button at its tallest, with the tab of its cool-down on top.
+    const auto vote = Get<voting::IVotingWidgetView>();
     for (const Vec2i& size : test::kWindows) {
         const auto at = test::NameOf(size);
         screen::SetSize(size);
-        Step();
-        Screenshot("server-copy-notice-" + at);
-        const auto notice = DrawnRect(GetShowing("SystemNotice"));
-        ASSERT_TRUE(notice) << at;
-        EXPECT_LT(notice->Max.y, DrawnRect(GetShowing("TopPanelView/Bar"))->Min.y) << at;
-        for (const auto* control : {"BottomPanelView/Maps", "BottomPanelView/Settings"}) {
-            EXPECT_GT(notice->Min.y, DrawnRect(GetShowing(control))->Max.y) << at << ": covers " << control;
+        // Twice at most: the widget's own tick may take the tab down in the frame it is put up.
+        const auto tabShows = [&] { return std::ranges::count(TextsOnScreen(), "04:00:00") > 0; };
+        for (int tries = 0; tries < 2 && !tabShows(); ++tries) {
+            vote->SetProgressTimer(TimeSpan::FromHours(4));
+            vote->SetActiveTimer(true);
+            Step();
         }
+        ASSERT_TRUE(tabShows()) << at;
+        Screenshot("server-copy-notice-" + at);
+        ASSERT_TRUE(standsClear(at)) << at;
+        const auto notice = DrawnRect(GetShowing("SystemNotice"));
+        EXPECT_LT(notice->Max.y, DrawnRect(GetShowing("TopPanelView/Bar"))->Min.y) << at;
         auto& title = *GetShowing("SystemNotice").GetInChildren<ui::Label>();
         const auto& card = *title.Owner().Parent();
         const float unitsToWorld = card.WorldRect().Size().x / card.Size().x;
@@ -485,6 +514,8 @@ TEST_F(GiveWayTest, TheNoticeReadsAsOnePieceAndLeavesTheBottomBarInReach) {
     Tap("BottomPanelView/Settings");
     AwaitShowing("SettingsPopup");
     EXPECT_TRUE(IsShowing("SystemNotice"));
+    // And on its way out.
+    EXPECT_TRUE(RunUntil([&] { return !standsClear("going out"); }));
 }
 
 // The game starts again, but cannot read the copy: the player plays on, the record never writes over the copy, and
@@ -509,6 +540,186 @@ TEST_F(GiveWayTest, AfterAGiveWayACopyThatCannotBeReadHoldsNoOneAndIsNeverWritte
     ASSERT_TRUE(RunUntil([] { return Runtime::Current().IsQuitting(); }));
     QuitAndPlayAgain();
     ExpectTheOtherDevicesCopyAndTheNotice();
+}
+
+// Two data folders of one device, each an install of its own with the device's id, as after a reinstall with the old
+// folder kept. Each goes on from the copy of the save that it read.
+class TwoInstallsTest : public ReinstallTest {
+protected:
+    ~TwoInstallsTest() override { std::filesystem::remove_all(OtherFolder()); }
+
+    // Ends the game, puts its folder aside, and launches from the other install's: the first time, a new folder that
+    // holds only the device's id.
+    void SwitchInstall() {
+        RestartEngine();
+        const std::filesystem::path swap = DataFolder().string() + "-swap";
+        std::filesystem::create_directories(OtherFolder());
+        std::filesystem::create_directories(swap);
+        const auto move = [](const std::filesystem::path& from, const std::filesystem::path& to, bool all) {
+            std::vector<std::filesystem::path> entries;
+            for (const auto& entry : std::filesystem::directory_iterator(from)) {
+                const auto name = entry.path().filename();
+                if (all || (name != "device-id" && name != "server")) {
+                    entries.push_back(entry.path());
+                }
+            }
+            for (const auto& entry : entries) {
+                std::filesystem::rename(entry, to / entry.filename());
+            }
+        };
+        move(DataFolder(), swap, false);
+        move(OtherFolder(), DataFolder(), true);
+        std::filesystem::remove(OtherFolder());
+        std::filesystem::rename(swap, OtherFolder());
+        Play();
+        RunFor(1);
+    }
+
+    // From the overview or the map, the tile that both installs colour.
+    void OpenTheTile() {
+        CloseTheGift();
+        if (IsShowing("MapsOverviewScreen")) {
+            OpenMap("Sunny Corner");
+        }
+        Tap("WorldTile[0,1]");
+        ASSERT_TRUE(RunUntil([] { return IsShowing(kSpendPopup) || IsShowing("TileBackButtonView"); }));
+        if (IsShowing(kSpendPopup)) {
+            WaitFor(kSpendPopup);
+            Tap("Play");
+        }
+        WaitFor("TileBackButtonView");
+    }
+
+    // Colours the open tile until the record has saved that many times more.
+    void ColourFor(int saves) {
+        const double until = Record().CachedId + saves;
+        for (int move = 0; Record().CachedId < until; ++move) {
+            ASSERT_LT(move, 300) << "the tile has no more to colour";
+            if (!DismissPopup() && !MakeTileMove()) {
+                RunFor(0.1);
+            }
+            RunFor(0.2);
+        }
+    }
+
+    // Which writes the record to the server.
+    void LeaveTheTile() {
+        Tap("TileBackButtonView/back");
+        WaitFor("GalleryButton");
+        RunFor(1);
+    }
+
+    void CloseTheGift() {
+        if (IsShowing("CompensationBonusPopup/close")) {
+            Tap("CompensationBonusPopup/close");
+            RunFor(0.5);
+        }
+    }
+
+    std::string TheTile() const { return ToJsonText(*Get<progress::IGameModel>()->GetTileState("0_Tutorial", 0, 1)); }
+    double Coins() const { return Get<progress::ICoinsModel>()->CoinsCollected(); }
+    bool IsNoticeShowing() const {
+        const auto texts = TextsOnScreen();
+        return std::ranges::find(texts, ServerCopyTakeover::kNotice) != texts.end();
+    }
+
+    static constexpr auto kSpendPopup = "SpentEnergyForColorTilePopup";
+
+private:
+    std::filesystem::path OtherFolder() const { return DataFolder().string() + "-other"; }
+};
+
+// Both are open on one copy: one colours the tile further and is quit in it, which keeps its play on the device; the
+// other colours it and leaves it, which writes the copy on. The first one's next launch takes that copy, and says so.
+TEST_F(TwoInstallsTest, ALaunchThatTakesTheCopyOfAnotherInstallInPlaceOfItsOwnPlaySaysSo) {
+    ServerSettings.Gifts.clear();
+    PlayWithoutTutorial(11);
+    OpenTheTile();
+    ColourFor(3);
+    LeaveTheTile();
+    OpenTheTile();
+    ColourFor(6);
+    const std::string ownTile = TheTile();
+    const double ownSaves = Record().CachedId;
+
+    SwitchInstall();
+    EXPECT_FALSE(IsNoticeShowing()) << "a first launch has no play of its own to lose";
+    ASSERT_LT(Record().CachedId, ownSaves) << "the quit in the tile wrote the copy";
+    OpenTheTile();
+    ColourFor(12);
+    LeaveTheTile();
+    const std::string othersTile = TheTile();
+    ASSERT_NE(othersTile, ownTile);
+    const double othersCoins = Coins();
+    ASSERT_GT(ServerCopy()->CachedId, ownSaves);
+
+    SwitchInstall();
+    EXPECT_TRUE(IsNoticeShowing());
+    EXPECT_EQ(TheTile(), othersTile);
+    EXPECT_EQ(Coins(), othersCoins);
+    // From then on the copy is this install's own.
+    OpenTheTile();
+    ColourFor(1);
+    LeaveTheTile();
+    QuitAndPlayAgain();
+    EXPECT_FALSE(IsNoticeShowing());
+}
+
+// One collects the gift, which writes its copy; the other, open on the copy from before with more play in it, then
+// writes its own over that one. The first one's next launch takes the other's copy, and says so.
+TEST_F(TwoInstallsTest, AGiftsCopyWrittenOverByAnotherInstallIsToldOfAtTheNextLaunch) {
+    PlayWithoutTutorial(11);
+    OpenTheTile();
+    ColourFor(2);
+    LeaveTheTile();
+    SwitchInstall();
+    OpenTheTile();
+    ColourFor(12);
+
+    SwitchInstall();
+    EXPECT_FALSE(IsNoticeShowing());
+    ASSERT_TRUE(RunUntil([] { return IsShowing("CompensationBonusPopup/Collect"); }));
+    RunFor(0.5);
+    const double before = Coins();
+    Tap("CompensationBonusPopup/Collect");
+    RunFor(3);
+    ASSERT_EQ(Coins(), before + 250);
+    const double giftsSaves = ServerCopy()->CachedId;
+
+    SwitchInstall();
+    EXPECT_FALSE(IsNoticeShowing()) << "the launch keeps its own record, which has more saves";
+    ASSERT_GT(Record().CachedId, giftsSaves);
+    OpenTheTile();
+    LeaveTheTile();
+    const double othersCoins = Coins();
+    ASSERT_NE(othersCoins, before + 250);
+
+    SwitchInstall();
+    EXPECT_TRUE(IsNoticeShowing());
+    EXPECT_EQ(Coins(), othersCoins);
+}
+
+// A save of a player who plays alone reaches the server, and the game is killed before the device's own write of it
+// reaches the file: the launch takes the copy of that write, which holds all of the play, and has nothing to tell.
+TEST_F(ReinstallTest, TheDevicesOwnWriteThatComesBackAfterAKillIsNoNews) {
+    PlayWithoutTutorial(5);
+    const auto progress = Get<progress::ILocalPlayerProgressDataService>();
+    ASSERT_TRUE(Await(Get<net::IUserDataService>()->SaveUserData(progress->ProgressData(), {})));
+    progress->SaveProgress();
+    progress->FlushProgress();
+    ASSERT_NE(Record().ServerCopyId, "");
+    Get<progress::IStarsModel>()->AddStars(2, false);
+    const auto write = Get<lobby::SaveUserDataCommand>()->Execute({});
+    // Well within the tenth of a second that the device's own write waits.
+    for (int step = 0; step < 50 && write.IsPending(); ++step) {
+        Step(TimeSpan::FromMilliseconds(1));
+    }
+    ASSERT_FALSE(write.IsPending());
+
+    KillAndPlayAgain();
+    RunFor(1);
+    EXPECT_EQ(Record().StarsCollected, 7);
+    EXPECT_FALSE(IsShowing("SystemNotice")) << testing::PrintToString(TextsOnScreen());
 }
 
 TEST_F(StartUpTest, FailingServiceIsToldOnScreenAndTheOverlayLifts) {

@@ -102,7 +102,7 @@ public:
     // A completed tile's prize is owed until it is taken, and each of these asks for a save at once.
     virtual std::vector<progress::SmtOwedTile> GetOwedTileRewards() const = 0;
     virtual void OweTileReward(const progress::SmtOwedTile& tile) = 0;
-    // False when nothing was owed for it.
+    // False when nothing was owed for it, or when this record has paid it already.
     virtual bool TakeTileReward(const progress::SmtOwedTile& tile) = 0;
 
     Event<const std::string&> CollectedGiftsChanged;

@@ -148,23 +148,27 @@ void SmtProgressModel::IncreaseCollectedGifts(const std::string& mapId, bool not
     }
 }
 
+// A tile's prize is paid once in the life of a record. One that another copy of the record earned and this one took
+// over, before this one had finished the tile, is that tile's prize: finishing it here owes nothing more.
 void SmtProgressModel::OweTileReward(const progress::SmtOwedTile& tile) {
-    if (std::ranges::count(Saved().OwedTileRewards, tile) == 0) {
+    if (!Saved().HasPaid(tile) && std::ranges::count(Saved().OwedTileRewards, tile) == 0) {
         Saved().OwedTileRewards.push_back(tile);
         _playerProgressDataService->SaveProgress();
     }
 }
 
 bool SmtProgressModel::TakeTileReward(const progress::SmtOwedTile& tile) {
-    if (std::erase(Saved().OwedTileRewards, tile) == 0) {
+    auto& saved = Saved();
+    if (std::erase(saved.OwedTileRewards, tile) == 0) {
         return false;
     }
-    if (!Saved().HasPaid(tile)) {
-        auto& paid = Saved().PaidTileRewards;
+    const bool isDue = !saved.HasPaid(tile);
+    if (isDue) {
+        auto& paid = saved.PaidTileRewards;
         (paid ? *paid : paid.emplace()).push_back(tile);
     }
     _playerProgressDataService->SaveProgress();
-    return true;
+    return isDue;
 }
 
 bool SmtProgressModel::IsMapReadyTriggered(const std::string& mapId) const {

@@ -79,6 +79,7 @@ void NoteServerCopy(progress::PlayerProgressData& chosen, const PlayerDataRespon
     if (reply.userData) {
         chosen.ServerCopyId = reply.copyId;
         chosen.PendingCopyId.reset();
+        chosen.GaveWayTo.reset();
     } else if (!chosen.ServerCopyId) {
         chosen.ServerCopyId.emplace();
     }
@@ -98,6 +99,8 @@ Task<std::shared_ptr<SetPlayerDataResponse>> PlayerDataApi::SetData(const progre
     auto record = WriteJson(ValueRef::To(data));
     record["ServerCopyId"] = copyId;  // What the record will be once the server holds it.
     record.erase("PendingCopyId");
+    record.erase("GaveWayTo");
+    record["WrittenBy"] = _install->Id();
     return _conveyor->MakeRequest<SetPlayerDataResponse>(
         address.WithExpectNonSuccessStatusCode(), Sending(PlayerDataRequest{std::move(record), copyId, baseCopyId}),
         {.IsUnwatched = true}, BodyFormat::Json());
@@ -148,6 +151,7 @@ Task<bool> UserDataService::MakeFrom(std::shared_ptr<progress::PlayerProgressDat
     if (ServerCopyWins(*data, *reply)) {
         Log.Warn("The server's copy wins over this record, which writes no more until the next launch takes it.");
         data->ServerCopyId.emplace();
+        data->GaveWayTo = reply->copyId;
         if (!std::exchange(_gaveWay, true)) {
             GaveWay(*data);
         }

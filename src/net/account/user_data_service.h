@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "net/account/install_identity.h"
 #include "net/account/user_data_contract.h"
 #include "net/rpc/session_api.h"
 
@@ -24,14 +25,20 @@ public:
     static constexpr std::int64_t kCopyConflict = 409;
 };
 
+// Each copy that it sends names this install as its writer.
 class PlayerDataApi : public SessionApi, public IPlayerDataApi {
 public:
-    using SessionApi::SessionApi;
+    PlayerDataApi(std::shared_ptr<net::GameSession> gameSession, std::shared_ptr<IRequestConveyor> conveyor,
+                  std::shared_ptr<InstallIdentity> install)
+        : SessionApi(std::move(gameSession), std::move(conveyor)), _install(std::move(install)) {}
 
     Task<std::shared_ptr<PlayerDataResponse>> GetData() override;
     Task<std::shared_ptr<SetPlayerDataResponse>> SetData(const progress::PlayerProgressData& data,
                                                          const std::string& copyId,
                                                          const std::optional<std::string>& baseCopyId) override;
+
+private:
+    const std::shared_ptr<InstallIdentity> _install;
 };
 
 // Renews an expired session once, and turns every other failure into no result.

@@ -47,6 +47,8 @@ void PlayerProgressData::Fields(FieldList& fields) {
     fields("PaidClaims", PaidClaims).Unkeyed().OmitNull();
     fields("ServerCopyId", ServerCopyId).Unkeyed().OmitNull();
     fields("PendingCopyId", PendingCopyId).Unkeyed().OmitNull();
+    fields("GaveWayTo", GaveWayTo).Unkeyed().OmitNull();
+    fields("WrittenBy", WrittenBy).Unkeyed().OmitNull();
 }
 
 }  // namespace brim::progress

@@ -112,6 +112,13 @@ struct PlayerProgressData {
     // it. Kept with the record, so that a copy of this id found after a kill, whose write was never answered, is known
     // as this record's own.
     std::optional<std::string> PendingCopyId;
+    // The id of the server's copy that this record gave way to, which the next launch takes in its place. Absent while
+    // it has not.
+    std::optional<std::string> GaveWayTo;
+    // The install, one data folder of the device, that sent this copy to the server, so that a launch can tell a copy
+    // of its own from another install's. Each write sets it in what it sends; a record taken from the server keeps the
+    // writer of that copy until then. Absent in a copy that an older game wrote.
+    std::optional<std::string> WrittenBy;
 
     // The feature's own record, made on first use. Null only where a null was stored.
     // Throws InvalidCastException when the stored record is of another class.

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/core/object.h"
 
 namespace brim::net {
+class InstallIdentity;
 class IUserDataService;
-}
+}  // namespace brim::net
 namespace brim::progress {
 class ILocalPlayerProgressDataService;
 struct PlayerProgressData;
@@ -16,16 +19,17 @@ namespace brim::startup {
 
 // A record that gives way to the server's copy in the middle of a session holds play that the server will never keep,
 // so the game starts again at once, and its launch takes that copy as every launch does, with what the device is still
-// owed carried over. A launch that takes a copy in place of a stored record that may replace no copy, as one that gave
-// way or a reinstall's that could not read the copy, says so once the game is up; so does one that takes the place of
-// a record that an older game saved, which only another install's copy can outdo.
+// owed carried over. A launch that puts another install's copy in the place of a stored record says so once the game
+// is up: the record may have held play that the copy has not, and the player is to know where the progress came from.
+// The record's own write that comes back, after a kill kept the record from before it, is no news.
 class ServerCopyTakeover final : public Object {
 public:
     static constexpr auto kNotice = "Your progress from another device was loaded";
 
     ServerCopyTakeover(std::shared_ptr<net::IUserDataService> userData,
-                       std::shared_ptr<progress::ILocalPlayerProgressDataService> progress)
-        : _userData(std::move(userData)), _progress(std::move(progress)) {}
+                       std::shared_ptr<progress::ILocalPlayerProgressDataService> progress,
+                       std::shared_ptr<net::InstallIdentity> install)
+        : _userData(std::move(userData)), _progress(std::move(progress)), _install(std::move(install)) {}
 
     // Before the launch chooses between the device's record and the server's copy.
     void NoteLaunchRecord();
@@ -34,13 +38,18 @@ public:
     void Watch();
 
 private:
+    bool IsTakenFromAnotherInstall(const progress::PlayerProgressData& record);
     void OnGaveWay(const progress::PlayerProgressData& record);
 
     const std::shared_ptr<net::IUserDataService> _userData;
     const std::shared_ptr<progress::ILocalPlayerProgressDataService> _progress;
-    // The record that the launch found, and whether it was stored and may replace no copy, or came from an older game.
+    const std::shared_ptr<net::InstallIdentity> _install;
+    // The record that the launch found, and what it knew of the server's copies.
     std::weak_ptr<progress::PlayerProgressData> _launchRecord;
-    bool _isTakenOnlyByAnotherCopy = false;
+    bool _isStored = false;
+    std::optional<std::string> _launchCopyId;
+    std::optional<std::string> _launchPendingCopyId;
+    bool _hadGivenWay = false;
 };
 
 }  // namespace brim::startup
