@@ -273,6 +273,26 @@ TEST_F(ServerGiftTest, ClaimsHeldBackByAStalledServerGoAsSoonAsItAnswersAgain) {
     EXPECT_EQ(Progress.Coins->CoinsCollected(), 610);
 }
 
+// A screen that offers a held-back claim again, as the vote's result does after "no connection", finds it paid once
+// it has gone with nobody waiting: it is neither collected nor paid a second time.
+TEST_F(ServerGiftTest, AHeldBackClaimOfferedAgainAfterItWentIsNotPaidTwice) {
+    Confirm();
+    _copy->Pause = _pause;
+    _pause->Note(false);
+    const auto claims = Application().Resolve<IBonusClaims>();
+    using enum progress::BrimfieldRewardTypes;
+    const progress::UnansweredClaim claim{.BonusId = 1, .Rewards = {{Coins, 100}}};
+    EXPECT_FALSE(Await(claims->Claim(claim)));
+    RunFor(5);
+    ASSERT_EQ(Progress.Coins->CoinsCollected(), 600);
+
+    EXPECT_TRUE(Await(claims->Claim(claim)));
+    RunFor(5);
+    EXPECT_THAT(_server->Collects, ElementsAre(Pair(1, true)));
+    EXPECT_EQ(Progress.Coins->CoinsCollected(), 600);
+    EXPECT_EQ(Counter("Coins"), "600");
+}
+
 // A server that stays away, as on a device that has lost its network without a word, is asked now and then, and less
 // often as the time goes by, with no screen waiting; the gift is paid soon after it answers again.
 TEST_F(ServerGiftTest, AServerThatStaysAwayIsAskedNowAndThenUntilItAnswers) {

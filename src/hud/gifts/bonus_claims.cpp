@@ -22,6 +22,10 @@ const auto Log = frame::LogManager::GetLogger("BonusClaims");
 }  // namespace
 
 Task<bool> BonusClaims::Claim(progress::UnansweredClaim claim) {
+    // A screen that offered a claim again, while the claim was sent with nobody waiting and paid, has nothing to pay.
+    if (_progress->ProgressData()->HasPaid(claim.BonusId)) {
+        co_return true;
+    }
     auto& unanswered = Unanswered();
     std::erase_if(unanswered, [&](const auto& each) { return each.BonusId == claim.BonusId; });
     const auto bonusId = claim.BonusId;
@@ -81,6 +85,7 @@ Task<std::vector<progress::UnansweredClaim>> BonusClaims::SendWaiting(bool withU
 // which tells what it brings.
 Task<> BonusClaims::SendWhenTheServerIsBack() {
     if (std::exchange(_waitsForTheServer, true)) {
+        _isClaimedMeanwhile = true;
         co_return;
     }
     constexpr auto kLook = TimeSpan::FromSeconds(1);
@@ -92,10 +97,12 @@ Task<> BonusClaims::SendWhenTheServerIsBack() {
         if (!HasSeenWaiting()) {
             break;
         }
+        _isClaimedMeanwhile = false;
         for (const auto& claim : co_await SendWaiting(false, false)) {
             TellPaid(claim);
         }
-        if (!_pause->IsPaused() || !HasSeenWaiting()) {
+        // A claim made while the round was under way was not in it: it goes in a round of its own.
+        if (!HasSeenWaiting() || (!_pause->IsPaused() && !std::exchange(_isClaimedMeanwhile, false))) {
             break;
         }
     }
@@ -162,7 +169,7 @@ Task<bool> BonusClaims::Send(std::int64_t bonusId) {
     if (claim != unanswered.end()) {
         if (outcome.IsRefused) {
             Log.Warn(fmt::format("The server granted no bonus {0}: its claim is dropped unpaid.", bonusId));
-        } else {
+        } else if (!_progress->ProgressData()->HasPaid(bonusId)) {
             Pay(*claim);
             _progress->ProgressData()->NotePaid(bonusId);
         }

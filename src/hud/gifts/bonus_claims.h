@@ -94,6 +94,7 @@ private:
     // The claims of the last record that the server is known to have stored, as that record had them.
     std::vector<std::string> _delivered;
     bool _waitsForTheServer = false;
+    bool _isClaimedMeanwhile = false;
 };
 
 }  // namespace brim::hud
