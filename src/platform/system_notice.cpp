@@ -1,6 +1,7 @@
 #include "platform/system_notice.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/anim/tween.h"
 #include "engine/input/pointer_listener.h"
@@ -53,12 +54,23 @@ void ShowSystemNotice(const std::string& title, const std::string& text, float s
 
     card.LayOut();
     const float outwards = edge == NoticeEdge::Top ? 1 : -1;
-    const Vec2 hidden(0, outwards * (card.Size().y + theme::Gap));
-    tween::MoveTo(card.Place(edge == NoticeEdge::Top ? anchor::Top : anchor::Bottom, hidden),
-                  {0, -outwards * (theme::Margin + clearance)}, kSlideSeconds, ease::OutBack);
-    const auto leave = [&card, &canvas, hidden] {
-        tween::MoveTo(card, hidden, kSlideSeconds).OnComplete([&canvas] { canvas.Destroy(); });
-    };
+    const Vec2 shown(0, -outwards * (theme::Margin + clearance));
+    auto& placed = card.Place(edge == NoticeEdge::Top ? anchor::Top : anchor::Bottom, shown);
+    std::function<void()> leave;
+    if (clearance > 0) {
+        // Controls stand between the notice and its edge: it fades in and out at its own place, and never passes
+        // over them.
+        placed.SetAlpha(0);
+        tween::FadeTo(placed, 1, kSlideSeconds);
+        leave = [&card, &canvas] { tween::FadeTo(card, 0, kSlideSeconds).OnComplete([&canvas] { canvas.Destroy(); }); };
+    } else {
+        const Vec2 hidden(0, outwards * (card.Size().y + theme::Gap));
+        placed.SetAnchoredPosition(hidden);
+        tween::MoveTo(placed, shown, kSlideSeconds, ease::OutBack);
+        leave = [&card, &canvas, hidden] {
+            tween::MoveTo(card, hidden, kSlideSeconds).OnComplete([&canvas] { canvas.Destroy(); });
+        };
+    }
     if (action) {
         return;
     }

@@ -21,7 +21,7 @@ enum class NoticeEdge { Top, Bottom };
 // title alone is one line, in a strip as wide as its words. It leaves when it is tapped, or after that many seconds;
 // with 0 it waits for the tap. A new one replaces the last. With an action it stays until the action's button is
 // pressed, which runs it. It stands `clearance` canvas units further in from its edge, where that edge holds controls
-// that must stay in reach.
+// that must stay in reach; such a notice fades in and out where it stands rather than sliding across them.
 void ShowSystemNotice(const std::string& title, const std::string& text, float seconds = 6,
                       std::optional<NoticeAction> action = std::nullopt, NoticeEdge edge = NoticeEdge::Top,
                       float clearance = 0);

@@ -1,5 +1,6 @@
-#include <map>
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "hud/hud_test.h"
 #include "hud/popups/out_of_popup_controllers.h"
@@ -103,7 +104,8 @@ TEST_F(VideoOffersTest, TheOfferAndTheClaimCountThePacksTheyPay) {
 
 // The clock of the offer is the energy counter's caption, in every frame from the first, and the line above it agrees
 // with it: a refill to wait for, a full balance, or no line at all while no refill runs. With no refill below the cap
-// the balance fills within a second, and the popup hears of it with the counter.
+// the balance fills within a second, and the popup hears of it with the counter. Whatever it says, and however that
+// changes, the popup keeps the size of its first frame.
 TEST_F(VideoOffersTest, TheEnergyOfferSaysWhatTheCounterSays) {
     const int cap = Progress.Game->MaxEnergyAmount();
     const auto economy = Application().Resolve<progress::IOnlineEconomyModel>();
@@ -113,6 +115,7 @@ TEST_F(VideoOffersTest, TheEnergyOfferSaysWhatTheCounterSays) {
         DateTime Refill;
         std::vector<std::string> First;
     };
+    std::optional<Vec2> size;  // Of the first frame of the first case.
     for (const auto& [name, packs, refill, first] :
          {Case{"counting", cap - 1, DateTime::Now().AddHours(0.5).AddSeconds(0.5), {"More energy in", "00:30:00"}},
           Case{"full", cap, DateTime(), {"Your energy is full"}}, Case{"no-refill", cap - 1, DateTime(), {}}}) {
@@ -121,7 +124,6 @@ TEST_F(VideoOffersTest, TheEnergyOfferSaysWhatTheCounterSays) {
         Progress.Packs->UpdatePacks(packs, true);
         const auto offer = OfferEnergy();
         std::set<std::string> captions;
-        std::map<int, Vec2> sizes;  // By what the caption tells.
         for (int frame = 0; frame < 100; ++frame) {
             Step();
             const auto at = name + " at frame " + std::to_string(frame);
@@ -140,10 +142,12 @@ TEST_F(VideoOffersTest, TheEnergyOfferSaysWhatTheCounterSays) {
             if (said("More energy in")) {
                 EXPECT_EQ(TextOf("OutOfEnergyPopup/Clock"), caption) << at;
             }
-            const int told = caption.empty() ? 0 : caption == "Full" ? 1 : 2;
-            const Vec2 size = GetShowing("OutOfEnergyPopup/Ribbon").Parent()->Size();
-            EXPECT_EQ(sizes.try_emplace(told, size).first->second, size)
-                << at << ": the popup changed its size while it said the same";
+            const Vec2 now = GetShowing("OutOfEnergyPopup/Ribbon").Parent()->Size();
+            if (!size) {
+                size = now;
+            }
+            EXPECT_EQ(std::pair(now.x, now.y), std::pair(size->x, size->y))
+                << at << " (\"" << caption << "\"): the popup changed its size";
         }
         EXPECT_EQ(captions.size() > 1, name != "full")
             << name << ": whether the caption changed while the popup showed";

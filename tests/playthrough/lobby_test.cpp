@@ -1,3 +1,7 @@
+#include <optional>
+#include <set>
+#include <utility>
+
 #include "core/game_data.h"
 #include "core/map_data.h"
 #include "engine/core/type_name.h"
@@ -697,21 +701,46 @@ TEST_F(LobbyTest, APopupOverTheGalleryKeepsBelowItsTitleInAWindowOfAnyShape) {
     Tap("gallery");
     WaitFor("GalleryUI");
     const auto closed = Get<IGalleryView>()->GetPreviewAt(2);
-    // Spent, with the refill running as spending leaves it.
-    Get<progress::IOnlineEconomyModel>()->SetEnergyUpdateDate(DateTime::Now().AddHours(0.5));
-    Get<progress::IPacksModel>()->UpdatePacks(
-        Game()->GetCurrentMapTileData({closed->Coords().x, closed->Coords().y})->EnergyCost - 1, true);
-    Tap(closed->Owner());
-    // From its first frame the popup's clock is the counter's caption, and the popup keeps its size.
-    AwaitShowing("OutOfEnergyPopup");
+    const int cost = Game()->GetCurrentMapTileData({closed->Coords().x, closed->Coords().y})->EnergyCost;
     const auto textOf = [](std::string_view path) { return GetShowing(path).GetInChildren<ui::Label>()->Text(); };
-    const auto panelSize = [] { return GetShowing("OutOfEnergyPopup/Ribbon").Parent()->Size(); };
-    const auto first = panelSize();
-    for (int frame = 0; frame < 75; ++frame) {
-        ASSERT_TRUE(IsShowing("OutOfEnergyPopup/Clock")) << "frame " << frame;
-        EXPECT_EQ(textOf("OutOfEnergyPopup/Clock"), textOf("TopPanelView/Energy/Info")) << "frame " << frame;
-        EXPECT_EQ(panelSize(), first) << "frame " << frame;
-        Step();
+    const auto panelSize = [] {
+        const Vec2 size = GetShowing("OutOfEnergyPopup/Ribbon").Parent()->Size();
+        return std::pair(size.x, size.y);
+    };
+    std::optional<std::pair<float, float>> size;
+    // From its first frame the popup says what the counter's caption says, and keeps one size, whether a refill runs
+    // or none does and the counter fills the balance as the popup shows.
+    for (const auto& [state, refill] :
+         {std::pair("counting", DateTime::Now().AddHours(0.5)), std::pair("no refill", DateTime())}) {
+        Get<progress::IOnlineEconomyModel>()->SetEnergyUpdateDate(refill);
+        Get<progress::IPacksModel>()->UpdatePacks(cost - 1, true);
+        Tap(closed->Owner());
+        AwaitShowing("OutOfEnergyPopup");
+        std::set<std::string> captions;
+        for (int frame = 0; frame < 75; ++frame) {
+            const auto at = std::string(state) + " at frame " + std::to_string(frame);
+            const auto caption = IsShowing("TopPanelView/Energy/Info") ? textOf("TopPanelView/Energy/Info") : "";
+            captions.insert(caption);
+            const auto texts = TextsOnScreen();
+            const auto said = [&](const std::string& text) { return std::ranges::count(texts, text) > 0; };
+            EXPECT_EQ(said("Your energy is full"), caption == "Full") << at;
+            EXPECT_EQ(said("More energy in"), !caption.empty() && caption != "Full") << at;
+            ASSERT_EQ(IsShowing("OutOfEnergyPopup/Clock"), said("More energy in")) << at;
+            if (said("More energy in")) {
+                EXPECT_EQ(textOf("OutOfEnergyPopup/Clock"), caption) << at;
+            }
+            if (!size) {
+                size = panelSize();
+            }
+            EXPECT_EQ(panelSize(), *size) << at << " (\"" << caption << "\"): the popup changed its size";
+            Step();
+        }
+        if (refill == DateTime()) {
+            EXPECT_GT(captions.size(), 1) << "the counter filled the balance while the popup showed";
+            break;
+        }
+        Tap("OutOfEnergyPopup/close");
+        ASSERT_TRUE(RunUntil([] { return !IsShowing("OutOfEnergyPopup"); }));
     }
     test::ExpectPopupBelow(*this, "OutOfEnergyPopup", "GalleryUI/Ribbon");
 }

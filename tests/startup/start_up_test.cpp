@@ -23,6 +23,7 @@
 #include "frame/logging/trace_hall_target.h"
 #include "frame/service.h"
 #include "frame/tools/murra_ad_identifier_util.h"
+#include "homestead/service/homestead_service_contract.h"
 #include "liveops/crm/crm_campaign_contract.h"
 #include "lobby/flow/save_user_data_command.h"
 #include "lobby/sharing/share_views.h"
@@ -43,6 +44,7 @@
 #include "support/game_test.h"
 #include "support/player_test.h"
 #include "support/windows.h"
+#include "voting/widget/voting_widget_controller.h"
 
 namespace brim::startup {
 namespace {
@@ -444,29 +446,54 @@ INSTANTIATE_TEST_SUITE_P(Launches, GiveWayAndLaunchTest,
                          Values(NextLaunch{"StartedAgain", false}, NextLaunch{"Killed", true}),
                          [](const auto& info) { return info.param.Name; });
 
-// In a window of any shape the notice is one line between the balances and the bottom bar, whose buttons take a tap
-// while it shows.
+// In a window of any shape the notice is one line between the balances and the bottom bar, and it comes and goes
+// without crossing the bar: Maps, Vote and Settings take a tap all the while.
 TEST_F(GiveWayTest, TheNoticeReadsAsOnePieceAndLeavesTheBottomBarInReach) {
     PlayWithoutTutorial(12);
+    // A player who votes, so that the Vote button stands in the bar.
+    Get<homestead::IHomesteadService>()->MarkTutorialCompleted();
+    Get<frame::ILocalStorage>()->SetData(voting::VotingWidgetTutorialController::StepPrefKey, true);
     WriteAnotherDevicesCopy();
     PlayOnAndSave();
     ASSERT_TRUE(RunUntil([] { return Runtime::Current().IsQuitting(); }));
     QuitAndPlayAgain();
-    AwaitShowing("SystemNotice");
-    AwaitShowing("BottomPanelView/Maps");
+
+    const std::vector<std::string> controls = {"BottomPanelView/Maps", "VotingWidget", "BottomPanelView/Settings"};
+    // Whether the notice shows, and if so that it stands above whichever of the bar's controls show.
+    const auto standsClear = [&](const std::string& at) {
+        const auto notice = IsShowing("SystemNotice") ? DrawnRect(GetShowing("SystemNotice")) : std::nullopt;
+        for (const auto& control : controls) {
+            const auto rect = notice && IsShowing(control) ? DrawnRect(GetShowing(control)) : std::nullopt;
+            EXPECT_TRUE(!rect || notice->Min.y > rect->Max.y) << at << ": covers " << control;
+        }
+        return notice.has_value();
+    };
+    // On its way in, frame by frame.
+    ASSERT_TRUE(RunUntil([&] { return standsClear("coming in") && IsShowing(controls.front()); }));
+    for (int frame = 0; frame < 30; ++frame) {
+        ASSERT_TRUE(standsClear("coming in, frame " + std::to_string(frame)));
+        Step();
+    }
+    ASSERT_TRUE(IsShowing("VotingWidget"));
 
     const auto launchSize = screen::Size();
+    // The Vote button at its tallest, with the tab of its cool-down on top.
+    const auto vote = Get<voting::IVotingWidgetView>();
     for (const Vec2i& size : test::kWindows) {
         const auto at = test::NameOf(size);
         screen::SetSize(size);
-        Step();
-        Screenshot("server-copy-notice-" + at);
-        const auto notice = DrawnRect(GetShowing("SystemNotice"));
-        ASSERT_TRUE(notice) << at;
-        EXPECT_LT(notice->Max.y, DrawnRect(GetShowing("TopPanelView/Bar"))->Min.y) << at;
-        for (const auto* control : {"BottomPanelView/Maps", "BottomPanelView/Settings"}) {
-            EXPECT_GT(notice->Min.y, DrawnRect(GetShowing(control))->Max.y) << at << ": covers " << control;
+        // Twice at most: the widget's own tick may take the tab down in the frame it is put up.
+        const auto tabShows = [&] { return std::ranges::count(TextsOnScreen(), "04:00:00") > 0; };
+        for (int tries = 0; tries < 2 && !tabShows(); ++tries) {
+            vote->SetProgressTimer(TimeSpan::FromHours(4));
+            vote->SetActiveTimer(true);
+            Step();
         }
+        ASSERT_TRUE(tabShows()) << at;
+        Screenshot("server-copy-notice-" + at);
+        ASSERT_TRUE(standsClear(at)) << at;
+        const auto notice = DrawnRect(GetShowing("SystemNotice"));
+        EXPECT_LT(notice->Max.y, DrawnRect(GetShowing("TopPanelView/Bar"))->Min.y) << at;
         auto& title = *GetShowing("SystemNotice").GetInChildren<ui::Label>();
         const auto& card = *title.Owner().Parent();
         const float unitsToWorld = card.WorldRect().Size().x / card.Size().x;
@@ -485,6 +512,8 @@ TEST_F(GiveWayTest, TheNoticeReadsAsOnePieceAndLeavesTheBottomBarInReach) {
     Tap("BottomPanelView/Settings");
     AwaitShowing("SettingsPopup");
     EXPECT_TRUE(IsShowing("SystemNotice"));
+    // And on its way out.
+    EXPECT_TRUE(RunUntil([&] { return !standsClear("going out"); }));
 }
 
 // The game starts again, but cannot read the copy: the player plays on, the record never writes over the copy, and

@@ -80,9 +80,16 @@ void OutOfEnergyPopup::Build(ui::Node& root) {
     auto& panel = kit::PopupPanel(root, "Out of energy");
     kit::Prize(panel, "pack", 210);
     auto& refill = kit::Well(panel);
-    _timerCaption = kit::Text(refill, "More energy in");
-    _timerValue = kit::IconCounter(refill, "clock");
+    // The line and the clock keep a place as tall as both, whatever the counter says, so that the popup holds one size
+    // from its first frame as the refill starts, ends or fills the balance; a line alone stands in its middle.
+    auto& countdown = kit::Column(refill);
+    countdown.SetName("Refill");
+    _timerCaption = kit::Text(countdown, "More energy in");
+    _timerValue = kit::IconCounter(countdown, "clock");
     _timerValue->Owner().Parent()->SetName("Clock");
+    _timerValue->SetText(frame::TimeSpanUtil::GetFormattedTime(TimeSpan::FromHours(1)));
+    countdown.LayOut();
+    countdown.Get<ui::Layout>()->FitsHeight = false;
     _notifyMe = hud::SwitchView::AddRow(refill, "bell", "Notify me");
     _notifyMe->SwitchDone.Add(this, [this](bool isOn) { _gameManager->UpdateIsNotifyMe(isOn); });
     AddVideoButton(panel);
@@ -102,7 +109,7 @@ void OutOfEnergyPopup::OnDisable() {
 }
 
 // The clock says what the energy counter's caption says, in the same frame, and the line above it agrees: a countdown,
-// a full balance, or nothing while no refill runs.
+// a full balance, or nothing while no refill runs. Either shows within the place kept for both.
 void OutOfEnergyPopup::ShowRefill(const std::string& countdown) {
     const bool isFull = countdown == TopPanelController::FullTimerLabel;
     _timerValue->SetText(countdown);
