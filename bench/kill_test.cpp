@@ -1,7 +1,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include <fmt/format.h>
@@ -36,12 +38,18 @@ constexpr auto kMayBeLost = std::chrono::milliseconds(150);
 constexpr int kMission = 0;
 constexpr int kPacksSku = 204;
 
-// Lines of game time and of a figure that a launch found, or that a move is about to store or has stored.
+// Lines of game time and of a figure that a launch found or that a move has stored, or, marked so, that the move under
+// way stores as it ends.
 class Journal {
 public:
+    static constexpr std::string_view kComing = "coming";
+
     explicit Journal(const std::filesystem::path& folder) : _file(folder / "journal") {}
 
     void Note(std::int64_t figure) { _file << game_clock::RealTime().Ticks() << ' ' << figure << std::endl; }
+    void NoteComing(std::int64_t figure) {
+        _file << game_clock::RealTime().Ticks() << ' ' << figure << ' ' << kComing << std::endl;
+    }
 
 private:
     std::ofstream _file;
@@ -138,7 +146,7 @@ public:
         const auto& next = current == cards.end() || current + 1 == cards.end() ? cards.front() : *(current + 1);
         const bool free = FromScene<homestead::IHomesteadFreeCardsModel>()->IsInventoryCardFree(next->CardId);
         const auto paidBefore = current == cards.end() || CardIsFree(spot) ? 0 : (*current)->Price.Value;
-        journal.Note(Paid() - paidBefore + (free ? 0 : next->Price.Value));
+        journal.NoteComing(Paid() - paidBefore + (free ? 0 : next->Price.Value));
         Place(next, spot);
         return Paid();
     }
@@ -183,7 +191,7 @@ std::int64_t Votes() {
     while (true) {
         game.Vote([&journal] {
             const auto round = HomesteadSession::FromScene<voting::IVotingOtherService>();
-            journal.Note((round->VotesCount() + 1) % round->PairsAmount());
+            journal.NoteComing((round->VotesCount() + 1) % round->PairsAmount());
         });
         game.Step();
         journal.Note(Votes());
@@ -689,7 +697,14 @@ constexpr std::array kModes = {
 };
 
 pid_t Spawn(const std::function<void()>& work) {
+    // A child that writes a line of its own would write what is still buffered here once more.
+    std::fflush(stdout);
+    std::fflush(stderr);
     const pid_t child = fork();
+    if (child < 0) {
+        std::perror("fork");
+        std::abort();
+    }
     if (child == 0) {
         work();
         _exit(0);
@@ -700,59 +715,159 @@ pid_t Spawn(const std::function<void()>& work) {
 struct Note {
     std::int64_t Ticks;
     std::int64_t Progress;
+    bool Coming;
 };
 
 std::vector<Note> ReadJournal(const std::filesystem::path& folder) {
     std::ifstream journal(folder / "journal");
     std::vector<Note> notes;
-    for (Note note{}; journal >> note.Ticks >> note.Progress;) {
-        notes.push_back(note);
+    for (std::string line; std::getline(journal, line);) {
+        std::istringstream fields(line);
+        Note note{};
+        std::string mark;
+        if (fields >> note.Ticks >> note.Progress) {
+            note.Coming = fields >> mark && mark == Journal::kComing;
+            notes.push_back(note);
+        }
     }
     return notes;
 }
 
-// Gives the figures that the next launch may find, or nothing when this one did not start or found none of those
-// `owed`. The game is killed only once `mayKill` holds, which it must within a minute.
-std::optional<std::vector<std::int64_t>> PlayAndKill(const std::filesystem::path& folder, const Mode& mode,
-                                                     const std::vector<std::int64_t>& owed, std::mt19937& random,
-                                                     const std::function<bool()>& mayKill = {}) {
-    std::filesystem::remove(folder / "journal");
-    const pid_t game = Spawn([&] { mode.Play(folder); });
-    const std::size_t moves = 1 + random() % 110;
-    const auto deadline = Clock::now() + std::chrono::minutes(1);
-    while (ReadJournal(folder).size() < moves || (mayKill && !mayKill())) {
-        if (waitpid(game, nullptr, WNOHANG) != 0) {
-            return std::nullopt;
+// How a game that ended of itself ended.
+std::string Ending(int status) {
+    if (WIFSIGNALED(status)) {
+        return fmt::format("the game ended by itself, on signal {} ({})", WTERMSIG(status),
+                           strsignal(WTERMSIG(status)));
+    }
+    return fmt::format("the game ended by itself, with status {}", WEXITSTATUS(status));
+}
+
+// A launch is waited for as long as it plays on, however slowly a loaded machine lets it. It has hung when it makes no
+// frame for a long stretch: on five cores shared with some forty busy threads, frames came at most 2.5 s apart,
+// the start of the game included. It has lost its way when it plays several times the frames of the longest launch,
+// some 17,000 while gifts are collected.
+constexpr auto kMostWithoutFrame = std::chrono::minutes(2);
+constexpr std::uint64_t kMostFrames = 100'000;
+
+// Tells a game that plays on from one that has hung or lost its way, by the frames that it steps.
+class FrameWatch {
+public:
+    // Why the game is not worth waiting for any longer, or nothing while it plays on.
+    std::optional<std::string> Failure() {
+        if (const auto frames = FramesStepped(); frames != _seen) {
+            _seen = frames;
+            _longestWithoutFrame = std::max(_longestWithoutFrame, Clock::now() - _lastFrame);
+            _lastFrame = Clock::now();
         }
-        if (Clock::now() > deadline) {
-            fmt::print("The moment to kill the game never came.\n");
+        if (Clock::now() - _lastFrame > kMostWithoutFrame) {
+            return fmt::format("timed out, with no frame for {} s after {} frames",
+                               std::chrono::duration_cast<std::chrono::seconds>(kMostWithoutFrame).count(), Frames());
+        }
+        if (Frames() > kMostFrames) {
+            return fmt::format("timed out, after {} frames", Frames());
+        }
+        return std::nullopt;
+    }
+
+    std::uint64_t Frames() const { return _seen - _first; }
+    double LongestWithoutFrame() const { return std::chrono::duration<double>(_longestWithoutFrame).count(); }
+
+private:
+    std::uint64_t _first = FramesStepped();
+    std::uint64_t _seen = _first;
+    Clock::time_point _lastFrame = Clock::now();
+    Clock::duration _longestWithoutFrame{};
+};
+
+// Waits for the game to come to `moment`. Gives what went wrong if it ends, hangs or loses its way first; a game that
+// is not waited for any longer is killed.
+std::optional<std::string> AwaitMoment(pid_t game, FrameWatch& watch, const std::function<bool()>& moment) {
+    while (!moment()) {
+        if (int status = 0; waitpid(game, &status, WNOHANG) != 0) {
+            return Ending(status);
+        }
+        if (auto failure = watch.Failure()) {
             kill(game, SIGKILL);
             waitpid(game, nullptr, 0);
-            return std::nullopt;
+            return failure;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return std::nullopt;
+}
+
+// Runs the work in a game of its own to its end. Gives what went wrong, if anything.
+std::optional<std::string> RunToEnd(const std::function<void()>& work) {
+    const pid_t game = Spawn(work);
+    FrameWatch watch;
+    for (int status = 0;; std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
+        if (waitpid(game, &status, WNOHANG) != 0) {
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? std::nullopt : std::optional(Ending(status));
+        }
+        if (auto failure = watch.Failure()) {
+            kill(game, SIGKILL);
+            waitpid(game, nullptr, 0);
+            return failure;
+        }
+    }
+}
+
+// What one launch came to.
+struct Launch {
+    std::vector<std::int64_t> Owed;  // The figures that the next launch may find.
+    std::string Failure;             // Or else what went wrong: it timed out, lost progress or ended by itself.
+};
+
+// Plays until the game has noted a few moves and `mayKill` holds, and kills it. It must have found one of the figures
+// that were `owed`.
+Launch PlayAndKill(const std::filesystem::path& folder, const Mode& mode, const std::vector<std::int64_t>& owed,
+                   std::mt19937& random, const std::function<bool()>& mayKill = {}) {
+    // The launch before, kept for whoever looks into a failure.
+    if (std::filesystem::exists(folder / "journal")) {
+        std::filesystem::rename(folder / "journal", folder / "journal-before");
+    }
+    const pid_t game = Spawn([&] { mode.Play(folder); });
+    FrameWatch watch;
+    const std::size_t moves = 1 + random() % 110;
+    if (auto failure =
+            AwaitMoment(game, watch, [&] { return ReadJournal(folder).size() >= moves && (!mayKill || mayKill()); })) {
+        return {.Failure = fmt::format("{}, before the moment to kill the game", *failure)};
     }
     // Anywhere within the next move: one takes some tens of milliseconds, and a card is paid for at its end. A kill
     // aimed at a moment comes while it lasts.
     std::this_thread::sleep_for(std::chrono::microseconds(random() % (mayKill ? 5'000 : 80'000)));
     kill(game, SIGKILL);
-    waitpid(game, nullptr, 0);
+    if (int status = 0; waitpid(game, &status, 0) == game && !(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) {
+        return {.Failure = Ending(status)};
+    }
 
     const auto notes = ReadJournal(folder);
     const auto found = notes.front().Progress;
     if (!owed.empty() && (mode.Exact ? std::ranges::count(owed, found) == 0 : found < owed.front())) {
-        fmt::print("The launch found {}, where {} was owed.\n", found, fmt::join(owed, " or "));
-        return std::nullopt;
+        return {.Failure = mode.Exact ? fmt::format("lost progress: the launch found {}, where {} was owed", found,
+                                                    fmt::join(owed, " or "))
+                                      : fmt::format("lost progress: the launch found {}, where at least {} was owed",
+                                                    found, owed.front())};
     }
+    // A figure is in the record as it is noted, or, if it was coming, once its move has ended, when the next note is
+    // made; it is on the disk a little later. The next launch may find any figure from the last that was surely
+    // written. A move can take seconds, and on a loaded machine the kill comes few frames after the last note.
     const auto safe = notes.back().Ticks - TimeSpan::FromMilliseconds(kMayBeLost.count()).Ticks();
-    const auto lastSafe =
-        std::find_if(notes.rbegin(), notes.rend() - 1, [safe](const Note& note) { return note.Ticks <= safe; });
+    const auto inRecord = [&notes](std::size_t at) {
+        return !notes[at].Coming       ? notes[at].Ticks
+               : at + 1 < notes.size() ? notes[at + 1].Ticks
+                                       : std::numeric_limits<std::int64_t>::max();
+    };
+    std::size_t stored = 0;
+    while (stored + 1 < notes.size() && inRecord(stored + 1) <= safe) {
+        ++stored;
+    }
     std::vector<std::int64_t> since;
-    std::transform(notes.rbegin(), lastSafe + 1, std::back_inserter(since),
+    std::transform(notes.begin() + static_cast<std::ptrdiff_t>(stored), notes.end(), std::back_inserter(since),
                    [](const Note& note) { return note.Progress; });
-    std::ranges::reverse(since);
-    fmt::print("  found {}, played to {} in {} notes\n", found, notes.back().Progress, notes.size());
-    return since;
+    fmt::print("  found {}, played to {} in {} notes and {} frames, at most {:.1f} s apart\n", found,
+               notes.back().Progress, notes.size(), watch.Frames(), watch.LongestWithoutFrame());
+    return {.Owed = since};
 }
 
 // What a new installation on the same device keeps: its id, and the server, which stands in for the real one.
@@ -798,21 +913,34 @@ double SavesOnServer(const std::filesystem::path& folder) {
     return row ? ParseJson(row->Text(0))["userData"]["CachedId"].get<double>() : -1;
 }
 
+// Leaves the folders of a save that failed on the disk, and says where.
+void KeepToLookInto(ScratchFolder& folder, ScratchFolder& kept, bool comesBack) {
+    folder.Kept = true;
+    fmt::print("The data folder is kept in {}\n", folder.Path.string());
+    if (comesBack) {
+        kept.Kept = true;
+        fmt::print("The folder that was to come back is kept in {}\n", kept.Path.string());
+    }
+}
+
 bool Survives(const Mode& mode, int kills, std::mt19937& random) {
     constexpr int kKillsOnOneSave = 4;
     constexpr int kReinstall = kKillsOnOneSave / 2;
     fmt::print("Killing the game while {}\n", mode.Name);
     for (int done = 0, save = 0; done < kills; ++save) {
-        const ScratchFolder folder;
-        const ScratchFolder kept;
-        waitpid(Spawn([&] { Session::MakeSeasonedSave(folder.Path); }), nullptr, 0);
-        if (mode.Prepare) {
-            waitpid(Spawn([&] { mode.Prepare(folder.Path); }), nullptr, 0);
-        }
+        ScratchFolder folder;
+        ScratchFolder kept;
         const bool comesBack = mode.Reinstalls && save % 2 == 1;
+        for (const auto& step : {Session::MakeSeasonedSave, mode.Prepare}) {
+            if (const auto failure = step ? RunToEnd([&] { step(folder.Path); }) : std::nullopt) {
+                fmt::print("Preparing save {}: {}.\n", save, *failure);
+                KeepToLookInto(folder, kept, false);
+                return false;
+            }
+        }
         double keptSaves = 0;
         // Nothing is owed to the first launch.
-        std::optional<std::vector<std::int64_t>> owed = std::vector<std::int64_t>{};
+        Launch last;
         // One launch more than kills that count: the last is there to check the one before.
         for (int launch = 0; launch <= kKillsOnOneSave; ++launch) {
             if (mode.Reinstalls && launch == kReinstall) {
@@ -829,7 +957,7 @@ bool Survives(const Mode& mode, int kills, std::mt19937& random) {
                 fmt::print("  the killed folder came back\n");
             }
             if (!mode.Exact && (launch == kReinstall || (comesBack && launch == kKillsOnOneSave))) {
-                owed = std::vector<std::int64_t>{};
+                last.Owed.clear();
             }
             std::function<bool()> mayKill;
             if (comesBack && launch == kReinstall - 1) {
@@ -842,8 +970,9 @@ bool Survives(const Mode& mode, int kills, std::mt19937& random) {
             } else if (comesBack && launch == kKillsOnOneSave && mode.HasSettledAfterComingBack) {
                 mayKill = [&] { return mode.HasSettledAfterComingBack(folder.Path); };
             }
-            if (owed = PlayAndKill(folder.Path, mode, *owed, random, mayKill); !owed) {
-                fmt::print("After kill {} the game did not start, or had lost progress.\n", done + launch);
+            if (last = PlayAndKill(folder.Path, mode, last.Owed, random, mayKill); !last.Failure.empty()) {
+                fmt::print("Launch {} of save {}, after {} kills: {}.\n", launch, save, done + launch, last.Failure);
+                KeepToLookInto(folder, kept, comesBack && launch >= kReinstall);
                 return false;
             }
         }
@@ -872,7 +1001,8 @@ int main(int argc, char** argv) {
         const auto last =
             preparation == "--ready-vote-tile" ? brim::bench::SendTileToVote : brim::bench::DecorateFirstMission;
         for (const auto step : {brim::bench::Session::MakeSeasonedSave, last}) {
-            if (int status = 0; waitpid(brim::bench::Spawn([&] { step(folder); }), &status, 0) < 0 || status != 0) {
+            if (const auto failure = brim::bench::RunToEnd([&] { step(folder); })) {
+                fmt::print(stderr, "The save was not made: {}.\n", *failure);
                 return 1;
             }
         }

@@ -1,10 +1,13 @@
 #include "session.h"
 
+#include <atomic>
 #include <cstdlib>
+#include <new>
 #include <thread>
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <sys/mman.h>
 
 #include "core/game_data.h"
 #include "core/map_data.h"
@@ -33,6 +36,20 @@ namespace {
 constexpr auto kOpenMap = "1_OutDoor";
 constexpr std::array<Vec2i, 5> kOpenTiles = {{{3, 2}, {2, 2}, {3, 1}, {3, 3}, {4, 2}}};
 
+std::atomic<std::uint64_t>* MapSharedCount() {
+    void* memory =
+        mmap(nullptr, sizeof(std::atomic<std::uint64_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) {
+        std::perror("mmap");
+        std::abort();
+    }
+    return new (memory) std::atomic<std::uint64_t>(0);
+}
+
+// Mapped before main, so that every fork shares it.
+std::atomic<std::uint64_t>* const framesStepped = MapSharedCount();
+static_assert(std::atomic<std::uint64_t>::is_always_lock_free, "shared between processes");
+
 void PlayMap(progress::IGameModel& game, progress::IStarsModel& stars, const core::MapData& map) {
     for (int index = 0; index < map.Width * map.Depth; ++index) {
         const Vec2i place(index / map.Depth, index % map.Depth);
@@ -47,6 +64,10 @@ void PlayMap(progress::IGameModel& game, progress::IStarsModel& stars, const cor
 }
 
 }  // namespace
+
+std::uint64_t FramesStepped() {
+    return framesStepped->load();
+}
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -116,6 +137,7 @@ void Session::Step(TimeSpan elapsed) {
             }
         },
         slept);
+    framesStepped->fetch_add(1);
 }
 
 void Session::RunPacedFor(double seconds) {
@@ -126,6 +148,7 @@ void Session::RunPacedFor(double seconds) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
         }
         _runtime.Step(frame.Elapsed, [&pacer] { pacer.Show(DrawScreen(), PresentAndWait); }, frame.Slept);
+        framesStepped->fetch_add(1);
     }
     _lastFrame = Clock::now();
 }

@@ -24,13 +24,24 @@ double MillisecondsSince(Clock::time_point start);
 // False when the frame equals the last, and nothing was drawn.
 bool PresentAndWait(DrawList frame);
 
-// A new folder that goes with this object.
+// A new folder that goes with this object, unless it is kept.
 struct ScratchFolder {
     ScratchFolder();
-    ~ScratchFolder() { std::filesystem::remove_all(Path); }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder() {
+        if (!Kept) {
+            std::filesystem::remove_all(Path);
+        }
+    }
 
     std::filesystem::path Path;
+    bool Kept = false;  // Left on the disk, for whoever looks into what went wrong in it.
 };
+
+// The frames that the sessions of this process, and of every process forked from it, have stepped, all told: the
+// count lives in memory that a fork shares, so a process that forks games can tell a slow one from one that stopped.
+std::uint64_t FramesStepped();
 
 // One launch of the whole game, with its built-in server, in which every frame is timed.
 class Session : public virtual test::Player {

@@ -22,6 +22,8 @@ void InstallHomesteadInventory(frame::SceneContext& scene);
 void InstallHomesteadEntries(frame::SceneContext& scene);
 // For the Homestead scene: its root, the map loader and the trail.
 void InstallHomesteadTrail(frame::SceneContext& scene);
+// For every scene with game play: how a tile of the trail looks and what a tap on it leads to, by its status.
+void InstallTrailTileStates(frame::SceneContext& scene);
 // For the Homestead scene: the top panel, the places where rewards land, and the token and prize popups.
 void InstallHomesteadHud(frame::SceneContext& scene);
 

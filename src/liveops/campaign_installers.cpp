@@ -29,6 +29,10 @@ void InstallCampaigns(Container& application) {
     InstallHalloween(application);
 }
 
+void InstallCampaignEntries(frame::SceneContext& scene) {
+    InstallHalloweenBanner(scene);
+}
+
 void InstallCampaignScenes(frame::SceneContext& scene) {
     InstallCrmCampaignsScene(scene);
     InstallZizaRiriScene(scene);

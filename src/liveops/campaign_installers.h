@@ -14,6 +14,9 @@ namespace brim::liveops {
 // Every campaign, in the order in which their services start and their widgets take their places. A new campaign adds
 // its installers and its record here (docs/events.md lists what else it touches outside its folder).
 void InstallCampaigns(Container& application);
+// The campaigns' entry points, which the main scene places ahead of Style My Tile; the rest of each campaign follows
+// Homestead's shared part.
+void InstallCampaignEntries(frame::SceneContext& scene);
 void InstallCampaignScenes(frame::SceneContext& scene);
 
 // The campaigns' classes in the saved progress's union of feature records, by key. Keys and names are in players'

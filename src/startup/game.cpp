@@ -74,7 +74,14 @@ void BuildBaseScene(SceneObject& root) {
     progress::AddGameManager(PerRun<Application>(), root);
 }
 
-// In the order in which each part needs the ones before it.
+// What every scene with game play binds after its own.
+void InstallGameplayCommon(frame::SceneContext& scene) {
+    homestead::InstallTrailTileStates(scene);
+}
+
+// The lobby, its popups and the tile screen first, in the order in which each part needs the ones before it; then the
+// features: Homestead's entry points, the campaigns' and Style My Tile, then what Homestead's two scenes share, and the
+// campaigns.
 void BuildMainGameScene(SceneObject& root) {
     auto& scene = AddContext(root);
     tiles::InstallTileScreen(scene);
@@ -89,11 +96,13 @@ void BuildMainGameScene(SceneObject& root) {
     liveops::InstallExplanationPopup(scene);
     hud::InstallLobbyCrmAndGiftPopups(scene);
     lobby::InstallLobbyAds(scene);
-    homestead::InstallHomesteadCommon(scene);
-    liveops::InstallStyleMyTileScene(scene);
     homestead::InstallHomesteadEntries(scene);
+    liveops::InstallCampaignEntries(scene);
+    liveops::InstallStyleMyTileScene(scene);
+    homestead::InstallHomesteadCommon(scene);
     homestead::InstallVotingReminder(scene);
     liveops::InstallCampaignScenes(scene);
+    InstallGameplayCommon(scene);
 }
 
 void BuildHomesteadScene(SceneObject& root) {
@@ -110,6 +119,7 @@ void BuildHomesteadScene(SceneObject& root) {
     voting::InstallTrailVotingWidget(scene);
     homestead::InstallOwnTileVoting(scene);
     homestead::InstallHomesteadHud(scene);
+    InstallGameplayCommon(scene);
 }
 
 void BuildVotingOthersScene(SceneObject& root) {
@@ -119,6 +129,7 @@ void BuildVotingOthersScene(SceneObject& root) {
     voting::InstallVotingOtherGame(scene);
     // Homestead's root is bound as in its own scene, so that a controller of this scene's tree can start it.
     scene.Container().BindPerRequest<homestead::HomesteadController>();
+    InstallGameplayCommon(scene);
 }
 
 }  // namespace

@@ -60,6 +60,31 @@ TEST(ContainerTest, RestrictedAndRemovedBindingsAreNotSeen) {
     EXPECT_FALSE(container.TryResolve<Stall>());
 }
 
+// What a container binds itself is listed in the order of its bindings, once for a class bound under several
+// contracts, and without what has been removed, though what it made lives on to the container's end.
+TEST(ContainerTest, BindingsAreListedInTheirOrder) {
+    Container application, scene(&application);
+    application.BindPerRequest<Market>();
+    scene.BindPerRequest<Stall>();
+    scene.BindAllInterfaces<Purse>();
+    scene.Bind<INamed>().To<Sack>();
+    scene.BindPerRequest<Hen, Egg>();
+    scene.Resolve<IPurse>();
+    scene.Unbind<Hen>();
+    scene.Unbind<IPurse>();
+
+    const auto names = [&scene] {
+        std::vector<std::string> bound;
+        for (const auto& each : scene.Bound()) {
+            bound.push_back(each.Name());
+        }
+        return bound;
+    };
+    EXPECT_THAT(names(), ElementsAre("Stall", "Purse", "Sack", "Egg"));
+    scene.Unbind<INamed>();
+    EXPECT_THAT(names(), ElementsAre("Stall", "Egg"));
+}
+
 TEST(ContainerTest, FailuresNameTheChain) {
     Container container;
     container.BindPerRequest<Market, Stall, Hen, Egg>();

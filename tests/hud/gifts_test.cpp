@@ -2,6 +2,10 @@
 #include "hud/gifts/compensation_bonus_controller.h"
 #include "hud/gifts/update_app_reward_popup_controller.h"
 #include "hud/hud_test.h"
+#include "lobby/lobby_installer.h"
+#include "lobby/map/energy_video_controllers.h"
+#include "lobby/map/map_feature_slots.h"
+#include "lobby/map/map_widget_slots.h"
 #include "net/account/user_data_contract.h"
 #include "net/bonuses/user_bonus_contract.h"
 #include "net/rpc/communication_pause.h"
@@ -106,8 +110,16 @@ TEST_F(UpdateGiftTest, AKillLeavesTheGiftOwedOrPaidAndNeverOnlyMarkedAsGiven) {
 struct FakeUserData : net::IUserDataService {
     Task<std::shared_ptr<net::SetPlayerDataResponse>> SaveUserData(std::shared_ptr<progress::PlayerProgressData> data,
                                                                    std::stop_token) override {
-        if (!IsUp || (Pause && Pause->HasStalled())) {
+        if (!IsUp || (Pause && Pause->HasStalled() && !Pause->TakeTrial())) {
             co_return nullptr;
+        }
+        if (IsStalled) {
+            ++Trials;
+            Pause->Note(false);
+            co_return nullptr;
+        }
+        if (Pause) {
+            Pause->Note(true);
         }
         Claims.clear();
         for (const auto& claim : data->UnansweredClaims.value_or(std::vector<progress::UnansweredClaim>())) {
@@ -118,8 +130,11 @@ struct FakeUserData : net::IUserDataService {
     Task<std::shared_ptr<net::PlayerDataResponse>> GetUserData(std::stop_token) override { co_return nullptr; }
 
     bool IsUp = true;
-    // Its calls are refused while this says that the server has stalled.
-    std::shared_ptr<const net::CommunicationPause> Pause;
+    // Its calls are refused while this says that the server has stalled, but for the one that it lets through.
+    std::shared_ptr<net::CommunicationPause> Pause;
+    // Each write that reaches it times out, and so pauses the calls again.
+    bool IsStalled = false;
+    int Trials = 0;
     std::vector<std::int64_t> Claims;
 };
 
@@ -235,9 +250,10 @@ TEST_F(ServerGiftTest, AGiftIsCollectedOnlyOnceTheServersCopyHoldsItsClaim) {
     EXPECT_FALSE(Progress.Record().UnansweredClaims);
 }
 
-// The claims that the pause after a stall held back go as soon as it is over, with no one waiting for them: the
-// counter shows the gift at once. A prize that the player has not seen yet waits for the round that tells of it.
-TEST_F(ServerGiftTest, ClaimsHeldBackByAStalledServerGoOnceItsCallsGoOutAgain) {
+// The claims that the pause after a stall held back go, with no one waiting for them, as soon as the server answers
+// again, well before the pause would have ended: the counter shows the gift at once. A prize that the player has not
+// seen yet waits for the round that tells of it.
+TEST_F(ServerGiftTest, ClaimsHeldBackByAStalledServerGoAsSoonAsItAnswersAgain) {
     Confirm();
     _copy->Pause = _pause;
     _pause->Note(false);
@@ -245,10 +261,9 @@ TEST_F(ServerGiftTest, ClaimsHeldBackByAStalledServerGoOnceItsCallsGoOutAgain) {
     using enum progress::BrimfieldRewardTypes;
     EXPECT_FALSE(Await(claims->Claim({.BonusId = 1, .Rewards = {{Coins, 100}}})));
     EXPECT_FALSE(Await(claims->Claim({.BonusId = 2, .Rewards = {{Coins, 10}}, .IsUnseen = true})));
-    RunFor(net::CommunicationPause::kLength.TotalSeconds() - 1);
     EXPECT_THAT(_server->Collects, IsEmpty());
 
-    RunFor(2);
+    RunFor(3);
     EXPECT_THAT(_server->Collects, ElementsAre(Pair(1, true)));
     EXPECT_EQ(Progress.Coins->CoinsCollected(), 600);
     EXPECT_EQ(Counter("Coins"), "600");
@@ -256,6 +271,49 @@ TEST_F(ServerGiftTest, ClaimsHeldBackByAStalledServerGoOnceItsCallsGoOutAgain) {
     ASSERT_THAT(told, SizeIs(1));
     EXPECT_EQ(told.front().BonusId, 2);
     EXPECT_EQ(Progress.Coins->CoinsCollected(), 610);
+}
+
+// A server that stays away, as on a device that has lost its network without a word, is asked now and then, and less
+// often as the time goes by, with no screen waiting; the gift is paid soon after it answers again.
+TEST_F(ServerGiftTest, AServerThatStaysAwayIsAskedNowAndThenUntilItAnswers) {
+    Confirm();
+    _copy->Pause = _pause;
+    _copy->IsStalled = true;
+    _pause->Note(false);
+    using enum progress::BrimfieldRewardTypes;
+    EXPECT_FALSE(Await(Application().Resolve<IBonusClaims>()->Claim({.BonusId = 1, .Rewards = {{Coins, 100}}})));
+    RunFor(300);
+    EXPECT_THAT(_copy->Trials, AllOf(Ge(5), Le(15)));
+    EXPECT_THAT(_server->Collects, IsEmpty());
+
+    _copy->IsStalled = false;
+    EXPECT_TRUE(
+        RunUntil([&] { return !_server->Collects.empty(); }, net::CommunicationPause::kLength.TotalSeconds() + 2));
+    EXPECT_THAT(_server->Collects, ElementsAre(Pair(1, true)));
+    EXPECT_EQ(Counter("Coins"), "600");
+}
+
+// A gift paid late tells what one paid at the maps overview tells: the map's energy chest, offered to a player with
+// next to no energy, goes once the gift's packs are credited.
+TEST_F(ServerGiftTest, APacksGiftPaidLateTellsTheMapsChest) {
+    Scene().AddView<lobby::MapWidgetSlots, lobby::MapWidgetSlots>(kit::Layer::Widgets);
+    Scene().Container().BindInstance(std::make_shared<lobby::MapFeatureSlots>());
+    lobby::InstallLobbyAds(Scene());
+    Progress.Packs->UpdatePacks(1, true);
+    Root().CreateAndStart<lobby::RvChestController>();
+    ASSERT_TRUE(IsShowing("Chest"));
+    Confirm();
+    _copy->Pause = _pause;
+    _pause->Note(false);
+
+    using enum progress::BrimfieldRewardTypes;
+    EXPECT_FALSE(Await(Application().Resolve<IBonusClaims>()->Claim({.BonusId = 1, .Rewards = {{Packs, 2}}})));
+    EXPECT_TRUE(IsShowing("Chest"));
+    EXPECT_TRUE(
+        RunUntil([&] { return !_server->Collects.empty(); }, net::CommunicationPause::kLength.TotalSeconds() + 2));
+    Step();
+    EXPECT_EQ(Progress.Packs->PacksCollected(), 3);
+    EXPECT_FALSE(IsShowing("Chest"));
 }
 
 }  // namespace

@@ -44,13 +44,13 @@ protected:
         Screenshot(Own("-" + as));
     }
 
-    // Ends on the first map, with the campaign running.
-    void Join() {
+    // Ends on the first map, with the campaign running. The intro's picture is the win's story's.
+    void Join(bool look = false) {
         ServerSettings.Gifts.clear();
         ServerSettings.Homestead = {};
         game_clock::SetNow(GetParam().Day);
         PlayWithoutTutorial(20);
-        Look(GetParam().IntroPopup, "1-intro");
+        look ? Look(GetParam().IntroPopup, "1-intro") : WaitFor(GetParam().IntroPopup);
         Tap(GetParam().IntroPopup + "/" + GetParam().Join);
         RunFor(1);
         ASSERT_TRUE(Campaign()->InProgress());
@@ -84,7 +84,7 @@ protected:
 };
 
 TEST_P(CampaignsTest, AWinIsPaidOnceEvenIfTheGameIsClosedOnIt) {
-    Join();
+    Join(true);
     SkipAllBut(1);
     RunFor(1);
     QuitAndPlayAgain();

@@ -10,12 +10,13 @@ using namespace testing;
 
 class HalloweenTest : public CampaignTest<IHalloweenService> {
 protected:
-    // A Monday, when no other campaign runs. Ends on the Halloween map, with its tutorial showing.
-    void Join() {
+    // A Monday, when no other campaign runs. Ends on the Halloween map, with its tutorial showing, whose pictures are
+    // the win's story's.
+    void Join(bool look = false) {
         PlayOn({2026, 10, 26, 12, 0, 0});
-        Look("HalloweenCrmPopup", "1-intro");
+        look ? Look("HalloweenCrmPopup", "1-intro") : WaitFor("HalloweenCrmPopup");
         Answer("HalloweenCrmPopup/Play");
-        Look("HalloweenMapTutorialView", "2-map-tutorial");
+        look ? Look("HalloweenMapTutorialView", "2-map-tutorial") : WaitFor("HalloweenMapTutorialView");
     }
 
     void DismissTutorial() {
@@ -25,7 +26,7 @@ protected:
 };
 
 TEST_F(HalloweenTest, PumpkinsWinThePrizeOnceAndTheMapStaysOpen) {
-    Join();
+    Join(true);
     EXPECT_THAT(TextsOnScreen(), AllOf(Contains("COLOR TILES TO FIND"), Contains("THE 50 PUMPKINS\nAND WIN!")));
     DismissTutorial();
     Look("HalloweenWidget", "3-map");

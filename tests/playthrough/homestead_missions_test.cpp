@@ -71,8 +71,8 @@ protected:
     void Submit() { Tap("HomesteadTileSubmitButtonView/Submit"); }
 
     // From the answer to the advice back to the trail.
-    void SeeTileOff() {
-        Press("VotingPendingScreenView", "Continue");
+    void SeeTileOff(const std::string& picture = {}) {
+        Press("VotingPendingScreenView", "Continue", picture);
         WaitForTrail();
     }
 
@@ -96,12 +96,12 @@ TEST_F(HomesteadMissions, TheTutorialLeadsThroughTheFirstMissionOnTheStartingGif
         Screenshot(page);
         Tap("Got it");  // It only turns the page, until the last.
     }
-    Press(kHowItWorksPopup, "Got it");
+    Press(kHowItWorksPopup, "Got it", kHowItWorksPopup);
     Press("HomesteadVotingMissionInfoPopupView", "close");
     OpenMission(0);
     Screenshot("ground");
     ColourGround();
-    Press("HomesteadTokensIntroPopup", "Claim");
+    Press("HomesteadTokensIntroPopup", "Claim", "HomesteadTokensIntroPopup");
     for (const auto* step : {"tutorial-tab", "tutorial-card", "tutorial-block"}) {
         WaitFor("TutorialPointer");
         Screenshot(step);
@@ -127,8 +127,8 @@ TEST_F(HomesteadMissions, TheTutorialLeadsThroughTheFirstMissionOnTheStartingGif
     EXPECT_FALSE(Homestead()->CheckMissionIsFinished(0));
 
     Submit();
-    Press("VotingRareAdvisoryPopup", "Submit anyway");
-    SeeTileOff();
+    Press("VotingRareAdvisoryPopup", "Submit anyway", "VotingRareAdvisoryPopup");
+    SeeTileOff("VotingPendingScreenView");
     EXPECT_EQ(Missions()->GetCurrentMission()->Id, 1);
     EXPECT_THAT(Reports("Homestead_Missing_Rare"), SizeIs(2));
     EXPECT_THAT(Reports("Homestead_Played"), SizeIs(2)) << "one for each time that the tile was open";
@@ -486,13 +486,13 @@ TEST_F(HomesteadMissions, WithoutVotingAMissionIsBriefedAdvisedAndPaidDoubleForI
     TapMission(0);
     WaitFor("HomesteadMissionPopupView");
     EXPECT_THAT(TextsOnScreen(), Contains("Place 1 rare decoration to double your reward!"));
-    Press("HomesteadMissionPopupView", "close");
+    Press("HomesteadMissionPopupView", "close", "HomesteadMissionPopupView");
     OpenInventory(0, "HomesteadMissionPopupView");
     EXPECT_THAT(TextsOnScreen(), Contains("0/1"));
     Screenshot("rare-counter");
     FillTile();
     Submit();
-    Press("HomesteadRareAdvisoryPopup", "Add items");
+    Press("HomesteadRareAdvisoryPopup", "Add items", "HomesteadRareAdvisoryPopup");
     EXPECT_FALSE(Homestead()->CheckMissionIsFinished(0));
 
     const auto spot = SpotForRare();
@@ -504,7 +504,7 @@ TEST_F(HomesteadMissions, WithoutVotingAMissionIsBriefedAdvisedAndPaidDoubleForI
     FillTile();
     const int packs = Packs();
     Submit();
-    Press(kCompletePopup, "Collect");
+    Press(kCompletePopup, "Collect", kCompletePopup);
     WaitForTrail();
     EXPECT_EQ(Packs(), packs + 2 * Homestead()->GetQuest()->Missions[0].reward.PackAmount);
     EXPECT_EQ(Get<IHomesteadFreeCardsModel>()->FreeCardsAmount(), 2);
@@ -538,13 +538,13 @@ TEST_F(HomesteadMissions, ASubmittedTileCountsDownShowsItsScoreAndPaysOnce) {
 
     Skip(TimeSpan::FromSeconds(90));
     const int packs = Packs();
-    Press("VotingResultView", "COLLECT");
+    Press("VotingResultView", "COLLECT", "VotingResultView");
     RunFor(0.5);
     Screenshot("collecting");
     Tap("COLLECT");
     WaitForTrail();
     TapMission(0);
-    Press("VotingCompleteScreenView", "Continue");
+    Press("VotingCompleteScreenView", "Continue", "VotingCompleteScreenView");
     EXPECT_EQ(Packs(), packs + 1);
     EXPECT_THAT(Reports("Voting_Score_Received"), SizeIs(1));
 }
@@ -693,7 +693,7 @@ TEST_F(HomesteadMissions, EveryMissionIsSubmittedAndEachChestPaysOnce) {
             EXPECT_EQ(Packs(), packs);
         }
     }
-    Press("HomesteadWinFinishPopupView", "ChestScreen");
+    Press("HomesteadWinFinishPopupView", "ChestScreen", "HomesteadWinFinishPopupView");
     Press("HomesteadWinFinishPopupView", "Claim");
     RunFor(4);
     QuitAndEnterAgain();

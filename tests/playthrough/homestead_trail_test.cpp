@@ -47,8 +47,9 @@ protected:
         Screenshot(as.empty() ? view : as);
     }
 
-    void Press(const std::string& view, const std::string& button) {
-        Look(view);
+    // Takes a picture of the view first if one is named.
+    void Press(const std::string& view, const std::string& button, const std::string& picture = {}) {
+        picture.empty() ? WaitFor(view) : Look(view, picture);
         Tap(view + "/" + button);
         RunFor(0.2);
     }
@@ -73,7 +74,7 @@ protected:
 
 TEST_F(HomesteadTrail, ThePopupTheBannerAndTheWidgetLeadInAndTheBackButtonOut) {
     PlayWithoutTutorial(kQuestStars);
-    Press("HomesteadCRMPopup", "Let's go");
+    Press("HomesteadCRMPopup", "Let's go", "HomesteadCRMPopup");
     WaitForTrail();
     Look("TutorialPointer", "trail-tutorial");
 
@@ -81,7 +82,7 @@ TEST_F(HomesteadTrail, ThePopupTheBannerAndTheWidgetLeadInAndTheBackButtonOut) {
     Get<IHomesteadService>()->MarkTutorialCompleted();
     Get<frame::ILocalStorage>()->SetData("VotingOtherTutorial_VotingWidget", true);
     Tap("Mission_5");
-    Press("HomesteadVotingMissionInfoPopupView", "close");
+    Press("HomesteadVotingMissionInfoPopupView", "close", "HomesteadVotingMissionInfoPopupView");
     TapMission(2);
     Look("Mission_2/Tooltip", "trail-tooltip");
     Tap("Logo");
@@ -90,12 +91,12 @@ TEST_F(HomesteadTrail, ThePopupTheBannerAndTheWidgetLeadInAndTheBackButtonOut) {
     LeaveTrail();
 
     EXPECT_FALSE(IsShowing("HomesteadCRMPopup"));
-    Press("HomesteadBanner", "Enter");
+    Press("HomesteadBanner", "Enter", "HomesteadBanner");
     WaitForTrail();
     EXPECT_FALSE(IsShowing("TutorialPointer"));
     LeaveTrail();
     OpenMap("Sunny Corner");
-    Press("HomesteadWidget", "Enter");
+    Press("HomesteadWidget", "Enter", "HomesteadWidget");
     WaitForTrail();
     EXPECT_FALSE(Scenes::IsLoaded(core::SceneIndex::MainGame));
 }
@@ -105,7 +106,7 @@ TEST_F(HomesteadTrail, ReportsNameTheQuestBeforeACampaignThatRunsBesideIt) {
     game_clock::SetNow({2026, 3, 4, 12, 0, 0});  // In a week of Ziza Riri's, within the quest.
     PlayWithoutTutorial(kQuestStars);
     Press("HomesteadCRMPopup", "close");
-    Press("ZizaRiriRegularIntroPopup", "Let's go");
+    Press("ZizaRiriRegularIntroPopup", "Let's go", "ZizaRiriRegularIntroPopup");
     Get<services::IAnalyticsService>()->SendMapUnlockEvent("2_Seaside");
     RunFor(1);
 
@@ -146,7 +147,7 @@ TEST_F(HomesteadTrail, TheWidgetShowsItsDaysAndItsTokensInTurnAndNeverOneOverThe
     PlayWithoutTutorial(kQuestStars);
     Press("HomesteadCRMPopup", "close");
     OpenMap("Sunny Corner");
-    Look("HomesteadWidget");
+    Look("HomesteadWidget", "HomesteadWidget-days-and-tokens");
     const SceneObject* days = nullptr;
     const SceneObject* tokens = nullptr;
     for (const auto& label : GetShowing("HomesteadWidget").GetAllInChildren<ui::Label>()) {
@@ -251,7 +252,7 @@ TEST_F(HomesteadTrail, TheQuestIsPresentedOnceALaunchEvenWithAGiftBetween) {
     ServerSettings.Gifts = localserver::ServerSettings::Shipped().Gifts;
     PlayWithoutTutorial(kQuestStars);
     Press("HomesteadCRMPopup", "close");
-    Press("CompensationBonusPopup", "Collect");
+    Press("CompensationBonusPopup", "Collect", "CompensationBonusPopup");
     RunFor(3);
     EXPECT_FALSE(IsShowing("HomesteadCRMPopup"));
 
@@ -278,7 +279,7 @@ TEST_F(HomesteadTrail, StarsEarnTokensThatARestartKeeps) {
     Press("HomesteadCRMPopup", "close");
     OpenMap("Sunny Corner");
     TapUncovered(GetShowing("WorldTile[0,0]"));
-    Press("SpentEnergyForColorTilePopup", "Play");
+    Press("SpentEnergyForColorTilePopup", "Play", "SpentEnergyForColorTilePopup");
     WaitFor("TileBackButtonView");
     for (int move = 0; move < 400 && Stars() == kQuestStars; ++move) {
         if (!MakeTileMove()) {
@@ -336,7 +337,7 @@ TEST_F(HomesteadTrail, AnEnergyVideoPaidLateEarnsTokensWithItsClaimOrOnTheNextLa
         double Tokens;
     };
     const std::vector<Way> ways = {
-        {"submitted", [this] { Press("CollectEnergyFromRVPopup", "Claim"); }, perVideo},
+        {"submitted", [this] { Press("CollectEnergyFromRVPopup", "Claim", "CollectEnergyFromRVPopup"); }, perVideo},
         {"the game killed as it shows",
          [&, this] {
              RunFor(0.5);
@@ -424,14 +425,14 @@ TEST_F(HomesteadTrail, VideosPayTokensUpToTheDailyCap) {
     };
 
     const auto first = runOut();
-    Press("HomesteadOutOfTokensVideoPopupView", "Watch");
-    Press("CollectTokensFromRVPopup", "Claim");
+    Press("HomesteadOutOfTokensVideoPopupView", "Watch", "HomesteadOutOfTokensVideoPopupView");
+    Press("CollectTokensFromRVPopup", "Claim", "CollectTokensFromRVPopup");
     EXPECT_EQ(Await(first->Result()).Action, HomesteadOutOfTokensAction::Closed);
     first->Stop();
     EXPECT_EQ(Tokens()->Amount(), offer.TokensRewardValue);
 
     const auto second = runOut();
-    Press("HomesteadOutOfTokensPopupView", "Back to map");
+    Press("HomesteadOutOfTokensPopupView", "Back to map", "HomesteadOutOfTokensPopupView");
     EXPECT_EQ(Await(second->Result()).Action, HomesteadOutOfTokensAction::BackToMap);
     second->Stop();
 }
@@ -447,14 +448,14 @@ TEST_F(HomesteadTrail, TheTeaserShowsOnceADayAndTheLastChanceOnTheLastDay) {
     EXPECT_FALSE(IsShowing("HomesteadTeaserPopupView") || IsShowing("HomesteadBanner"));
     game_clock::SetNow(start.AddHours(-5));
     QuitAndPlayAgain();
-    Press("HomesteadTeaserPopupView", "Can't wait");
+    Press("HomesteadTeaserPopupView", "Can't wait", "HomesteadTeaserPopupView");
     QuitAndPlayAgain();
     WaitFor("MapsOverviewScreen");
     EXPECT_FALSE(IsShowing("HomesteadTeaserPopupView"));
 
     game_clock::SetNow(start.AddDays(27).AddHours(1));
     QuitAndPlayAgain();
-    Press("HomesteadLastChancePopupView", "Let's go");
+    Press("HomesteadLastChancePopupView", "Let's go", "HomesteadLastChancePopupView");
     WaitForTrail();
 }
 
@@ -463,7 +464,7 @@ TEST_F(HomesteadTrail, TimeRunningOutOnTheTrailShowsTheLossAndClosesTheMode) {
     SendMissionToVote();
     SkipToEnd(0);
     Press("HomesteadVotingUnclaimedPrizePopupView", "Claim");
-    Press("HomesteadFailedFinishPopupView", "OK");
+    Press("HomesteadFailedFinishPopupView", "OK", "HomesteadFailedFinishPopupView");
     WaitFor("MapsOverviewScreen");
     EXPECT_EQ(State(), CampaignState::Completed);
     EXPECT_FALSE(IsShowing("HomesteadBanner"));
@@ -479,7 +480,7 @@ TEST_F(HomesteadTrail, TheLastChanceGoesWhenTheQuestEndsUnderIt) {
     Press("HomesteadCRMPopup", "close");
     SkipToEnd(30);
     QuitAndPlayAgain();
-    Look("HomesteadLastChancePopupView");
+    Look("HomesteadLastChancePopupView", "HomesteadLastChancePopupView-as-the-quest-ends");
     Skip(TimeSpan::FromSeconds(30));
     WaitFor("HomesteadFailedFinishPopupView");
     RunFor(0.5);

@@ -457,7 +457,8 @@ TEST_F(LostGiftAnswerTest, SeveralClaimsAreSettledInOneRound) {
 }
 
 // The server holds the first read of its copy of the save for longer than the game waits for it, and answers every
-// other call at once. The launch goes on without the copy, and the calls that follow the time-out wait for a while.
+// other call at once, or, when told so, every other but the first write that comes after that read. The launch goes on
+// without the copy, and the calls that follow the time-out wait for a while.
 class StalledLaunchReadTest : public LostGiftAnswerTest {
 protected:
     StalledLaunchReadTest() {
@@ -466,17 +467,20 @@ protected:
         Server.emplace(localserver::LocalServer::Options{
             .DataFolder = DataFolder() / "server",
             .Settings = ServerSettings,
-            .Witness = [stalls = _stallsNextRead, answer = _slow.Witness()](const localserver::Request& request) {
-                if (request.Path.ends_with("/get-user-data") && stalls->exchange(false)) {
+            .Witness = [stalls = _stalls, answer = _slow.Witness()](const localserver::Request& request) {
+                if (request.Path.ends_with("/get-user-data") && stalls->Read.exchange(false)) {
+                    answer(request);
+                } else if (request.Path.ends_with("/set-user-data") && !stalls->Read && stalls->Write.exchange(false)) {
                     answer(request);
                 }
             }});
         HeldWorkers = _slow.Held();
     }
 
-    void PlayAgainWithTheReadStalled() {
+    void PlayAgainWithTheReadStalled(bool andTheNextWrite = false) {
         RestartEngine();
-        *_stallsNextRead = true;
+        _stalls->Write = andTheNextWrite;
+        _stalls->Read = true;
         Play();
     }
 
@@ -485,16 +489,23 @@ protected:
     }
 
 private:
-    const std::shared_ptr<std::atomic<bool>> _stallsNextRead = std::make_shared<std::atomic<bool>>(false);
+    struct Stalls {
+        std::atomic<bool> Read = false;
+        std::atomic<bool> Write = false;
+    };
+    const std::shared_ptr<Stalls> _stalls = std::make_shared<Stalls>();
     test::SlowServer _slow{net::CommunicationPause::kLength};
 };
 
-// A claim of the welcome gift waits while the calls do, whether the gift was taken then or its answer was lost before
-// the launch: nothing can be paid yet. Once the calls go out again, it is, with no other step of the player's, and the
-// counter shows it; a kill then pays nothing more.
+// A claim of the welcome gift made while the calls wait, whether the gift was taken then or its answer was lost before
+// the launch, is paid within a few seconds of the server's answering again, with no other step of the player's, and the
+// counter shows it; a kill then pays nothing more. The server answers again as soon as the read has timed out, or, when
+// the claim's first write stalls too, once that write has timed out in its turn.
 struct WaitingClaim {
     std::string Name;
     bool IsFromTheLastLaunch;
+    bool StallsTheWrite;
+    double Seconds;  // Within which it is paid.
 
     friend void PrintTo(const WaitingClaim& claim, std::ostream* out) { *out << claim.Name; }
 };
@@ -510,15 +521,16 @@ TEST_P(WaitingClaimTest, IsPaidOnceTheServerIsBack) {
         Server->SetFault(localserver::LocalServer::Fault::None);
     }
     const double coins = Coins();
-    PlayAgainWithTheReadStalled();
+    PlayAgainWithTheReadStalled(GetParam().StallsTheWrite);
     if (!GetParam().IsFromTheLastLaunch) {
-        TakeTheGift();
+        ASSERT_TRUE(RunUntil([] { return IsShowing("CompensationBonusPopup/Collect"); }));
+        RunFor(0.5);
+        ASSERT_TRUE(Get<net::CommunicationPause>()->HasStalled());
+        Tap("CompensationBonusPopup/Collect");
     }
-    ASSERT_TRUE(Get<net::CommunicationPause>()->HasStalled());
-    EXPECT_EQ(Coins(), coins);
-    EXPECT_FALSE(IsShowing("CompensationBonusPopup"));
+    ASSERT_TRUE(RunUntil([] { return !IsShowing("CompensationBonusPopup"); }));
 
-    EXPECT_TRUE(RunUntil([&] { return Coins() == coins + 250; }, net::CommunicationPause::kLength.TotalSeconds() + 5));
+    EXPECT_TRUE(RunUntil([&] { return Coins() == coins + 250; }, GetParam().Seconds));
     RunFor(0.5);
     EXPECT_EQ(CoinsCounter(), progress::ToShortenedString(coins + 250));
     EXPECT_FALSE(record()->UnansweredClaims);
@@ -530,7 +542,9 @@ TEST_P(WaitingClaimTest, IsPaidOnceTheServerIsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Claims, WaitingClaimTest,
-                         Values(WaitingClaim{"TakenMeanwhile", false}, WaitingClaim{"FromTheLastLaunch", true}),
+                         Values(WaitingClaim{"TakenMeanwhile", false, false, 5},
+                                WaitingClaim{"FromTheLastLaunch", true, false, 5},
+                                WaitingClaim{"TakenMeanwhileWithItsWriteStalled", false, true, 20}),
                          [](const auto& info) { return info.param.Name; });
 
 // Meanwhile another device has written a copy with more play in it. The claim meets that copy as soon as the calls go

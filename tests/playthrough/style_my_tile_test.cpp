@@ -37,12 +37,12 @@ protected:
     auto Model() const { return Get<tiles::ITileBuilderModel>(); }
     int Packs() const { return Get<progress::IPacksModel>()->PacksCollected(); }
 
-    void Collect(const std::string& title, bool isPictured = true) {
+    void Collect(const std::string& title, const std::string& picture = {}) {
         WaitFor(kRewardPopup);
         RunFor(0.6);
         EXPECT_THAT(TextsOnScreen(), Contains(title));
-        if (isPictured) {
-            Screenshot("smt-reward-" + title.substr(0, 1));
+        if (!picture.empty()) {
+            Screenshot(picture);
         }
         Tap("Collect");
         RunFor(0.2);
@@ -124,7 +124,7 @@ TEST_F(StyleMyTileTest, ATileIsRestyledPaysOnceAndKeepsItsLooks) {
 
     const int packs = Packs();
     FinishTile();
-    Collect("So stylish!");
+    Collect("So stylish!", "smt-reward-S");
     EXPECT_EQ(Packs(), packs + 2);
     EXPECT_FALSE(IsShowing("SmtLable"));
     RunFor(4);
@@ -280,7 +280,7 @@ TEST_P(StyleMyTileTwoFoldersTest, APrizeOwedInAFolderThatComesBackIsPaidOnceInTh
     if (GetParam().ReinstallFinishesTheTile) {
         OpenTile(kTile);
         FinishTile();
-        Collect("So stylish!", false);
+        Collect("So stylish!");
         LeaveTile();
     }
     OpenTile("WorldTile[3,1]");
@@ -290,7 +290,7 @@ TEST_P(StyleMyTileTwoFoldersTest, APrizeOwedInAFolderThatComesBackIsPaidOnceInTh
 
     ComeBackAndPlay();
     if (!GetParam().ReinstallFinishesTheTile) {
-        Collect("So stylish!", false);
+        Collect("So stylish!");
     }
     Settle();
     EXPECT_EQ(Packs(), packs);
@@ -324,7 +324,7 @@ TEST_F(StyleMyTileTest, EachGiftIsPaidOnceAndTheWidgetLeadsToTheNextMap) {
     Screenshot("smt-explanation");
     ExpectOwnRibbon("ExplanationPopup");
     Tap("Got it");
-    Collect("A gift for you!");
+    Collect("A gift for you!", "smt-reward-A");
     WaitFor(kRewardPopup);
     EXPECT_THAT(TextsOnScreen(), Contains("Another gift!"));
 

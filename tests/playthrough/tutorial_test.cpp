@@ -29,7 +29,7 @@ protected:
             RunFor(0.3);
             ExpectCaptionsInSight(*asked);
             ExpectTheListBelowTheCounters();
-            Screenshot("tutorial-" + std::to_string(Record().TutorialStep) + (IsOnTileScreen() ? "-tile" : "-lobby") +
+            Screenshot(_pictures + std::to_string(Record().TutorialStep) + (IsOnTileScreen() ? "-tile" : "-lobby") +
                        std::to_string(++_asks));
             TapUncovered(*asked);
         } else if (IsOnTileScreen()) {
@@ -110,7 +110,7 @@ protected:
     void PlayUntil(const std::function<bool()>& done) {
         for (int move = 0; !done(); ++move) {
             if (move == 1500) {
-                Screenshot("tutorial-stuck");
+                FailureScreenshot("tutorial-stuck");
                 throw TimeoutException("Stuck at position " + std::to_string(Record().TutorialStep));
             }
             MakeMove();
@@ -134,6 +134,8 @@ protected:
     }
 
     int _asks = 0;
+    // What the pictures of the hand's asks begin with.
+    std::string _pictures = "tutorial-";
 };
 
 TEST_F(TutorialTest, NewPlayerIsLedToTheFirstRealMap) {
@@ -166,6 +168,7 @@ TEST_F(TutorialTest, TheFirstTileIsAGiftAndKeepsItsPriceOnASecondVisit) {
 
 TEST_F(TutorialTest, RestartAtEveryPositionStillLeadsToTheEndEvenOffline) {
     Offline = true;
+    _pictures = "tutorial-restarted-";
     Play();
     for (int position = 1; position <= 11; ++position) {
         PlayUntil([&] { return Record().TutorialStep >= position; });

@@ -12,10 +12,11 @@ constexpr auto kChest = "VododEzeruV2PrizeReachedPopup";
 
 class VododEzeruTest : public CampaignTest<IVododEzeruV2Service> {
 protected:
-    // Ends on the first map, with the campaign running.
-    void Join() {
+    // Ends on the first map, with the campaign running. The pictures of the intro and the chests are those of the
+    // story of the chests.
+    void Join(bool look = false) {
         PlayOn({2026, 3, 25});
-        Look("VododEzeruV2CrmPopup", "1-intro");
+        look ? Look("VododEzeruV2CrmPopup", "1-intro") : WaitFor("VododEzeruV2CrmPopup");
         Answer("VododEzeruV2CrmPopup/close");
         OpenMap("Sunny Corner");
     }
@@ -29,8 +30,8 @@ protected:
         OpenMap("Sunny Corner");
     }
 
-    void ClaimChest(const std::string& number, int packs) {
-        Look(kChest, "3-chest-" + number);
+    void ClaimChest(const std::string& number, int packs, bool look = false) {
+        look ? Look(kChest, "3-chest-" + number) : WaitFor(kChest);
         EXPECT_THAT(TextsOnScreen(), Contains("you won the <color=#FC973D>" + number + "</color> prize"));
         const int before = Packs();
         Answer(std::string(kChest) + "/Claim");
@@ -39,12 +40,12 @@ protected:
 };
 
 TEST_F(VododEzeruTest, EachChestIsPaidOnceAndAnEarlyWinStartsOver) {
-    Join();
+    Join(true);
     Earn(5);
     OpenTile("WorldTile[0,1]");
     ColourUntil(kChest);
     EXPECT_THAT(TextsOnScreen(), Contains("6/6"));
-    ClaimChest("1st", 1);
+    ClaimChest("1st", 1, true);
     RunFor(3);
     Look("LuckyStarV2Widget", "4-tile");
 
@@ -54,7 +55,7 @@ TEST_F(VododEzeruTest, EachChestIsPaidOnceAndAnEarlyWinStartsOver) {
     Look("VododEzeruV2CrmPopup", "5-info");
     Earn(35 - Standing().Progress);  // With these stars the next launch sets the goals of a veteran: 6, 12 and 18.
     ComeBackToTheMap();
-    ClaimChest("2nd", 2);
+    ClaimChest("2nd", 2, true);
     RunFor(3);
 
     OpenTile("WorldTile[1,1]");
@@ -116,7 +117,7 @@ TEST_F(VododEzeruTest, ALossPaysNothing) {
 TEST_F(VododEzeruTest, PlayOnTheIntroOpensTheMapToColourOn) {
     PlayOn({2026, 3, 25});
     Answer("VododEzeruV2CrmPopup/Play");
-    Look("LuckyStarV2Widget", "2-map");
+    Look("LuckyStarV2Widget", "2-map-played-on");
     EXPECT_EQ(Campaign()->StateId(), CampaignState::InProgress);
 }
 

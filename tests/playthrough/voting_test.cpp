@@ -152,7 +152,7 @@ TEST_F(TileVoting, AFirstRoundIsTaughtSurvivesARestartAndPaysItsPrize) {
     QuitAndEnterAgain();
     Screenshot("widget-tutorial");
     Tap(GetShowing("VotingWidget/TutorialPointer"));
-    Press("VotingOtherIntroPopup", "Let's vote");
+    Press("VotingOtherIntroPopup", "Let's vote", "VotingOtherIntroPopup");
     WaitFor("TutorialPointer");
     Screenshot("select-tutorial");
     Choose("TopTile");
@@ -169,7 +169,7 @@ TEST_F(TileVoting, AFirstRoundIsTaughtSurvivesARestartAndPaysItsPrize) {
     const int packs = Packs();
     VoteInAHurry(3);
     EXPECT_FALSE(IsShowing("Skip"));
-    Press("VotingPrizeScreenView", "Box");
+    Press("VotingPrizeScreenView", "Box", "VotingPrizeScreenView");
     Press("VotingPrizeScreenView", "Claim");
     RunFor(1);
     Screenshot("prize-flight");
@@ -375,7 +375,7 @@ TEST_F(TileVoting, ASlowServerHoldsTheWayIntoTheModeForOneTimeOutAtMost) {
     Tap("HomesteadCRMPopup/Let's go");
     EXPECT_TRUE(RunUntil([] { return IsShowing("NoConnectionView"); },
                          net::CommunicationPause::kScreenAllowance.TotalSeconds() + 0.5));
-    Press("NoConnectionView", "OK");
+    Press("NoConnectionView", "OK", "NoConnectionView");
     WaitFor("MapsOverviewScreen");
 }
 

@@ -22,7 +22,7 @@ protected:
         int popups = 0;
         do {
             if (++popups > 20) {
-                Screenshot("endless-popups");
+                FailureScreenshot("endless-popups");
                 throw TimeoutException("The popups never end");
             }
             for (int step = 0; step < 8; ++step) {

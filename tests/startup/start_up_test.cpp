@@ -402,9 +402,11 @@ protected:
 
     double Coins() const { return Get<progress::ICoinsModel>()->CoinsCollected(); }
 
-    void ExpectTheOtherDevicesCopyAndTheNotice() {
+    void ExpectTheOtherDevicesCopyAndTheNotice(const std::string& picture = {}) {
         WaitFor("SystemNotice");
-        Screenshot("server-copy-notice");
+        if (!picture.empty()) {
+            Screenshot(picture);
+        }
         EXPECT_THAT(TextsOnScreen(), Contains(ServerCopyTakeover::kNotice));
         // Beneath the balances, which stay in sight.
         EXPECT_LT(DrawnRect(GetShowing("SystemNotice"))->Max.y, DrawnRect(GetShowing("TopPanelView/Bar"))->Min.y);
@@ -432,7 +434,7 @@ TEST_P(GiveWayAndLaunchTest, ASaveThatGivesWayStartsTheGameAgainFromTheServersCo
     EXPECT_TRUE(core::IsStartAgainRequested());
 
     GetParam().IsAfterAKill ? KillAndPlayAgain() : QuitAndPlayAgain();
-    ExpectTheOtherDevicesCopyAndTheNotice();
+    ExpectTheOtherDevicesCopyAndTheNotice(GetParam().IsAfterAKill ? "" : "server-copy-notice");
     PlayOnAndSave();
     RunFor(3);
     EXPECT_EQ(ServerCopy()->StarsCollected, kOtherStars + 1);

@@ -56,6 +56,11 @@ void EngineTest::RestartEngine() {
     Launch(now);
 }
 
+std::string EngineTest::PictureWriter() const {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    return test ? std::string(test->test_suite_name()) + "." + test->name() : std::string();
+}
+
 void EngineTest::Step(TimeSpan elapsed) {
     SettleWorkers();
     _runtime->Step(elapsed);

@@ -31,6 +31,8 @@ protected:
 
     // Each frame first lets the worker threads finish, so that every run goes the same way.
     void Step(TimeSpan elapsed = kFrame) override;
+    // The running test, as Suite.Name.
+    std::string PictureWriter() const override;
     // Lets the time go by as a window's loop would: a frame at a time while anything moves or is due at once, and
     // otherwise asleep until what was asked for is due, or to the end, the time slept counting as the loop's sleep.
     void RunAsTheLoopWould(double seconds);

@@ -37,9 +37,11 @@ void HomesteadPlayer::TapMission(int missionId) {
     Tap(fmt::format("Mission_{}/Tile", missionId));
 }
 
-void HomesteadPlayer::Press(const std::string& view, const std::string& button) {
+void HomesteadPlayer::Press(const std::string& view, const std::string& button, const std::string& picture) {
     WaitFor(view);
-    Screenshot(view);
+    if (!picture.empty()) {
+        Screenshot(picture);
+    }
     Tap(view + "/" + button);
     RunFor(0.4);
 }
@@ -52,7 +54,7 @@ void HomesteadPlayer::OpenMission(int id, const std::string& briefing) {
 
 void HomesteadPlayer::ColourGround() {
     if (!RunUntil([this] { return IsShowing("HomesteadInventoryView") || (MakeTileMove() && false); }, 90)) {
-        Screenshot("ground-unfinished");
+        FailureScreenshot("ground-unfinished");
         throw TimeoutException("The inventory never showed");
     }
 }
@@ -93,7 +95,7 @@ void HomesteadPlayer::Choose(const Card& card) {
         }
         window->SetOffset(turn < 3 ? 0 : std::min(window->Offset() + 280, window->MaxOffset()));
     }
-    Screenshot("card-not-on-offer");
+    FailureScreenshot("card-not-on-offer");
     throw InvalidOperationException(card->SpriteName + " is not on offer");
 }
 

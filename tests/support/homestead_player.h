@@ -28,7 +28,8 @@ public:
     void WaitForTrail();
     void TapMission(int missionId);
 
-    void Press(const std::string& view, const std::string& button);
+    // Takes a picture of the view first if one is named.
+    void Press(const std::string& view, const std::string& button, const std::string& picture = {});
     void OpenMission(int id, const std::string& briefing = "HomesteadVotingMissionInfoPopupView");
     // Makes tile moves until the inventory shows, which it holds for two seconds.
     void ColourGround();

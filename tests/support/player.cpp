@@ -45,7 +45,7 @@ void Player::FinishTile() {
     constexpr int kMaxMoves = 600;
     for (int move = 0; !IsTileFinished(); ++move) {
         if (move == kMaxMoves) {
-            Screenshot("stuck-on-a-tile");
+            FailureScreenshot("stuck-on-a-tile");
             throw TimeoutException("The tile cannot be finished");
         }
         if (!MakeTileMove() && !DismissPopup()) {

@@ -1,6 +1,7 @@
 #include "support/screen_driver.h"
 
 #include <cstdlib>
+#include <fstream>
 
 #include "engine/gfx/scene_renderer.h"
 #include "engine/gfx/screen.h"
@@ -99,7 +100,16 @@ void ScreenDriver::Screenshot(const std::string& name) {
     if (const char* folder = std::getenv("BRIM_SCREENSHOTS")) {
         std::filesystem::create_directories(folder);
         CaptureScreen().SavePng(std::filesystem::path(folder) / (name + ".png"));
+        if (const auto writer = PictureWriter(); !writer.empty()) {
+            // One short line, which the tests that write at once append whole.
+            std::ofstream(std::filesystem::path(folder) / "writers.tsv", std::ios::app) << name + '\t' + writer + '\n';
+        }
     }
+}
+
+void ScreenDriver::FailureScreenshot(const std::string& what) {
+    const auto writer = PictureWriter();
+    Screenshot(writer.empty() ? what : writer + "-" + what);
 }
 
 std::optional<Rect> ScreenDriver::DrawnRect(const SceneObject& object, bool clipped) {
@@ -178,7 +188,7 @@ std::optional<Vec2> ScreenDriver::SpotOn(const SceneObject& object) {
 void ScreenDriver::TapUncovered(const SceneObject& object) {
     const auto spot = SpotOn(object);
     if (!spot) {
-        Screenshot("covered");
+        FailureScreenshot("covered");
         throw InvalidOperationException(object.Name() + " cannot be reached");
     }
     Tap(*spot);
@@ -186,7 +196,7 @@ void ScreenDriver::TapUncovered(const SceneObject& object) {
 
 void ScreenDriver::AwaitShowing(std::string_view path) {
     if (!RunUntil([path] { return IsShowing(path) && !IsShowing("LoadingScreenView"); })) {
-        Screenshot("waited-in-vain");
+        FailureScreenshot("waited-in-vain");
         throw TimeoutException(std::string(path) + " never showed");
     }
 }

@@ -45,8 +45,13 @@ public:
     void Tap(std::string_view path) { Tap(GetShowing(path)); }
     void Drag(Vec2 from, Vec2 to, int frames = 5);
 
-    // Writes <name>.png into the folder named by BRIM_SCREENSHOTS; does nothing without one.
+    // Writes <name>.png into the folder named by BRIM_SCREENSHOTS; does nothing without one. Beside the pictures,
+    // writers.tsv pairs each name with its writer, so that a picture that two tests write is found.
     void Screenshot(const std::string& name);
+    // The picture of a failure, under the writer's name, since any test may fail the same way.
+    void FailureScreenshot(const std::string& what);
+    // Who takes the pictures, such as the running test; nobody by default.
+    virtual std::string PictureWriter() const { return {}; }
 
     // What is drawn of the object and all below it, in the world, cut as the screen cuts it (or whole); none when
     // nothing of it is drawn.

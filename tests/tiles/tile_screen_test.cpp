@@ -25,9 +25,9 @@ protected:
     TileScreenTest() { BuyTile("0_Tutorial", {0, 0}); }
 
     // Plays the open tile layer by layer, choosing each type of the layer's blocks in turn, and hands each choice
-    // with its row and the button that is then selected.
+    // with its row and the button that is then selected. Takes a picture of each layer if asked.
     template <class Check>
-    void ChooseEachTypeOfEachLayer(Check check) {
+    void ChooseEachTypeOfEachLayer(Check check, bool look = false) {
         const auto selector = Scene().Container().Resolve<IBlockSelectorTutorial>();
         for (const auto layer : {"ground", "things", "decorations"}) {
             const auto& row = Model->RowsInfo()[Model->CurrentHeight()];
@@ -39,7 +39,7 @@ protected:
                 ASSERT_NE(button, buttons.end());
                 check(layer, id, row, **button);
             }
-            PlayLayer(layer);
+            PlayLayer(look ? layer : "");
         }
     }
 
@@ -98,13 +98,14 @@ protected:
         return NumberOf(*GetShowing(fmt::format("Block:[{},0,{}]", x, z)).Get<TileBlockView>());
     }
 
-    void PlayLayer(const std::string& picture) {
+    // Takes a picture halfway if one is named.
+    void PlayLayer(const std::string& picture = {}) {
         const auto selector = Scene().Container().Resolve<IBlockSelectorTutorial>();
         const auto types = Model->RowsInfo()[Model->CurrentHeight()].BlockTypeRemain;
         for (const auto& [id, remaining] : types) {
             selector->PressBlockWithId(id);
             Settle();
-            if (id == std::next(types.begin(), std::ssize(types) / 2)->first) {
+            if (!picture.empty() && id == std::next(types.begin(), std::ssize(types) / 2)->first) {
                 Screenshot(picture);
             }
             ASSERT_THAT(Highlighted(), SizeIs(remaining));
@@ -172,7 +173,7 @@ TEST_F(TileScreenTest, TheNextTileLetsGoOfThePicturesOnlyTheLastOneShowed) {
         return pictures;
     };
     auto visit = Open();
-    PlayLayer("ground");
+    PlayLayer();
     std::vector<std::weak_ptr<Texture>> first;
     for (const auto& block : Colored()) {
         std::ranges::copy(shown(block->Owner()), std::back_inserter(first));
@@ -212,13 +213,15 @@ TEST_F(TileScreenTest, EachButtonShowsThePictureOfItsNextBlock) {
     BuyTile("1_OutDoor", {3, 2});
     const auto visit = Open(true);
     int withVariants = 0;
-    ChooseEachTypeOfEachLayer([&](const char* layer, int id, const auto& row, const BlockButton& button) {
-        auto blocks = row.BlocksInfo;
-        std::ranges::stable_sort(blocks, {}, &TileBlockInfo::Index);
-        const auto next = *std::ranges::find_if(blocks, [id](const auto& block) { return block->Data->Id == id; });
-        EXPECT_EQ(next->Data->GetSpriteAt(button.ImageIndex()), next->SavedSprite) << layer << " " << id;
-        withVariants += next->Data->VariantCount() > 1 ? 1 : 0;
-    });
+    ChooseEachTypeOfEachLayer(
+        [&](const char* layer, int id, const auto& row, const BlockButton& button) {
+            auto blocks = row.BlocksInfo;
+            std::ranges::stable_sort(blocks, {}, &TileBlockInfo::Index);
+            const auto next = *std::ranges::find_if(blocks, [id](const auto& block) { return block->Data->Id == id; });
+            EXPECT_EQ(next->Data->GetSpriteAt(button.ImageIndex()), next->SavedSprite) << layer << " " << id;
+            withVariants += next->Data->VariantCount() > 1 ? 1 : 0;
+        },
+        true);
     EXPECT_GT(withVariants, 2);
 }
 

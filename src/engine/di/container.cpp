@@ -44,7 +44,25 @@ BindingOptions Container::Add(detail::Binding binding) {
     for (const auto& [contract, cast] : added->Contracts) {
         _bindings[contract].push_back(added);
     }
+    _boundInOrder.push_back(added);
     return BindingOptions(*added);
+}
+
+std::vector<TypeId> Container::Bound() const {
+    std::vector<TypeId> bound;
+    for (const auto& each : _boundInOrder) {
+        const auto binding = each.lock();
+        // One that was made may outlive its removal, held for the release of what it made.
+        const bool isBound =
+            binding && std::ranges::any_of(binding->Contracts, [&](const auto& contract) {
+                const auto found = _bindings.find(contract.first);
+                return found != _bindings.end() && std::ranges::find(found->second, binding) != found->second.end();
+            });
+        if (isBound) {
+            bound.push_back(binding->Implementation);
+        }
+    }
+    return bound;
 }
 
 std::shared_ptr<void> Container::Resolve(TypeId contract, std::string_view id, bool required) {

@@ -163,6 +163,9 @@ public:
         return Construct<T>();
     }
 
+    // The classes bound in this container, not its parent, in the order of their bindings.
+    std::vector<TypeId> Bound() const;
+
     std::shared_ptr<void> Resolve(TypeId contract, std::string_view id, bool required);
     std::vector<std::shared_ptr<void>> ResolveAll(TypeId contract);
     BindingOptions Add(detail::Binding binding);
@@ -207,6 +210,7 @@ private:
 
     Container* _parent;
     std::map<TypeId, std::vector<std::shared_ptr<detail::Binding>>> _bindings;
+    std::vector<std::weak_ptr<detail::Binding>> _boundInOrder;
     std::vector<std::shared_ptr<detail::Binding>> _madeInOrder;
 };
 

@@ -10,26 +10,23 @@
 
 namespace brim::homestead {
 
-namespace {
-
-void InstallTileStatuses(Container& container) {
+void InstallTrailTileStates(frame::SceneContext& scene) {
     using enum TrailTileStatus;
+    auto& container = scene.Container();
     container.BindInstance(std::make_shared<TrailTileIcons>(
         TrailTileIcons{{Idle, ""}, {Pending, "clock"}, {Ready, "gift"}, {Completed, ""}}));
     // A tile's state is asked of the provider, by status.
+    container.Bind<ITrailTileStateProvider>().To<TrailTileStateProvider>();
     container.Bind<ITrailTileState>().To<IdleTileState>().OnlyFor<ITrailTileStateProvider>();
     container.Bind<ITrailTileState>().To<PendingTrailTileState>().OnlyFor<ITrailTileStateProvider>();
     container.Bind<ITrailTileState>().To<ReadyTrailTileState>().OnlyFor<ITrailTileStateProvider>();
     container.Bind<ITrailTileState>().To<CompletedTrailTileState>().OnlyFor<ITrailTileStateProvider>();
-    container.Bind<ITrailTileStateProvider>().To<TrailTileStateProvider>();
 
     container.Bind<INavigateToStrategy>().To<DefaultNavigateToStrategy>();
     container.Bind<INavigateToStrategy>().To<PendingNavigateToStrategy>();
     container.Bind<INavigateToStrategy>().To<ReadyNavigateToStrategy>();
     container.Bind<INavigateToStrategy>().To<CompleteNavigateToStrategy>();
 }
-
-}  // namespace
 
 void InstallHomesteadTrail(frame::SceneContext& scene) {
     auto& container = scene.Container();
@@ -38,7 +35,6 @@ void InstallHomesteadTrail(frame::SceneContext& scene) {
         container.BindInstance(tile);
     }
     scene.AddHiddenView<HomesteadTrailBottomPanel, IHomesteadTrailBottomPanel>(kit::Layer::Widgets);
-    InstallTileStatuses(container);
     container.BindPerRequest<HomesteadController, HomesteadMapLoaderController, HomesteadTrailController,
                              HomesteadTrailTutorialController, HomesteadTrailTileInitializeStateController,
                              HomesteadHandleTrailTileNavigateToController>();

@@ -1,6 +1,7 @@
 #include "hud/gifts/bonus_claims.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -27,28 +28,30 @@ Task<bool> BonusClaims::Claim(progress::UnansweredClaim claim) {
     // A claim made again as it was, whose record the server has stored already, goes at once: against a server that
     // takes all of a screen's time for each call, the collect that follows a write can never be made in that time.
     const bool isDelivered = IsDelivered(claim);
-    // The calls that it needs are refused at once, and none of them would reach the server.
+    // The calls that it needs would be refused at once, and none of them would reach the server: it goes with nobody
+    // waiting, as soon as the server answers again.
     const bool isHeldBack = _pause->HasStalled();
     unanswered.push_back(std::move(claim));
     // On the device before it leaves: the server may carry it out, and the game not live to hear.
     Write();
-    const bool isPaid = (isDelivered || co_await Deliver()) && co_await Send(bonusId);
-    if (!isPaid && isHeldBack && IsWaiting(bonusId)) {
+    if (isHeldBack) {
         SendWhenTheServerIsBack();
+        co_return false;
     }
-    co_return isPaid;
+    co_return (isDelivered || co_await Deliver(true)) && co_await Send(bonusId);
 }
 
 Task<std::vector<progress::UnansweredClaim>> BonusClaims::Settle() {
-    const bool isHeldBack = _pause->HasStalled();
-    auto paid = co_await SendWaiting(true);
-    if (isHeldBack && _progress->ProgressData()->UnansweredClaims) {
-        SendWhenTheServerIsBack();
+    if (_pause->HasStalled()) {
+        if (_progress->ProgressData()->UnansweredClaims) {
+            SendWhenTheServerIsBack();
+        }
+        co_return std::vector<progress::UnansweredClaim>();
     }
-    co_return paid;
+    co_return co_await SendWaiting(true, true);
 }
 
-Task<std::vector<progress::UnansweredClaim>> BonusClaims::SendWaiting(bool withUnseen) {
+Task<std::vector<progress::UnansweredClaim>> BonusClaims::SendWaiting(bool withUnseen, bool isWatched) {
     std::vector<progress::UnansweredClaim> paid;
     // Each answer takes its claim out of the record, so the round goes over a copy of it, taken before the record
     // leaves: a claim made meanwhile is sent by its own `Claim`.
@@ -57,7 +60,7 @@ Task<std::vector<progress::UnansweredClaim>> BonusClaims::SendWaiting(bool withU
     if (!withUnseen) {
         std::erase_if(claims, [](const auto& claim) { return claim.IsUnseen; });
     }
-    if (claims.empty() || !co_await Deliver()) {
+    if (claims.empty() || !co_await Deliver(isWatched)) {
         co_return paid;
     }
     for (auto claim : claims) {
@@ -68,23 +71,35 @@ Task<std::vector<progress::UnansweredClaim>> BonusClaims::SendWaiting(bool withU
     co_return paid;
 }
 
-// Once the pause has passed, the calls go out again, and so do the claims that it held back, with no screen waiting:
-// as they would have gone at once. One that then gets no answer either waits, as any whose answer was lost, for the
-// next round. A write that meets a copy that wins gives way: the game starts again, and carries the claim over. A
-// claim whose prize the player has not seen waits for the next round too, which tells what it brings.
+// The claims that a stalled server held back go with nobody waiting, as they would have gone at once. While the server
+// has stalled, their write goes out as the pause's trial, which no screen waits on: its answer ends the pause, so that
+// the collects follow at once. A round that meets a stalled server again, or finds the calls held back, is tried again
+// later, and each time a little later, so that a server that stays away is asked only now and then; any answer to
+// another call ends the wait early. The wait ends once the server has answered a round: a claim that then got no answer
+// waits, as any whose answer was lost, for the next round. A write that meets a copy that wins gives way: the game
+// starts again, and carries the claim over. A claim whose prize the player has not seen waits for the next round too,
+// which tells what it brings.
 Task<> BonusClaims::SendWhenTheServerIsBack() {
     if (std::exchange(_waitsForTheServer, true)) {
         co_return;
     }
-    // Any answer ends the pause before its time.
     constexpr auto kLook = TimeSpan::FromSeconds(1);
-    while (_pause->HasStalled()) {
-        co_await Delay(kLook);
+    constexpr auto kFirstGap = TimeSpan::FromSeconds(2);
+    for (auto gap = kFirstGap;; gap = std::min(gap + gap, net::CommunicationPause::kLength)) {
+        for (auto waited = TimeSpan(); waited < gap && _pause->IsPaused(); waited += kLook) {
+            co_await Delay(kLook);
+        }
+        if (!HasSeenWaiting()) {
+            break;
+        }
+        for (const auto& claim : co_await SendWaiting(false, false)) {
+            TellPaid(claim);
+        }
+        if (!_pause->IsPaused() || !HasSeenWaiting()) {
+            break;
+        }
     }
     _waitsForTheServer = false;
-    for (const auto& claim : co_await SendWaiting(false)) {
-        _latePayments->Paid(claim);
-    }
 }
 
 // The server's copy of the record, with every claim in it, must be stored before any of them is collected: a device
@@ -93,18 +108,32 @@ Task<> BonusClaims::SendWhenTheServerIsBack() {
 //
 // The write is one that no screen waits on, but the screen of a claim may wait on it: it spends that screen's time for
 // the server as any exchange does, and is waited on for no longer than that time lasts. A write that is still under
-// way then goes on by itself, and the claim waits.
-Task<bool> BonusClaims::Deliver() {
-    const net::ServerExchange exchange(_pause, net::CommunicationPause::kScreenAllowance);
+// way then goes on by itself, and the claim waits. One that nobody waits on spends no screen's time, and may be the
+// trial of a stalled server.
+Task<bool> BonusClaims::Deliver(bool isWatched) {
+    std::optional<net::ServerExchange> exchange;
+    if (isWatched) {
+        exchange.emplace(_pause, net::CommunicationPause::kScreenAllowance);
+    } else if (_pause->HasStalled()) {
+        _pause->OpenTrial();
+    }
     const auto record = _progress->ProgressData();
     std::vector<std::string> claims;
     for (const auto& claim : record->UnansweredClaims.value_or(std::vector<progress::UnansweredClaim>())) {
         claims.push_back(ToJsonText(claim));
     }
-    const auto write = _userData->SaveUserData(record, {});
-    if (exchange.IsCut()) {
+    auto write = _userData->SaveUserData(record, {});
+    if (!isWatched) {
+        const auto reply = co_await write;
+        _pause->CloseTrial();
+        if (reply && reply->isSuccess) {
+            _delivered = std::move(claims);
+        }
+        co_return reply && reply->isSuccess;
+    }
+    if (exchange->IsCut()) {
         std::stop_source delay;
-        const bool isLate = co_await WhenAny({write, Delay(exchange.Timeout(), delay.get_token())}) != 0;
+        const bool isLate = co_await WhenAny({write, Delay(exchange->Timeout(), delay.get_token())}) != 0;
         delay.request_stop();
         if (isLate) {
             co_return false;
@@ -143,6 +172,11 @@ Task<bool> BonusClaims::Send(std::int64_t bonusId) {
     co_return !outcome.IsRefused;
 }
 
+bool BonusClaims::HasSeenWaiting() const {
+    const auto& claims = _progress->ProgressData()->UnansweredClaims;
+    return claims && std::ranges::any_of(*claims, [](const auto& claim) { return !claim.IsUnseen; });
+}
+
 bool BonusClaims::IsWaiting(std::int64_t bonusId) const {
     const auto& claims = _progress->ProgressData()->UnansweredClaims;
     return claims && std::ranges::find(*claims, bonusId, &progress::UnansweredClaim::BonusId) != claims->end();
@@ -160,6 +194,18 @@ void BonusClaims::Write() const {
     }
     _progress->SaveProgress();
     _progress->FlushProgress();
+}
+
+// As a payment at the maps overview does once its flights have landed: what waits on a balance hears of it, and the
+// counters show it.
+void BonusClaims::TellPaid(const progress::UnansweredClaim& claim) const {
+    for (const auto& [type, amount] : claim.Rewards) {
+        const auto model = std::ranges::find(_models, static_cast<int>(type), &core::IAtoBRewardModel::RewardId);
+        if (model != _models.end() && amount > 0) {
+            (*model)->Applied(core::AtoBRewardData(amount, nullptr, static_cast<int>(type), {}));
+        }
+    }
+    _latePayments->Paid(claim);
 }
 
 void BonusClaims::Pay(const progress::UnansweredClaim& claim) const {

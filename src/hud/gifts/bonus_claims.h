@@ -28,8 +28,8 @@ namespace brim::hud {
 // collected yet. One that got no answer is sent again by `Settle`, which first brings the server's copy up to date in
 // the same way: the server answers a bonus that it has already given out with the same receipt. A claim that the server
 // refuses, as a bonus that it never granted to this player, is forgotten unpaid. A claim that could not leave at all,
-// because the server's calls were paused after it had stalled, goes as soon as they go out again, with nobody waiting,
-// unless the player has yet to be shown its prize.
+// because the server's calls were paused after it had stalled, goes as soon as the server answers again, with nobody
+// waiting, unless the player has yet to be shown its prize.
 class IBonusClaims {
 public:
     virtual ~IBonusClaims() = default;
@@ -42,7 +42,8 @@ public:
     virtual Task<std::vector<progress::UnansweredClaim>> Settle() = 0;
 };
 
-// Tells of a claim paid when no one waited for it, once its rewards are credited, so that the counters show them.
+// Tells of a claim paid when no one waited for it, once its rewards are credited and their models have told of them, so
+// that the counters show them.
 class LatePayments : public Object {
 public:
     Event<const progress::UnansweredClaim&> Paid;
@@ -70,10 +71,12 @@ public:
 private:
     // Delivers the record and sends each claim that waits in it, or only those whose prize the player has seen.
     // Gives those that are now credited.
-    Task<std::vector<progress::UnansweredClaim>> SendWaiting(bool withUnseen);
-    // Once the pause after a stall is over, unless a wait for that runs already.
+    Task<std::vector<progress::UnansweredClaim>> SendWaiting(bool withUnseen, bool isWatched);
+    // As soon as the server answers again after a stall, unless a wait for that runs already.
     Task<> SendWhenTheServerIsBack();
-    Task<bool> Deliver();
+    Task<bool> Deliver(bool isWatched);
+    bool HasSeenWaiting() const;
+    void TellPaid(const progress::UnansweredClaim& claim) const;
     Task<bool> Send(std::int64_t bonusId);
     bool IsWaiting(std::int64_t bonusId) const;
     bool IsDelivered(const progress::UnansweredClaim& claim) const;

@@ -17,13 +17,6 @@
 namespace brim::liveops {
 namespace {
 
-void AddBanner(Container& container) {
-    auto& slot = container.Resolve<lobby::IMapsOverviewScreen>()->BannerSlot().AddChild("HalloweenBanner");
-    const auto banner = slot.SetSize(lobby::IMapsOverviewScreen::kBannerSize).Add<HalloweenBanner>();
-    banner->SetActive(false);
-    container.Bind<IHalloweenBanner>().ToInstance(banner);
-}
-
 // While a campaign runs, a coloured block also yields one of its decorations.
 Task<> YieldDecoration(std::shared_ptr<frame::ControllerBase> tile, std::shared_ptr<tiles::TileBlockView> block) {
     if (frame::SceneContextProvider::Container()
@@ -42,11 +35,21 @@ void InstallHalloween(Container& application) {
     application.BindPerRequest<HalloweenCampaignStateMachine>();
 }
 
+void InstallHalloweenBanner(frame::SceneContext& scene) {
+    auto& container = scene.Container();
+    auto& slot = container.Resolve<lobby::IMapsOverviewScreen>()->BannerSlot().AddChild("HalloweenBanner");
+    const auto banner = slot.SetSize(lobby::IMapsOverviewScreen::kBannerSize).Add<HalloweenBanner>();
+    banner->SetActive(false);
+    container.Bind<IHalloweenBanner>().ToInstance(banner);
+    container.BindPerRequest<HalloweenBannerController>();
+    container.Resolve<lobby::OverviewFeatureSlots>()->Banners.Add(
+        30, [](frame::ControllerBase& overview) { overview.CreateAndStart<HalloweenBannerController>(); });
+}
+
 void InstallHalloweenScene(frame::SceneContext& scene) {
     AddHalloweenLooks(*scene.Container().Resolve<tiles::BackgroundView>(),
                       *scene.Container().Resolve<tiles::WellDoneEffect>());
     AddCampaignWidget<HalloweenWidgetView, IHalloweenWidgetView, hud::IAtoBRewardView>(scene, kHalloweenLook);
-    AddBanner(scene.Container());
     scene.AddHiddenView<HalloweenMapTutorialView, IHalloweenMapTutorialView>(kit::Layer::Tutorial);
     scene.AddHiddenView<HalloweenTileTutorialView, IHalloweenTileTutorialView>(kit::Layer::Tutorial);
     scene.AddPopup<HalloweenCrmPopup, ICrmCampaignIntroPopup, ICrmCampaignInfoPopup>();
@@ -54,11 +57,8 @@ void InstallHalloweenScene(frame::SceneContext& scene) {
     scene.AddPopup<HalloweenEndPopup, ICrmCampaignEndPopup>();
 
     scene.Container()
-        .BindPerRequest<HalloweenWidgetController, HalloweenBannerController, HalloweenHandleStateTileController,
-                        HalloweenMapTutorialController, HalloweenTileTutorialController,
-                        AddCrmDecorationsCurrencyController>();
-    scene.Container().Resolve<lobby::OverviewFeatureSlots>()->Banners.Add(
-        30, [](frame::ControllerBase& overview) { overview.CreateAndStart<HalloweenBannerController>(); });
+        .BindPerRequest<HalloweenWidgetController, HalloweenHandleStateTileController, HalloweenMapTutorialController,
+                        HalloweenTileTutorialController, AddCrmDecorationsCurrencyController>();
     scene.Container().Resolve<lobby::MapFeatureSlots>()->Widgets.Add(
         80, [](frame::ControllerBase& map) { map.CreateAndStart<HalloweenWidgetController>(); });
     scene.Container().Resolve<lobby::MapFeatureSlots>()->Visit.Add(10, [](frame::ControllerBase& map) -> Task<> {

@@ -9,6 +9,8 @@ class SceneContext;
 namespace brim::liveops {
 
 void InstallHalloween(Container& application);
+// The banner on the overview, which the main scene places apart from the rest of the campaign's.
+void InstallHalloweenBanner(frame::SceneContext& scene);
 void InstallHalloweenScene(frame::SceneContext& scene);
 
 }  // namespace brim::liveops

@@ -35,6 +35,13 @@ public:
     // After an exchange with the server that got a reply, of any status, or that timed out.
     void Note(bool answered);
 
+    // While the server has stalled, the next call that no screen waits on may go out all the same, to learn whether it
+    // answers again: its answer ends the pause, and its time-out starts it again. Only what nobody waits on opens it.
+    void OpenTrial() { _isTrialOpen = true; }
+    void CloseTrial() { _isTrialOpen = false; }
+    // Whether a call may go out as that trial; it is the only one.
+    bool TakeTrial() { return _isTrialOpen.exchange(false); }
+
     // What a screen that covers itself while it waits on the server gives the calls it waits on: one call's time-out.
     static constexpr auto kScreenAllowance = TimeSpan::FromSeconds(10);
 
@@ -68,6 +75,7 @@ private:
     std::optional<std::int64_t> LeftTicks(std::int64_t now) const;
 
     std::atomic<std::int64_t> _endTicks = 0;  // Of the engine's real time.
+    std::atomic<bool> _isTrialOpen = false;
 
     mutable std::mutex _mutex;
     AllowanceState _state = AllowanceState::None;

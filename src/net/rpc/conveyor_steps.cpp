@@ -36,7 +36,9 @@ Task<Outcome> EnableCommunicationConveyorStep::Process(AsyncCall<Outcome> func, 
         throw ApiResponseException("Communications with server is disabled");
     }
     // A call that may be repeated paces its own attempts.
-    if (!reqParams.IsRetryAllowed && (reqParams.IsUnwatched ? _pause->HasStalled() : _pause->IsPaused())) {
+    // One that no screen waits on may be the trial of a stalled server.
+    if (!reqParams.IsRetryAllowed &&
+        (reqParams.IsUnwatched ? _pause->HasStalled() && !_pause->TakeTrial() : _pause->IsPaused())) {
         throw ApiResponseException("Communications with server is paused: it did not answer");
     }
     auto response = co_await func();
