@@ -685,19 +685,88 @@ TEST_F(TwoInstallsTest, AGiftsCopyWrittenOverByAnotherInstallIsToldOfAtTheNextLa
     RunFor(3);
     ASSERT_EQ(Coins(), before + 250);
     const double giftsSaves = ServerCopy()->CachedId;
+    const std::string giftsTile = TheTile();
 
     SwitchInstall();
     EXPECT_FALSE(IsNoticeShowing()) << "the launch keeps its own record, which has more saves";
     ASSERT_GT(Record().CachedId, giftsSaves);
     OpenTheTile();
     LeaveTheTile();
-    const double othersCoins = Coins();
-    ASSERT_NE(othersCoins, before + 250);
+    const std::string othersTile = TheTile();
+    ASSERT_NE(othersTile, giftsTile);
 
     SwitchInstall();
     EXPECT_TRUE(IsNoticeShowing());
-    EXPECT_EQ(Coins(), othersCoins);
+    EXPECT_EQ(TheTile(), othersTile);
 }
+
+struct OtherInstallsLaunch {
+    std::string Name;
+    bool ReadsTheCopy;  // Otherwise its read fails, and its next write is the first to meet the gift's copy.
+
+    friend void PrintTo(const OtherInstallsLaunch& launch, std::ostream* out) { *out << launch.Name; }
+};
+
+class TwoInstallsGiftTest : public TwoInstallsTest, public WithParamInterface<OtherInstallsLaunch> {};
+
+// One collects the gift, and pays it in its own record only; the copy that its write left still holds the claim. The
+// other, with more play in it, goes on over that copy, at its launch or at its next write, and takes the claim with
+// it: the gift is paid once in the copy that goes on, whichever install pays it, and never again.
+TEST_P(TwoInstallsGiftTest, AGiftCollectedByOneInstallIsPaidOnceInTheCopyOfTheOtherThatGoesOnOverIt) {
+    PlayWithoutTutorial(11);
+    OpenTheTile();
+    ColourFor(2);
+    LeaveTheTile();
+    SwitchInstall();
+    OpenTheTile();
+    ColourFor(12);
+
+    SwitchInstall();
+    ASSERT_TRUE(RunUntil([] { return IsShowing("CompensationBonusPopup/Collect"); }));
+    RunFor(0.5);
+    const double before = Coins();
+    Tap("CompensationBonusPopup/Collect");
+    RunFor(3);
+    ASSERT_EQ(Coins(), before + 250);
+    ASSERT_TRUE(Record().PaidClaims);
+    const std::int64_t gift = Record().PaidClaims->back();
+    const auto holds = [gift](const progress::PlayerProgressData& record) {
+        return record.UnansweredClaims &&
+               std::ranges::count(*record.UnansweredClaims, gift, &progress::UnansweredClaim::BonusId) == 1;
+    };
+    ASSERT_TRUE(holds(*ServerCopy())) << "the claim's copy is written before the collect, and not after it";
+
+    if (!GetParam().ReadsTheCopy) {
+        Server->SetFault(localserver::LocalServer::Fault::Fail, "/player/get-user-data");
+    }
+    SwitchInstall();
+    Server->SetFault(localserver::LocalServer::Fault::None);
+    OpenTheTile();
+    ColourFor(1);
+    LeaveTheTile();
+    ASSERT_FALSE(Runtime::Current().IsQuitting()) << "the other install's record has more saves, and goes on";
+    ASSERT_TRUE(holds(*ServerCopy()) || ServerCopy()->HasPaid(gift)) << "the other install dropped the claim";
+    if (!GetParam().ReadsTheCopy) {
+        EXPECT_TRUE(holds(Record())) << "carried over by the write, and paid when the overview next opens";
+    }
+    const double othersCoins = Coins();
+    const bool othersPaid = Record().HasPaid(gift);
+
+    SwitchInstall();
+    ASSERT_TRUE(RunUntil([&] { return Record().HasPaid(gift) && !Record().UnansweredClaims; }))
+        << "the gift is never paid in the copy that goes on";
+    RunFor(1);
+    const double paid = Coins();
+    EXPECT_EQ(paid, othersCoins + (othersPaid ? 0 : 250));
+    QuitAndPlayAgain();
+    RunFor(3);
+    EXPECT_FALSE(IsShowing("CompensationBonusPopup/Collect")) << "the gift is offered again";
+    EXPECT_EQ(Coins(), paid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, TwoInstallsGiftTest,
+                         Values(OtherInstallsLaunch{"AtItsLaunch", true}, OtherInstallsLaunch{"AtItsNextWrite", false}),
+                         [](const auto& info) { return info.param.Name; });
 
 // A save of a player who plays alone reaches the server, and the game is killed before the device's own write of it
 // reaches the file: the launch takes the copy of that write, which holds all of the play, and has nothing to tell.

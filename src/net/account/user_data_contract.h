@@ -35,6 +35,17 @@ struct SetPlayerDataResponse {
 // older game wrote. A copy written by a game that names copies wins over such a record.
 bool ServerCopyWins(const progress::PlayerProgressData& device, const PlayerDataResponse& reply);
 
+// For a record that goes on in the place of another copy, one that it did not grow from: takes over what that copy
+// still owes the player (its waiting claims and its Style My Tile prizes), but for what the record has paid or owes
+// already, so that each is paid once, in the record. A claim that the other copy's device collected and paid in its own
+// record only is sent again, and the server answers it with the same receipt. True when anything was taken.
+bool TakeWhatIsOwed(progress::PlayerProgressData& record, const progress::PlayerProgressData& other);
+
+// For a record that goes on over the server's copy in the reply: unless the record grew from that copy or the copy from
+// it, takes what the copy still owes the player and the record has not paid, which the write over it would drop. True
+// when anything was taken.
+bool TakeWhatTheCopyOwes(progress::PlayerProgressData& device, const PlayerDataResponse& reply);
+
 // What the record that goes on, whichever of the two it is, may write over from now on.
 void NoteServerCopy(progress::PlayerProgressData& chosen, const PlayerDataResponse& reply);
 

@@ -1,5 +1,7 @@
 #include "net/account/user_data_service.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/data/codec.h"
@@ -73,6 +75,38 @@ bool ServerCopyWins(const progress::PlayerProgressData& device, const PlayerData
         return true;
     }
     return reply.userData->CachedId > device.CachedId;
+}
+
+bool TakeWhatIsOwed(progress::PlayerProgressData& record, const progress::PlayerProgressData& other) {
+    bool took = false;
+    for (const auto& claim : other.UnansweredClaims.value_or(std::vector<progress::UnansweredClaim>())) {
+        auto& claims = record.UnansweredClaims ? *record.UnansweredClaims : record.UnansweredClaims.emplace();
+        if (!record.HasPaid(claim.BonusId) &&
+            std::ranges::find(claims, claim.BonusId, &progress::UnansweredClaim::BonusId) == claims.end()) {
+            claims.push_back(claim);
+            took = true;
+        }
+    }
+    if (record.UnansweredClaims && record.UnansweredClaims->empty()) {
+        record.UnansweredClaims.reset();
+    }
+    auto& owed = record.SmtProgressData.OwedTileRewards;
+    for (const auto& tile : other.SmtProgressData.OwedTileRewards) {
+        if (std::ranges::find(owed, tile) == owed.end() && !record.SmtProgressData.HasPaid(tile)) {
+            owed.push_back(tile);
+            took = true;
+        }
+    }
+    return took;
+}
+
+bool TakeWhatTheCopyOwes(progress::PlayerProgressData& device, const PlayerDataResponse& reply) {
+    if (!reply.userData || reply.userData.get() == &device) {
+        return false;
+    }
+    const bool isKnown =
+        !reply.copyId.empty() && (device.ServerCopyId == reply.copyId || device.PendingCopyId == reply.copyId);
+    return !isKnown && TakeWhatIsOwed(device, *reply.userData);
 }
 
 void NoteServerCopy(progress::PlayerProgressData& chosen, const PlayerDataResponse& reply) {
@@ -156,6 +190,9 @@ Task<bool> UserDataService::MakeFrom(std::shared_ptr<progress::PlayerProgressDat
             GaveWay(*data);
         }
         co_return false;
+    }
+    if (TakeWhatTheCopyOwes(*data, *reply)) {
+        Log.Info("This record goes on over the server's copy, and takes what that copy was still owed.");
     }
     NoteServerCopy(*data, *reply);
     co_return true;

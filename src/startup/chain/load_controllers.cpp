@@ -76,7 +76,13 @@ Task<> LoadUserDataController::Run() {
     if (serverWins) {
         Logger.Warn("Rewrite user progress with data from server.");
     }
-    const bool carried = serverWins && CarryOverWhatIsOwed(*local, *reply->userData);
+    // Whichever goes on takes what the other still owes the player.
+    const bool carried =
+        serverWins ? net::TakeWhatIsOwed(*reply->userData, *local) : reply && net::TakeWhatTheCopyOwes(*local, *reply);
+    if (carried) {
+        Logger.Info(serverWins ? "Keep what this device was still owed over the server's copy."
+                               : "Keep what the server's copy was still owed over this device's record.");
+    }
     const auto chosen = serverWins ? reply->userData : local;
     if (reply) {
         net::NoteServerCopy(*chosen, *reply);
@@ -91,37 +97,6 @@ Task<> LoadUserDataController::Run() {
     }
     _economicService->InitLegacyEconomic();
     Complete();
-}
-
-// The server's copy may have been written before a claim left or a prize fell due; the device alone still knows of
-// them. A claim is safe to send again: the server answers one that it has carried out with the same receipt. So the
-// copy must not take a claim or a prize that it has paid itself, as another device or a reinstall did while this one
-// was away.
-bool LoadUserDataController::CarryOverWhatIsOwed(const progress::PlayerProgressData& device,
-                                                 progress::PlayerProgressData& server) {
-    bool carried = false;
-    for (const auto& claim : device.UnansweredClaims.value_or(std::vector<progress::UnansweredClaim>())) {
-        auto& claims = server.UnansweredClaims ? *server.UnansweredClaims : server.UnansweredClaims.emplace();
-        if (!server.HasPaid(claim.BonusId) &&
-            std::ranges::find(claims, claim.BonusId, &progress::UnansweredClaim::BonusId) == claims.end()) {
-            claims.push_back(claim);
-            carried = true;
-        }
-    }
-    if (server.UnansweredClaims && server.UnansweredClaims->empty()) {
-        server.UnansweredClaims.reset();
-    }
-    auto& owed = server.SmtProgressData.OwedTileRewards;
-    for (const auto& tile : device.SmtProgressData.OwedTileRewards) {
-        if (std::ranges::find(owed, tile) == owed.end() && !server.SmtProgressData.HasPaid(tile)) {
-            owed.push_back(tile);
-            carried = true;
-        }
-    }
-    if (carried) {
-        Logger.Info("Keep what this device was still owed over the server's copy.");
-    }
-    return carried;
 }
 
 void LoadUserDataController::GrantFirstLaunchEnergy() {

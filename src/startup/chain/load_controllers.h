@@ -54,8 +54,6 @@ protected:
 
 private:
     Task<> Run();
-    // True when the server's copy lacked a claim or a prize that the device's record still holds, and now has it.
-    bool CarryOverWhatIsOwed(const progress::PlayerProgressData& device, progress::PlayerProgressData& server);
     void GrantFirstLaunchEnergy();
 
     const std::shared_ptr<net::IUserDataService> _userDataService;
